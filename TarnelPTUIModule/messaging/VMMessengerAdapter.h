@@ -130,8 +130,12 @@ public:
     void contactInfoChanged(const std::string& jid);
     // Contacts came or went: the contact lists are read again when next asked.
     void contactListChanged();
-    // A group chat came, went or changed: its list is read again when next asked.
+    // Group chats came, went or changed unnamed: their list is read again when next asked.
     void groupChatsChanged();
+    // One group chat came, went or changed: it alone is read again now, and
+    // kept in its place in the list (the whole list is read again when next
+    // asked where it cannot be placed alone).
+    void groupChatChanged(const std::string& groupID);
     // The messenger's data may have changed unreported (it loaded its data
     // again, or its events went nowhere): both lists are read again when next asked.
     void keptListsOutdated();
@@ -404,6 +408,12 @@ private:
     // False when the old entry is not where the presence order puts it.
     bool movedInPresenceOrder(const FriendRef& old, const FriendRef& fresh, size_t index);
     FriendList readGroupChats(bool* complete);
+    // The entry of a group chat of the list; null for one the list leaves
+    // out. `waits` tells whether it waits for its member read.
+    FriendRef readGroupChat(const GroupRef& group, bool* waits);
+    // Puts a fresh entry in its place of the kept group chats; false when a
+    // namesake makes the place depend on the messenger's order.
+    bool placeGroupChat(FriendRef entry);
     // Patches a contact adapter with the user's own presence, on the desktop.
     void showOwnPresence(VMBuddyAdapter& buddy, IVelaMessenger& messenger);
     bool addToGroup(const Text& jid, std::string_view groupName);

@@ -176,7 +176,7 @@ void VMIMMsgSinkWrapper::onMakeGroup(int32_t result, const std::string& owner, c
                                      base::Date time, const std::string& requestID)
 {
     onMain([this, result, owner, groupID, time, requestID] {
-        tellFacade([](VMMessengerAdapter& facade) { facade.groupChatsChanged(); });
+        tellFacade([&groupID](VMMessengerAdapter& facade) { facade.groupChatChanged(groupID); });
         if (m_chatUIEvents)
             m_chatUIEvents->groupChatCreatedWithResult(result, owner, groupID, time, requestID);
         if (m_userListEvents)
@@ -188,7 +188,7 @@ void VMIMMsgSinkWrapper::onModifyGroupName(int32_t result, const std::string& ow
                                            const std::string& newName, base::Date time)
 {
     onMain([this, result, owner, groupID, newName, time] {
-        tellFacade([](VMMessengerAdapter& facade) { facade.groupChatsChanged(); });
+        tellFacade([&groupID](VMMessengerAdapter& facade) { facade.groupChatChanged(groupID); });
         if (m_chatUIEvents)
             m_chatUIEvents->groupNameChangedWithResult(result, owner, groupID, newName, time);
         if (result == 0 && m_userListEvents)
@@ -200,7 +200,7 @@ void VMIMMsgSinkWrapper::onDeleteGroup(int32_t result, const std::optional<std::
                                        const std::string& groupID, base::Date time)
 {
     onMain([this, result, owner, groupID, time] {
-        tellFacade([](VMMessengerAdapter& facade) { facade.groupChatsChanged(); });
+        tellFacade([&groupID](VMMessengerAdapter& facade) { facade.groupChatChanged(groupID); });
         if (m_chatUIEvents)
             m_chatUIEvents->groupDeletedWithResult(result, owner, groupID, time);
         if (m_userListEvents)
@@ -212,7 +212,7 @@ void VMIMMsgSinkWrapper::onAddedToGroup(int32_t result, const std::string& owner
                                         const BuddyList& buddies, base::Date time)
 {
     onMain([this, result, owner, groupID, buddies, time] {
-        tellFacade([](VMMessengerAdapter& facade) { facade.groupChatsChanged(); });
+        tellFacade([&groupID](VMMessengerAdapter& facade) { facade.groupChatChanged(groupID); });
         if (m_chatUIEvents)
             m_chatUIEvents->userAddedToGroupWithResult(result, owner, groupID, buddies, time);
         if (result == 0 && m_userListEvents)
@@ -224,7 +224,7 @@ void VMIMMsgSinkWrapper::onRemovedFromGroup(int32_t result, const std::string& o
                                             const std::string& buddyID, base::Date time)
 {
     onMain([this, result, owner, groupID, buddyID, time] {
-        tellFacade([](VMMessengerAdapter& facade) { facade.groupChatsChanged(); });
+        tellFacade([&groupID](VMMessengerAdapter& facade) { facade.groupChatChanged(groupID); });
         if (m_chatUIEvents)
             m_chatUIEvents->userRemovedFromGroupWithResult(result, owner, groupID, buddyID, time);
         if (result == 0 && m_userListEvents)
@@ -237,7 +237,7 @@ void VMIMMsgSinkWrapper::onGroupInfoChangedWithId(const std::string& groupID)
     if (groupID.empty())
         return;
     onMain([this, groupID] {
-        tellFacade([](VMMessengerAdapter& facade) { facade.groupChatsChanged(); });
+        tellFacade([&groupID](VMMessengerAdapter& facade) { facade.groupChatChanged(groupID); });
         if (m_userListEvents)
             m_userListEvents->onChatSessionUpdatedWithSessionId(groupID);
         if (m_chatUIEvents)

@@ -100,10 +100,58 @@ VMMessengerAdapter::FriendList VMMessengerAdapter::getAllGroups()
 
 void VMMessengerAdapter::groupChatsChanged() { m_groupChats.reset(); }
 
+void VMMessengerAdapter::groupChatChanged(const std::string& groupID)
+{
+    if (!m_groupChats)
+        return;
+    auto& kept = *m_groupChats;
+    std::erase_if(kept, [&groupID](const FriendRef& entry) { return entry->JID() == groupID; });
+    GroupRef group = getGroupByID(groupID);
+    bool waits = false;
+    FriendRef entry = group ? readGroupChat(group, &waits) : nullptr;
+    if (waits || (entry && !placeGroupChat(std::move(entry))))
+        groupChatsChanged();
+}
+
 void VMMessengerAdapter::keptListsOutdated()
 {
     contactListChanged();
     groupChatsChanged();
+}
+
+namespace {
+
+// Group chats by name, case aside, from the last letter to the first.
+int groupChatOrder(const VMMessengerAdapter::FriendRef& a, const VMMessengerAdapter::FriendRef& b)
+{
+    return base::compare(b->friendName().value_or(""), a->friendName().value_or(""), base::CompareOptions::CaseInsensitive);
+}
+
+} // namespace
+
+VMMessengerAdapter::FriendRef VMMessengerAdapter::readGroupChat(const GroupRef& group, bool* waits)
+{
+    // A group without members whose member read was just started waits for it.
+    *waits = group->getBuddyCount() == 0 && checkIfNeedSyncGroupInfo(group);
+    if (*waits || !group->isRoom() || !group->amIInGroup())
+        return nullptr;
+    auto entry = VPFriend::init();
+    entry->setJID(group->getGroupID());
+    entry->setFriendId(group->getGroupID());
+    entry->setFriendName(group->getGroupName());
+    entry->setIsPublicRoom(group->isPublicRoom());
+    return entry;
+}
+
+bool VMMessengerAdapter::placeGroupChat(FriendRef entry)
+{
+    auto& kept = *m_groupChats;
+    auto place = std::lower_bound(kept.begin(), kept.end(), entry,
+                                  [](const FriendRef& a, const FriendRef& b) { return groupChatOrder(a, b) < 0; });
+    if (place != kept.end() && groupChatOrder(*place, entry) == 0)
+        return false;
+    kept.insert(place, std::move(entry));
+    return true;
 }
 
 VMMessengerAdapter::FriendList VMMessengerAdapter::readGroupChats(bool* complete)
@@ -113,23 +161,13 @@ VMMessengerAdapter::FriendList VMMessengerAdapter::readGroupChats(bool* complete
         GroupRef group = getGroupAt(index);
         if (!group)
             continue;
-        // A group without members whose member read was just started waits for it.
-        const bool waits = group->getBuddyCount() == 0 && checkIfNeedSyncGroupInfo(group);
+        bool waits = false;
+        FriendRef entry = readGroupChat(group, &waits);
         *complete = *complete && !waits;
-        if (waits || !group->isRoom() || !group->amIInGroup())
-            continue;
-        auto entry = VPFriend::init();
-        entry->setJID(group->getGroupID());
-        entry->setFriendId(group->getGroupID());
-        entry->setFriendName(group->getGroupName());
-        entry->setIsPublicRoom(group->isPublicRoom());
-        groups.push_back(std::move(entry));
+        if (entry)
+            groups.push_back(std::move(entry));
     }
-    std::stable_sort(groups.begin(), groups.end(), [](const FriendRef& a, const FriendRef& b) {
-        return base::compare(a->friendName().value_or(""), b->friendName().value_or(""),
-                             base::CompareOptions::CaseInsensitive)
-               > 0;
-    });
+    std::stable_sort(groups.begin(), groups.end(), [](const FriendRef& a, const FriendRef& b) { return groupChatOrder(a, b) < 0; });
     return groups;
 }
 

@@ -177,5 +177,57 @@ TEST_F(ContactBookCountsTest, GroupChatsAreReadOncePerChange)
     EXPECT_EQ(facade().getAllGroups().front()->friendName(), "Renamed");
 }
 
+// One group chat's change among many reads that group alone, and the list
+// stays what reading every group gives: renamed, left, deleted, created, and
+// renamed to a namesake of another (whose place the messenger's order decides).
+TEST_F(ContactBookCountsTest, OneGroupChatsChangeReadsThatGroupAloneAndKeepsTheListAFreshReadGives)
+{
+    constexpr int kGroups = 200;
+    auto& member = messenger().addBuddy("member@x");
+    auto addGroup = [&](const std::string& id, const std::string& name) -> sim::SimGroup& {
+        auto& group = messenger().addGroup(QorString(id.c_str()), QorString(name.c_str()));
+        group.setAnswer(&IVelaGroup::IsRoom, true);
+        group.setAnswer(&IVelaGroup::AmIInGroup, true);
+        group.setMembers({ &member });
+        return group;
+    };
+    std::vector<sim::SimGroup*> groups;
+    for (int g = 0; g < kGroups; ++g)
+        groups.push_back(&addGroup("g" + std::to_string(g) + "@conference.x", "Group " + std::to_string(g * 37 % kGroups)));
+    auto names = [](const VMMessengerAdapter::FriendList& list) {
+        std::vector<std::string> out;
+        for (const auto& entry : list)
+            out.push_back(entry->JID().value_or("") + "=" + entry->friendName().value_or(""));
+        return out;
+    };
+    facade().getAllGroups();
+    struct Change {
+        const char* what;
+        std::function<std::string()> apply;
+    };
+    const std::vector<Change> changes {
+        { "renamed", [&] { groups[5]->setAnswer(&IVelaGroup::GetGroupName, QorString("Aardvark")); return std::string("g5@conference.x"); } },
+        { "left", [&] { groups[7]->setAnswer(&IVelaGroup::AmIInGroup, false); return std::string("g7@conference.x"); } },
+        { "deleted", [&] { messenger().removeGroup("g9@conference.x"); return std::string("g9@conference.x"); } },
+        { "created", [&] { addGroup("new@conference.x", "Zebra"); return std::string("new@conference.x"); } },
+        { "namesake", [&] { groups[11]->setAnswer(&IVelaGroup::GetGroupName, QorString("Group 0")); return std::string("g11@conference.x"); } },
+    };
+    for (const auto& change : changes) {
+        const std::string id = change.apply();
+        layer().calls().clear();
+        bridge->onGroupInfoChangedWithId(id);
+        const auto kept = names(facade().getAllGroups());
+        const uint64_t calls = layer().calls().total();
+        facade().groupChatsChanged();
+        layer().calls().clear();
+        EXPECT_EQ(kept, names(facade().getAllGroups())) << change.what;
+        const uint64_t readingAll = layer().calls().total();
+        if (std::string(change.what) != "namesake") {
+            EXPECT_LT(calls * 20, readingAll) << change.what << ": only the changed group is read (" << calls
+                                              << " calls; reading every group " << readingAll << ")";
+        }
+    }
+}
+
 } // namespace
 } // namespace ptui::test

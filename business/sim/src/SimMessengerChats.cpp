@@ -34,6 +34,17 @@ SimGroup& SimMessenger::addGroup(const QorString& groupId, const QorString& name
     return *m_groups.back();
 }
 
+bool SimMessenger::removeGroup(const QorString& groupId)
+{
+    auto found = std::find_if(m_groups.begin(), m_groups.end(),
+                              [&groupId](const auto& group) { return group->answer(&IVelaGroup::GetGroupID) == groupId; });
+    if (found == m_groups.end())
+        return false;
+    m_removedGroups.push_back(std::move(*found));
+    m_groups.erase(found);
+    return true;
+}
+
 void SimMessenger::setPublicRoomSearchAvailable(bool available)
 {
     if (!available)

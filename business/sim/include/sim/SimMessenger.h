@@ -113,6 +113,9 @@ public:
     // A group chat of the messenger, in the order added; its name, flags and
     // members answer through the group's own answers.
     SimGroup& addGroup(const QorString& groupId, const QorString& name);
+    // The messenger no longer lists the group chat (it was deleted); the
+    // object lives on for whoever still holds it. False when none has the ID.
+    bool removeGroup(const QorString& groupId);
     void setRobotCommands(const QorString& sessionId, std::vector<RobotCommand_s> commands) { m_robotCommands[sessionId] = std::move(commands); }
     void addGiphy(GiphyInfo_s giphy) { m_giphies[giphy.id] = std::move(giphy); }
     // Null: GetCachedTrendingGiphyIDs answers 1 (nothing cached).
@@ -333,6 +336,7 @@ private:
     bool m_insertAnswer { true };
     CreateGroupChatResult m_createResult;
     std::vector<std::unique_ptr<SimGroup>> m_groups;
+    std::vector<std::unique_ptr<SimGroup>> m_removedGroups;
     std::map<QorString, std::vector<RobotCommand_s>> m_robotCommands;
     std::map<QorString, GiphyInfo_s> m_giphies;
     std::optional<JIDList> m_trendingGiphies;
