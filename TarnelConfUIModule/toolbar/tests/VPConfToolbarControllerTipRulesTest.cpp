@@ -20,18 +20,24 @@ constexpr const char* kPopUp = "Noti_ConfPoppingUpTipRequest";
 
 } // namespace
 
-// A host who may see the invitation tip: the meeting offers it and nothing
-// keeps it away.
-class ToolbarInvitationTipTest : public MeetingTest, public ToolbarNoticesInWindow {
+// A host of a ready meeting who may see the invitation tip: the meeting
+// offers it and nothing keeps it away.
+class ToolbarInvitationTipTest : public ToolbarTipsTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
+        ToolbarTipsTest::SetUp();
+        if (HasFatalFailure())
+            return;
         allowInviteTip();
     }
 
 public:
+    // Open to the arrange steps of case tables.
     using MeetingTest::confApp;
+    using ToolbarActionTest::breakout;
+    using ToolbarActionTest::window;
+    using ToolbarTipsTest::tips;
     void allowInviteTip()
     {
         auto& context = confApp().confContext();
@@ -41,22 +47,25 @@ public:
         context.answers().set(&IQorConfContext::IsShareOnlyMeeting, 0);
         confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, false);
         confApp().removeUser(2);
-        ui->breakout->session = false;
-        m_tips->removeIndicatorTipWithTag(VPConfToolbarTipsMgr::kSelectDeviceTipTag);
-        m_window->orderFront();
+        breakout->session = false;
+        tips().removeIndicatorTipWithTag(VPConfToolbarTipsMgr::kSelectDeviceTipTag);
+        window->orderFront();
     }
+    static VPConfToolbarController& controller() { return *managers::toolbarController(); }
 };
 
 TEST_F(ToolbarInvitationTipTest, TheInviteTipComesOneSecondAfterTheMeetingIsReady)
 {
-    m_controller->onConfReady();
+    controller().onConfReady();
     advance(0.9);
     EXPECT_EQ(shownTip(kInviteTip), nullptr);
     advance(0.1);
     auto tip = shownTip(kInviteTip);
     ASSERT_NE(tip, nullptr);
-    EXPECT_EQ(tip->point().x, 230) << "at the Invite button";
-    EXPECT_EQ(m_controller->timeInterval(), VPConfToolbarController::kReadyHideDelay);
+    const ui::Rect invite = toolbar->inviteButtonFrame();
+    ASSERT_GT(invite.size.width, 0) << "the Invite button shows";
+    EXPECT_EQ(tip->point().x, invite.origin.x + invite.size.width / 2) << "at the Invite button";
+    EXPECT_EQ(controller().timeInterval(), VPConfToolbarController::kReadyHideDelay);
 }
 
 TEST_F(ToolbarInvitationTipTest, WhatKeepsTheInviteTipAway)
@@ -70,26 +79,26 @@ TEST_F(ToolbarInvitationTipTest, WhatKeepsTheInviteTipAway)
           [](ToolbarInvitationTipTest& t) {
               auto window = VMTipWindow::create(ui::View::create(ui::Rect(0, 0, 40, 20)), ui::Point(), nullptr, 3, 5);
               window->setTag(VPConfToolbarTipsMgr::kSelectDeviceTipTag);
-              t.m_tips->showIndicatorTip(window, t.m_window, 0);
+              t.tips().showIndicatorTip(window, t.window, 0);
           } },
-        { "in a breakout room", [](ToolbarInvitationTipTest& t) { t.ui->breakout->session = true; } },
+        { "in a breakout room", [](ToolbarInvitationTipTest& t) { t.breakout->session = true; } },
         { "share-only meeting", [](ToolbarInvitationTipTest& t) { t.confApp().confContext().answers().set(&IQorConfContext::IsShareOnlyMeeting, 1); } },
         { "view-only user", [](ToolbarInvitationTipTest& t) { t.confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true); } },
         { "another participant sends video", [](ToolbarInvitationTipTest& t) { t.participant(2, { sendingVideo }); } },
         { "the meeting suppresses it", [](ToolbarInvitationTipTest& t) { t.confApp().confContext().flags().inviteTipSuppressed = true; } },
         { "the meeting does not offer it", [](ToolbarInvitationTipTest& t) { t.confApp().confContext().flags().inviteInformationOn = false; } },
         { "not a host of the meeting", [](ToolbarInvitationTipTest& t) { t.confApp().confContext().flags().originalHost = false; } },
-        { "the meeting window is not showing", [](ToolbarInvitationTipTest& t) { t.m_window->orderOut(); } },
+        { "the meeting window is not showing", [](ToolbarInvitationTipTest& t) { t.window->orderOut(); } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.arrange(*this);
-        m_controller->readyToShowInvitationTip();
+        controller().readyToShowInvitationTip();
         EXPECT_EQ(shownTip(kInviteTip), nullptr);
         allowInviteTip();
-        m_controller->readyToShowInvitationTip();
+        controller().readyToShowInvitationTip();
         EXPECT_NE(shownTip(kInviteTip), nullptr) << "shown once nothing keeps it away";
-        m_controller->hideInviteTip();
+        controller().hideInviteTip();
     }
 }
 
@@ -97,7 +106,7 @@ TEST_F(ToolbarInvitationTipTest, ASecondHostSeesItToo)
 {
     confApp().confContext().flags().originalHost = false;
     confApp().confContext().flags().secondHost = true;
-    m_controller->readyToShowInvitationTip();
+    controller().readyToShowInvitationTip();
     EXPECT_NE(shownTip(kInviteTip), nullptr);
 }
 
@@ -106,7 +115,7 @@ TEST_F(ToolbarInvitationTipTest, AutoCopyPutsTheJoinLinkOnThePasteboardAndSaysSo
     helper().setSettingBoolValueForKey("VelaAutoCopyInvitationURL", true);
     confApp().confContext().meetingItem()->answers().set(&ITNMeetingItem::GetJoinMeetingUrl, QorString("https://vela.test/j/123"));
     ui::Pasteboard::generalPasteboard()->clearContents();
-    m_controller->readyToShowInvitationTip();
+    controller().readyToShowInvitationTip();
     EXPECT_EQ(ui::Pasteboard::generalPasteboard()->stringForType(), std::optional<std::string>("https://vela.test/j/123"));
     EXPECT_NE(shownTip(kLinkCopiedTip), nullptr);
     EXPECT_EQ(shownTip(kInviteTip), nullptr);
@@ -118,19 +127,19 @@ TEST_F(ToolbarInvitationTipTest, AnEmptyJoinLinkLeavesThePasteboardAlone)
     confApp().confContext().meetingItem()->answers().set(&ITNMeetingItem::GetJoinMeetingUrl, QorString(""));
     ui::Pasteboard::generalPasteboard()->clearContents();
     ui::Pasteboard::generalPasteboard()->setString("kept");
-    m_controller->readyToShowInvitationTip();
+    controller().readyToShowInvitationTip();
     EXPECT_EQ(ui::Pasteboard::generalPasteboard()->stringForType(), std::optional<std::string>("kept"));
 }
 
 TEST_F(ToolbarInvitationTipTest, InviteOpensTheInvitationWindowUnlessTheMeetingIsLocked)
 {
-    m_controller->onShowInvite();
+    controller().onShowInvite();
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::ShowInviteWindow), 1u);
-    EXPECT_EQ(shownNotice(*ui->alerts), "") << "no alert while the meeting is open";
+    EXPECT_EQ(shownNotice(*alerts), "") << "no alert while the meeting is open";
     confApp().confStatus().setMeetingLocked(true);
-    m_controller->onShowInvite();
+    controller().onShowInvite();
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::ShowInviteWindow), 1u);
-    EXPECT_EQ(shownNotice(*ui->alerts), "The meeting has been locked by the host");
+    EXPECT_EQ(shownNotice(*alerts), "The meeting has been locked by the host");
 }
 
 using ToolbarPopUpTest = ToolbarNoticesTest;
