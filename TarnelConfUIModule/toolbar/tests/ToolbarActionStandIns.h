@@ -179,7 +179,7 @@ protected:
         if (HasFatalFailure())
             return;
         beforeReady();
-        ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kMe, 0));
+        ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kMe, 0, !joinsWithAudio()));
         me().info().host = false;
         chat->note = { &journal, "chat" };
         breakout = recorder<ActionBreakoutMgr>("breakout");
@@ -218,6 +218,8 @@ protected:
     }
     // What a fixture puts in place before the meeting starts (screens ...).
     virtual void beforeReady() { }
+    // A fixture whose user joins without audio says so.
+    virtual bool joinsWithAudio() const { return true; }
     // A fixture that starts before the meeting is ready calls makeReady() itself.
     virtual bool readyAtStart() const { return true; }
     template <class T>
@@ -269,12 +271,18 @@ protected:
     void coverToolbar()
     {
         auto tips = managers::tipsMgr();
-        const ui::Rect top = window->frame();
-        const ui::Rect anchor { top.origin.x + top.size.width / 2, top.origin.y + top.size.height - 300, 40, 40 };
+        const ui::Rect anchor = anchorAwayFromTheToolbar();
         tips->showInviteTip(anchor, window, true);
         managers::closedCaptionMgr()->showCCOptionWindow(anchor);
         ASSERT_TRUE(tips->isTipWindowExist());
         ASSERT_TRUE(managers::closedCaptionMgr()->getCCOptionWindowVisible());
+    }
+    // A rectangle on the screen near the top of the meeting window, away from
+    // the toolbar's buttons.
+    ui::Rect anchorAwayFromTheToolbar() const
+    {
+        const ui::Rect top = window->frame();
+        return { top.origin.x + top.size.width / 2, top.origin.y + top.size.height - 300, 40, 40 };
     }
     // The caption options take the keyboard: the user brings the meeting
     // window forward again before clicking in it.

@@ -5,9 +5,12 @@
 
 #include <algorithm>
 
+#include "audio/captions/VPCCOptionWindow.h"
 #include "base/test/NotificationRecorder.h"
+#include "business/IQorConfStatus.h"
 #include "business/ITNMeetingItem.h"
 #include "core/VMTimer.h"
+#include "sim/SimConfStatus.h"
 #include "ui/Pasteboard.h"
 
 namespace confui::test {
@@ -214,34 +217,54 @@ TEST_F(ToolbarPopUpTest, WhileSharingTheUnassignedCountOnlyBringsUpTheFloatingTo
     EXPECT_EQ(journalOf({ "share" }), ActionJournal { "share.showFitBarForNotify" });
 }
 
-using ToolbarOnceTipTest = ToolbarNoticesTest;
+// A ready meeting the local user joined without audio, as an attendee until
+// a test makes them host: the tips shown once per meeting window.
+class ToolbarOnceTipTest : public ToolbarTipsTest {
+protected:
+    bool joinsWithAudio() const override { return false; }
+    void SetUp() override
+    {
+        ToolbarTipsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        beHost(false);
+    }
+    static VPConfToolbarController& controller() { return *managers::toolbarController(); }
+    static bool toolbarShows() { return !managers::toolbarController()->view()->isHidden(); }
+    void beHost(bool host)
+    {
+        confApp().confStatus().answers().set(&IQorConfStatus::IsMyselfHost, host);
+        me().info().host = host;
+    }
+};
 
 TEST_F(ToolbarOnceTipTest, ShareScreenBreakoutAndJoinAudioTipsShowOncePerMeetingWindow)
 {
     struct Case {
         const char* what;
         const char* key;
+        bool host;
         void (*show)(VPConfToolbarController&);
         void (*hide)(VPConfToolbarController&);
     };
     const Case cases[] = {
-        { "share screen", "Click to Share Screen", [](VPConfToolbarController& c) { c.showShareScreenTip(); },
+        { "join audio, to an attendee without audio", "Click to join audio", false, [](VPConfToolbarController& c) { c.showAudioTip(true); },
+          [](VPConfToolbarController& c) { c.hideAudioTip(); } },
+        { "share screen", "Click to Share Screen", true, [](VPConfToolbarController& c) { c.showShareScreenTip(); },
           [](VPConfToolbarController& c) { c.hideShareScreenTip(); } },
-        { "breakout rooms", "You can join Breakout Rooms from here.",
+        { "breakout rooms", "You can join Breakout Rooms from here.", true,
           [](VPConfToolbarController& c) { c.showBOTip("You can join Breakout Rooms from here."); },
           [](VPConfToolbarController& c) { c.hideBOTip(); } },
-        { "join audio", "Click to join audio", [](VPConfToolbarController& c) { c.showAudioTip(true); },
-          [](VPConfToolbarController& c) { c.hideAudioTip(); } },
     };
-    beHost();
     confApp().confContext().answers().set(&IQorConfContext::IsShareOnlyMeeting, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        c.show(*m_controller);
+        beHost(c.host);
+        c.show(controller());
         EXPECT_NE(shownTip(c.key), nullptr);
         EXPECT_TRUE(toolbarShows());
-        c.hide(*m_controller);
-        c.show(*m_controller);
+        c.hide(controller());
+        c.show(controller());
         EXPECT_EQ(shownTip(c.key), nullptr) << "not a second time";
     }
 }
@@ -268,25 +291,43 @@ TEST_F(ToolbarOnceTipTest, TheShareScreenTipNeedsAHostInAShareOnlyMeetingNotJust
         beHost(c.host);
         confApp().confContext().answers().set(&IQorConfContext::IsShareOnlyMeeting, c.shareOnly);
         confApp().confContext().setLaunchReason(c.joinReason);
-        m_controller->userJoinById(2);
+        controller().userJoinById(2);
         EXPECT_EQ(shownTip("Click to Share Screen") != nullptr, c.shown);
     }
 }
 
 TEST_F(ToolbarOnceTipTest, ViewOnlyUsersGetNoBreakoutTipAndNoJoinAudioTipWhenNotDue)
 {
-    ui->audio->joinTipDue = false;
-    m_controller->showAudioTip(true);
-    m_controller->showAudioTip(false);
+    beHost(true);
+    ASSERT_FALSE(audio().needShowJoinAudioTip()) << "a host is not asked to join audio";
+    controller().showAudioTip(true);
+    beHost(false);
+    ASSERT_TRUE(audio().needShowJoinAudioTip());
+    controller().showAudioTip(false);
     confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true);
-    m_controller->showBOTip("You can join Breakout Rooms from here.");
+    controller().showBOTip("You can join Breakout Rooms from here.");
     EXPECT_TRUE(shownTips().empty());
-    ui->audio->joinTipDue = true;
-    m_controller->showAudioTip(true);
+    confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, false);
+    controller().showAudioTip(true);
     EXPECT_NE(shownTip("Click to join audio"), nullptr) << "the earlier refusals did not use up the once";
 }
 
-using ToolbarCaptionTipTest = ToolbarNoticesTest;
+// A ready meeting whose conference has sent a caption line: the toolbar
+// offers its Closed Caption button.
+class ToolbarCaptionTipTest : public ToolbarOnceTipTest {
+protected:
+    static constexpr const char* kCaptionsAvailable = "Closed Caption is available";
+    void SetUp() override
+    {
+        ToolbarOnceTipTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        captions().ccMessageReceivedWithString("Hello", std::nullopt);
+        controller().hideCCTip();
+        ASSERT_GT(captionButton().size.width, 0) << "the Closed Caption button shows";
+    }
+    ui::Rect captionButton() const { return toolbar->closedCaptionButtonFrame(); }
+};
 
 TEST_F(ToolbarCaptionTipTest, TheFirstCaptionAnnouncesCaptionsToThoseWhoDoNotWriteThem)
 {
@@ -309,27 +350,43 @@ TEST_F(ToolbarCaptionTipTest, TheFirstCaptionAnnouncesCaptionsToThoseWhoDoNotWri
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.captionWindow) {
+            // The host opens the typing window, then hands the host role on.
+            beHost(true);
+            captions().openCCWindow();
+            ASSERT_TRUE(captions().getCCWindowVisible());
+        }
+        beHost(c.host);
         confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, c.viewOnly);
-        ui->captions->typingWindow = c.captionWindow;
-        confApp().user(kMe)->info().host = c.host;
         confApp().user(kMe)->info().ccEditor = c.typist;
         confApp().share().setShareStatus(c.sharing ? 2 : 0);
-        m_controller->onCCFirstMsgReceived();
-        auto tip = shownTip("Closed Caption is available");
+        controller().onCCFirstMsgReceived();
+        auto tip = shownTip(kCaptionsAvailable);
         EXPECT_EQ(tip != nullptr, c.tip);
         if (tip) {
-            EXPECT_EQ(tip->point().x, 730) << "at the Closed Caption button";
+            EXPECT_EQ(tip->point().x, captionButton().origin.x + captionButton().size.width / 2) << "at the Closed Caption button";
         }
-        m_controller->hideCCTip();
+        controller().hideCCTip();
+        captions().closeCCWindow();
+        confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, false);
+        confApp().user(kMe)->info().ccEditor = false;
+        confApp().share().setShareStatus(0);
     }
 }
 
 TEST_F(ToolbarCaptionTipTest, TheOptionWindowFollowsTheCaptionButtonOnlyWhileVisible)
 {
-    m_controller->updateCCOptionWindow();
-    ui->captions->optionWindow = true;
-    m_controller->updateCCOptionWindow();
-    EXPECT_EQ(journalOf({ "captions" }), ActionJournal { "captions.showCCOptionWindow at x 710" });
+    controller().updateCCOptionWindow();
+    EXPECT_FALSE(captions().getCCOptionWindowVisible()) << "a hidden option window stays hidden";
+
+    captions().showCCOptionWindow(anchorAwayFromTheToolbar());
+    const ui::Size size = captions().ccOptionWindow()->frame().size;
+    controller().updateCCOptionWindow();
+    const ui::Rect button = captionButton();
+    EXPECT_EQ(captions().ccOptionWindow()->frame().origin,
+              ui::Point(button.origin.x - (size.width - button.size.width) / 2, button.origin.y + button.size.height + 5))
+        << "centred 5 points above the Closed Caption button";
+    captions().closeCCOptionWindow();
 }
 
 using ToolbarHostStateTest = ToolbarNoticesTest;
@@ -378,16 +435,6 @@ TEST_F(ToolbarHostStateTest, WithoutTheConferenceNothingChanges)
     EXPECT_TRUE(shownTips().empty());
 }
 
-TEST_F(ToolbarHostStateTest, TheSettingTipIsForThoseWhoDidNotStartTheMeeting)
-{
-    m_controller->showSettingTip();
-    EXPECT_NE(shownTip("CONF_BIN_SETTING_TIP"), nullptr);
-    m_controller->hideSettingTip();
-    confApp().confContext().flags().originalHost = true;
-    m_controller->showSettingTip();
-    EXPECT_EQ(shownTip("CONF_BIN_SETTING_TIP"), nullptr);
-}
-
 TEST_F(ToolbarHostStateTest, AParticipantUpdateRefreshesTheFloatingToolbarOnlyWhileSharing)
 {
     struct Case {
@@ -411,9 +458,19 @@ TEST_F(ToolbarHostStateTest, AParticipantUpdateRefreshesTheFloatingToolbarOnlyWh
     }
 }
 
-using ToolbarMeetingStartTest = ToolbarNoticesTest;
+using ToolbarReadyTipTest = ToolbarOnceTipTest;
 
-TEST_F(ToolbarMeetingStartTest, AHostOfAShareOnlyMeetingGetsTheShareTipASecondAfterReady)
+TEST_F(ToolbarReadyTipTest, TheSettingTipIsForThoseWhoDidNotStartTheMeeting)
+{
+    controller().showSettingTip();
+    EXPECT_NE(shownTip("CONF_BIN_SETTING_TIP"), nullptr);
+    controller().hideSettingTip();
+    confApp().confContext().flags().originalHost = true;
+    controller().showSettingTip();
+    EXPECT_EQ(shownTip("CONF_BIN_SETTING_TIP"), nullptr);
+}
+
+TEST_F(ToolbarReadyTipTest, AHostOfAShareOnlyMeetingGetsTheShareTipASecondAfterReady)
 {
     struct Case {
         const char* what;
@@ -433,13 +490,15 @@ TEST_F(ToolbarMeetingStartTest, AHostOfAShareOnlyMeetingGetsTheShareTipASecondAf
         beHost(c.host);
         if (c.secondUser && !confApp().user(2))
             participant(2);
-        m_controller->onConfReady();
+        controller().onConfReady();
         advance(0.9);
         EXPECT_EQ(shownTip("Click to Share Screen"), nullptr);
         advance(0.1);
         EXPECT_EQ(shownTip("Click to Share Screen") != nullptr, c.tip);
     }
 }
+
+using ToolbarMeetingStartTest = ToolbarNoticesTest;
 
 TEST_F(ToolbarMeetingStartTest, TheBreakoutNoticeShowsAtStartExceptForViewOnlyUsers)
 {
