@@ -7,10 +7,8 @@
 
 #include "audio/captions/VPCCOptionWindow.h"
 #include "base/test/NotificationRecorder.h"
-#include "business/IQorConfStatus.h"
 #include "business/ITNMeetingItem.h"
 #include "core/VMTimer.h"
-#include "sim/SimConfStatus.h"
 #include "ui/Pasteboard.h"
 
 namespace confui::test {
@@ -54,7 +52,6 @@ public:
         tips().removeIndicatorTipWithTag(VPConfToolbarTipsMgr::kSelectDeviceTipTag);
         window->orderFront();
     }
-    static VPConfToolbarController& controller() { return *managers::toolbarController(); }
 };
 
 TEST_F(ToolbarInvitationTipTest, TheInviteTipComesOneSecondAfterTheMeetingIsReady)
@@ -67,7 +64,7 @@ TEST_F(ToolbarInvitationTipTest, TheInviteTipComesOneSecondAfterTheMeetingIsRead
     ASSERT_NE(tip, nullptr);
     const ui::Rect invite = toolbar->inviteButtonFrame();
     ASSERT_GT(invite.size.width, 0) << "the Invite button shows";
-    EXPECT_EQ(tip->point().x, invite.origin.x + invite.size.width / 2) << "at the Invite button";
+    EXPECT_EQ(tip->point().x, middleX(invite)) << "at the Invite button";
     EXPECT_EQ(controller().timeInterval(), VPConfToolbarController::kReadyHideDelay);
 }
 
@@ -229,13 +226,6 @@ protected:
             return;
         beHost(false);
     }
-    static VPConfToolbarController& controller() { return *managers::toolbarController(); }
-    static bool toolbarShows() { return !managers::toolbarController()->view()->isHidden(); }
-    void beHost(bool host)
-    {
-        confApp().confStatus().answers().set(&IQorConfStatus::IsMyselfHost, host);
-        me().info().host = host;
-    }
 };
 
 TEST_F(ToolbarOnceTipTest, ShareScreenBreakoutAndJoinAudioTipsShowOncePerMeetingWindow)
@@ -364,7 +354,7 @@ TEST_F(ToolbarCaptionTipTest, TheFirstCaptionAnnouncesCaptionsToThoseWhoDoNotWri
         auto tip = shownTip(kCaptionsAvailable);
         EXPECT_EQ(tip != nullptr, c.tip);
         if (tip) {
-            EXPECT_EQ(tip->point().x, captionButton().origin.x + captionButton().size.width / 2) << "at the Closed Caption button";
+            EXPECT_EQ(tip->point().x, middleX(captionButton())) << "at the Closed Caption button";
         }
         controller().hideCCTip();
         captions().closeCCWindow();
