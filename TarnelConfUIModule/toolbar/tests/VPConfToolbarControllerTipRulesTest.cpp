@@ -9,6 +9,7 @@
 #include "base/test/NotificationRecorder.h"
 #include "business/ITNMeetingItem.h"
 #include "core/VMTimer.h"
+#include "toolbar/VPConfButtonContainer.h"
 #include "ui/Pasteboard.h"
 
 namespace confui::test {
@@ -142,9 +143,26 @@ TEST_F(ToolbarInvitationTipTest, InviteOpensTheInvitationWindowUnlessTheMeetingI
     EXPECT_EQ(shownNotice(*alerts), "The meeting has been locked by the host");
 }
 
-using ToolbarPopUpTest = ToolbarNoticesTest;
+// The host of a ready meeting with the toolbar up.
+class ToolbarPopUpTest : public ToolbarTipsTest {
+protected:
+    void SetUp() override
+    {
+        ToolbarTipsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        beHost(true);
+        controller().showToolbar(VPConfToolbarController::kNeverHide);
+    }
+    static bool leaderModeButtonShows()
+    {
+        auto strip = managers::toolbarController()->buttonContainer();
+        auto button = strip ? strip->viewWithTag(VPConfButtonContainer::kLeaderModeTag) : nullptr;
+        return button && !button->isHidden();
+    }
+};
 
-TEST_F(ToolbarPopUpTest, SpotlightChangesRaiseThePopUpWithTheirText)
+TEST_F(ToolbarPopUpTest, SpotlightChangesRaiseThePopUpWithTheirTextAndFollowTheStrip)
 {
     struct Case {
         const char* what;
@@ -164,14 +182,14 @@ TEST_F(ToolbarPopUpTest, SpotlightChangesRaiseThePopUpWithTheirText)
         if (c.spotlighted)
             confApp().video().SpotlightVideo(1, 3);
         base::test::NotificationRecorder popUps({ kPopUp });
-        m_controller->leadModeStatusChangedNotification(base::Notification("Noti_Lead_Mode_Status_Change", {},
+        controller().leadModeStatusChangedNotification(base::Notification("Noti_Lead_Mode_Status_Change", {},
                                                                           base::Dictionary { { "param", base::Value(c.on) } }));
         ASSERT_EQ(popUps.count(), 1u);
         const base::Dictionary info = popUps.last()->userInfo().value_or(base::Dictionary {});
         EXPECT_EQ(info["Param_ConfPoppingUpTipType"].intValue(), 0);
         EXPECT_EQ(info.contains("Param_ConfPoppingUpTipMessage"), c.message.has_value());
         EXPECT_EQ(info["Param_ConfPoppingUpTipMessage"].stringValue(), c.message.value_or(""));
-        EXPECT_EQ(journalOf({ "strip" }).back(), "strip.updateLeaderShipStatus:YES");
+        EXPECT_EQ(leaderModeButtonShows(), c.spotlighted) << "the strip offers the host to end the spotlight";
     }
 }
 
@@ -191,21 +209,28 @@ TEST_F(ToolbarPopUpTest, UnassignedParticipantsAreCountedForThoseWhoAssign)
         { "none left", 0, true, false, nullptr },
         { "attendee", 3, false, false, nullptr },
     };
+    breakout->buttonVisible = true;
+    toolbar->updateBOButton();
+    const ui::Rect breakoutButton = toolbar->boButtonFrame();
+    ASSERT_GT(breakoutButton.size.width, 0) << "the Breakout Rooms button shows";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         beHost(c.host);
-        ui->breakout->roomHost = c.roomHost;
-        m_controller->showBOUnassignUserTipWithCount(c.count);
+        breakout->roomHost = c.roomHost;
+        controller().showBOUnassignUserTipWithCount(c.count);
         const auto tips = shownTips();
         ASSERT_EQ(tips.size(), c.text ? 1u : 0u);
         if (c.text) {
-            EXPECT_EQ(std::dynamic_pointer_cast<VPConfTipView>(tips.front()->view())->textField()->stringValue(), c.text);
-            EXPECT_EQ(tips.front()->point().x, 630) << "at the Breakout Rooms button";
+            EXPECT_EQ(textOf(tips.front()), c.text);
+            EXPECT_EQ(tips.front()->point().x, middleX(breakoutButton)) << "at the Breakout Rooms button";
         }
+        controller().hideBOUnassignUserTip();
     }
 }
 
-TEST_F(ToolbarPopUpTest, WhileSharingTheUnassignedCountOnlyBringsUpTheFloatingToolbar)
+using ToolbarPopUpWhileSharingTest = ToolbarNoticesTest;
+
+TEST_F(ToolbarPopUpWhileSharingTest, WhileSharingTheUnassignedCountOnlyBringsUpTheFloatingToolbar)
 {
     beHost();
     confApp().share().setShareStatus(2);
