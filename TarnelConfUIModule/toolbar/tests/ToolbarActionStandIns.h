@@ -79,6 +79,8 @@ struct ActionChatMgr final : VPConfChatMgr {
 struct ActionBreakoutMgr final : VMBreakoutSessionMgr {
     ActionNote note;
     bool session { false }, roomHost { false }, moderator { false }, coHostLook { false }, stopping { false }, buttonVisible { false };
+    bool unassignedNotice { false };
+    bool shouldShowBOUnassignedTip() const override { return unassignedNotice; }
     int32_t unassigned { 0 };
     ui::ViewRef sender;
     bool isBOSession() const override { return session; }

@@ -515,15 +515,20 @@ TEST_F(ToolbarReadyTipTest, AHostOfAShareOnlyMeetingGetsTheShareTipASecondAfterR
 
 using ToolbarMeetingStartTest = ToolbarNoticesTest;
 
-TEST_F(ToolbarMeetingStartTest, TheBreakoutNoticeShowsAtStartExceptForViewOnlyUsers)
+TEST_F(ToolbarReadyTipTest, TheBreakoutNoticeShowsAtStartExceptForViewOnlyUsers)
 {
-    ui->breakout->unassignedNotice = true;
-    m_controller->onConfReady();
-    EXPECT_EQ(std::ranges::count(journal, std::string("strip.showBOAttendeeUnassignView")), 1);
-    journal.clear();
+    auto noticeShows = [] {
+        auto strip = managers::toolbarController()->buttonContainer();
+        auto notice = strip ? strip->viewWithTag(VPConfButtonContainer::kBOUnassignTag) : nullptr;
+        return notice && !notice->isHidden();
+    };
+    breakout->unassignedNotice = true;
     confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true);
-    m_controller->onConfReady();
-    EXPECT_EQ(std::ranges::count(journal, std::string("strip.showBOAttendeeUnassignView")), 0);
+    controller().onConfReady();
+    EXPECT_FALSE(noticeShows()) << "not to a view-only user";
+    confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, false);
+    controller().onConfReady();
+    EXPECT_TRUE(noticeShows()) << "the strip says the host opened the rooms";
 }
 
 TEST_F(ToolbarMeetingStartTest, CleanUpEndsTheFlashesAndThePendingTips)
