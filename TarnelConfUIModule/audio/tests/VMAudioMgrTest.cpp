@@ -12,7 +12,6 @@
 #include "sim/SimMeetingRoster.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarView.h"
-#include "toolbar/view/VPConfToolbarTags.h"
 
 namespace confui::test {
 
@@ -115,11 +114,22 @@ protected:
         ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kMe, 1));
         ASSERT_TRUE(makeMeetingReady(layer()));
     }
-    static std::shared_ptr<VMButton> toolbarAudioButton()
+    // The first button of that title under the view, hidden or not.
+    static std::shared_ptr<VMButton> buttonTitled(const ui::ViewRef& root, const std::string& title)
+    {
+        for (const auto& view : root->subviews()) {
+            if (auto button = std::dynamic_pointer_cast<VMButton>(view); button && button->title() == title)
+                return button;
+            if (auto found = buttonTitled(view, title))
+                return found;
+        }
+        return nullptr;
+    }
+    static std::shared_ptr<VMButton> toolbarButtonTitled(const std::string& title)
     {
         auto controller = managers::toolbarController();
-        auto view = controller ? controller->toolbarView() : nullptr;
-        return view ? std::dynamic_pointer_cast<VMButton>(view->viewWithTag(toolbar_tag::kAudio)) : nullptr;
+        auto toolbar = controller ? controller->toolbarView() : nullptr;
+        return toolbar ? buttonTitled(toolbar, title) : nullptr;
     }
 };
 
@@ -127,9 +137,8 @@ TEST_F(AudioMgrToolbarTest, TheOwnMuteStateReachesTheToolbarsAudioButton)
 {
     auto audio = managers::audioMgr();
     ASSERT_NE(audio, nullptr);
-    auto mute = toolbarAudioButton();
-    ASSERT_NE(mute, nullptr);
-    ASSERT_EQ(mute->title(), "Mute");
+    auto mute = toolbarButtonTitled("Mute");
+    ASSERT_NE(mute, nullptr) << "the toolbar's own audio button";
 
     confApp().user(kMe)->info().audioStatus.isMuted = true;
     audio->userAudioStatusChangedWithId(kOther);

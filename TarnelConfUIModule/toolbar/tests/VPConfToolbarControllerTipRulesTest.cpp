@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "audio/captions/VPCCOptionWindow.h"
 #include "base/test/NotificationRecorder.h"
 #include "business/ITNMeetingItem.h"
+#include "confui/test/MeetingWindowsShown.h"
 #include "core/VMTimer.h"
 #include "toolbar/VPConfButtonContainer.h"
 #include "ui/Pasteboard.h"
@@ -395,11 +395,13 @@ TEST_F(ToolbarCaptionTipTest, TheOptionWindowFollowsTheCaptionButtonOnlyWhileVis
     EXPECT_FALSE(captions().getCCOptionWindowVisible()) << "a hidden option window stays hidden";
 
     captions().showCCOptionWindow(anchorAwayFromTheToolbar());
-    const ui::Size size = captions().ccOptionWindow()->frame().size;
+    const auto away = captionOptionsFrame();
+    ASSERT_TRUE(away.has_value());
     controller().updateCCOptionWindow();
     const ui::Rect button = captionButton();
-    EXPECT_EQ(captions().ccOptionWindow()->frame().origin,
-              ui::Point(button.origin.x - (size.width - button.size.width) / 2, button.origin.y + button.size.height + 5))
+    const auto followed = captionOptionsFrame();
+    ASSERT_TRUE(followed.has_value());
+    EXPECT_EQ(followed->origin, ui::Point(button.origin.x - (away->size.width - button.size.width) / 2, button.origin.y + button.size.height + 5))
         << "centred 5 points above the Closed Caption button";
     captions().closeCCOptionWindow();
 }

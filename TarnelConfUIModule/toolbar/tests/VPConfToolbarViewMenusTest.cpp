@@ -2,12 +2,12 @@
 // choosing an item does.
 #include "ToolbarMenuTestSupport.h"
 
-#include "audio/joinaudio/VMAudioInfoWindowController.h"
 #include "base/test/NotificationRecorder.h"
 #include "business/IQorAudioAPI.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorShareAPI.h"
 #include "business/IQorUser.h"
+#include "confui/test/MeetingWindowsShown.h"
 #include "business/QorConfRecords.h"
 #include "sim/SimAudio.h"
 #include "sim/SimConfContext.h"
@@ -183,7 +183,7 @@ TEST_F(VPConfToolbarViewMenusTest, OptionItemsReachTheirManagersAndRestoreTheirA
         if (auto posted = settings.last())
             seen.push_back("tab " + (*posted->userInfo())["Param_ConfNotifyPTOpenSetting"].stringValue());
         if (joinAudioWindowShows())
-            seen.push_back("join audio on tab " + std::to_string(audio().audioInfoWindowController()->getSelectedTab()));
+            seen.push_back("join audio on tab " + std::to_string(joinAudioWindowTab()));
         if (audioWizardShows())
             seen.push_back("audio test");
         if (calls().count(&IQorAudioAPI::ConnectComputerAudio) > leftBefore
