@@ -99,4 +99,16 @@ protected:
     }
 };
 
+// The tips of a ready meeting whose local user is its host.
+class ToolbarHostTipsTest : public ToolbarTipsTest {
+protected:
+    void SetUp() override
+    {
+        ToolbarTipsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        beHost(true);
+    }
+};
+
 } // namespace confui::test

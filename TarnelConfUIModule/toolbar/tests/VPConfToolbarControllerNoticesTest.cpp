@@ -269,15 +269,8 @@ TEST_F(ToolbarWaitingRoomNoticeTest, TheParticipantsButtonFlashesTicksOneToThree
 }
 
 // A host of a ready meeting, told of raised hands.
-class ToolbarHandNoticeTest : public ToolbarTipsTest {
+class ToolbarHandNoticeTest : public ToolbarHostTipsTest {
 protected:
-    void SetUp() override
-    {
-        ToolbarTipsTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        beHost(true);
-    }
     void hideToolbar() { controller().view()->setHidden(true); }
     // The participants list open in its own floating window (not its default
     // place, which shows no list yet: a test that calls this says so in its

@@ -144,14 +144,13 @@ TEST_F(ToolbarInvitationTipTest, InviteOpensTheInvitationWindowUnlessTheMeetingI
 }
 
 // The host of a ready meeting with the toolbar up.
-class ToolbarPopUpTest : public ToolbarTipsTest {
+class ToolbarPopUpTest : public ToolbarHostTipsTest {
 protected:
     void SetUp() override
     {
-        ToolbarTipsTest::SetUp();
+        ToolbarHostTipsTest::SetUp();
         if (HasFatalFailure())
             return;
-        beHost(true);
         controller().showToolbar(VPConfToolbarController::kNeverHide);
     }
     static bool leaderModeButtonShows()
