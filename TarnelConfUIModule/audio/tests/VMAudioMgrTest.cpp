@@ -1,12 +1,17 @@
 // The audio manager's own-audio button: join first, then mute and unmute
 // through the business layer, refused when the host keeps the user muted.
-#include "confui/test/ToolbarStandIns.h"
+#include "confui/test/ReadyMeeting.h"
+#include "confui/test/TileListStandIns.h"
 
 #include "VCommonUI/VMButton.h"
 
 #include "audio/VMAudioMgr.h"
 #include "business/IQorAudioAPI.h"
 #include "business/IQorConfMgrAPI.h"
+#include "core/MeetingManagers.h"
+#include "sim/SimMeetingRoster.h"
+#include "toolbar/VPConfToolbarController.h"
+#include "toolbar/VPConfToolbarView.h"
 
 namespace confui::test {
 
@@ -94,21 +99,49 @@ TEST_F(VMAudioMgrTest, WithoutTheOwnUserOrTheInterfacesNothingIsAsked)
     EXPECT_FALSE(m_audio->isSelfMuted());
 }
 
-using AudioMgrToolbarTest = ToolbarControllerTest;
+// A meeting of the local user and one other participant, both on computer
+// audio, made ready as the conference makes it: the module's own audio
+// manager, meeting window and toolbar.
+class AudioMgrToolbarTest : public MeetingTest, public QueryHelpers {
+protected:
+    static constexpr uint32_t kMe = 1;
+    static constexpr uint32_t kOther = 2;
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kMe, 1));
+        ASSERT_TRUE(makeMeetingReady(layer()));
+    }
+    // The first button of that title under the view, hidden or not.
+    static std::shared_ptr<VMButton> buttonTitled(const ui::ViewRef& root, const std::string& title)
+    {
+        for (const auto& view : root->subviews()) {
+            if (auto button = std::dynamic_pointer_cast<VMButton>(view); button && button->title() == title)
+                return button;
+            if (auto found = buttonTitled(view, title))
+                return found;
+        }
+        return nullptr;
+    }
+    static std::shared_ptr<VMButton> toolbarButtonTitled(const std::string& title)
+    {
+        auto controller = managers::toolbarController();
+        auto toolbar = controller ? controller->toolbarView() : nullptr;
+        return toolbar ? buttonTitled(toolbar, title) : nullptr;
+    }
+};
 
 TEST_F(AudioMgrToolbarTest, TheOwnMuteStateReachesTheToolbarsAudioButton)
 {
-    auto audio = VMAudioMgr::create();
-    uiMgr().audio = audio;
-    confApp().audio().setAudioType(0);
-    participant(kMe).info().audioStatus.audioType = 0;
-    participant(2).info().audioStatus.audioType = 0;
-    controller().toolbarView()->updateAudio();
-    auto mute = findView<VMButton>(m_window, ui::test::ViewMatch::titled("Mute"));
-    ASSERT_NE(mute, nullptr);
+    auto audio = managers::audioMgr();
+    ASSERT_NE(audio, nullptr);
+    auto mute = toolbarButtonTitled("Mute");
+    ASSERT_NE(mute, nullptr) << "the toolbar's own audio button";
 
-    participant(kMe).info().audioStatus.isMuted = true;
-    audio->userAudioStatusChangedWithId(2);
+    confApp().user(kMe)->info().audioStatus.isMuted = true;
+    audio->userAudioStatusChangedWithId(kOther);
     EXPECT_EQ(mute->title(), "Mute") << "another participant's change leaves the own button alone";
 
     audio->userAudioStatusChangedWithId(kMe);

@@ -2,75 +2,25 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ToolbarActionStandIns.h"
 #include "VCommonUI/VMUIInterfaceBridge.h"
+#include "business/IQorAudioAPI.h"
+#include "business/IQorConfMgrAPI.h"
+#include "business/IQorVideoAPI.h"
 #include "core/MeetingManagers.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "participants/VPMuteAllWindowController.h"
+#include "sim/SimMeetingRoster.h"
 #include "toolbar/VMShortcuts.h"
 #include "ui/Application.h"
 #include "ui/HotKeyService.h"
-#include "video/VMCameraControlHelper.h"
-#include "video/VMConfWallViewController.h"
 
 namespace confui::test {
-
-struct ShortcutAudioMgr final : VMAudioMgr {
-    ActionNote note;
-    bool joined { true }, muted { true }, pushToTalk { false };
-    bool isJoinAudio() const override { return joined; }
-    bool isSelfMuted() const override { return muted; }
-    bool isUsingPushToTalk() const override { return pushToTalk; }
-    void onAudio() override { note("onAudio"); }
-    void onMuteAllAudio() override { note("onMuteAllAudio"); }
-    void onStartPushToTalk() override
-    {
-        pushToTalk = true;
-        note("onStartPushToTalk");
-    }
-    void onCancelPushToTalk() override
-    {
-        pushToTalk = false;
-        note("onCancelPushToTalk");
-    }
-};
-
-struct ShortcutCamera final : VMCameraControlHelper {
-    ActionNote note;
-    void onRespondSwitchCamera() override { note("onRespondSwitchCamera"); }
-};
-
-struct ShortcutGallery final : VMConfWallViewController {
-    ActionNote note;
-    uint32_t pages { 2 };
-    bool gallery { true };
-    uint32_t getTotalPageCount() const override { return pages; }
-    bool isWallViewMode() const override { return gallery; }
-    void nextPage() override { note("nextPage"); }
-    void previousPage() override { note("previousPage"); }
-};
-
-struct ShortcutBreakoutMgr final : VMBreakoutSessionMgr {
-    bool session { false }, moderator { false };
-    bool isBOSession() const override { return session; }
-    bool isBOModerator() const override { return moderator; }
-};
-
-// What the shortcuts reach through the UI manager, handed out by the stand-in
-// UI manager (installUIMgrOver and the shortcut fixture's own answers).
-struct ShortcutUIMgr {
-    ActionNote note;
-    bool ready { false };
-    std::shared_ptr<ActionMainUIMgr> main;
-    std::shared_ptr<ShortcutAudioMgr> audio;
-    std::shared_ptr<ActionVideoMgr> video;
-    std::shared_ptr<ShortcutCamera> camera;
-    std::shared_ptr<ShortcutGallery> gallery;
-    std::shared_ptr<ShortcutBreakoutMgr> breakout = std::make_shared<ShortcutBreakoutMgr>();
-    std::shared_ptr<VMShortcuts> shortcuts;
-};
 
 // The pre-meeting module's side of the bridge: the events it is sent.
 struct ShortcutBridgeTarget final : VMUIInterfaceBridgeDataProtocol {
@@ -81,68 +31,38 @@ struct ShortcutBridgeTarget final : VMUIInterfaceBridgeDataProtocol {
     }
 };
 
-// The meeting with recording managers and a shortcuts object made as the UI
-// manager makes it; keys are pressed in another application or in this one.
-// The shortcuts over managers that note what they are asked, with the
-// meeting's own UI manager taken down: the set-up the shortcut fixtures share
-// (each holds one besides MeetingTest).
-class ShortcutsInMeeting : public QueryHelpers {
-public:
-    static constexpr uint32_t kMe = 1;
-
-    void setUpScene(sim::SimConfApp& app) override
+// The meeting's shortcuts as the module makes them: the UI manager's own,
+// made with the meeting's UI, in the meeting of ToolbarActionTest (the local
+// user muted on computer audio). The meeting is made ready by each test
+// (readyMeeting(), makeReady()), after the settings it wants; keys are
+// pressed in another application or in the meeting window.
+class ShortcutsTest : public ToolbarActionTest {
+protected:
+    bool readyAtStart() const override { return false; }
+    // The global-shortcuts setting as it is when the meeting's UI is made;
+    // none by default.
+    std::optional<bool> globalShortcutsAtStart;
+    void beforeReady() override
     {
-        bindMeeting(app);
-        // The meeting the fixture starts has a UI manager with shortcuts of its own.
-        if (auto started = managers::uiMgr())
-            started->cleanUp();
-        VPConfUIMgr::uninitUIMgr();
-        meeting().setMyUserId(kMe);
-        meeting().confStatus().setMyUserId(kMe);
-        ui->note = { &journal, "ui" };
-        ui->main = recorder<ActionMainUIMgr>("main");
-        ui->main->toolbar = recorder<ActionToolbarController>("toolbar");
-        ui->audio = recorder<ShortcutAudioMgr>("audio");
-        ui->video = recorder<ActionVideoMgr>("video");
-        ui->camera = recorder<ShortcutCamera>("camera");
-        ui->gallery = recorder<ShortcutGallery>("gallery");
-        installStandIn();
+        if (globalShortcutsAtStart)
+            setGlobalShortcuts(*globalShortcutsAtStart);
+    }
+    void SetUp() override
+    {
+        ToolbarActionTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        setMyAudio(0, true);
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(bridge);
     }
-    void tearDownScene() override
+    void TearDown() override
     {
-        if (ui->shortcuts)
-            ui->shortcuts->cleanUp();
-        ui->shortcuts.reset();
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(nullptr);
-        UIMgrStandIn::uninstall();
-        m_standIn.reset();
-        ui->main.reset();
-    }
-    void installStandIn()
-    {
-        m_standIn = installUIMgrOver(*ui);
-        ShortcutUIMgr* state = ui.get();
-        m_standIn->answerWith(&VPConfUIMgr::cameraRemoteController, [state] { return state->camera; });
-        m_standIn->answerWith(&VPConfUIMgr::getWallViewController, [state] { return state->gallery; });
-        m_standIn->answerWith(&VPConfUIMgr::shortCutsMgr, [state] { return state->shortcuts; });
-        m_standIn->watch(&VPConfUIMgr::relayoutUI, [state] { state->note("relayoutUI"); });
-        m_standIn->watch(&VPConfUIMgr::toggleMeetingControls, [state] { state->note("toggleMeetingControls"); });
-    }
-    template <class T>
-    std::shared_ptr<T> recorder(const std::string& name)
-    {
-        return makeNoted<T>(journal, name);
+        ToolbarActionTest::TearDown();
     }
 
-    VMShortcuts& makeShortcuts()
-    {
-        ui->shortcuts = VMShortcuts::create();
-        return *ui->shortcuts;
-    }
-    VMShortcuts& shortcuts() { return *ui->shortcuts; }
-    // Each test starts without the setting.
-    void setGlobalShortcuts(bool on) { helper().setSettingBoolValueForKey(VMShortcuts::kGlobalShortcutsKey, on); }
+    static VMShortcuts& shortcuts() { return *managers::shortCutsMgr(); }
+    static void setGlobalShortcuts(bool on) { helper().setSettingBoolValueForKey(VMShortcuts::kGlobalShortcutsKey, on); }
     static void setPushToTalk(bool on) { VMHotkeyCenter::hotkeyUserDefaults()->setBool(on, kVMHotkeyEnalbePushToTalkKey); }
     // The numbers of the system-wide keys held now, in the order they were registered.
     static std::vector<uint32_t> registeredKeys()
@@ -153,12 +73,12 @@ public:
         return ids;
     }
     // A key typed while another application is in front, down and up.
-    void pressElsewhere(uint16_t keyCode, ui::ModifierFlags flags)
+    static void pressElsewhere(uint16_t keyCode, ui::ModifierFlags flags)
     {
         for (auto type : { ui::EventType::KeyDown, ui::EventType::KeyUp })
             ui::Application::sharedApplication()->receiveEventForOtherApplication(ui::Event::keyEvent(type, keyCode, "", flags));
     }
-    void sendKey(ui::EventType type, uint16_t keyCode, ui::ModifierFlags flags = 0, bool repeat = false)
+    static void sendKey(ui::EventType type, uint16_t keyCode, ui::ModifierFlags flags = 0, bool repeat = false)
     {
         ui::Application::sharedApplication()->sendEvent(ui::Event::keyEvent(type, keyCode, " ", flags, 0, repeat));
     }
@@ -166,21 +86,52 @@ public:
     VMShortcuts& readyMeeting()
     {
         setGlobalShortcuts(true);
-        makeShortcuts();
-        ui->ready = true;
-        shortcuts().onConfReady();
+        makeReady();
         return shortcuts();
     }
 
-    ActionJournal journal;
-    std::shared_ptr<ShortcutUIMgr> ui = std::make_shared<ShortcutUIMgr>();
-    std::shared_ptr<UIMgrStandIn> m_standIn;
-    std::shared_ptr<ShortcutBridgeTarget> bridge = std::make_shared<ShortcutBridgeTarget>();
-};
+    // What the local user's audio was asked since the test's last mark:
+    // "mute" or "unmute" for each request to the business layer.
+    std::vector<std::string> myAudioRequests()
+    {
+        std::vector<std::string> requests;
+        size_t index = 0;
+        for (const auto& call : calls().calls(&IQorAudioAPI::MuteMyAudio))
+            if (index++ >= m_audioMark)
+                requests.push_back(std::get<0>(call.arguments) ? "mute" : "unmute");
+        return requests;
+    }
+    void markMyAudio() { m_audioMark = calls().count(&IQorAudioAPI::MuteMyAudio); }
 
-class ShortcutsTest : public MeetingTest, public ShortcutsInMeeting {
-protected:
-    using ShortcutsInMeeting::sendKey;
+    // Participants sending video join until `count` others are in the meeting.
+    void othersSendVideo(uint32_t count)
+    {
+        for (uint32_t index = 0; index < count; ++index) {
+            const uint32_t id = kMe + 1 + index;
+            if (!confApp().user(id)) {
+                ASSERT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), id, sim::SimMeetingRoster::participantName(index), true, false));
+            }
+        }
+        advance(1.0);
+    }
+    // The meeting window switches to gallery view as the user switches it.
+    void enterGallery()
+    {
+        managers::mainUIMgr()->enterWallViewMode();
+        advance(1.0);
+        ASSERT_TRUE(managers::mainUIMgr()->isWallViewMode());
+    }
+    // The Mute All confirmation shows.
+    bool muteAllAsked() const
+    {
+        auto asked = alerts->muteAllAlert();
+        return asked && asked->isWindowLoaded() && asked->window()->isVisible();
+    }
+
+    std::shared_ptr<ShortcutBridgeTarget> bridge = std::make_shared<ShortcutBridgeTarget>();
+
+private:
+    size_t m_audioMark { 0 };
 };
 
 } // namespace confui::test

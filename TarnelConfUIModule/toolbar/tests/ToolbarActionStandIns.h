@@ -61,15 +61,6 @@ std::shared_ptr<T> makeNoted(ActionJournal& journal, const std::string& name)
     return made;
 }
 
-// The shortcuts' tests still use this video manager and the meeting window
-// manager and toolbar controller below.
-struct ActionVideoMgr final : VPConfVideoMgr {
-    ActionNote note;
-    bool camera { true };
-    bool isCameraConnected() const override { return camera; }
-    void onMyVideo() override { note("onMyVideo"); }
-};
-
 // The chat, breakout and Q&A managers are not built yet: these stand in for
 // them and note what reached them.
 struct ActionChatMgr final : VPConfChatMgr {
@@ -87,10 +78,17 @@ struct ActionChatMgr final : VPConfChatMgr {
 
 struct ActionBreakoutMgr final : VMBreakoutSessionMgr {
     ActionNote note;
-    bool session { false };
+    bool session { false }, roomHost { false }, moderator { false }, coHostLook { false }, stopping { false }, buttonVisible { false };
+    bool unassignedNotice { false };
+    bool shouldShowBOUnassignedTip() const override { return unassignedNotice; }
     int32_t unassigned { 0 };
     ui::ViewRef sender;
     bool isBOSession() const override { return session; }
+    bool isBOModerator() const override { return moderator; }
+    bool isBOHost() const override { return roomHost; }
+    bool IsDisplayAsCoHost(uint32_t) const override { return coHostLook; }
+    bool isBOInStopping() const override { return stopping; }
+    bool isBOButtonVisible() const override { return buttonVisible; }
     int32_t unsignedAttendeeCount() const override { return unassigned; }
     void onBOButtonClicked(const ui::ViewRef& from) override
     {
@@ -102,54 +100,11 @@ struct ActionBreakoutMgr final : VMBreakoutSessionMgr {
 struct ActionQAMgr final : VMQAUIMgr {
     ActionNote note;
     int32_t unreadQuestions { 0 }, openQuestions { 0 };
+    bool oldWebinar { false };
+    bool isOldWebinar() const override { return oldWebinar; }
     int32_t getUnreadCount() const override { return unreadQuestions; }
     int32_t getOpenQuestionCount() const override { return openQuestions; }
     void showQAWindow() override { note("showQAWindow"); }
-};
-
-struct ActionTips final : VPConfToolbarTipsMgr {
-    ActionNote note;
-    void removeIndicatorTipWithTag(long tag) override { note("removeIndicatorTipWithTag:" + std::to_string(tag)); }
-    void showCannotJoinAudioTipInToolBar() override { note("showCannotJoinAudioTipInToolBar"); }
-    void hideCannotJoinAudioTipInToolBar() override { note("hideCannotJoinAudioTipInToolBar"); }
-};
-
-struct ActionToolbarController final : VPConfToolbarController {
-    ActionNote note;
-    std::shared_ptr<ActionTips> tips = std::shared_ptr<ActionTips>(new ActionTips());
-    std::shared_ptr<VPConfToolbarTipsMgr> tipsMgr() const override { return tips; }
-    void hideAllTips() override { note("hideAllTips"); }
-    void onShowInvite() override { note("onShowInvite"); }
-};
-
-struct ActionPlist final : VPHCWindowController {
-    bool showing { false };
-    bool isPlistViewShowing() const override { return showing; }
-};
-
-// What the meeting window manager hands out, and the noting of its panel
-// operations; manager() is the stand-in meeting window manager answering so.
-struct ActionMainUIMgr {
-    ActionNote note;
-    std::shared_ptr<ActionToolbarController> toolbar;
-    std::shared_ptr<ActionPlist> plist = std::make_shared<ActionPlist>();
-
-    std::shared_ptr<MainUIMgrStandIn> manager()
-    {
-        if (m_manager)
-            return m_manager;
-        m_manager = MainUIMgrStandIn::create();
-        m_manager->answerWith(&VMMainUIMgr::toolbarController, [this] { return toolbar; });
-        m_manager->answerWith(&VMMainUIMgr::plistMgr, [this] { return plist; });
-        m_manager->watch(&VMMainUIMgr::openParticipantPanel, [this] { note("openParticipantPanel"); });
-        m_manager->watch(&VMMainUIMgr::closeParticipantPanel, [this] { note("closeParticipantPanel"); });
-        m_manager->watch(&VMMainUIMgr::openChatWithChatId, [this](int32_t chatId) { note("openChatWithChatId:" + std::to_string(chatId)); });
-        m_manager->watch(&VMMainUIMgr::closeChat, [this] { note("closeChat"); });
-        return m_manager;
-    }
-
-private:
-    std::shared_ptr<MainUIMgrStandIn> m_manager;
 };
 
 // A stand-in UI manager in the shared place handing out the managers a test's
@@ -226,7 +181,7 @@ protected:
         if (HasFatalFailure())
             return;
         beforeReady();
-        ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kMe, 0));
+        ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kMe, 0, !joinsWithAudio()));
         me().info().host = false;
         chat->note = { &journal, "chat" };
         breakout = recorder<ActionBreakoutMgr>("breakout");
@@ -244,6 +199,11 @@ protected:
     void makeReady()
     {
         m_ui->onConfReady();
+        takeMeetingWindow();
+    }
+    // The ready meeting's toolbar view and window, the window in front.
+    void takeMeetingWindow()
+    {
         auto controller = managers::toolbarController();
         ASSERT_TRUE(controller && controller->toolbarView()) << "the ready meeting has its toolbar";
         toolbar = controller->toolbarView();
@@ -260,6 +220,8 @@ protected:
     }
     // What a fixture puts in place before the meeting starts (screens ...).
     virtual void beforeReady() { }
+    // A fixture whose user joins without audio says so.
+    virtual bool joinsWithAudio() const { return true; }
     // A fixture that starts before the meeting is ready calls makeReady() itself.
     virtual bool readyAtStart() const { return true; }
     template <class T>
@@ -311,12 +273,18 @@ protected:
     void coverToolbar()
     {
         auto tips = managers::tipsMgr();
-        const ui::Rect top = window->frame();
-        const ui::Rect anchor { top.origin.x + top.size.width / 2, top.origin.y + top.size.height - 300, 40, 40 };
+        const ui::Rect anchor = anchorAwayFromTheToolbar();
         tips->showInviteTip(anchor, window, true);
         managers::closedCaptionMgr()->showCCOptionWindow(anchor);
         ASSERT_TRUE(tips->isTipWindowExist());
         ASSERT_TRUE(managers::closedCaptionMgr()->getCCOptionWindowVisible());
+    }
+    // A rectangle on the screen near the top of the meeting window, away from
+    // the toolbar's buttons.
+    ui::Rect anchorAwayFromTheToolbar() const
+    {
+        const ui::Rect top = window->frame();
+        return { top.origin.x + top.size.width / 2, top.origin.y + top.size.height - 300, 40, 40 };
     }
     // The caption options take the keyboard: the user brings the meeting
     // window forward again before clicking in it.

@@ -11,6 +11,8 @@
 #include "VCommonUI/VMSpeecher.h"
 #include "VCommonUI/VMTipWindow.h"
 #include "VCommonUI/VPBundleHelper.h"
+#include "business/IQorConfStatus.h"
+#include "sim/SimConfStatus.h"
 #include "toolbar/tips/VPConfTipView.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
@@ -54,6 +56,16 @@ protected:
     }
 
     static VPConfToolbarTipsMgr& tips() { return *managers::tipsMgr(); }
+    static VPConfToolbarController& controller() { return *managers::toolbarController(); }
+    static bool toolbarShows() { return !managers::toolbarController()->view()->isHidden(); }
+    // The local user becomes the meeting's host, or stops being it.
+    void beHost(bool host)
+    {
+        confApp().confStatus().answers().set(&IQorConfStatus::IsMyselfHost, host);
+        me().info().host = host;
+    }
+    // The middle of a toolbar button's frame on the screen, where its tips point.
+    static double middleX(const ui::Rect& frame) { return frame.origin.x + frame.size.width / 2; }
 
     // The tip windows shown as children of the meeting window.
     std::vector<std::shared_ptr<VMTipWindow>> shownTips() const
@@ -84,6 +96,18 @@ protected:
         auto made = VMTipWindow::create(ui::View::create(ui::Rect(0, 0, 40, 20)), ui::Point(), nullptr, side, 5);
         made->setTag(tag);
         return made;
+    }
+};
+
+// The tips of a ready meeting whose local user is its host.
+class ToolbarHostTipsTest : public ToolbarTipsTest {
+protected:
+    void SetUp() override
+    {
+        ToolbarTipsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        beHost(true);
     }
 };
 

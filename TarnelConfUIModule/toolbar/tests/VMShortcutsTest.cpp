@@ -1,10 +1,14 @@
 // The meeting's keyboard shortcuts: which system-wide keys exist when, what
 // their handler takes, the commands' conditions, push-to-talk on the space
 // bar and the raised hand.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "ShortcutsTestSupport.h"
+#include "business/IQorConfContext.h"
 #include "core/VMNotificationCenter.h"
+#include "video/VMConfWallViewController.h"
 #include "ui/TextField.h"
 
 namespace confui::test {
@@ -27,84 +31,87 @@ TEST_F(VMShortcutsRegistrationTest, TheSettingAndTheMeetingDecideWhichSystemWide
         bool ready;
         ShortcutKeyIds keys;
         bool globalSetPaused;
+        bool localSetPaused;
     };
     const Case cases[] = {
-        { "no setting", std::nullopt, std::nullopt, true, {}, true },
-        { "switched off", false, false, true, {}, true },
-        { "on before the meeting is ready", true, true, false, { 16 }, true },
-        { "turned on, then ready", false, true, true, kMeetingKeysThenControls, false },
+        { "no setting", std::nullopt, std::nullopt, true, {}, true, false },
+        { "switched off", false, false, true, {}, true, false },
+        { "on before the meeting is ready", true, true, false, { 16 }, true, true },
+        { "turned on, then ready", false, true, true, kMeetingKeysThenControls, false, false },
     };
     for (const auto& c : cases) {
         TearDown();
+        globalShortcutsAtStart = c.settingAtStart;
         SetUp();
-        if (c.settingAtStart)
-            setGlobalShortcuts(*c.settingAtStart);
-        makeShortcuts();
         if (c.settingAtReady)
             setGlobalShortcuts(*c.settingAtReady);
-        ui->ready = c.ready;
-        shortcuts().onConfReady();
+        if (c.ready)
+            makeReady();
 
         EXPECT_EQ(registeredKeys(), c.keys) << c.what;
         EXPECT_EQ(shortcuts().isPaused(true), c.globalSetPaused) << c.what;
-        EXPECT_FALSE(shortcuts().isPaused(false)) << c.what;
+        EXPECT_EQ(shortcuts().isPaused(false), c.localSetPaused) << c.what;
     }
 }
 
 TEST_F(VMShortcutsRegistrationTest, CommandShiftAIsTakenFromOtherApplicationsOnlyWhileTheKeysExist)
 {
-    makeShortcuts();
-    ui->ready = true;
-    shortcuts().onConfReady();
+    makeReady();
+    markMyAudio();
     pressElsewhere(0, kShortcutCommandShift);
-    EXPECT_TRUE(journal.empty()) << "without the setting the key stays the other application's";
+    EXPECT_TRUE(myAudioRequests().empty()) << "without the setting the key stays the other application's";
 
     setGlobalShortcuts(true);
     shortcuts().resetShortcutRegistration();
     pressElsewhere(0, kShortcutCommandShift);
-    EXPECT_EQ(journal, ActionJournal { "audio.onAudio" });
+    EXPECT_EQ(myAudioRequests(), std::vector<std::string> { "unmute" }) << "my audio, muted, is unmuted";
 }
 
 TEST_F(VMShortcutsRegistrationTest, SwitchingTheSettingOffInThePreMeetingSettingsReleasesEveryKey)
 {
     readyMeeting();
     ASSERT_EQ(registeredKeys().size(), 19u);
-    auto hub = VMNotificationCenter::create();
 
     setGlobalShortcuts(false);
-    hub->eventChangedWithType(5, 7, {});
+    managers::notificationCenter()->eventChangedWithType(5, 7, {});
 
     EXPECT_TRUE(registeredKeys().empty());
     EXPECT_TRUE(shortcuts().isPaused(true)) << "raise hand and gain remote act in this application only";
-    hub->cleanUp();
 }
 
 TEST_F(VMShortcutsRegistrationTest, CleanUpLeavesNoKeyHandlerOrObserver)
 {
     setPushToTalk(true);
     readyMeeting();
-    ASSERT_TRUE(shortcuts().hotKeyWithIdentifier(kVMHotkeyPushToTalkKey, false));
+    auto kept = managers::shortCutsMgr();
+    ASSERT_TRUE(kept->hotKeyWithIdentifier(kVMHotkeyPushToTalkKey, false));
 
-    shortcuts().cleanUp();
+    kept->cleanUp();
 
     EXPECT_TRUE(registeredKeys().empty());
-    EXPECT_FALSE(shortcuts().isHandlerInstalled());
-    EXPECT_FALSE(shortcuts().isRegistObserver());
-    EXPECT_TRUE(shortcuts().registeredHotKeys(true).empty());
-    EXPECT_TRUE(shortcuts().registeredHotKeys(false).empty());
+    EXPECT_FALSE(kept->isHandlerInstalled());
+    EXPECT_FALSE(kept->isRegistObserver());
+    EXPECT_TRUE(kept->registeredHotKeys(true).empty());
+    EXPECT_TRUE(kept->registeredHotKeys(false).empty());
     const ui::HotKeyEvent press { ui::kEventClassKeyboard, ui::kEventHotKeyPressed,
                                   ui::HotKeyID { VMShortcuts::signatureOf(VMShortcuts::globalKeys()[4]), 4 } };
+    markMyAudio();
     EXPECT_EQ(ui::HotKeyService::shared()->dispatch(&press), ui::kEventNotHandledErr);
-    ui->audio->pushToTalk = true;
+    EXPECT_TRUE(myAudioRequests().empty()) << "my audio is not toggled";
+    sendKey(ui::EventType::KeyDown, kShortcutSpaceKey);
+    advance(0.5);
+    sendKey(ui::EventType::KeyUp, kShortcutSpaceKey);
+    EXPECT_FALSE(audio().isUsingPushToTalk()) << "space no longer talks";
     setPushToTalk(false);
-    EXPECT_TRUE(journal.empty()) << "the push-to-talk default is no longer observed";
+    EXPECT_TRUE(myAudioRequests().empty()) << "the push-to-talk default is no longer observed";
 }
 
 using VMShortcutsHandlerTest = ShortcutsTest;
 
 TEST_F(VMShortcutsHandlerTest, OnlyThisObjectsKeysAreHandledAndMalformedEventsAreRefused)
 {
-    makeShortcuts();
+    makeReady();
+    markMyAudio();
     const uint32_t own4 = VMShortcuts::signatureOf(VMShortcuts::globalKeys()[4]);
     EXPECT_EQ(own4, 0x6B657943u);
     struct Case {
@@ -126,32 +133,45 @@ TEST_F(VMShortcutsHandlerTest, OnlyThisObjectsKeysAreHandledAndMalformedEventsAr
     for (const auto& c : cases)
         EXPECT_EQ(shortcuts().handleHotKeyEvent(&c.event), c.answer) << c.what;
     EXPECT_EQ(shortcuts().handleHotKeyEvent(nullptr), VMShortcuts::kNotAHotKeyPress);
-    EXPECT_EQ(journal, ActionJournal { "audio.onAudio" }) << "only my own key 4 ran its command";
+    EXPECT_EQ(myAudioRequests(), std::vector<std::string> { "unmute" }) << "only my own key 4 ran its command";
 }
 
-// The other owner's handler was installed first, so the shortcuts see its
-// press before it does and must pass it on.
-TEST_F(VMShortcutsHandlerTest, AnotherOwnersKeyWithASmallNumberStaysItsOwners)
-{
-    auto& service = *ui::HotKeyService::shared();
-    ui::HotKeyService::HotKeyRef foreign = 0;
-    ASSERT_EQ(service.registerHotKey(1, ui::HotKeyModifier::Option, { ui::fourCharCode("mine"), 4 }, foreign), ui::kHotKeyNoErr);
+// Another owner of system-wide keys, whose handler was installed before the
+// meeting's shortcuts were made: the shortcuts see its press before it does
+// and must pass it on.
+class ShortcutsAfterAnotherOwnerTest : public ShortcutsTest {
+protected:
+    void beforeReady() override
+    {
+        ShortcutsTest::beforeReady();
+        auto& service = *ui::HotKeyService::shared();
+        ASSERT_EQ(service.registerHotKey(1, ui::HotKeyModifier::Option, { ui::fourCharCode("mine"), 4 }, m_foreign), ui::kHotKeyNoErr);
+        service.installHandler([this](const ui::HotKeyEvent* event) {
+            ownerSaw.push_back(event->hotKeyID->id);
+            return ui::kHotKeyNoErr;
+        });
+    }
     std::vector<uint32_t> ownerSaw;
-    service.installHandler([&](const ui::HotKeyEvent* event) {
-        ownerSaw.push_back(event->hotKeyID->id);
-        return ui::kHotKeyNoErr;
-    });
+
+private:
+    ui::HotKeyService::HotKeyRef m_foreign = 0;
+};
+
+TEST_F(ShortcutsAfterAnotherOwnerTest, AnotherOwnersKeyWithASmallNumberStaysItsOwners)
+{
     readyMeeting();
+    markMyAudio();
 
     pressElsewhere(1, ui::Modifier::Option);
 
     EXPECT_EQ(ownerSaw, std::vector<uint32_t> { 4 });
-    EXPECT_TRUE(journal.empty()) << "my audio is not toggled";
+    EXPECT_TRUE(myAudioRequests().empty()) << "my audio is not toggled";
 }
 
 TEST_F(VMShortcutsHandlerTest, ARefusedCommandStillCountsAsHandled)
 {
     readyMeeting();
+    markMyAudio();
     confApp().confContext().answers().set(&IQorConfContext::IsInSilentMode, true);
     const ui::HotKeyEvent myAudio { ui::kEventClassKeyboard, ui::kEventHotKeyPressed,
                                     ui::HotKeyID { VMShortcuts::signatureOf(VMShortcuts::globalKeys()[4]), 4 } };
@@ -159,65 +179,62 @@ TEST_F(VMShortcutsHandlerTest, ARefusedCommandStillCountsAsHandled)
     EXPECT_EQ(shortcuts().handleHotKeyEvent(&myAudio), ui::kHotKeyNoErr);
     pressElsewhere(0, kShortcutCommandShift);
 
-    EXPECT_TRUE(journal.empty()) << "no onAudio in the waiting room";
+    EXPECT_TRUE(myAudioRequests().empty()) << "my audio is left alone in the waiting room";
 }
 
 TEST_F(VMShortcutsHandlerTest, SwitchingCameraNeedsTwoCamerasAndMyVideo)
 {
     readyMeeting();
-    auto toolbar = VPConfToolbarView::create(ui->main->toolbar, ui::Rect(0, 0, 800, 40));
-    ui->main->toolbar->setView(toolbar);
     struct Case {
         const char* what;
         size_t cameras;
         bool videoOn;
-        ActionJournal expected;
+        bool switched;
     };
     const Case cases[] = {
-        { "one camera", 1, true, {} },
-        { "video off", 2, false, {} },
-        { "two cameras, video on", 2, true, { "menu.close video", "camera.onRespondSwitchCamera" } },
+        { "one camera", 1, true, false },
+        { "video off", 2, false, false },
+        { "two cameras, video on", 2, true, true },
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         journal.clear();
+        const size_t selectsBefore = calls().count(&IQorVideoAPI::SelectCamera);
         confApp().video().setCameras(std::vector<QorDeviceInfo_s>(c.cameras));
         confApp().user(kMe)->info().videoStatus.hasSource = 1;
         confApp().user(kMe)->info().videoStatus.isSending = c.videoOn ? 1 : 0;
         // The camera menu is open; its closing is noted.
-        auto menu = VMMenu::create();
-        auto item = VMMenuItem::initWithTitle("video");
-        item->addSubview(std::make_shared<MenuClosingWitness>(ActionNote { &journal, "menu" }, "close video"));
-        menu->addItem(item);
-        menu->popUpMenuAtLocation({ 700, 300 });
-        toolbar->setVideoOptionMenu(menu);
+        openMenu(&VPConfToolbarView::setVideoOptionMenu, "video");
         pressElsewhere(45, kShortcutCommandShift);
-        EXPECT_EQ(journal, c.expected) << c.what;
+        EXPECT_EQ(journal, c.switched ? ActionJournal { "menu.close video" } : ActionJournal {});
+        EXPECT_EQ(calls().count(&IQorVideoAPI::SelectCamera) - selectsBefore, c.switched ? 1u : 0u) << "the next camera is chosen";
         toolbar->closeVideoOptionMenu();
     }
-    toolbar->cleanUp();
 }
 
 TEST_F(VMShortcutsHandlerTest, GalleryPagesTurnOnlyInAGalleryOfSeveralPages)
 {
     readyMeeting();
-    struct Case {
-        const char* what;
-        uint32_t pages;
-        bool gallery;
-        ActionJournal expected;
-    };
-    const Case cases[] = {
-        { "one page", 1, true, {} },
-        { "speaker view", 3, false, {} },
-        { "three pages", 3, true, { "gallery.nextPage" } },
-    };
-    for (const auto& c : cases) {
-        journal.clear();
-        ui->gallery->pages = c.pages;
-        ui->gallery->gallery = c.gallery;
-        pressElsewhere(45, ui::Modifier::Control);
-        EXPECT_EQ(journal, c.expected) << c.what;
-    }
+    auto nextPageKey = [] { pressElsewhere(45, ui::Modifier::Control); };
+    auto gallery = [] { return managers::getWallViewController(); };
+
+    othersSendVideo(3);
+    enterGallery();
+    ASSERT_EQ(gallery()->getTotalPageCount(), 1u);
+    nextPageKey();
+    EXPECT_EQ(gallery()->getCurrentPageIndex(), 0u) << "one page";
+
+    othersSendVideo(30);
+    managers::mainUIMgr()->toggleWallViewMode();
+    advance(1.0);
+    ASSERT_FALSE(gallery()->isWallViewMode());
+    nextPageKey();
+    EXPECT_EQ(gallery()->getCurrentPageIndex(), 0u) << "speaker view";
+
+    enterGallery();
+    ASSERT_GE(gallery()->getTotalPageCount(), 2u);
+    nextPageKey();
+    EXPECT_EQ(gallery()->getCurrentPageIndex(), 1u) << "several pages";
 }
 
 TEST_F(VMShortcutsHandlerTest, MuteAllAsksForConfirmationOnlyForHostsAndBreakoutModerators)
@@ -228,42 +245,51 @@ TEST_F(VMShortcutsHandlerTest, MuteAllAsksForConfirmationOnlyForHostsAndBreakout
         bool host;
         bool coHost;
         bool moderatorInRoom;
-        ActionJournal expected;
+        bool asked;
     };
     const Case cases[] = {
-        { "attendee", false, false, false, {} },
-        { "host", true, false, false, { "audio.onMuteAllAudio" } },
-        { "co-host", false, true, false, { "audio.onMuteAllAudio" } },
-        { "breakout room moderator", false, false, true, { "audio.onMuteAllAudio" } },
+        { "attendee", false, false, false, false },
+        { "host", true, false, false, true },
+        { "co-host", false, true, false, true },
+        { "breakout room moderator", false, false, true, true },
     };
     for (const auto& c : cases) {
-        journal.clear();
         confApp().user(kMe)->info().host = c.host;
         confApp().user(kMe)->info().coHost = c.coHost;
-        ui->breakout->session = c.moderatorInRoom;
-        ui->breakout->moderator = c.moderatorInRoom;
+        breakout->session = c.moderatorInRoom;
+        breakout->moderator = c.moderatorInRoom;
         pressElsewhere(46, ui::Modifier::Control | ui::Modifier::Command);
-        EXPECT_EQ(journal, c.expected) << c.what;
+        EXPECT_EQ(muteAllAsked(), c.asked) << c.what;
+        alerts->closeMuteAllAlert();
     }
 }
 
 TEST_F(VMShortcutsHandlerTest, InviteIsRefusedInAWebinar)
 {
     readyMeeting();
+    coverToolbar();
     confApp().confContext().flags().webinar = true;
     pressElsewhere(34, ui::Modifier::Command);
-    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::ShowInviteWindow), 0u);
+    EXPECT_TRUE(tipsShow());
 
     confApp().confContext().flags().webinar = false;
     pressElsewhere(34, ui::Modifier::Command);
-    EXPECT_EQ(journal, (ActionJournal { "toolbar.hideAllTips", "toolbar.onShowInvite" }));
+    EXPECT_FALSE(tipsShow()) << "the toolbar's tips went first";
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::ShowInviteWindow), 1u) << "the invitation window opens";
+    uncoverToolbar();
 }
 
 TEST_F(VMShortcutsHandlerTest, ControlBackslashFlipsAlwaysShowControlsAlsoBeforeTheMeetingIsReady)
 {
-    setGlobalShortcuts(true);
-    makeShortcuts();
+    TearDown();
+    globalShortcutsAtStart = true;
+    SetUp();
     ASSERT_EQ(registeredKeys(), ShortcutKeyIds { 16 });
+    // The log outlives the test body: the meeting's clean-up may still relayout.
+    auto steps = std::make_shared<ActionJournal>();
+    m_ui->watchThrough(&VPConfUIMgr::relayoutUI, [steps] { steps->push_back("ui.relayoutUI"); });
+    m_ui->watchThrough(&VPConfUIMgr::toggleMeetingControls, [steps] { steps->push_back("ui.toggleMeetingControls"); });
 
     pressElsewhere(42, ui::Modifier::Control);
     EXPECT_TRUE(helper().getBoolSettingValueForKey(VMShortcuts::kNotAllowAutoHiddenKey));
@@ -271,30 +297,21 @@ TEST_F(VMShortcutsHandlerTest, ControlBackslashFlipsAlwaysShowControlsAlsoBefore
     EXPECT_FALSE(helper().getBoolSettingValueForKey(VMShortcuts::kNotAllowAutoHiddenKey));
 
     EXPECT_EQ(bridge->events, (std::vector<std::pair<int32_t, int32_t>> { { 2, 1 }, { 2, 1 } }));
-    EXPECT_EQ(journal, (ActionJournal { "ui.relayoutUI", "ui.toggleMeetingControls", "ui.relayoutUI", "ui.toggleMeetingControls" }));
+    EXPECT_EQ(*steps, (ActionJournal { "ui.relayoutUI", "ui.toggleMeetingControls", "ui.relayoutUI", "ui.toggleMeetingControls" }));
 }
 
-class VMShortcutsPushToTalkTest : public MeetingTest, public ShortcutsInMeeting {
+class VMShortcutsPushToTalkTest : public ShortcutsTest {
 protected:
-    using ShortcutsInMeeting::sendKey;
     void SetUp() override
     {
-        MeetingTest::SetUp();
+        ShortcutsTest::SetUp();
+        if (HasFatalFailure())
+            return;
         setPushToTalk(true);
-        makeShortcuts();
-        ui->ready = true;
-        shortcuts().onConfReady();
-        window = makeWindow();
-        window->makeKeyAndOrderFront();
+        makeReady();
+        markMyAudio();
     }
-    void TearDown() override
-    {
-        window->close();
-        MeetingTest::TearDown();
-    }
-    bool started() const { return std::count(journal.begin(), journal.end(), "audio.onStartPushToTalk") > 0; }
-
-    ui::WindowRef window;
+    bool started() { return std::ranges::count(myAudioRequests(), std::string("unmute")) > 0; }
 };
 
 TEST_F(VMShortcutsPushToTalkTest, HoldingSpaceUnmutesUntilItIsReleased)
@@ -304,14 +321,19 @@ TEST_F(VMShortcutsPushToTalkTest, HoldingSpaceUnmutesUntilItIsReleased)
     EXPECT_FALSE(started()) << "0.2 s is a press, not a hold";
     sendKey(ui::EventType::KeyUp, kShortcutSpaceKey);
 
-    journal.clear();
+    markMyAudio();
     sendKey(ui::EventType::KeyDown, kShortcutSpaceKey);
     advance(0.3);
+    EXPECT_TRUE(audio().isUsingPushToTalk());
     sendKey(ui::EventType::KeyDown, kShortcutSpaceKey, 0, true);
     sendKey(ui::EventType::KeyDown, kShortcutSpaceKey, 0, true);
+    EXPECT_EQ(myAudioRequests(), std::vector<std::string> { "unmute" }) << "held keys repeat without unmuting again";
+    // The conference unmutes the user.
+    me().info().audioStatus.isMuted = false;
     sendKey(ui::EventType::KeyUp, kShortcutSpaceKey);
 
-    EXPECT_EQ(journal, (ActionJournal { "audio.onStartPushToTalk", "audio.onCancelPushToTalk" }));
+    EXPECT_EQ(myAudioRequests(), (std::vector<std::string> { "unmute", "mute" }));
+    EXPECT_FALSE(audio().isUsingPushToTalk());
 }
 
 TEST_F(VMShortcutsPushToTalkTest, SpaceIsLeftAloneWhileTypingUnmutedOrOutOfAudio)
@@ -322,35 +344,36 @@ TEST_F(VMShortcutsPushToTalkTest, SpaceIsLeftAloneWhileTypingUnmutedOrOutOfAudio
         const char* what;
         bool typing;
         bool muted;
-        bool joined;
+        int32_t audioType;
     };
     const Case cases[] = {
-        { "typing in a text field", true, true, true },
-        { "already unmuted", false, false, true },
-        { "no audio", false, true, false },
+        { "typing in a text field", true, true, 0 },
+        { "already unmuted", false, false, 0 },
+        { "no audio", false, true, 2 },
     };
     for (const auto& c : cases) {
-        journal.clear();
+        markMyAudio();
         window->makeFirstResponder(c.typing ? ui::ResponderRef(field) : ui::ResponderRef(window->contentView()));
-        ui->audio->muted = c.muted;
-        ui->audio->joined = c.joined;
+        setMyAudio(c.audioType, c.muted);
         sendKey(ui::EventType::KeyDown, kShortcutSpaceKey);
         advance(0.5);
         sendKey(ui::EventType::KeyUp, kShortcutSpaceKey);
         EXPECT_FALSE(started()) << c.what;
     }
+    field->removeFromSuperview();
 }
 
 TEST_F(VMShortcutsPushToTalkTest, TurningTheDefaultOffWhileSpaceIsHeldEndsPushToTalkAndReleasesTheKey)
 {
     sendKey(ui::EventType::KeyDown, kShortcutSpaceKey);
     advance(0.3);
-    ASSERT_TRUE(ui->audio->pushToTalk);
+    ASSERT_TRUE(audio().isUsingPushToTalk());
+    me().info().audioStatus.isMuted = false;
 
     setPushToTalk(false);
 
-    EXPECT_FALSE(ui->audio->pushToTalk);
-    EXPECT_EQ(journal, (ActionJournal { "audio.onStartPushToTalk", "audio.onCancelPushToTalk" }));
+    EXPECT_FALSE(audio().isUsingPushToTalk());
+    EXPECT_EQ(myAudioRequests(), (std::vector<std::string> { "unmute", "mute" }));
     EXPECT_EQ(shortcuts().hotKeyWithIdentifier(kVMHotkeyPushToTalkKey, false), nullptr);
 }
 
@@ -374,18 +397,17 @@ TEST_F(VMShortcutsHandTest, OptionYRaisesOrLowersAnAttendeesHand)
         SetUp();
         confApp().user(kMe)->info().host = c.host;
         confApp().user(kMe)->info().handRaised = c.handRaised;
-        makeShortcuts();
-        ui->ready = true;
-        shortcuts().onConfReady();
+        makeReady();
+        const size_t commandsBefore = calls().count(&IQorConfMgrAPI::HandleUserCmd);
 
         sendKey(ui::EventType::KeyDown, 16, ui::Modifier::Option);
         sendKey(ui::EventType::KeyUp, 16, ui::Modifier::Option);
 
         if (!c.command) {
-            EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), 0u) << c.what;
+            EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), commandsBefore) << c.what;
             continue;
         }
-        ASSERT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), 1u) << c.what;
+        ASSERT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), commandsBefore + 1) << c.what;
         EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleUserCmd).arguments, std::tuple(*c.command, 0u)) << c.what;
     }
 }

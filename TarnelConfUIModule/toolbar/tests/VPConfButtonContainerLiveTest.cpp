@@ -44,7 +44,7 @@ protected:
         return std::dynamic_pointer_cast<VMLiveStreamView>(m_container->viewWithTag(VPConfButtonContainer::kLiveStreamTag));
     }
     std::string channelTitle() { return std::dynamic_pointer_cast<VMButton>(liveView()->tipBaseView())->title(); }
-    std::shared_ptr<VMTipWindow> liveTip() { return m_tips->getIndicatorTipWithTag(VPConfToolbarTipsMgr::kLiveStreamTipTag); }
+    std::shared_ptr<VMTipWindow> liveTip() { return tips().getIndicatorTipWithTag(VPConfToolbarTipsMgr::kLiveStreamTipTag); }
     std::string liveTipText()
     {
         auto content = std::dynamic_pointer_cast<VMDialogTipView>(liveTip()->view());
@@ -125,7 +125,7 @@ TEST_F(StripLiveTest, TheLiveStreamTipShowsOncePerMeetingAndWaitsForAChannelName
     const ui::Rect anchor = strip().liveStreamTipRect();
     EXPECT_EQ(liveTip()->point(), ui::Point(anchor.origin.x + anchor.size.width / 2, anchor.origin.y));
 
-    m_tips->removeIndicatorTipWithTag(VPConfToolbarTipsMgr::kLiveStreamTipTag);
+    tips().removeIndicatorTipWithTag(VPConfToolbarTipsMgr::kLiveStreamTipTag);
     strip().updateLiveStreamView();
     EXPECT_EQ(liveTip(), nullptr) << "once per meeting";
 
@@ -140,7 +140,7 @@ TEST_F(StripLiveTest, TheTipReadsAsTheWebinarOrTheMeetingSaysIt)
     ASSERT_NE(liveTip(), nullptr);
     EXPECT_EQ(liveTipText(), "Meeting is now streaming live on Channel One");
 
-    m_tips->removeIndicatorTipWithTag(VPConfToolbarTipsMgr::kLiveStreamTipTag);
+    tips().removeIndicatorTipWithTag(VPConfToolbarTipsMgr::kLiveStreamTipTag);
     confApp().confContext().flags().webinar = true;
     strip().onConfReady();
     ASSERT_NE(liveTip(), nullptr);

@@ -3,7 +3,10 @@
 // and the raise-hand tip.
 #include "ToolbarNoticesTestSupport.h"
 
+#include "core/MeetingManagers.h"
 #include "core/VMTimer.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "participants/VPHCWindowController.h"
 #include "toolbar/view/VPConfToolbarTags.h"
 
 namespace confui::test {
@@ -265,82 +268,99 @@ TEST_F(ToolbarWaitingRoomNoticeTest, TheParticipantsButtonFlashesTicksOneToThree
     EXPECT_EQ(m_fit->participantTicks, std::vector<int32_t> { 0 });
 }
 
-using ToolbarHandNoticeTest = ToolbarNoticesTest;
+// A host of a ready meeting, told of raised hands.
+class ToolbarHandNoticeTest : public ToolbarHostTipsTest {
+protected:
+    void hideToolbar() { controller().view()->setHidden(true); }
+    // The participants list open in its own floating window (not its default
+    // place, which shows no list yet: a test that calls this says so in its
+    // name).
+    void openParticipantsFloating()
+    {
+        confApp().options().popupParticipantWindow = true;
+        managers::mainUIMgr()->openParticipantPanel();
+        ASSERT_TRUE(managers::plistMgr()->isPlistViewShowing());
+    }
+};
 
-TEST_F(ToolbarHandNoticeTest, AHostWithTheListClosedSeesTheRaisedHandAtTheParticipantsButton)
+TEST_F(ToolbarHandNoticeTest, AHostSeesTheRaisedHandAtTheParticipantsButton)
 {
     struct Case {
         const char* what;
         bool host;
         bool coHost;
-        bool listShowing;
         bool tip;
     };
     const Case cases[] = {
-        { "host, list closed", true, false, false, true },
-        { "co-host, list closed", false, true, false, true },
-        { "host, list open", true, false, true, false },
-        { "attendee", false, false, false, false },
+        { "host", true, false, true },
+        { "co-host", false, true, true },
+        { "attendee", false, false, false },
     };
     participant(2, { withHandRaised }).info().screenName = "Ann";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         beHost(c.host);
         confApp().user(kMe)->info().coHost = c.coHost;
-        ui->main->plist->showing = c.listShowing;
-        m_controller->userHandStatusChangedWithId(2);
+        controller().userHandStatusChangedWithId(2);
         auto tip = shownTip("Ann has raised a hand");
         ASSERT_EQ(tip != nullptr, c.tip);
         EXPECT_EQ(toolbarShows(), c.tip);
         if (tip) {
-            EXPECT_EQ(tip->point().x, 530) << "at the Participants button";
+            EXPECT_EQ(tip->point().x, middleX(toolbar->participantButtonFrame())) << "at the Participants button";
         }
-        m_tips->hideRaiseHandTip();
-        m_view->setHidden(true);
+        tips().hideRaiseHandTip();
+        hideToolbar();
     }
+}
+
+TEST_F(ToolbarHandNoticeTest, WithTheParticipantsListOpenFloatingARaisedHandShowsNoTip)
+{
+    participant(2, { withHandRaised }).info().screenName = "Ann";
+    openParticipantsFloating();
+    hideToolbar();
+    controller().userHandStatusChangedWithId(2);
+    EXPECT_EQ(shownTip("Ann has raised a hand"), nullptr) << "the list shows the hand";
+    EXPECT_FALSE(toolbarShows());
 }
 
 TEST_F(ToolbarHandNoticeTest, OwnHandOrAnUnknownUserShowsNothing)
 {
-    beHost();
     confApp().user(kMe)->info().handRaised = true;
-    m_controller->userHandStatusChangedWithId(kMe);
-    m_controller->userHandStatusChangedWithId(99);
+    controller().userHandStatusChangedWithId(kMe);
+    controller().userHandStatusChangedWithId(99);
     EXPECT_TRUE(shownTips().empty());
 }
 
 TEST_F(ToolbarHandNoticeTest, TwoLeavesWithinHalfASecondRefreshTheTipOnceFromTheFirst)
 {
-    beHost();
     participant(2, { withHandRaised }).info().screenName = "Ann";
     participant(3);
-    m_controller->userHandStatusChangedWithId(2);
+    controller().userHandStatusChangedWithId(2);
     ASSERT_NE(shownTip("Ann has raised a hand"), nullptr);
     VMTimer* timer = VMTimer::shareTimer_0_1();
     confApp().removeUser(3);
-    m_controller->userLeftById(3);
-    EXPECT_TRUE(timer->isExistObserver(m_controller.get(), VPConfToolbarController::kHandTipTimerTag));
+    controller().userLeftById(3);
+    EXPECT_TRUE(timer->isExistObserver(&controller(), VPConfToolbarController::kHandTipTimerTag));
     advance(0.3);
     EXPECT_FALSE(shownTips().empty()) << "not refreshed yet";
     confApp().removeUser(2);
-    m_controller->userLeftById(2);
+    controller().userLeftById(2);
     advance(0.2);
     EXPECT_TRUE(shownTips().empty()) << "refreshed half a second after the first leave: no hand is up";
-    EXPECT_FALSE(timer->isExistObserver(m_controller.get(), VPConfToolbarController::kHandTipTimerTag));
+    EXPECT_FALSE(timer->isExistObserver(&controller(), VPConfToolbarController::kHandTipTimerTag));
 }
 
 TEST_F(ToolbarHandNoticeTest, AfterALeaveTheTipComesBackOnlyWhenItWasShowing)
 {
-    beHost();
     participant(2, { withHandRaised }).info().screenName = "Ann";
     participant(3, { withHandRaised }).info().screenName = "Bob";
-    m_controller->userLeftById(4);
+    controller().userLeftById(4);
     advance(0.5);
     EXPECT_TRUE(shownTips().empty()) << "no tip was showing";
-    m_controller->userHandStatusChangedWithId(2);
+    controller().userHandStatusChangedWithId(2);
     confApp().removeUser(3);
-    m_view->setHidden(true);
-    m_controller->userLeftById(3);
+    hideToolbar();
+    controller().userLeftById(3);
     advance(0.5);
     EXPECT_NE(shownTip("Ann has raised a hand"), nullptr) << "its text recounted";
     EXPECT_TRUE(toolbarShows());
@@ -360,21 +380,21 @@ TEST_F(ToolbarHandNoticeTest, AWebinarAttendeesRaisedHandShowsTheToolbarEvenWhen
         { "named attendee, hand down: hidden, toolbar still shown", "Ada", false, false, true },
         { "attendee without a name: nothing", "", true, false, false },
     };
-    beHost();
     uint32_t id = 20;
+    hideToolbar();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         confApp().qaComponent().addAttendee(id, QorString("jid" + std::to_string(id)), QorString(c.name)).setHandRaised(c.handUp);
         confApp().raiseHandInWebinar().setAttendeeHandRaised(id, c.handUp);
-        m_controller->webinarAttendeeHandStatusChangedWithId(id);
+        controller().webinarAttendeeHandStatusChangedWithId(id);
         EXPECT_EQ(!shownTips().empty(), c.tip);
         EXPECT_EQ(toolbarShows(), c.toolbar);
-        m_tips->hideRaiseHandTip();
-        m_view->setHidden(true);
+        tips().hideRaiseHandTip();
+        hideToolbar();
         confApp().raiseHandInWebinar().setAttendeeHandRaised(id, false);
         confApp().qaComponent().removeAttendee(id++);
     }
-    m_controller->webinarAttendeeHandStatusChangedWithId(99);
+    controller().webinarAttendeeHandStatusChangedWithId(99);
     EXPECT_FALSE(toolbarShows()) << "nothing for an unknown attendee";
 }
 

@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "confui/test/ModuleFactory.h"
+#include "participants/VPMenuWindowController.h"
+#include "sharing/VMFitBarMgr.h"
+#include "sharing/VMRemoteControlMgr.h"
 #include "sharing/VMShareMgr.h"
+#include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/topbar/VMConfTopbarView.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
 #include "ui/Application.h"
@@ -19,6 +23,7 @@ void ToolbarInWindow::setUpScene(sim::SimConfApp& app)
     TileMeeting::setUpScene(app);
     uiMgr().chat = m_chat;
     uiMgr().qa = m_qa;
+    m_captions = moduleFactory()->createClosedCaptionMgr();
     uiMgr().captions = m_captions;
     m_controller = VPConfToolbarController::create();
     uiMgr().main->toolbar = m_controller;
@@ -28,13 +33,57 @@ void ToolbarInWindow::setUpScene(sim::SimConfApp& app)
     content->addSubview(m_controller->view());
     m_controller->topbar()->setFrame(ui::Rect(368, 560, 430, 36));
     content->addSubview(m_controller->topbar());
-    m_controller->setTipsMgr(m_tips);
-    m_strip->journal = &m_journal;
-    m_controller->setButtonContainer(m_strip);
-    m_menu->journal = &m_journal;
-    VPMenuWindowController::setSharedMenuWindowController(m_menu);
     m_window->orderFront();
 }
+
+// The parts of the meeting window that the session's events are routed to,
+// noting in the journal when one receives an event: the routing tests are
+// about the order in which one event reaches several parts, which what each
+// part does with it cannot show.
+struct ToolbarRemoteControl final : VMRemoteControlMgr {
+    ToolbarJournal* journal { nullptr };
+    void receiveCGEvent(const ui::Event&) override { journal->push_back("remote control"); }
+};
+
+struct ToolbarFitBarMgr final : VMFitBarMgr {
+    ToolbarJournal* journal { nullptr };
+    void receiveCGEvent(const ui::Event&) override { journal->push_back("floating toolbar"); }
+};
+
+struct ToolbarContextMenu final : VPMenuWindowController {
+    ToolbarJournal* journal { nullptr };
+    void receiveCGEvent(const ui::Event&) override { journal->push_back("context menu"); }
+};
+
+struct ToolbarStrip final : VPConfButtonContainer {
+    ToolbarStrip() : VPConfButtonContainer(ui::Rect(0, 0, 10, 10)) { }
+    ToolbarJournal* journal { nullptr };
+    void receiveCGEvent(const ui::Event&) override { journal->push_back("strip"); }
+};
+
+struct ToolbarTestView final : VPConfToolbarView {
+    ToolbarTestView(const std::shared_ptr<VPConfToolbarController>& controller, const ui::Rect& frame)
+        : VPConfToolbarView(controller, frame)
+    {
+    }
+    ToolbarJournal* journal { nullptr };
+    void receiveCGEvent(const ui::Event&) override { journal->push_back("toolbar view"); }
+    void relayoutUI() override { }
+};
+
+class ToolbarRoutingTest : public ToolbarControllerTest {
+protected:
+    // The strip and the participants' context menu note the events they receive.
+    void noteStripAndContextMenu()
+    {
+        m_strip->journal = &m_journal;
+        m_controller->setButtonContainer(m_strip);
+        m_menu->journal = &m_journal;
+        VPMenuWindowController::setSharedMenuWindowController(m_menu);
+    }
+    std::shared_ptr<ToolbarStrip> m_strip = std::make_shared<ToolbarStrip>();
+    std::shared_ptr<ToolbarContextMenu> m_menu = std::make_shared<ToolbarContextMenu>();
+};
 
 namespace {
 
@@ -125,8 +174,8 @@ TEST_F(VPConfToolbarControllerTest, WhatKeepsTheToolbarUp)
     const Case cases[] = {
         { "unread chat, chat closed", [](VPConfToolbarControllerTest& t) { t.m_chat->unreadCount = 1; } },
         { "an open question", [](VPConfToolbarControllerTest& t) { t.m_qa->openQuestions = 1; } },
-        { "the caption options", [](VPConfToolbarControllerTest& t) { t.m_captions->optionWindow = true; } },
-        { "a tip window", [](VPConfToolbarControllerTest& t) { t.m_tips->tipShows = true; } },
+        { "the caption options", [](VPConfToolbarControllerTest& t) { t.m_captions->showCCOptionWindow(t.anchorOverTheVideo()); } },
+        { "a tip window", [](VPConfToolbarControllerTest& t) { t.tips().showInviteTip(t.anchorOverTheVideo(), t.m_window, true); } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -141,8 +190,8 @@ TEST_F(VPConfToolbarControllerTest, WhatKeepsTheToolbarUp)
         VMProductBuildMgr::setEdition(VMProductBuildMgr::Edition::Base);
         m_chat->unreadCount = 0;
         m_qa->openQuestions = 0;
-        m_captions->optionWindow = false;
-        m_tips->tipShows = false;
+        m_captions->closeCCOptionWindow();
+        tips().hideAllTips();
     }
     m_chat->unreadCount = 1;
     m_chat->showing = true;
@@ -161,8 +210,9 @@ TEST_F(VPConfToolbarControllerTest, InTheWaitingRoomTheToolbarNeverShows)
     EXPECT_EQ(controller().timeTicket(), 0) << "only the count is reset";
 }
 
-TEST_F(VPConfToolbarControllerTest, EventsReachTheirPartsInOrder)
+TEST_F(ToolbarRoutingTest, EventsReachTheirPartsInOrder)
 {
+    noteStripAndContextMenu();
     uiMgr().main->events = &m_journal;
     uiMgr().share->events = &m_journal;
     struct Case {
@@ -193,8 +243,9 @@ TEST_F(VPConfToolbarControllerTest, EventsReachTheirPartsInOrder)
     }
 }
 
-TEST_F(VPConfToolbarControllerTest, TheToolbarViewGetsClicksAfterTheStrip)
+TEST_F(ToolbarRoutingTest, TheToolbarViewGetsClicksAfterTheStrip)
 {
+    noteStripAndContextMenu();
     auto recording = std::make_shared<ToolbarTestView>(m_controller, ui::Rect(0, 0, 800, 40));
     recording->journal = &m_journal;
     m_controller->setView(recording);
@@ -270,8 +321,6 @@ TEST_F(VPConfToolbarControllerTest, CleanUpRunsOnceAndLeavesNothingPending)
     moveMouseTo(kOutside);
     controller().cleanUp();
     controller().cleanUp();
-    EXPECT_EQ(m_strip->cleanUps, 1);
-    EXPECT_EQ(m_menu->cleanUps, 1);
     EXPECT_FALSE(controller().isTickerRunning());
     EXPECT_FALSE(controller().isFading());
     EXPECT_FALSE(controller().isEventMonitorInstalled());
@@ -279,7 +328,7 @@ TEST_F(VPConfToolbarControllerTest, CleanUpRunsOnceAndLeavesNothingPending)
     EXPECT_EQ(controller().topbar(), nullptr);
     EXPECT_EQ(controller().buttonContainer(), nullptr);
     advance(10);
-    m_journal.clear();
+    uiMgr().main->events = &m_journal;
     ui::Application::sharedApplication()->receiveEventForOtherApplication(
         ui::Event::mouseEvent(ui::EventType::LeftMouseDown, m_window->convertPointToScreen(kOverVideo)));
     EXPECT_TRUE(m_journal.empty()) << "no monitor left";

@@ -7,7 +7,9 @@
 
 #include "base/test/NotificationRecorder.h"
 #include "business/ITNMeetingItem.h"
+#include "confui/test/MeetingWindowsShown.h"
 #include "core/VMTimer.h"
+#include "toolbar/VPConfButtonContainer.h"
 #include "ui/Pasteboard.h"
 
 namespace confui::test {
@@ -20,18 +22,24 @@ constexpr const char* kPopUp = "Noti_ConfPoppingUpTipRequest";
 
 } // namespace
 
-// A host who may see the invitation tip: the meeting offers it and nothing
-// keeps it away.
-class ToolbarInvitationTipTest : public MeetingTest, public ToolbarNoticesInWindow {
+// A host of a ready meeting who may see the invitation tip: the meeting
+// offers it and nothing keeps it away.
+class ToolbarInvitationTipTest : public ToolbarTipsTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
+        ToolbarTipsTest::SetUp();
+        if (HasFatalFailure())
+            return;
         allowInviteTip();
     }
 
 public:
+    // Open to the arrange steps of case tables.
     using MeetingTest::confApp;
+    using ToolbarActionTest::breakout;
+    using ToolbarActionTest::window;
+    using ToolbarTipsTest::tips;
     void allowInviteTip()
     {
         auto& context = confApp().confContext();
@@ -41,22 +49,24 @@ public:
         context.answers().set(&IQorConfContext::IsShareOnlyMeeting, 0);
         confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, false);
         confApp().removeUser(2);
-        ui->breakout->session = false;
-        m_tips->removeIndicatorTipWithTag(VPConfToolbarTipsMgr::kSelectDeviceTipTag);
-        m_window->orderFront();
+        breakout->session = false;
+        tips().removeIndicatorTipWithTag(VPConfToolbarTipsMgr::kSelectDeviceTipTag);
+        window->orderFront();
     }
 };
 
 TEST_F(ToolbarInvitationTipTest, TheInviteTipComesOneSecondAfterTheMeetingIsReady)
 {
-    m_controller->onConfReady();
+    controller().onConfReady();
     advance(0.9);
     EXPECT_EQ(shownTip(kInviteTip), nullptr);
     advance(0.1);
     auto tip = shownTip(kInviteTip);
     ASSERT_NE(tip, nullptr);
-    EXPECT_EQ(tip->point().x, 230) << "at the Invite button";
-    EXPECT_EQ(m_controller->timeInterval(), VPConfToolbarController::kReadyHideDelay);
+    const ui::Rect invite = toolbar->inviteButtonFrame();
+    ASSERT_GT(invite.size.width, 0) << "the Invite button shows";
+    EXPECT_EQ(tip->point().x, middleX(invite)) << "at the Invite button";
+    EXPECT_EQ(controller().timeInterval(), VPConfToolbarController::kReadyHideDelay);
 }
 
 TEST_F(ToolbarInvitationTipTest, WhatKeepsTheInviteTipAway)
@@ -70,26 +80,26 @@ TEST_F(ToolbarInvitationTipTest, WhatKeepsTheInviteTipAway)
           [](ToolbarInvitationTipTest& t) {
               auto window = VMTipWindow::create(ui::View::create(ui::Rect(0, 0, 40, 20)), ui::Point(), nullptr, 3, 5);
               window->setTag(VPConfToolbarTipsMgr::kSelectDeviceTipTag);
-              t.m_tips->showIndicatorTip(window, t.m_window, 0);
+              t.tips().showIndicatorTip(window, t.window, 0);
           } },
-        { "in a breakout room", [](ToolbarInvitationTipTest& t) { t.ui->breakout->session = true; } },
+        { "in a breakout room", [](ToolbarInvitationTipTest& t) { t.breakout->session = true; } },
         { "share-only meeting", [](ToolbarInvitationTipTest& t) { t.confApp().confContext().answers().set(&IQorConfContext::IsShareOnlyMeeting, 1); } },
         { "view-only user", [](ToolbarInvitationTipTest& t) { t.confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true); } },
         { "another participant sends video", [](ToolbarInvitationTipTest& t) { t.participant(2, { sendingVideo }); } },
         { "the meeting suppresses it", [](ToolbarInvitationTipTest& t) { t.confApp().confContext().flags().inviteTipSuppressed = true; } },
         { "the meeting does not offer it", [](ToolbarInvitationTipTest& t) { t.confApp().confContext().flags().inviteInformationOn = false; } },
         { "not a host of the meeting", [](ToolbarInvitationTipTest& t) { t.confApp().confContext().flags().originalHost = false; } },
-        { "the meeting window is not showing", [](ToolbarInvitationTipTest& t) { t.m_window->orderOut(); } },
+        { "the meeting window is not showing", [](ToolbarInvitationTipTest& t) { t.window->orderOut(); } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.arrange(*this);
-        m_controller->readyToShowInvitationTip();
+        controller().readyToShowInvitationTip();
         EXPECT_EQ(shownTip(kInviteTip), nullptr);
         allowInviteTip();
-        m_controller->readyToShowInvitationTip();
+        controller().readyToShowInvitationTip();
         EXPECT_NE(shownTip(kInviteTip), nullptr) << "shown once nothing keeps it away";
-        m_controller->hideInviteTip();
+        controller().hideInviteTip();
     }
 }
 
@@ -97,7 +107,7 @@ TEST_F(ToolbarInvitationTipTest, ASecondHostSeesItToo)
 {
     confApp().confContext().flags().originalHost = false;
     confApp().confContext().flags().secondHost = true;
-    m_controller->readyToShowInvitationTip();
+    controller().readyToShowInvitationTip();
     EXPECT_NE(shownTip(kInviteTip), nullptr);
 }
 
@@ -106,7 +116,7 @@ TEST_F(ToolbarInvitationTipTest, AutoCopyPutsTheJoinLinkOnThePasteboardAndSaysSo
     helper().setSettingBoolValueForKey("VelaAutoCopyInvitationURL", true);
     confApp().confContext().meetingItem()->answers().set(&ITNMeetingItem::GetJoinMeetingUrl, QorString("https://vela.test/j/123"));
     ui::Pasteboard::generalPasteboard()->clearContents();
-    m_controller->readyToShowInvitationTip();
+    controller().readyToShowInvitationTip();
     EXPECT_EQ(ui::Pasteboard::generalPasteboard()->stringForType(), std::optional<std::string>("https://vela.test/j/123"));
     EXPECT_NE(shownTip(kLinkCopiedTip), nullptr);
     EXPECT_EQ(shownTip(kInviteTip), nullptr);
@@ -118,24 +128,40 @@ TEST_F(ToolbarInvitationTipTest, AnEmptyJoinLinkLeavesThePasteboardAlone)
     confApp().confContext().meetingItem()->answers().set(&ITNMeetingItem::GetJoinMeetingUrl, QorString(""));
     ui::Pasteboard::generalPasteboard()->clearContents();
     ui::Pasteboard::generalPasteboard()->setString("kept");
-    m_controller->readyToShowInvitationTip();
+    controller().readyToShowInvitationTip();
     EXPECT_EQ(ui::Pasteboard::generalPasteboard()->stringForType(), std::optional<std::string>("kept"));
 }
 
 TEST_F(ToolbarInvitationTipTest, InviteOpensTheInvitationWindowUnlessTheMeetingIsLocked)
 {
-    m_controller->onShowInvite();
+    controller().onShowInvite();
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::ShowInviteWindow), 1u);
-    EXPECT_EQ(shownNotice(*ui->alerts), "") << "no alert while the meeting is open";
+    EXPECT_EQ(shownNotice(*alerts), "") << "no alert while the meeting is open";
     confApp().confStatus().setMeetingLocked(true);
-    m_controller->onShowInvite();
+    controller().onShowInvite();
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::ShowInviteWindow), 1u);
-    EXPECT_EQ(shownNotice(*ui->alerts), "The meeting has been locked by the host");
+    EXPECT_EQ(shownNotice(*alerts), "The meeting has been locked by the host");
 }
 
-using ToolbarPopUpTest = ToolbarNoticesTest;
+// The host of a ready meeting with the toolbar up.
+class ToolbarPopUpTest : public ToolbarHostTipsTest {
+protected:
+    void SetUp() override
+    {
+        ToolbarHostTipsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        controller().showToolbar(VPConfToolbarController::kNeverHide);
+    }
+    static bool leaderModeButtonShows()
+    {
+        auto strip = managers::toolbarController()->buttonContainer();
+        auto button = strip ? strip->viewWithTag(VPConfButtonContainer::kLeaderModeTag) : nullptr;
+        return button && !button->isHidden();
+    }
+};
 
-TEST_F(ToolbarPopUpTest, SpotlightChangesRaiseThePopUpWithTheirText)
+TEST_F(ToolbarPopUpTest, SpotlightChangesRaiseThePopUpWithTheirTextAndFollowTheStrip)
 {
     struct Case {
         const char* what;
@@ -155,14 +181,14 @@ TEST_F(ToolbarPopUpTest, SpotlightChangesRaiseThePopUpWithTheirText)
         if (c.spotlighted)
             confApp().video().SpotlightVideo(1, 3);
         base::test::NotificationRecorder popUps({ kPopUp });
-        m_controller->leadModeStatusChangedNotification(base::Notification("Noti_Lead_Mode_Status_Change", {},
+        controller().leadModeStatusChangedNotification(base::Notification("Noti_Lead_Mode_Status_Change", {},
                                                                           base::Dictionary { { "param", base::Value(c.on) } }));
         ASSERT_EQ(popUps.count(), 1u);
         const base::Dictionary info = popUps.last()->userInfo().value_or(base::Dictionary {});
         EXPECT_EQ(info["Param_ConfPoppingUpTipType"].intValue(), 0);
         EXPECT_EQ(info.contains("Param_ConfPoppingUpTipMessage"), c.message.has_value());
         EXPECT_EQ(info["Param_ConfPoppingUpTipMessage"].stringValue(), c.message.value_or(""));
-        EXPECT_EQ(journalOf({ "strip" }).back(), "strip.updateLeaderShipStatus:YES");
+        EXPECT_EQ(leaderModeButtonShows(), c.spotlighted) << "the strip offers the host to end the spotlight";
     }
 }
 
@@ -182,21 +208,28 @@ TEST_F(ToolbarPopUpTest, UnassignedParticipantsAreCountedForThoseWhoAssign)
         { "none left", 0, true, false, nullptr },
         { "attendee", 3, false, false, nullptr },
     };
+    breakout->buttonVisible = true;
+    toolbar->updateBOButton();
+    const ui::Rect breakoutButton = toolbar->boButtonFrame();
+    ASSERT_GT(breakoutButton.size.width, 0) << "the Breakout Rooms button shows";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         beHost(c.host);
-        ui->breakout->roomHost = c.roomHost;
-        m_controller->showBOUnassignUserTipWithCount(c.count);
+        breakout->roomHost = c.roomHost;
+        controller().showBOUnassignUserTipWithCount(c.count);
         const auto tips = shownTips();
         ASSERT_EQ(tips.size(), c.text ? 1u : 0u);
         if (c.text) {
-            EXPECT_EQ(std::dynamic_pointer_cast<VPConfTipView>(tips.front()->view())->textField()->stringValue(), c.text);
-            EXPECT_EQ(tips.front()->point().x, 630) << "at the Breakout Rooms button";
+            EXPECT_EQ(textOf(tips.front()), c.text);
+            EXPECT_EQ(tips.front()->point().x, middleX(breakoutButton)) << "at the Breakout Rooms button";
         }
+        controller().hideBOUnassignUserTip();
     }
 }
 
-TEST_F(ToolbarPopUpTest, WhileSharingTheUnassignedCountOnlyBringsUpTheFloatingToolbar)
+using ToolbarPopUpWhileSharingTest = ToolbarNoticesTest;
+
+TEST_F(ToolbarPopUpWhileSharingTest, WhileSharingTheUnassignedCountOnlyBringsUpTheFloatingToolbar)
 {
     beHost();
     confApp().share().setShareStatus(2);
@@ -205,34 +238,47 @@ TEST_F(ToolbarPopUpTest, WhileSharingTheUnassignedCountOnlyBringsUpTheFloatingTo
     EXPECT_EQ(journalOf({ "share" }), ActionJournal { "share.showFitBarForNotify" });
 }
 
-using ToolbarOnceTipTest = ToolbarNoticesTest;
+// A ready meeting the local user joined without audio, as an attendee until
+// a test makes them host: the tips shown once per meeting window.
+class ToolbarOnceTipTest : public ToolbarTipsTest {
+protected:
+    bool joinsWithAudio() const override { return false; }
+    void SetUp() override
+    {
+        ToolbarTipsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        beHost(false);
+    }
+};
 
 TEST_F(ToolbarOnceTipTest, ShareScreenBreakoutAndJoinAudioTipsShowOncePerMeetingWindow)
 {
     struct Case {
         const char* what;
         const char* key;
+        bool host;
         void (*show)(VPConfToolbarController&);
         void (*hide)(VPConfToolbarController&);
     };
     const Case cases[] = {
-        { "share screen", "Click to Share Screen", [](VPConfToolbarController& c) { c.showShareScreenTip(); },
+        { "join audio, to an attendee without audio", "Click to join audio", false, [](VPConfToolbarController& c) { c.showAudioTip(true); },
+          [](VPConfToolbarController& c) { c.hideAudioTip(); } },
+        { "share screen", "Click to Share Screen", true, [](VPConfToolbarController& c) { c.showShareScreenTip(); },
           [](VPConfToolbarController& c) { c.hideShareScreenTip(); } },
-        { "breakout rooms", "You can join Breakout Rooms from here.",
+        { "breakout rooms", "You can join Breakout Rooms from here.", true,
           [](VPConfToolbarController& c) { c.showBOTip("You can join Breakout Rooms from here."); },
           [](VPConfToolbarController& c) { c.hideBOTip(); } },
-        { "join audio", "Click to join audio", [](VPConfToolbarController& c) { c.showAudioTip(true); },
-          [](VPConfToolbarController& c) { c.hideAudioTip(); } },
     };
-    beHost();
     confApp().confContext().answers().set(&IQorConfContext::IsShareOnlyMeeting, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        c.show(*m_controller);
+        beHost(c.host);
+        c.show(controller());
         EXPECT_NE(shownTip(c.key), nullptr);
         EXPECT_TRUE(toolbarShows());
-        c.hide(*m_controller);
-        c.show(*m_controller);
+        c.hide(controller());
+        c.show(controller());
         EXPECT_EQ(shownTip(c.key), nullptr) << "not a second time";
     }
 }
@@ -259,25 +305,43 @@ TEST_F(ToolbarOnceTipTest, TheShareScreenTipNeedsAHostInAShareOnlyMeetingNotJust
         beHost(c.host);
         confApp().confContext().answers().set(&IQorConfContext::IsShareOnlyMeeting, c.shareOnly);
         confApp().confContext().setLaunchReason(c.joinReason);
-        m_controller->userJoinById(2);
+        controller().userJoinById(2);
         EXPECT_EQ(shownTip("Click to Share Screen") != nullptr, c.shown);
     }
 }
 
 TEST_F(ToolbarOnceTipTest, ViewOnlyUsersGetNoBreakoutTipAndNoJoinAudioTipWhenNotDue)
 {
-    ui->audio->joinTipDue = false;
-    m_controller->showAudioTip(true);
-    m_controller->showAudioTip(false);
+    beHost(true);
+    ASSERT_FALSE(audio().needShowJoinAudioTip()) << "a host is not asked to join audio";
+    controller().showAudioTip(true);
+    beHost(false);
+    ASSERT_TRUE(audio().needShowJoinAudioTip());
+    controller().showAudioTip(false);
     confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true);
-    m_controller->showBOTip("You can join Breakout Rooms from here.");
+    controller().showBOTip("You can join Breakout Rooms from here.");
     EXPECT_TRUE(shownTips().empty());
-    ui->audio->joinTipDue = true;
-    m_controller->showAudioTip(true);
+    confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, false);
+    controller().showAudioTip(true);
     EXPECT_NE(shownTip("Click to join audio"), nullptr) << "the earlier refusals did not use up the once";
 }
 
-using ToolbarCaptionTipTest = ToolbarNoticesTest;
+// A ready meeting whose conference has sent a caption line: the toolbar
+// offers its Closed Caption button.
+class ToolbarCaptionTipTest : public ToolbarOnceTipTest {
+protected:
+    static constexpr const char* kCaptionsAvailable = "Closed Caption is available";
+    void SetUp() override
+    {
+        ToolbarOnceTipTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        captions().ccMessageReceivedWithString("Hello", std::nullopt);
+        controller().hideCCTip();
+        ASSERT_GT(captionButton().size.width, 0) << "the Closed Caption button shows";
+    }
+    ui::Rect captionButton() const { return toolbar->closedCaptionButtonFrame(); }
+};
 
 TEST_F(ToolbarCaptionTipTest, TheFirstCaptionAnnouncesCaptionsToThoseWhoDoNotWriteThem)
 {
@@ -300,27 +364,45 @@ TEST_F(ToolbarCaptionTipTest, TheFirstCaptionAnnouncesCaptionsToThoseWhoDoNotWri
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.captionWindow) {
+            // The host opens the typing window, then hands the host role on.
+            beHost(true);
+            captions().openCCWindow();
+            ASSERT_TRUE(captions().getCCWindowVisible());
+        }
+        beHost(c.host);
         confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, c.viewOnly);
-        ui->captions->typingWindow = c.captionWindow;
-        confApp().user(kMe)->info().host = c.host;
         confApp().user(kMe)->info().ccEditor = c.typist;
         confApp().share().setShareStatus(c.sharing ? 2 : 0);
-        m_controller->onCCFirstMsgReceived();
-        auto tip = shownTip("Closed Caption is available");
+        controller().onCCFirstMsgReceived();
+        auto tip = shownTip(kCaptionsAvailable);
         EXPECT_EQ(tip != nullptr, c.tip);
         if (tip) {
-            EXPECT_EQ(tip->point().x, 730) << "at the Closed Caption button";
+            EXPECT_EQ(tip->point().x, middleX(captionButton())) << "at the Closed Caption button";
         }
-        m_controller->hideCCTip();
+        controller().hideCCTip();
+        captions().closeCCWindow();
+        confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, false);
+        confApp().user(kMe)->info().ccEditor = false;
+        confApp().share().setShareStatus(0);
     }
 }
 
 TEST_F(ToolbarCaptionTipTest, TheOptionWindowFollowsTheCaptionButtonOnlyWhileVisible)
 {
-    m_controller->updateCCOptionWindow();
-    ui->captions->optionWindow = true;
-    m_controller->updateCCOptionWindow();
-    EXPECT_EQ(journalOf({ "captions" }), ActionJournal { "captions.showCCOptionWindow at x 710" });
+    controller().updateCCOptionWindow();
+    EXPECT_FALSE(captions().getCCOptionWindowVisible()) << "a hidden option window stays hidden";
+
+    captions().showCCOptionWindow(anchorAwayFromTheToolbar());
+    const auto away = captionOptionsFrame();
+    ASSERT_TRUE(away.has_value());
+    controller().updateCCOptionWindow();
+    const ui::Rect button = captionButton();
+    const auto followed = captionOptionsFrame();
+    ASSERT_TRUE(followed.has_value());
+    EXPECT_EQ(followed->origin, ui::Point(button.origin.x - (away->size.width - button.size.width) / 2, button.origin.y + button.size.height + 5))
+        << "centred 5 points above the Closed Caption button";
+    captions().closeCCOptionWindow();
 }
 
 using ToolbarHostStateTest = ToolbarNoticesTest;
@@ -369,16 +451,6 @@ TEST_F(ToolbarHostStateTest, WithoutTheConferenceNothingChanges)
     EXPECT_TRUE(shownTips().empty());
 }
 
-TEST_F(ToolbarHostStateTest, TheSettingTipIsForThoseWhoDidNotStartTheMeeting)
-{
-    m_controller->showSettingTip();
-    EXPECT_NE(shownTip("CONF_BIN_SETTING_TIP"), nullptr);
-    m_controller->hideSettingTip();
-    confApp().confContext().flags().originalHost = true;
-    m_controller->showSettingTip();
-    EXPECT_EQ(shownTip("CONF_BIN_SETTING_TIP"), nullptr);
-}
-
 TEST_F(ToolbarHostStateTest, AParticipantUpdateRefreshesTheFloatingToolbarOnlyWhileSharing)
 {
     struct Case {
@@ -402,9 +474,19 @@ TEST_F(ToolbarHostStateTest, AParticipantUpdateRefreshesTheFloatingToolbarOnlyWh
     }
 }
 
-using ToolbarMeetingStartTest = ToolbarNoticesTest;
+using ToolbarReadyTipTest = ToolbarOnceTipTest;
 
-TEST_F(ToolbarMeetingStartTest, AHostOfAShareOnlyMeetingGetsTheShareTipASecondAfterReady)
+TEST_F(ToolbarReadyTipTest, TheSettingTipIsForThoseWhoDidNotStartTheMeeting)
+{
+    controller().showSettingTip();
+    EXPECT_NE(shownTip("CONF_BIN_SETTING_TIP"), nullptr);
+    controller().hideSettingTip();
+    confApp().confContext().flags().originalHost = true;
+    controller().showSettingTip();
+    EXPECT_EQ(shownTip("CONF_BIN_SETTING_TIP"), nullptr);
+}
+
+TEST_F(ToolbarReadyTipTest, AHostOfAShareOnlyMeetingGetsTheShareTipASecondAfterReady)
 {
     struct Case {
         const char* what;
@@ -424,7 +506,7 @@ TEST_F(ToolbarMeetingStartTest, AHostOfAShareOnlyMeetingGetsTheShareTipASecondAf
         beHost(c.host);
         if (c.secondUser && !confApp().user(2))
             participant(2);
-        m_controller->onConfReady();
+        controller().onConfReady();
         advance(0.9);
         EXPECT_EQ(shownTip("Click to Share Screen"), nullptr);
         advance(0.1);
@@ -432,15 +514,22 @@ TEST_F(ToolbarMeetingStartTest, AHostOfAShareOnlyMeetingGetsTheShareTipASecondAf
     }
 }
 
-TEST_F(ToolbarMeetingStartTest, TheBreakoutNoticeShowsAtStartExceptForViewOnlyUsers)
+using ToolbarMeetingStartTest = ToolbarNoticesTest;
+
+TEST_F(ToolbarReadyTipTest, TheBreakoutNoticeShowsAtStartExceptForViewOnlyUsers)
 {
-    ui->breakout->unassignedNotice = true;
-    m_controller->onConfReady();
-    EXPECT_EQ(std::ranges::count(journal, std::string("strip.showBOAttendeeUnassignView")), 1);
-    journal.clear();
+    auto noticeShows = [] {
+        auto strip = managers::toolbarController()->buttonContainer();
+        auto notice = strip ? strip->viewWithTag(VPConfButtonContainer::kBOUnassignTag) : nullptr;
+        return notice && !notice->isHidden();
+    };
+    breakout->unassignedNotice = true;
     confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true);
-    m_controller->onConfReady();
-    EXPECT_EQ(std::ranges::count(journal, std::string("strip.showBOAttendeeUnassignView")), 0);
+    controller().onConfReady();
+    EXPECT_FALSE(noticeShows()) << "not to a view-only user";
+    confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, false);
+    controller().onConfReady();
+    EXPECT_TRUE(noticeShows()) << "the strip says the host opened the rooms";
 }
 
 TEST_F(ToolbarMeetingStartTest, CleanUpEndsTheFlashesAndThePendingTips)

@@ -6,7 +6,13 @@
 #include <cmath>
 
 #include "business/IQorConfContext.h"
-#include "confui/test/TileListStandIns.h"
+#include "business/IQorShareEventSink.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfHelper.h"
+#include "sharing/VMShareMgr.h"
+#include "sharing/VPConfSendingSharingController.h"
+#include "sim/SimConfContext.h"
+#include "sim/SimShare.h"
 #include "toolbar/view/VPConfToolbarTags.h"
 #include "ui/GraphicsContext.h"
 #include "ui/Image.h"
@@ -73,13 +79,9 @@ TEST_F(ToolbarIndicatorTipsTest, HideAllTipsRemovesTheLiveStreamWaitingRoomAndTo
 
 TEST_F(ToolbarIndicatorTipsTest, TheTemporarilyUnmutedPanelSitsOnTheBottomEdgeOfTheScreenTheUserLooksAt)
 {
-    ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 25, 25 },
-                             ui::ScreenDescription { ui::Rect(1440, 0, 1280, 800) } });
-    // Where the sharing toolbar shows, and whether the meeting's windows are
-    // shared, come from a share manager that answers them.
-    auto share = std::make_shared<TileShareMgr>();
-    share->fitScreen = ui::Screen::screens()[1];
-    m_ui->swap(&VPConfUIMgr::shareMgr, std::shared_ptr<VMShareMgr>(share));
+    constexpr uint32_t kSecondDisplay = 7002;
+    ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 25, 25, 1, 7001 },
+                             ui::ScreenDescription { ui::Rect(1440, 0, 1280, 800), 0, 0, 1, kSecondDisplay } });
     struct Case {
         const char* what;
         bool sending;
@@ -88,13 +90,21 @@ TEST_F(ToolbarIndicatorTipsTest, TheTemporarilyUnmutedPanelSitsOnTheBottomEdgeOf
     };
     const Case cases[] = {
         { "in the meeting", false, false, { 720, 25 } },
-        { "sending a share without the meeting's windows", true, false, { 2080, 0 } },
-        { "sending a share with the meeting's windows", true, true, { 720, 25 } },
+        { "sending the second screen without the meeting's windows", true, false, { 2080, 0 } },
+        { "sending the second screen with the meeting's windows", true, true, { 720, 25 } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        confApp().share().setShareStatus(c.sending ? 2 : 0);
-        share->ownWindows = c.ownWindows;
+        if (c.sending && !helper().isSendingSharing()) {
+            // The user shares the second screen and the conference starts sending it.
+            managers::sharingSendingController()->startShareWithWindowID(0, kSecondDisplay, 2, false);
+            confApp().share().setShareStatus(2);
+            confApp().share().eventSink()->OnStartSendShare();
+        }
+        // The user's setting that the share shows the meeting's own windows.
+        confApp().confContext().answers().set(&IQorConfContext::IsShareVelaWindowsAllowed, true);
+        helper().setSettingBoolValueForKey("VelaEnableShareVelaWindows", c.ownWindows);
+        managers::shareMgr()->updateMeetingStateWhenChangeShareModel();
         tips().showTempUnmuteTip();
         auto panel = tips().getIndicatorTipWithTag(IndicatorTips::kTempUnmuteTipTag);
         ASSERT_NE(panel, nullptr);

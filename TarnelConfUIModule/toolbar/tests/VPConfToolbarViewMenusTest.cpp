@@ -1,12 +1,18 @@
 // The toolbar's popup menus: what each holds in each meeting state, and what
 // choosing an item does.
-#include "ToolbarMenuStandIns.h"
+#include "ToolbarMenuTestSupport.h"
 
 #include "base/test/NotificationRecorder.h"
+#include "business/IQorAudioAPI.h"
+#include "business/IQorConfMgrAPI.h"
+#include "business/IQorShareAPI.h"
+#include "business/IQorUser.h"
+#include "confui/test/MeetingWindowsShown.h"
 #include "business/QorConfRecords.h"
 #include "sim/SimAudio.h"
 #include "sim/SimConfContext.h"
 #include "sim/SimConfStatus.h"
+#include "sim/SimShare.h"
 #include "sim/SimVideo.h"
 #include "toolbar/view/VPConfToolbarNotifications.h"
 
@@ -25,9 +31,9 @@ QorDeviceInfo_s menuDevice(const char* id, const char* name, bool selected = fal
     return info;
 }
 
-class VPConfToolbarViewMenusTest : public MeetingTest, public ToolbarMenuInMeeting {
+class VPConfToolbarViewMenusTest : public ToolbarMenuTest {
 protected:
-    void computerAudio() { me().info().audioStatus.audioType = 0; }
+    void computerAudio() { setMyAudio(0, false); }
 };
 
 TEST_F(VPConfToolbarViewMenusTest, TheCameraMenuNumbersItsCamerasAfterItsHeader)
@@ -43,7 +49,7 @@ TEST_F(VPConfToolbarViewMenusTest, TheCameraMenuNumbersItsCamerasAfterItsHeader)
     };
     for (const Case& c : cases) {
         confApp().video().setCameras(c.cameras);
-        auto menu = toolbar().getVideoOptionMenu();
+        auto menu = toolbar->getVideoOptionMenu();
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(titlesOf(menu), c.titles);
         EXPECT_FALSE(itemWithTag(menu, 100)->enable());
@@ -58,16 +64,17 @@ TEST_F(VPConfToolbarViewMenusTest, TheCameraMenuNumbersItsCamerasAfterItsHeader)
 
 TEST_F(VPConfToolbarViewMenusTest, NoCameraOrAnUnusableOneGivesNoMenu)
 {
-    EXPECT_EQ(toolbar().getVideoOptionMenu(), nullptr);
+    confApp().video().setCameras({});
+    EXPECT_EQ(toolbar->getVideoOptionMenu(), nullptr);
     confApp().video().setCameras({ menuDevice("c1", "FaceTime"), menuDevice("", "Ghost") });
-    EXPECT_EQ(toolbar().getVideoOptionMenu(), nullptr);
+    EXPECT_EQ(toolbar->getVideoOptionMenu(), nullptr);
 }
 
 TEST_F(VPConfToolbarViewMenusTest, VirtualBackgroundsAddTheirItem)
 {
     confApp().confContext().flags().virtualBackgroundOffered = true;
     confApp().video().setCameras({ menuDevice("c1", "FaceTime") });
-    EXPECT_EQ(titlesOf(toolbar().getVideoOptionMenu()),
+    EXPECT_EQ(titlesOf(toolbar->getVideoOptionMenu()),
               (Titles { "Select a Camera", "FaceTime", "-", "Choose a virtual background...", "-", "Video Settings..." }));
 }
 
@@ -78,10 +85,11 @@ TEST_F(VPConfToolbarViewMenusTest, TheAudioMenuTicksTheSystemDeviceOrTheSelected
     confApp().audio().setSpeakers({ menuDevice("s1", "Speakers", true) });
     confApp().audio().setMicFollowSystem(true);
     confApp().audio().setSpeakerFollowSystem(false);
-    auto menu = toolbar().getAudioOptionMenu();
+    auto menu = toolbar->getAudioOptionMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(titlesOf(menu), (Titles { "Select a Microphone", "Same as System", "Built-in Mic", "-", "Select a Speaker", "Same as System",
-                                        "Speakers", "-", localizedText("LN_Audio_Settings_15291") + "..." }));
+                                        "Speakers", "-", localizedText("LN_Troubleshoot_Speaker_Mic_38961"), "Leave Computer Audio", "-",
+                                        localizedText("LN_Audio_Settings_15291") + "..." }));
     EXPECT_TRUE(ticked(itemWithTag(menu, 536)));
     EXPECT_FALSE(ticked(itemTitled(menu, "Built-in Mic"))) << "a microphone following the system is not ticked";
     EXPECT_FALSE(ticked(itemWithTag(menu, 535)));
@@ -94,7 +102,7 @@ TEST_F(VPConfToolbarViewMenusTest, AnAttendeeWhoMayNotTalkChoosesOnlySpeakers)
     me().info().viewOnlyAttendee = true;
     confApp().audio().setMics({ menuDevice("m1", "Built-in Mic") });
     confApp().audio().setSpeakers({ menuDevice("s1", "Speakers") });
-    auto menu = toolbar().getAudioOptionMenu();
+    auto menu = toolbar->getAudioOptionMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(itemWithTag(menu, 536), nullptr);
     EXPECT_EQ(itemTitled(menu, "Built-in Mic"), nullptr);
@@ -104,12 +112,12 @@ TEST_F(VPConfToolbarViewMenusTest, AnAttendeeWhoMayNotTalkChoosesOnlySpeakers)
 TEST_F(VPConfToolbarViewMenusTest, DevicesThatCannotBeOfferedGiveNoAudioMenu)
 {
     computerAudio();
-    EXPECT_EQ(toolbar().getAudioOptionMenu(), nullptr) << "no devices at all";
+    EXPECT_EQ(toolbar->getAudioOptionMenu(), nullptr) << "no devices at all";
     confApp().audio().setMics({ menuDevice("m1", "Mic") });
     confApp().audio().setSpeakers({ menuDevice("s1", "") });
-    EXPECT_EQ(toolbar().getAudioOptionMenu(), nullptr) << "a speaker without a name";
+    EXPECT_EQ(toolbar->getAudioOptionMenu(), nullptr) << "a speaker without a name";
     confApp().removeUser(kMe);
-    EXPECT_EQ(toolbar().getAudioOptionMenu(), nullptr) << "no record of my own";
+    EXPECT_EQ(toolbar->getAudioOptionMenu(), nullptr) << "no record of my own";
 }
 
 TEST_F(VPConfToolbarViewMenusTest, TheAudioOptionsFollowWhatTheMeetingOffers)
@@ -130,11 +138,10 @@ TEST_F(VPConfToolbarViewMenusTest, TheAudioOptionsFollowWhatTheMeetingOffers)
     confApp().audio().setSpeakers({ menuDevice("s1", "Speakers") });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        me().info().audioStatus.audioType = c.audioType;
-        managers().audio->voip = c.voip;
-        managers().audio->callMe = c.callMe;
-        managers().audio->byComputer = c.byComputer;
-        Titles titles = titlesOf(toolbar().getAudioOptionMenu());
+        setMyAudio(c.audioType, false);
+        offerAudio({ .computer = c.voip, .callMe = c.callMe });
+        ASSERT_EQ(audio().isJoinAudioByVoip(), c.byComputer);
+        Titles titles = titlesOf(toolbar->getAudioOptionMenu());
         Titles options(titles.end() - static_cast<long>(std::min(titles.size(), c.options.size())), titles.end());
         EXPECT_EQ(options, c.options);
         if (c.audioType != 0) {
@@ -143,40 +150,50 @@ TEST_F(VPConfToolbarViewMenusTest, TheAudioOptionsFollowWhatTheMeetingOffers)
     }
 }
 
-TEST_F(VPConfToolbarViewMenusTest, OptionItemsAskTheirManagersAndRestoreTheirArrow)
+TEST_F(VPConfToolbarViewMenusTest, OptionItemsReachTheirManagersAndRestoreTheirArrow)
 {
     computerAudio();
     confApp().audio().setSpeakers({ menuDevice("s1", "Speakers") });
     confApp().video().setCameras({ menuDevice("c1", "FaceTime") });
     confApp().confContext().flags().virtualBackgroundOffered = true;
-    managers().audio->voip = managers().audio->dialIn = managers().audio->byComputer = true;
+    offerAudio({ .computer = true, .dialIn = true });
     struct Case {
         long tag;
         long arrow;
-        const char* asked; // of a manager, or the settings tab opened
+        const char* seen; // what the user sees, or the settings tab opened
     };
     const Case cases[] = {
         { 500, 503, "tab 1" },
-        { 504, 503, "audio.showAudioInfoWithTag:123" },
-        { 505, 503, "audio.startAudioWizard" },
-        { 534, 503, "audio.onLeaveVoip" },
+        { 504, 503, "join audio on tab 123" },
+        { 505, 503, "audio test" },
+        { 534, 503, "computer audio left" },
         { 508, 507, "tab 2" },
         { 541, 507, "tab 7" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         base::test::NotificationRecorder settings({ "Noti_ConfNotifyPTOpenSetting" });
-        m_journal.clear();
-        auto arrow = buttonOf(c.arrow);
+        const size_t leftBefore = calls().count(&IQorAudioAPI::ConnectComputerAudio);
+        auto arrow = button(c.arrow);
         arrow->setBackgroundColor(ui::Color::whiteColor());
-        auto menu = c.arrow == 503 ? toolbar().getAudioOptionMenu() : toolbar().getVideoOptionMenu();
-        c.arrow == 503 ? toolbar().setAudioOptionMenu(menu) : toolbar().setVideoOptionMenu(menu);
+        auto menu = c.arrow == 503 ? toolbar->getAudioOptionMenu() : toolbar->getVideoOptionMenu();
+        c.arrow == 503 ? toolbar->setAudioOptionMenu(menu) : toolbar->setVideoOptionMenu(menu);
         itemWithTag(menu, c.tag)->sendAction();
+        std::vector<std::string> seen;
         if (auto posted = settings.last())
-            m_journal.push_back("tab " + (*posted->userInfo())["Param_ConfNotifyPTOpenSetting"].stringValue());
-        EXPECT_EQ(m_journal, (MenuJournal { c.asked }));
+            seen.push_back("tab " + (*posted->userInfo())["Param_ConfNotifyPTOpenSetting"].stringValue());
+        if (joinAudioWindowShows())
+            seen.push_back("join audio on tab " + std::to_string(joinAudioWindowTab()));
+        if (audioWizardShows())
+            seen.push_back("audio test");
+        if (calls().count(&IQorAudioAPI::ConnectComputerAudio) > leftBefore
+            && !std::get<0>(calls().last(&IQorAudioAPI::ConnectComputerAudio).arguments))
+            seen.push_back("computer audio left");
+        EXPECT_EQ(seen, (std::vector<std::string> { c.seen }));
         EXPECT_EQ(arrow->backgroundColor(), nullptr);
-        EXPECT_EQ(c.arrow == 503 ? toolbar().audioOptionMenu() : toolbar().videoOptionMenu(), nullptr);
+        EXPECT_EQ(c.arrow == 503 ? toolbar->audioOptionMenu() : toolbar->videoOptionMenu(), nullptr);
+        closeJoinAudioWindow();
+        audio().closeAudioWizard();
     }
 }
 
@@ -186,7 +203,6 @@ TEST_F(VPConfToolbarViewMenusTest, ChoosingADevicePostsItsNameAndIdentifier)
     confApp().audio().setMics({ menuDevice("m1", "Built-in Mic") });
     confApp().audio().setSpeakers({ menuDevice("s1", "Speakers") });
     confApp().video().setCameras({ menuDevice("c1", "FaceTime") });
-    managers().hub = VMNotificationCenter::create();
     base::test::NotificationRecorder recorder({ kNotiConfChangeCamera, kNotiConfChangeSpeaker, kNotiConfChangeMic });
     struct Case {
         const char* name;
@@ -201,62 +217,66 @@ TEST_F(VPConfToolbarViewMenusTest, ChoosingADevicePostsItsNameAndIdentifier)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto menu = c.video ? toolbar().getVideoOptionMenu() : toolbar().getAudioOptionMenu();
-        c.video ? toolbar().setVideoOptionMenu(menu) : toolbar().setAudioOptionMenu(menu);
+        auto menu = c.video ? toolbar->getVideoOptionMenu() : toolbar->getAudioOptionMenu();
+        c.video ? toolbar->setVideoOptionMenu(menu) : toolbar->setAudioOptionMenu(menu);
         itemTitled(menu, c.title)->sendAction();
         auto posted = recorder.last(c.name);
         ASSERT_TRUE(posted.has_value());
         EXPECT_EQ(posted->userInfo(), std::optional<base::Dictionary>(c.info));
-        EXPECT_EQ(c.video ? toolbar().videoOptionMenu() : toolbar().audioOptionMenu(), nullptr) << "the menu closed";
+        EXPECT_EQ(c.video ? toolbar->videoOptionMenu() : toolbar->audioOptionMenu(), nullptr) << "the menu closed";
     }
-    managers().hub->cleanUp();
 }
 
-TEST_F(VPConfToolbarViewMenusTest, TheSystemSpeakerIsChosenWithAnEmptyUserInfoAndRetestedInTheWizard)
+TEST_F(VPConfToolbarViewMenusTest, TheSystemSpeakerIsChosenWithAnEmptyUserInfoAndRetestedInTheAudioTest)
 {
     computerAudio();
-    confApp().audio().setSpeakers({ menuDevice("s1", "Speakers") });
-    managers().hub = VMNotificationCenter::create();
-    auto wizard = std::make_shared<MenuWizardWindow>();
-    wizard->view->journal = &m_journal;
-    wizard->view->state = 1;
-    managers().audio->wizard = wizard;
+    confApp().audio().setSpeakers({ menuDevice("s0", "Headphones", true), menuDevice("s1", "Speakers") });
+    audio().startAudioWizard();
+    ASSERT_TRUE(audioWizardShows());
+    ASSERT_EQ(audioWizard()->audioWizardView()->testState(), 1) << "the audio test starts with the speaker";
     base::test::NotificationRecorder recorder({ kNotiConfChangeSpeaker });
-    auto menu = toolbar().getAudioOptionMenu();
+    const size_t ringsBefore = calls().count(&IQorAudioAPI::PlayTestRingtone);
+    auto menu = toolbar->getAudioOptionMenu();
     itemWithTag(menu, 535)->sendAction();
     itemTitled(menu, "Speakers")->sendAction();
     auto posted = recorder.notifications(kNotiConfChangeSpeaker);
     ASSERT_EQ(posted.size(), 2u);
     EXPECT_EQ(posted[0].userInfo(), std::optional<base::Dictionary>(base::Dictionary()));
-    EXPECT_EQ(m_journal, (MenuJournal { "wizard.speaker:nil/nil", "wizard.speaker:s1/Speakers" }));
-    managers().hub->cleanUp();
+    std::vector<std::string> rung;
+    size_t index = 0;
+    for (const auto& call : calls().calls(&IQorAudioAPI::PlayTestRingtone))
+        if (index++ >= ringsBefore)
+            rung.push_back(std::get<0>(call.arguments).str());
+    ASSERT_FALSE(rung.empty()) << "the audio test plays its tone again on the chosen speaker";
+    EXPECT_EQ(rung.back(), "s1");
 }
 
 TEST_F(VPConfToolbarViewMenusTest, TheShareMenuSpeaksOfPanelistsInAWebinar)
 {
     confApp().confContext().flags().webinar = true;
-    managers().share->type = 3;
-    auto menu = toolbar().getShareMenu();
+    confApp().share().setShareSettingType(3);
+    auto menu = toolbar->getShareMenu();
     EXPECT_EQ(titlesOf(menu), (Titles { "One panelist can share at a time", "Multiple panelists can share simultaneously", "-",
                                         "Advanced Sharing Options..." }));
     EXPECT_FALSE(ticked(itemWithTag(menu, 512)));
     EXPECT_TRUE(ticked(itemWithTag(menu, 514)));
 
     confApp().confContext().flags().webinar = false;
-    managers().share->multiDisabled = true;
-    EXPECT_EQ(titlesOf(toolbar().getShareMenu()), (Titles { "One participant can share at a time", "-", "Advanced Sharing Options..." }));
+    confApp().confContext().answers().set(&IQorConfContext::IsMultiShareDisabled, true);
+    EXPECT_EQ(titlesOf(toolbar->getShareMenu()), (Titles { "One participant can share at a time", "-", "Advanced Sharing Options..." }));
 }
 
 TEST_F(VPConfToolbarViewMenusTest, ChoosingAShareTypeSetsItOnlyWhenItChanges)
 {
-    managers().share->type = 0;
-    for (long tag : { 512, 514 }) {
-        auto menu = toolbar().getShareMenu();
-        toolbar().setShareMenu(menu);
+    confApp().share().setShareSettingType(0);
+    for (long tag : { 512, 514, 514 }) {
+        auto menu = toolbar->getShareMenu();
+        toolbar->setShareMenu(menu);
         itemWithTag(menu, tag)->sendAction();
-        EXPECT_EQ(toolbar().shareMenu(), nullptr);
+        EXPECT_EQ(toolbar->shareMenu(), nullptr);
     }
-    EXPECT_EQ(m_journal, (MenuJournal { "share.setType:3" }));
+    ASSERT_EQ(calls().count(&IQorShareAPI::SetShareSettingType), 1u);
+    EXPECT_EQ(std::get<0>(calls().last(&IQorShareAPI::SetShareSettingType).arguments), 3);
 }
 
 TEST_F(VPConfToolbarViewMenusTest, SupportTitlesDropTheirDotsBetweenTwo)
@@ -265,13 +285,15 @@ TEST_F(VPConfToolbarViewMenusTest, SupportTitlesDropTheirDotsBetweenTwo)
     participant(2).answers().set(&IQorUser::GetCapabilities, 1u);
     participant(2).answers().set(&IQorUser::IsSupportAutoShare, true);
     participant(2).answers().set(&IQorUser::IsSupportAutoReboot, true);
-    EXPECT_EQ(titlesOf(toolbar().getSupportMenu()),
-              (Titles { "Request Desktop Control", "Request Application Control", "Request Computer Restart" }));
-    participant(3);
-    auto menu = toolbar().getSupportMenu();
-    EXPECT_EQ(titlesOf(menu), (Titles { "Request Desktop Control...", "Request Application Control...", "Request Computer Restart..." }));
+    auto menu = toolbar->getSupportMenu();
+    EXPECT_EQ(titlesOf(menu), (Titles { "Request Desktop Control", "Request Application Control", "Request Computer Restart" }));
+    toolbar->setSupportMenu(menu);
     itemWithTag(menu, 540)->sendAction();
-    EXPECT_EQ(m_journal, (MenuJournal { "remote.request:3" }));
+    ASSERT_EQ(calls().count(&IQorConfMgrAPI::RequestRemoteSupport), 1u) << "asked of the only other participant";
+    EXPECT_EQ(std::get<1>(calls().last(&IQorConfMgrAPI::RequestRemoteSupport).arguments), 3);
+    participant(3);
+    EXPECT_EQ(titlesOf(toolbar->getSupportMenu()),
+              (Titles { "Request Desktop Control...", "Request Application Control...", "Request Computer Restart..." }));
 }
 
 } // namespace

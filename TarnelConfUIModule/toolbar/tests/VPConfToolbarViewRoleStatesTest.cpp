@@ -1,12 +1,19 @@
 // The toolbar buttons that follow the user's role and the meeting's
 // features, their delayed accessibility texts, and the share arrow.
-#include "ToolbarMenuStandIns.h"
+#include "ToolbarMenuTestSupport.h"
+
+#include <algorithm>
 
 #include "meetingwindow/VPConfMainWindow.h"
 #include "qa_polls/PollingMgr.h"
 #include "sim/SimConfContext.h"
 #include "sim/SimConfStatus.h"
+#include "toolbar/VPConfMainTouchBar.h"
 #include "toolbar/buttons/VMToolbarRecordButton.h"
+#include "ui/Button.h"
+#include "ui/SystemInfo.h"
+#include "ui/TouchBar.h"
+#include "ui/TouchBarItem.h"
 #include "VCommonUI/VMBadgeView.h"
 
 namespace confui::test {
@@ -14,34 +21,25 @@ namespace {
 
 using namespace toolbar_tag;
 
-// A meeting window that counts its touch-bar refreshes.
-struct TouchBarCountingWindow final : VPConfMainWindow {
-    TouchBarCountingWindow() : VPConfMainWindow(ui::Rect(0, 0, 1400, 600), VPConfMainWindow::getNormalWindowStyle()) { }
-    int updates { 0 };
-    int reloads { 0 };
-    void updateTouchBar() override { ++updates; }
-    void reloadTouchBar() override { ++reloads; }
-};
-
 struct RoleStatesPolls final : PollingMgr {
     bool capable { false };
     bool hasPollCapability() const override { return capable; }
 };
 
-class VPConfToolbarViewRoleStatesTest : public MeetingTest, public ToolbarMenuInMeeting {
+class VPConfToolbarViewRoleStatesTest : public ToolbarMenuTest {
 protected:
     void TearDown() override
     {
         PollingMgr::setSharedInstance(nullptr);
-        MeetingTest::TearDown();
+        ToolbarMenuTest::TearDown();
     }
     std::shared_ptr<VMToolbarRecordButton> recordButton()
     {
-        return std::dynamic_pointer_cast<VMToolbarRecordButton>(toolbar().viewWithTag(kRecord));
+        return std::dynamic_pointer_cast<VMToolbarRecordButton>(toolbar->viewWithTag(kRecord));
     }
     bool badgeShows(long tag)
     {
-        auto badge = buttonOf(tag)->badgeView();
+        auto badge = button(tag)->badgeView();
         return badge && !badge->isHidden();
     }
 };
@@ -49,7 +47,7 @@ protected:
 TEST_F(VPConfToolbarViewRoleStatesTest, TheRecordButtonSplitsWhileRecording)
 {
     answerRecording({ .recording = true, .local = true, .localStatus = 2 });
-    toolbar().updateRecordButton();
+    toolbar->updateRecordButton();
     auto button = recordButton();
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(wants(kRecord));
@@ -61,7 +59,7 @@ TEST_F(VPConfToolbarViewRoleStatesTest, TheRecordButtonSplitsWhileRecording)
     EXPECT_EQ(button->toolTip(), "");
 
     answerRecording({});
-    toolbar().updateRecordButton();
+    toolbar->updateRecordButton();
     EXPECT_FALSE(button->isRecording());
     EXPECT_EQ(button->title(), "Record");
     EXPECT_EQ(button->leftBtnCustomTooltip(), "");
@@ -84,7 +82,7 @@ TEST_F(VPConfToolbarViewRoleStatesTest, TheRecordButtonShowsWhatMayBeStarted)
         SCOPED_TRACE(c.what);
         answerRecording({ .localOff = c.localOff, .cloud = c.cloud });
         confApp().confContext().flags().cloudRecordWarning = c.warning;
-        toolbar().updateRecordButton();
+        toolbar->updateRecordButton();
         EXPECT_EQ(recordButton()->normalImage()->name(), c.image);
         EXPECT_EQ(recordButton()->toolTip(), c.tip);
         EXPECT_EQ(badgeShows(kRecord), c.warning);
@@ -105,9 +103,9 @@ TEST_F(VPConfToolbarViewRoleStatesTest, ARecordButtonWithNothingToDoDisappears)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         answerRecording(c.answers);
-        toolbar().setButtonState(bitOf(kRecord));
+        toolbar->setButtonState(bitOf(kRecord));
         recordButton()->setHidden(false);
-        toolbar().updateRecordButton();
+        toolbar->updateRecordButton();
         EXPECT_FALSE(wants(kRecord));
         EXPECT_TRUE(recordButton()->isHidden());
     }
@@ -130,97 +128,113 @@ TEST_F(VPConfToolbarViewRoleStatesTest, TheBreakoutButtonFollowsMyPlaceInTheRoom
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         me().info().host = c.host;
-        managers().breakout->session = c.session;
-        managers().breakout->coHostLook = c.coHostLook;
-        managers().breakout->stopping = c.stopping;
-        managers().breakout->buttonVisible = true;
-        EXPECT_TRUE(toolbar().updateBOButton());
-        EXPECT_EQ(buttonOf(kBreakoutRooms)->title(), c.title);
-        EXPECT_FALSE(buttonOf(kBreakoutRooms)->isHidden());
+        breakout->session = c.session;
+        breakout->coHostLook = c.coHostLook;
+        breakout->stopping = c.stopping;
+        breakout->buttonVisible = true;
+        EXPECT_TRUE(toolbar->updateBOButton());
+        EXPECT_EQ(button(kBreakoutRooms)->title(), c.title);
+        EXPECT_FALSE(button(kBreakoutRooms)->isHidden());
         EXPECT_TRUE(wants(kBreakoutRooms));
     }
-    managers().breakout->buttonVisible = false;
-    toolbar().updateBOButton();
-    EXPECT_TRUE(buttonOf(kBreakoutRooms)->isHidden());
+    breakout->buttonVisible = false;
+    toolbar->updateBOButton();
+    EXPECT_TRUE(button(kBreakoutRooms)->isHidden());
     EXPECT_FALSE(wants(kBreakoutRooms));
 }
 
 TEST_F(VPConfToolbarViewRoleStatesTest, QAPollsAndTheHandFollowTheWebinar)
 {
     confApp().confContext().flags().webinar = true;
-    managers().qa->openQuestions = 2;
-    toolbar().updateQAButton();
+    qa->openQuestions = 2;
+    toolbar->updateQAButton();
     EXPECT_TRUE(wants(kQA));
     EXPECT_TRUE(badgeShows(kQA));
-    managers().qa->oldWebinar = true;
-    toolbar().updateQAButton();
+    qa->oldWebinar = true;
+    toolbar->updateQAButton();
     EXPECT_FALSE(wants(kQA));
 
-    toolbar().updatePollingButton();
+    toolbar->updatePollingButton();
     EXPECT_FALSE(wants(kPolling)) << "no poll manager";
     auto polls = std::make_shared<RoleStatesPolls>();
     polls->capable = true;
     PollingMgr::setSharedInstance(polls);
-    toolbar().updatePollingButton();
+    toolbar->updatePollingButton();
     EXPECT_TRUE(wants(kPolling));
 
     me().info().viewOnlyAttendee = true;
     confApp().confStatus().answers().set(&IQorConfStatus::IsAllowAttendeeRaiseHand, true);
-    toolbar().updateHandButton();
+    toolbar->updateHandButton();
     EXPECT_TRUE(wants(kRaiseHand));
-    EXPECT_EQ(buttonOf(kRaiseHand)->title(), "Raise Hand");
+    EXPECT_EQ(button(kRaiseHand)->title(), "Raise Hand");
     confApp().raiseHandInWebinar().RaiseMyHand();
-    toolbar().updateHandButton();
-    EXPECT_EQ(buttonOf(kRaiseHand)->title(), "Lower Hand");
+    toolbar->updateHandButton();
+    EXPECT_EQ(button(kRaiseHand)->title(), "Lower Hand");
 }
 
 TEST_F(VPConfToolbarViewRoleStatesTest, TheCaptionTextIsRefreshedOneSecondAfterTheLastUpdate)
 {
-    managers().captions->needButton = true;
-    buttonOf(kClosedCaption)->setHidden(false);
-    toolbar().updateClosedCaptionButton();
+    captions().ccMessageReceivedWithString("Hello", std::nullopt);
+    ASSERT_TRUE(captions().isNeedShowCCButton()) << "a caption line makes the button needed";
+    button(kClosedCaption)->setHidden(false);
+    toolbar->updateClosedCaptionButton();
     EXPECT_TRUE(wants(kClosedCaption));
-    EXPECT_EQ(buttonOf(kClosedCaption)->normalImage()->name(), "toolbar_cc_normal");
+    EXPECT_EQ(button(kClosedCaption)->normalImage()->name(), "toolbar_cc_normal");
     advance(0.6);
-    managers().captions->receiving = true;
-    toolbar().updateClosedCaptionButton();
-    EXPECT_EQ(buttonOf(kClosedCaption)->normalImage()->name(), "toolbar_cc_enabled");
+    captions().setIsCCRecvTurnOn(true);
+    toolbar->updateClosedCaptionButton();
+    EXPECT_EQ(button(kClosedCaption)->normalImage()->name(), "toolbar_cc_enabled");
     advance(0.5);
-    EXPECT_EQ(buttonOf(kClosedCaption)->accessibilityDescription(), "") << "the first refresh was replaced";
+    EXPECT_EQ(button(kClosedCaption)->accessibilityDescription(), "") << "the first refresh was replaced";
     advance(0.5);
-    EXPECT_EQ(buttonOf(kClosedCaption)->accessibilityDescription(), "Close Closed Caption Panel");
+    EXPECT_EQ(button(kClosedCaption)->accessibilityDescription(), "Close Closed Caption Panel");
 }
 
 TEST_F(VPConfToolbarViewRoleStatesTest, LosingTheShareArrowClosesItsWindowsAndMenu)
 {
-    auto arrowMenu = toolbar().getShareMenu();
-    toolbar().setShareMenu(arrowMenu);
-    managers().alerts->showMulti2SingleShareAlert(2);
+    auto arrowMenu = toolbar->getShareMenu();
+    toolbar->setShareMenu(arrowMenu);
+    alerts->showMulti2SingleShareAlert(2);
+    share().showShareSettingWindow();
+    ASSERT_TRUE(share().isShareSettingWindowShowing());
     me().info().host = true;
-    toolbar().updateShareMenuButton();
+    toolbar->updateShareMenuButton();
     EXPECT_TRUE(wants(kShareArrow));
-    EXPECT_TRUE(m_journal.empty());
-    EXPECT_TRUE(alertShowing(*managers().alerts, VPAlertManager::AlertField::Multi2SingleShare));
-    managers().share->screenDisabled = true;
-    toolbar().updateShareMenuButton();
+    EXPECT_TRUE(share().isShareSettingWindowShowing());
+    EXPECT_TRUE(alertShowing(*alerts, VPAlertManager::AlertField::Multi2SingleShare));
+    confApp().confContext().answers().set(&IQorConfContext::IsScreenShareDisabled, true);
+    toolbar->updateShareMenuButton();
     EXPECT_FALSE(wants(kShareArrow));
-    EXPECT_EQ(m_journal, MenuJournal { "share.closeShareSettingWindow" });
-    EXPECT_FALSE(alertShowing(*managers().alerts, VPAlertManager::AlertField::Multi2SingleShare));
-    EXPECT_EQ(toolbar().shareMenu(), nullptr);
+    EXPECT_FALSE(share().isShareSettingWindowShowing()) << "the advanced sharing options closed";
+    EXPECT_FALSE(alertShowing(*alerts, VPAlertManager::AlertField::Multi2SingleShare));
+    EXPECT_EQ(toolbar->shareMenu(), nullptr);
 }
 
 TEST_F(VPConfToolbarViewRoleStatesTest, TheMeetingWindowsTouchBarFollowsTheButtons)
 {
-    auto window = std::make_shared<TouchBarCountingWindow>();
-    window->contentView()->addSubview(toolbar().self<VPConfToolbarView>());
-    toolbar().updateAudioButton();
-    toolbar().updateVideoButton();
-    toolbar().updateChatButton();
-    EXPECT_EQ(window->updates, 3);
-    EXPECT_EQ(window->reloads, 0);
-    toolbar().updateRecordButton();
-    EXPECT_EQ(window->reloads, 1) << "a record button that changed reloads the touch bar";
-    toolbar().removeFromSuperview();
+    using Bar = VPConfMainTouchBar;
+    ui::SystemInfo::shared()->setTouchBarAvailable(true);
+    auto meetingWindow = std::dynamic_pointer_cast<VPConfMainWindow>(window);
+    ASSERT_NE(meetingWindow, nullptr);
+    auto* bar = Bar::sharedMainTouchBar();
+    ASSERT_EQ(meetingWindow->touchBar().get(), bar) << "the meeting window shows the shared bar";
+    auto offersRecording = [bar] { return std::ranges::count(bar->defaultItemIdentifiers(), std::string(Bar::kTouchBarItemCofRecording)) == 1; };
+    answerRecording({ .localOff = true });
+    meetingWindow->reloadTouchBar();
+    ASSERT_FALSE(offersRecording());
+    auto chatItem = bar->itemForIdentifier(Bar::kTouchBarItemCofToggleChat);
+    auto chatButton = chatItem ? std::dynamic_pointer_cast<ui::Button>(chatItem->view()) : nullptr;
+    ASSERT_NE(chatButton, nullptr);
+
+    chat->unreadCount = 3;
+    answerRecording({});
+    toolbar->updateAudioButton();
+    toolbar->updateVideoButton();
+    toolbar->updateChatButton();
+    EXPECT_EQ(chatButton->title(), "3") << "the buttons' refreshes update the bar";
+    EXPECT_FALSE(offersRecording()) << "without reloading it";
+    toolbar->updateRecordButton();
+    EXPECT_TRUE(offersRecording()) << "a record button that changed reloads the touch bar";
 }
 
 } // namespace
