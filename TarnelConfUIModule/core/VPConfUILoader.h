@@ -110,6 +110,8 @@ public:
     const std::optional<std::string>& meetingId() const { return m_meetingId; }
     void setMeetingId(std::optional<std::string> meetingId) { m_meetingId = std::move(meetingId); }
     bool reopenNotShowTheWindow() const { return m_reopenNotShowTheWindow; }
+    // The name and password window it made at init (null before init and after clean-up).
+    const std::shared_ptr<VMJoinMeetingWindowController>& joinMeetingController() const { return m_joinMeetingController; }
 
 protected:
     VPConfUILoader() = default;

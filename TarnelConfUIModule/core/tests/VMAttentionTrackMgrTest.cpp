@@ -1,36 +1,66 @@
 // Attention tracking: the smoothed reports of whether the local user pays
 // attention, and the sink the business layer asks.
-#include "confui/test/TileListStandIns.h"
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
 
 #include "base/RandomSource.h"
 #include "business/IQorAttentionTrackMgrAPI.h"
+#include "business/IQorUser.h"
+#include "confui/test/MeetingTest.h"
+#include "confui/test/ReadyMeeting.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfUIMgr.h"
 #include "core/attention/VMAttentionTrackEventSink.h"
 #include "core/attention/VMAttentionTrackMgr.h"
-#include "participants/VPHCWindowController.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "sim/SimAttentionTrackMgr.h"
+#include "sim/SimConfApp.h"
+#include "sim/SimConfStatus.h"
+#include "sim/SimMeetingRoster.h"
+#include "sim/SimUser.h"
 #include "ui/Application.h"
 
 namespace confui::test {
 namespace {
 
-struct AttentionParticipantsWindow final : VPHCWindowController {
-    int refreshes { 0 };
-    void updateAllAttentionTrack() override { ++refreshes; }
-};
-
-class VMAttentionTrackMgrTest : public MeetingTest, public TileMeeting {
+// The meeting's own attention manager, in a meeting made ready; the
+// conference tracks attention.
+class VMAttentionTrackMgrTest : public MeetingTest {
 public:
     // Open to the arrange steps of case tables.
     using MeetingTest::confApp;
 
 protected:
+    static constexpr uint32_t kMe = 16778240;
+
     void SetUp() override
     {
         MeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
         base::RandomSource::shared().seed(2024);
         tracking().answers().set(&IQorAttentionTrackMgrAPI::IsWebAttentionTrackEnabled, true);
         tracking().answers().set(&IQorAttentionTrackMgrAPI::IsConfAttentionTrackEnabled, true);
         tracking().answers().set(&IQorAttentionTrackMgrAPI::ReportMyAttention, 1);
+        confApp().setMyUserId(kMe);
+        confApp().confStatus().setMyUserId(kMe);
+        if (!startsReady()) {
+            // The meeting makes its own once it is ready.
+            m_manager = VMAttentionTrackMgr::create();
+            return;
+        }
+        ASSERT_TRUE(makeMeetingReady(layer()));
+        m_manager = managers::attentionTrackMgr();
+        ASSERT_NE(m_manager, nullptr) << "the meeting has no attention manager";
     }
+    void TearDown() override
+    {
+        m_manager = nullptr;
+        MeetingTest::TearDown();
+    }
+    virtual bool startsReady() const { return true; }
 
     sim::SimAttentionTrackMgr& tracking() { return confApp().attentionTrackMgr(); }
     size_t reports() { return calls().count(&IQorAttentionTrackMgrAPI::ReportMyAttention); }
@@ -49,12 +79,17 @@ protected:
         return -1;
     }
 
-    std::shared_ptr<VMAttentionTrackMgr> m_manager = VMAttentionTrackMgr::create();
+    std::shared_ptr<VMAttentionTrackMgr> m_manager;
 };
 
-TEST_F(VMAttentionTrackMgrTest, BeforeTheMeetingIsReadyNothingIsReported)
+// A manager made while the meeting is not ready yet.
+class VMAttentionTrackMgrBeforeReadyTest : public VMAttentionTrackMgrTest {
+protected:
+    bool startsReady() const override { return false; }
+};
+
+TEST_F(VMAttentionTrackMgrBeforeReadyTest, BeforeTheMeetingIsReadyNothingIsReported)
 {
-    uiMgr().ready = false;
     lookAway();
     EXPECT_TRUE(m_manager->isCurrentAttentMode()) << "everyone counts as attentive before the meeting is ready";
     m_manager->updateMyAttentionMode();
@@ -186,25 +221,32 @@ TEST_F(VMAttentionTrackMgrTest, CleanUpEndsEveryPendingReport)
     EXPECT_EQ(m_manager->clockCnt(), 0);
 }
 
-TEST_F(VMAttentionTrackMgrTest, TheSinkRefreshesIconsOnlyForThoseWhoMaySeeThem)
+// The participants panel in its own floating window: each of its rows reads
+// its user's attention when the sink refreshes the marks.
+TEST_F(VMAttentionTrackMgrTest, TheSinkRefreshesIconsOnlyForThoseWhoMaySeeThemWhenFloating)
 {
-    auto participants = std::make_shared<AttentionParticipantsWindow>();
-    uiMgr().main->participants = participants;
+    ASSERT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), kMe + 1, "Ann", false, false));
+    confApp().user(kMe + 1)->info().attentive = false;
+    confApp().options().popupParticipantWindow = true;
+    managers::mainUIMgr()->openParticipantPanel();
+    advance(1.0);
+    auto attentionReads = [&] {
+        calls().clear();
+        VMAttentionTrackEventSink::sharedSink()->OnAttentionChanged();
+        return calls().count(&IQorUser::IsAttentive);
+    };
     auto* sink = VMAttentionTrackEventSink::sharedSink();
     EXPECT_FALSE(sink->CanShowPanelistAttention());
     EXPECT_FALSE(sink->CanShowAttendeeAttention());
-    sink->OnAttentionChanged();
-    EXPECT_EQ(participants->refreshes, 0) << "an attendee sees nobody's attention";
+    EXPECT_EQ(attentionReads(), 0u) << "an attendee sees nobody's attention";
 
-    uiMgr().breakout->session = true;
-    uiMgr().breakout->moderator = true;
+    confApp().user(kMe)->info().host = true;
     EXPECT_TRUE(sink->CanShowPanelistAttention());
-    sink->OnAttentionChanged();
-    EXPECT_EQ(participants->refreshes, 1);
+    EXPECT_GT(attentionReads(), 0u) << "the rows are refreshed for the host";
 
-    uiMgr().main = nullptr;
-    sink->OnAttentionChanged();
-    EXPECT_EQ(participants->refreshes, 1) << "no meeting window manager: nothing to refresh";
+    managers::uiMgr()->cleanUp();
+    VPConfUIMgr::uninitUIMgr();
+    EXPECT_EQ(attentionReads(), 0u) << "no meeting UI: nothing to refresh";
 }
 
 } // namespace

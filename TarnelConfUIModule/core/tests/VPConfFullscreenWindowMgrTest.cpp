@@ -2,31 +2,25 @@
 // module's own, which saves and restores the window's title and frame.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
-#include "confui/test/MainUIMgrStandIn.h"
-#include "confui/test/UIMgrStandIn.h"
+#include "confui/test/MeetingTest.h"
+#include "confui/test/ReadyMeeting.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfFullscreenWindowMgr.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMSidePanelMgr.h"
-#include "meetingwindow/VPConfMainWindow.h"
+#include "sim/SimConfApp.h"
+#include "sim/SimConfStatus.h"
 #include "ui/Screen.h"
 #include "ui/View.h"
-#include "ui/WindowConstants.h"
-#include "ui/test/UITest.h"
+#include "ui/Window.h"
 
 namespace confui::test {
 namespace {
-
-class FullscreenTestWindow final : public VPConfMainWindow {
-public:
-    FullscreenTestWindow()
-        : VPConfMainWindow(ui::Rect(100, 100, 800, 600), ui::WindowStyle::Titled | ui::WindowStyle::Resizable)
-    {
-    }
-};
 
 class FullscreenFocusView final : public ui::View {
 public:
@@ -37,55 +31,38 @@ public:
     bool acceptsFirstResponder() override { return true; }
 };
 
-class FullscreenSidePanel final : public VMSidePanelMgr {
-public:
-    FullscreenSidePanel() = default;
-    float getSidePanelWidth() const override { return 280; }
-};
-
-class VPConfFullscreenWindowMgrTest : public ui::test::UITest {
+// The ready meeting's own full-screen manager, meeting window manager and
+// window, on one screen.
+class VPConfFullscreenWindowMgrTest : public MeetingTest {
 protected:
-    // A meeting window manager of the real kind whose window, side panel and
-    // full-screen state are the test's; its full-screen steps are noted.
+    static constexpr uint32_t kMe = 16778240;
+
     void SetUp() override
     {
-        UITest::SetUp();
+        MeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight } });
-        window = std::make_shared<FullscreenTestWindow>();
-        window->setTitle("Vela Meeting");
-        main = MainUIMgrStandIn::create();
-        main->setIsSidePanelShow(true);
-        main->swap(&VMMainUIMgr::confWindow, std::shared_ptr<ui::Window>(window));
-        main->swap(&VMMainUIMgr::sidePanelMgr, std::shared_ptr<VMSidePanelMgr>(sidePanel));
-        main->answerWith(&VMMainUIMgr::isFullScreen, [this] { return fullScreen; });
-        main->watch(&VMMainUIMgr::windowWillEnterFullScreen, [this] { steps.push_back("will enter"); });
-        main->watch(&VMMainUIMgr::windowDidEnterFullScreen, [this] {
-            steps.push_back("did enter");
-            fullScreen = true;
-        });
-        main->watch(&VMMainUIMgr::windowWillExitFullScreen, [this] { steps.push_back("will exit"); });
-        main->watch(&VMMainUIMgr::windowDidExitFullScreen, [this] {
-            steps.push_back("did exit");
-            fullScreen = false;
-        });
-        uiMgr = UIMgrStandIn::install();
-        uiMgr->swap(&VPConfUIMgr::mainUIMgr, std::shared_ptr<VMMainUIMgr>(main));
+        confApp().setMyUserId(kMe);
+        confApp().confStatus().setMyUserId(kMe);
+        ASSERT_TRUE(makeMeetingReady(layer()));
+        manager = managers::fullscreenMgr();
+        main = managers::mainUIMgr();
+        window = managers::confWindow();
+        ASSERT_TRUE(manager && main && window);
+        window->setFrame(ui::Rect(100, 100, 800, 600), false);
     }
     void TearDown() override
     {
-        UIMgrStandIn::uninstall();
-        uiMgr.reset();
-        main.reset();
-        UITest::TearDown();
+        manager = nullptr;
+        main = nullptr;
+        window = nullptr;
+        MeetingTest::TearDown();
     }
 
-    std::shared_ptr<FullscreenTestWindow> window;
-    std::shared_ptr<FullscreenSidePanel> sidePanel = std::make_shared<FullscreenSidePanel>();
-    bool fullScreen { false };
-    std::vector<std::string> steps;
-    std::shared_ptr<MainUIMgrStandIn> main;
-    std::shared_ptr<UIMgrStandIn> uiMgr;
-    std::shared_ptr<VPConfFullscreenWindowMgr> manager = VPConfFullscreenWindowMgr::create();
+    std::shared_ptr<VPConfFullscreenWindowMgr> manager;
+    std::shared_ptr<VMMainUIMgr> main;
+    ui::WindowRef window;
 };
 
 TEST_F(VPConfFullscreenWindowMgrTest, WithoutTheOwnModeOnlyTheSystemToggleRuns)
@@ -97,43 +74,67 @@ TEST_F(VPConfFullscreenWindowMgrTest, WithoutTheOwnModeOnlyTheSystemToggleRuns)
     EXPECT_TRUE(window->isInFullScreenTransition()) << "the system's full screen";
     runLoop().runPending();
     EXPECT_TRUE(window->ui::Window::isFullScreen());
-    EXPECT_TRUE(steps.empty());
     EXPECT_EQ(manager->snowLeaportWindowTitle(), std::nullopt) << "nothing saved";
+    EXPECT_EQ(manager->normalFrame(), ui::Rect());
 }
 
-TEST_F(VPConfFullscreenWindowMgrTest, TheOwnModeSavesTheFrameLessTheSidePanelAndRestoresIt)
+TEST_F(VPConfFullscreenWindowMgrTest, TheOwnModeSavesTheFrameAndTitleAndRestoresThem)
 {
     const ui::Rect normal = window->frame();
+    const std::string title = window->title();
+    ASSERT_FALSE(title.empty());
     std::shared_ptr<ui::View> focus = std::make_shared<FullscreenFocusView>();
     window->contentView()->addSubview(focus);
     ASSERT_TRUE(window->makeFirstResponder(focus));
 
     manager->toggleSnowLeopardFullScreen();
-    EXPECT_EQ(steps, (std::vector<std::string> { "will enter", "did enter" }));
-    ui::Rect saved = normal;
-    saved.size.width -= 280;
-    EXPECT_EQ(manager->normalFrame(), saved);
-    EXPECT_EQ(manager->snowLeaportWindowTitle(), "Vela Meeting");
+    EXPECT_TRUE(main->isFullScreen()) << "the meeting window manager was told";
+    EXPECT_TRUE(manager->isInFullscreen());
+    EXPECT_EQ(manager->normalFrame(), normal);
+    EXPECT_EQ(manager->snowLeaportWindowTitle(), title);
     EXPECT_EQ(window->frame(), ui::Rect(0, 0, 1440, 900)) << "covers its screen";
     EXPECT_EQ(window->firstResponder(), focus);
 
     window->setTitle("changed");
     manager->toggleSnowLeopardFullScreen();
-    EXPECT_EQ(steps, (std::vector<std::string> { "will enter", "did enter", "will exit", "did exit" }));
-    EXPECT_EQ(window->frame(), saved);
-    EXPECT_EQ(window->title(), "Vela Meeting");
+    EXPECT_FALSE(main->isFullScreen());
+    EXPECT_EQ(window->frame(), normal);
+    EXPECT_EQ(window->title(), title);
     EXPECT_EQ(window->firstResponder(), focus) << "the first responder survives";
 
     manager->cleanup();
     EXPECT_EQ(manager->snowLeaportWindowTitle(), std::nullopt);
 }
 
+// The side panel beside the video is made by a declared controller, so the
+// running meeting never shows it yet; the window manager is told it shows.
+TEST_F(VPConfFullscreenWindowMgrTest, WithTheSidePanelShownTheOwnModeSavesTheFrameLessThePanel)
+{
+    auto sidePanel = managers::sidePanelMgr();
+    ASSERT_TRUE(sidePanel);
+    main->setIsSidePanelShow(true);
+    const ui::Rect normal = window->frame();
+    manager->toggleSnowLeopardFullScreen();
+    ui::Rect saved = normal;
+    saved.size.width -= sidePanel->getSidePanelWidth();
+    EXPECT_GT(sidePanel->getSidePanelWidth(), 0);
+    EXPECT_EQ(manager->normalFrame(), saved);
+    manager->toggleSnowLeopardFullScreen();
+    EXPECT_EQ(window->frame(), saved);
+}
+
 TEST_F(VPConfFullscreenWindowMgrTest, WithoutAMeetingWindowTheSavedFrameIsZero)
 {
-    main->swap(&VMMainUIMgr::confWindow, std::shared_ptr<ui::Window>());
-    manager->enterSnowLeopardFullScreen();
-    EXPECT_EQ(manager->normalFrame().size.height, 0);
-    EXPECT_EQ(steps, (std::vector<std::string> { "will enter", "did enter" }));
+    // The meeting's UI cleaned up and let go, as at the meeting's end: no
+    // window manager, no window.
+    auto own = VPConfFullscreenWindowMgr::create();
+    managers::uiMgr()->cleanUp();
+    VPConfUIMgr::uninitUIMgr();
+    ASSERT_EQ(managers::confWindow(), nullptr);
+    own->enterSnowLeopardFullScreen();
+    EXPECT_EQ(own->normalFrame().size.height, 0);
+    EXPECT_EQ(own->snowLeaportWindowTitle(), std::nullopt);
+    EXPECT_FALSE(own->isInFullscreen());
 }
 
 } // namespace

@@ -1,82 +1,61 @@
 #pragma once
 
-// The alert catalogue's tests: an alert manager whose claim-host window
-// records what it is asked, and a user helper whose host role a test sets.
+// The alert catalogue's tests: the meeting's own alert manager, the windows
+// it makes and the managers its buttons reach, in the module brought up over
+// the simulated conference. Participants a test adds are found by id; the
+// local user's role, share and recording are what the conference says.
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "DialogsTestSupport.h"
-#include "confui/test/MainWindowStandIns.h"
-#include "sim/SimConfApp.h"
 #include "VCommonUI/VPBundleHelper.h"
-#include "core/VMUserHelper.h"
-#include "dialogs/alerts/VMAlert.h"
+#include "core/MeetingManagers.h"
 #include "dialogs/VPAlertManager.h"
-#include "participants/VMClaimHostWindowController.h"
+#include "dialogs/alerts/VMAlert.h"
+#include "sim/SimConfApp.h"
+#include "sim/SimUser.h"
+#include "ui/TextField.h"
 #include "ui/Window.h"
 
 namespace confui::test {
 
-class RecordingClaimHostWindow final : public VMClaimHostWindowController {
-public:
-    static std::shared_ptr<RecordingClaimHostWindow> make()
-    {
-        std::shared_ptr<RecordingClaimHostWindow> controller(new RecordingClaimHostWindow());
-        auto window = ui::Window::create(ui::Rect(0, 0, 300, 160), ui::WindowStyle::Titled);
-        window->setReleasedWhenClosed(false);
-        controller->setWindow(window);
-        return controller;
-    }
-    void resetClaimHostKeyView() override { events.push_back("fresh entry"); }
-    void showHostKeyError(const std::string& text) override { events.push_back("error: " + text); }
-    std::vector<std::string> events;
-};
-
-class CatalogueAlertManager final : public VPAlertManager {
-public:
-    std::shared_ptr<RecordingClaimHostWindow> claimHost = RecordingClaimHostWindow::make();
-
+class AlertCatalogueTest : public DialogMeetingTest {
 protected:
-    std::shared_ptr<VMClaimHostWindowController> makeClaimHostAlert() override { return claimHost; }
-};
-
-// The alert catalogue's set-up, kept by a fixture on the meeting window's
-// stand-ins: an alert manager whose claim-host window records what it is
-// asked, and a user helper whose host role a test sets.
-struct AlertCatalogue {
-    std::shared_ptr<DialogUserHelper> users;
-    std::shared_ptr<CatalogueAlertManager> alerts;
-
-    // After the fixture's set-up: the query helper writes into `journal`.
-    void install(Journal& journal, WindowTestHelper& helper)
+    void SetUp() override
     {
-        users = std::shared_ptr<DialogUserHelper>(new DialogUserHelper());
-        VMUserHelper::setSharedInstance(users);
-        alerts = std::shared_ptr<CatalogueAlertManager>(new CatalogueAlertManager());
-        helper.journal = &journal;
+        DialogMeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        alerts = managers::alertManager();
+        ASSERT_NE(alerts, nullptr) << "the meeting has no alert manager";
     }
-    // Before the fixture's tear-down.
-    void uninstall()
+    void TearDown() override
     {
-        alerts->cleanUp();
-        VMUserHelper::setSharedInstance(nullptr);
+        alerts = nullptr;
+        DialogMeetingTest::TearDown();
     }
-    static void addUser(sim::SimConfApp& confApp, uint32_t userId, const char* name, bool coHost = false)
+
+    void addUser(uint32_t userId, const char* name, bool coHost = false)
     {
-        auto& user = confApp.addUser(userId);
+        auto& user = confApp().addUser(userId);
         user.info().screenName = Qor::CStringT<char>(name);
         user.info().coHost = coHost;
     }
     static std::string text(const char* key) { return VPBundleHelper::localizedString(key); }
+    // The alert of that field while it is on screen; null otherwise.
     VMAlert* shown(VPAlertManager::AlertField field) const
     {
         const auto& alert = alerts->alert(field);
         return alert && alert->window()->isVisible() ? alert.get() : nullptr;
     }
     static std::string message(const VMAlert& alert) { return alert.contentTextField()->stringValue(); }
+
+    // The meeting's own alert manager.
+    std::shared_ptr<VPAlertManager> alerts;
 };
 
 } // namespace confui::test

@@ -13,20 +13,15 @@
 namespace confui::test {
 namespace {
 
-class AlertLayoutTest : public MeetingTest, public MainWindowScene {
+class AlertLayoutTest : public AlertCatalogueTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        catalogue.install(journal, *helper);
-        uiMgr->record = makeRecorder<RecordingRecordMgr>(journal, "record");
-        AlertCatalogue::addUser(confApp(), 5, "Hal");
-        AlertCatalogue::addUser(confApp(), 6, "Cora", true);
-    }
-    void TearDown() override
-    {
-        catalogue.uninstall();
-        MeetingTest::TearDown();
+        AlertCatalogueTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        addUser(5, "Hal");
+        addUser(6, "Cora", true);
     }
 
     static std::set<const ui::Window*> visibleWindows()
@@ -38,8 +33,6 @@ protected:
                     shown.insert(window.get());
         return shown;
     }
-
-    AlertCatalogue catalogue;
 };
 
 TEST_F(AlertLayoutTest, NoAlertOfTheCatalogueDrawsOneControlOverAnother)
@@ -102,14 +95,14 @@ TEST_F(AlertLayoutTest, NoAlertOfTheCatalogueDrawsOneControlOverAnother)
     int checked = 0;
     for (const Case& c : cases) {
         const auto before = visibleWindows();
-        c.show(*catalogue.alerts);
+        c.show(*alerts);
         for (const ui::Window* window : visibleWindows()) {
             if (before.contains(window))
                 continue;
             ++checked;
             EXPECT_EQ(overlappingControls(*window), std::vector<std::string> {}) << c.name << ": window '" << window->title() << "'";
         }
-        catalogue.alerts->cleanUp();
+        alerts->cleanUp();
     }
     EXPECT_GE(checked, 35) << "nearly every alert shows a window of its own";
 }

@@ -1,99 +1,43 @@
 #pragma once
 
-// Recording stand-ins for the neighbours of the joining and leaving windows:
-// the start-up object, the query helpers, and the audio, recording and
-// breakout managers a UI manager of the real kind hands out. Each writes what it is asked into one
-// shared list of events, so that a test sees the order across them.
+// The joining and leaving windows among the neighbours the module runs them
+// with: its own start-up object, query helpers and audio and recording
+// managers over the simulated conference. A test sets the local user's role,
+// audio, share and recording the way the conference reports them, and reads
+// what the windows set going from the conference's recorded calls, the
+// start-up object's own windows and flags.
 
-#include <functional>
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "audio/VMAudioMgr.h"
-#include "audio/VMRecordMgr.h"
+#include <gtest/gtest.h>
+
+#include "VCommonUI/VMUIInterfaceBridge.h"
+#include "VCommonUI/VMUIInterfaceBridgeTarget.h"
+#include "base/Value.h"
 #include "breakout/VMBreakoutSessionMgr.h"
+#include "business/IQorConfMgrAPI.h"
+#include "business/IQorConfStatus.h"
+#include "business/IQorRecordAPI.h"
+#include "confui/test/MeetingTest.h"
 #include "confui/test/UIMgrStandIn.h"
-#include "core/VMUserHelper.h"
-#include "core/VPConfHelper.h"
 #include "core/VPConfUILoader.h"
 #include "core/VPConfUIMgr.h"
+#include "sim/SimAudio.h"
+#include "sim/SimConfApp.h"
+#include "sim/SimConfStatus.h"
+#include "sim/SimRecord.h"
+#include "sim/SimShare.h"
+#include "sim/SimUser.h"
 
 namespace confui::test {
 
-using DialogEvents = std::vector<std::string>;
-
-class DialogLoader final : public VPConfUILoader {
-public:
-    explicit DialogLoader(DialogEvents& events) : m_events(events) { }
-    void leaveConfWithoutConfirm() override { m_events.push_back("loader leaveConfWithoutConfirm"); }
-    void setLeaveManuallyFlag(bool flag) override { m_events.push_back(std::string("loader setLeaveManuallyFlag ") + (flag ? "YES" : "NO")); }
-    void showLeaveConfConfirmWindow() override { m_events.push_back("loader showLeaveConfConfirmWindow"); }
-    void showJoinMeetingLoadingWindow() override { m_events.push_back("loader showJoinMeetingLoadingWindow"); }
-    void showConnectingUIBeforeMeeting() override
-    {
-        if (hook && *hook)
-            (*hook)();
-        m_events.push_back("loader showConnectingUIBeforeMeeting");
-    }
-    // Run first by the connecting call, so that a test sees the state then.
-    std::function<void()>* hook { nullptr };
-    void sendRodeFeedback() override { m_events.push_back("loader sendRodeFeedback"); }
-
-private:
-    DialogEvents& m_events;
-};
-
-class DialogConfHelper final : public VPConfHelper {
-public:
-    explicit DialogConfHelper(DialogEvents& events) : m_events(events) { }
-    bool isSendingSharing() const override { return sendingSharing; }
-    bool isOnPremVersion() const override { return onPrem; }
-    bool isPTLogin() const override { return ptLogin; }
-    bool isFeedbackOff() const override { return feedbackOff; }
-    bool amIHost() const override { return host; }
-    ui::Rect calcWindowInitialRect(const ui::Window*) const override { return initialRect; }
-    void writeMonitorLog(const std::string& text, const std::string& content) override { m_events.push_back("monitor " + text + ": " + content); }
-
-    bool sendingSharing { false };
-    bool onPrem { false };
-    bool ptLogin { false };
-    bool feedbackOff { false };
-    bool host { false };
-    ui::Rect initialRect;
-
-private:
-    DialogEvents& m_events;
-};
-
-class DialogUserHelper final : public VMUserHelper {
-public:
-    bool amIHost() const override { return host; }
-    bool host { false };
-};
-
-class DialogAudioMgr final : public VMAudioMgr {
-public:
-    bool isJoinAudioByTelephone() const override { return telephone; }
-    bool telephone { false };
-};
-
-class DialogRecordMgr final : public VMRecordMgr {
-public:
-    explicit DialogRecordMgr(DialogEvents& events) : m_events(events) { }
-    void stopRecording(bool endMeeting) override
-    {
-        m_events.push_back(std::string("stopRecording ") + (endMeeting ? "YES" : "NO"));
-        if (whenStopped)
-            whenStopped();
-    }
-    // Run at each stop, so that a test sees what had happened by then.
-    std::function<void()> whenStopped;
-
-private:
-    DialogEvents& m_events;
-};
-
+// The breakout-room manager is declared, not built: the meeting holds none,
+// so a test that needs the local user in or hosting a breakout room puts
+// this one in the UI manager's place for it.
 class DialogBOMgr final : public VMBreakoutSessionMgr {
 public:
     bool isBOHost() const override { return boHost; }
@@ -102,63 +46,95 @@ public:
     bool boSession { false };
 };
 
-// Puts one of each in place; the fixture's reset of the process state drops them.
-struct DialogNeighbours {
-    DialogEvents events;
-    std::shared_ptr<DialogLoader> loader;
-    std::shared_ptr<DialogConfHelper> confHelper;
-    std::shared_ptr<DialogUserHelper> userHelper;
-    std::shared_ptr<DialogAudioMgr> audio;
-    std::shared_ptr<DialogRecordMgr> record;
-    std::shared_ptr<DialogBOMgr> breakout;
-    bool asleep { false };
-    // Run at each stop of the sharing, after it is noted.
-    std::function<void()> whenSharingStopped;
-    // A UI manager of the real kind that hands out the managers above,
-    // answers whether the system sleeps and notes a stop of the sharing.
-    std::shared_ptr<UIMgrStandIn> uiMgr;
-    std::function<void()> loaderHook;
+class DialogMeetingTest : public MeetingTest {
+protected:
+    static constexpr uint32_t kMe = 16778240;
+    static constexpr int32_t kShareStatusSending = 2;
+    // The bridge's meeting events, and the one that says the computer sleeps.
+    static constexpr int32_t kBridgeMeeting = 3;
+    static constexpr int32_t kBridgeSystemSleeps = 14;
 
-    void install()
+    void SetUp() override
     {
-        loader = makeShared<DialogLoader>(events);
-        loader->hook = &loaderHook;
-        confHelper = makeShared<DialogConfHelper>(events);
-        userHelper = makeShared<DialogUserHelper>();
-        installUIMgr();
-        VPConfUILoader::setSharedInstance(loader);
-        VPConfHelper::setSharedInstance(confHelper);
-        VMUserHelper::setSharedInstance(userHelper);
-    }
-    void uninstall()
-    {
-        VPConfUILoader::setSharedInstance(nullptr);
-        VPConfHelper::setSharedInstance(nullptr);
-        VMUserHelper::setSharedInstance(nullptr);
-        UIMgrStandIn::uninstall();
-        uiMgr.reset();
+        MeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        confApp().setMyUserId(kMe);
+        confApp().confStatus().setMyUserId(kMe);
     }
 
-private:
-    void installUIMgr()
+    // The conference names the local user host (or not), in the meeting's
+    // status and on the user.
+    void setHost(bool host)
     {
-        audio = std::make_shared<DialogAudioMgr>();
-        record = std::make_shared<DialogRecordMgr>(events);
-        breakout = std::make_shared<DialogBOMgr>();
-        uiMgr = UIMgrStandIn::install();
-        uiMgr->swap(&VPConfUIMgr::audioMgr, std::shared_ptr<VMAudioMgr>(audio));
-        uiMgr->swap(&VPConfUIMgr::recordMgr, std::shared_ptr<VMRecordMgr>(record));
+        confApp().confStatus().answers().set(&IQorConfStatus::IsMyselfHost, host);
+        confApp().user(kMe)->info().host = host;
+    }
+    // The local user's audio: the telephone, or the computer.
+    void setAudioByTelephone(bool telephone) { confApp().audio().setAudioType(telephone ? 1 : 0); }
+    // The conference says the local user's share is being sent (or nothing is).
+    void setSendingShare(bool sending) { confApp().share().setShareStatus(sending ? kShareStatusSending : 0); }
+    // The local user's own local recording runs.
+    void setRecording()
+    {
+        auto& answers = confApp().record().answers();
+        answers.set(&IQorRecordAPI::GetMyRecordingStatus, 1);
+        answers.set(&IQorRecordAPI::GetMyLocalRecordState, 1);
+        answers.set(&IQorRecordAPI::GetLocalRecordStatus, 1);
+    }
+    // The meeting's UI made again by the start-up object, holding `breakout`
+    // as its breakout-room manager; everything else is the module's own.
+    std::shared_ptr<DialogBOMgr> useBreakoutRooms()
+    {
+        auto breakout = std::make_shared<DialogBOMgr>();
+        auto uiMgr = UIMgrStandIn::takeOver();
         uiMgr->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakout));
-        uiMgr->answerWith(&VPConfUIMgr::isSystemSleep, [this] { return asleep; });
-        uiMgr->watch(&VPConfUIMgr::onStopSharing, [this](bool leaving, bool leaveSharingOnly) {
-            events.push_back(std::string("onStopSharing ") + (leaving ? "YES " : "NO ") + (leaveSharingOnly ? "YES" : "NO"));
-            if (whenSharingStopped)
-                whenSharingStopped();
-        });
+        return breakout;
     }
 
-    template <class T, class... Args>
-    static std::shared_ptr<T> makeShared(Args&... args) { return std::shared_ptr<T>(new T(args...)); }
+    // The pre-meeting side tells the meeting that the computer goes to sleep.
+    static void systemGoesToSleep()
+    {
+        VMUIInterfaceBridge::sharedBridge()->vmpMTData().eventChangedWithType(kBridgeMeeting, kBridgeSystemSleeps, base::Value());
+    }
+
+    static VPConfUILoader& loader()
+    {
+        auto* loader = VPConfUILoader::sharedInstance();
+        EXPECT_NE(loader, nullptr) << "the module has no start-up object";
+        return *loader;
+    }
+    // The start-up object carries a leave out a tenth of a second after it
+    // is asked to: the manual clock runs that long.
+    void runDelayedLeave() { advance(0.1); }
+
+    // The conference commands sent, in order.
+    std::vector<int32_t> confCommands()
+    {
+        std::vector<int32_t> commands;
+        for (const auto& call : calls().calls(&IQorConfMgrAPI::HandleConfCmd))
+            commands.push_back(call.arg<0>());
+        return commands;
+    }
+    // What was written to the conference's monitor log under `category`.
+    std::vector<std::string> monitorLines(const std::string& category)
+    {
+        std::vector<std::string> lines;
+        for (const auto& call : calls().calls(&IQorConfMgrAPI::WriteMonitorLog))
+            if (call.arg<0>().str() == category)
+                lines.push_back(call.arg<1>().str());
+        return lines;
+    }
+    // The calls of the named operations, in the order they were made, as
+    // "Operation(arguments)".
+    std::vector<std::string> callsOf(const std::set<std::string>& operations)
+    {
+        std::vector<std::string> made;
+        for (const auto& call : calls().entries())
+            if (operations.contains(call.operation))
+                made.push_back(call.operation + "(" + call.arguments + ")");
+        return made;
+    }
 };
 
 } // namespace confui::test

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogsTestSupport.h"
+#include "dialogs/VPLeaveConfConfirmWindowController.h"
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "VCommonUI/VMUIInterfaceBridgeDataProtocol.h"
 #include "VCommonUI/VMUtil.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-using confui::test::DialogNeighbours;
-
 class JBHBridgeTarget final : public VMUIInterfaceBridgeDataProtocol {
 public:
     void eventChangedWithType(int32_t type, int32_t subType, const base::Value& param) override
@@ -32,12 +31,13 @@ public:
     std::vector<std::string> events;
 };
 
-class VMJBHWindowControllerTest : public confui::test::MeetingTest {
+class VMJBHWindowControllerTest : public confui::test::DialogMeetingTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        neighbours.install();
+        DialogMeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ui::Workspace::sharedWorkspace()->setOpener([this](const ui::OpenRequest&) {
             ++opened;
             return true;
@@ -51,8 +51,7 @@ protected:
         controller.reset();
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(nullptr);
         ui::Workspace::sharedWorkspace()->setOpener(nullptr);
-        neighbours.uninstall();
-        MeetingTest::TearDown();
+        DialogMeetingTest::TearDown();
     }
     sim::SimMeetingItem& item() { return *confApp().confContext().meetingItem(); }
     // Noon on 5 March 2024 in the local time zone.
@@ -64,7 +63,6 @@ protected:
     }
     static std::string text(const char* key) { return VPBundleHelper::localizedString(key); }
 
-    DialogNeighbours neighbours;
     std::shared_ptr<JBHBridgeTarget> bridgeTarget = std::make_shared<JBHBridgeTarget>();
     std::shared_ptr<VMJBHWindowController> controller;
     int opened { 0 };
@@ -181,7 +179,9 @@ TEST_F(VMJBHWindowControllerTest, CloseAsksToLeaveMinimiseDropsTheLevelAndTestOp
     controller->showWindow();
     auto card = controller->window();
     clickView(controller->closeWindowButton());
-    EXPECT_EQ(neighbours.events, (confui::test::DialogEvents { "loader showLeaveConfConfirmWindow" }));
+    auto* leave = VPLeaveConfConfirmWindowController::sharedLeaveWindow();
+    ASSERT_NE(leave, nullptr);
+    EXPECT_TRUE(leave->window()->isVisible()) << "the participant is asked before leaving";
     EXPECT_TRUE(card->isVisible()) << "the card stays until the leave is confirmed";
 
     base::test::NotificationRecorder settings({ "Noti_ConfNotifyPTOpenSetting" });

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogsTestSupport.h"
+#include "dialogs/VPLeaveConfConfirmWindowController.h"
 #include "TNConfUI/CTNConfUI.h"
 #include "base/UserAccount.h"
 #include "business/IQorConfMgrAPI.h"
@@ -13,23 +14,24 @@
 
 namespace {
 
-using confui::test::DialogNeighbours;
 using JoinMeetingQorString = Qor::CStringT<char>;
 using Face = VMJoinMeetingWindowController::ViewType;
 
-class VMJoinMeetingWindowControllerTest : public confui::test::MeetingTest {
+// The window the module's start-up object made for the meeting.
+class VMJoinMeetingWindowControllerTest : public confui::test::DialogMeetingTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        neighbours.install();
-        controller = VMJoinMeetingWindowController::create();
+        DialogMeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        controller = loader().joinMeetingController();
+        ASSERT_NE(controller, nullptr);
     }
     void TearDown() override
     {
-        controller->cleanUp();
-        neighbours.uninstall();
-        MeetingTest::TearDown();
+        controller = nullptr;
+        DialogMeetingTest::TearDown();
     }
     // What the loader does with a prompt: pick the face, then show the window.
     void prompt(bool hasPassword, bool valid)
@@ -43,7 +45,6 @@ protected:
         field->insertText(text);
     }
 
-    DialogNeighbours neighbours;
     std::shared_ptr<VMJoinMeetingWindowController> controller;
 };
 
@@ -120,7 +121,8 @@ TEST_F(VMJoinMeetingWindowControllerTest, ThePasswordFaceSendsThePasswordWithThe
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::ReplyMeetingInfo).arguments,
               std::tuple(JoinMeetingQorString(" secret "), JoinMeetingQorString("Saved Ann"), false));
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::RememberScreenName), 0u);
-    EXPECT_EQ(neighbours.events, (confui::test::DialogEvents { "loader showJoinMeetingLoadingWindow" }));
+    EXPECT_EQ(controller->viewType(), Face::Loading) << "the window turns to connecting";
+    EXPECT_TRUE(controller->window()->isVisible());
 }
 
 TEST_F(VMJoinMeetingWindowControllerTest, ARejectedPasswordShowsTheErrorUntilTheNextFaceSwitch)
@@ -174,7 +176,6 @@ TEST_F(VMJoinMeetingWindowControllerTest, WithoutTheInterfaceJoinDoesNothingAndT
     type(controller->nameTextField(), "Ann");
     g_pConfUI->SetConfMgrAPI(nullptr);
     controller->joinButton()->performClick();
-    EXPECT_TRUE(neighbours.events.empty());
     EXPECT_EQ(controller->viewType(), Face::NameOnly);
 }
 
@@ -183,7 +184,9 @@ TEST_F(VMJoinMeetingWindowControllerTest, ClosingAsksForTheLeaveConfirmationAndT
     prompt(false, true);
     controller->window()->performClose();
     EXPECT_TRUE(controller->window()->isVisible());
-    EXPECT_EQ(neighbours.events, (confui::test::DialogEvents { "loader showLeaveConfConfirmWindow" }));
+    auto* leave = VPLeaveConfConfirmWindowController::sharedLeaveWindow();
+    ASSERT_NE(leave, nullptr);
+    EXPECT_TRUE(leave->window()->isVisible()) << "the participant is asked before leaving";
 }
 
 TEST_F(VMJoinMeetingWindowControllerTest, TheIndicatorTurnsOnlyOnTheConnectingFace)

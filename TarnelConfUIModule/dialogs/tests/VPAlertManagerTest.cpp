@@ -1,19 +1,22 @@
 // The alert manager's shared alerts: the common alert (type and block mode)
 // and the one-button notice, their reuse, placement and clean-up.
-#include <gtest/gtest.h>
-
-#include "confui/test/MainWindowStandIns.h"
-#include "VCommonUI/VMProductBuildMgr.h"
-#include "business/IQorConfMgrAPI.h"
-#include "dialogs/alerts/VMAlert.h"
-#include "dialogs/VPAlertManager.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include <gtest/gtest.h>
+
+#include "VCommonUI/VMProductBuildMgr.h"
+#include "business/IQorConfMgrAPI.h"
+#include "confui/test/MeetingTest.h"
+#include "core/MeetingManagers.h"
+#include "dialogs/VPAlertManager.h"
+#include "dialogs/alerts/VMAlert.h"
+#include "meetingwindow/VPConfMainWindow.h"
 #include "ui/BitmapImageRep.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
+#include "ui/Screen.h"
 #include "ui/Window.h"
 
 namespace confui::test {
@@ -21,7 +24,8 @@ namespace {
 
 using ui::Rect;
 
-class VPAlertManagerTest : public MeetingTest, public MainWindowScene {
+// An alert manager of its own in the meeting the module brought up.
+class VPAlertManagerTest : public MeetingTest {
 protected:
     void SetUp() override
     {
@@ -107,8 +111,8 @@ TEST_F(VPAlertManagerTest, WithoutAnIconTheSecondCommonAlertShowsTheEditionsLogo
 
 TEST_F(VPAlertManagerTest, OnTheMeetingWindowTheSizedAlertIsCentredOnIt)
 {
-    main().initUI();
-    auto meeting = main().mainWindow();
+    auto meeting = managers::mainWindow();
+    ASSERT_NE(meeting, nullptr) << "the meeting has no window";
     meeting->setFrame(Rect(200, 100, 1000, 700), false);
     meeting->orderFront();
     showLock("1\n2\n3\n4\n5\n6");

@@ -2,24 +2,34 @@
 // waits for, and its end once a second participant is in.
 #include <gtest/gtest.h>
 
-#include "confui/test/MainWindowStandIns.h"
+#include "confui/test/MeetingTest.h"
+#include "core/MeetingManagers.h"
+#include "dialogs/VPConfInfoViewController.h"
 #include "dialogs/windows/VPConfInfoView.h"
+#include "meetingwindow/VPConfVideoMainViewController.h"
 #include "sim/SimConfApp.h"
+#include "sim/SimConfContext.h"
+#include "sim/SimConfStatus.h"
 #include "ui/TextMeasurer.h"
+#include "ui/View.h"
 
 namespace confui::test {
 namespace {
 
-class VPConfInfoViewControllerTest : public MeetingTest, public MainWindowScene {
+// An overlay made on the main view of the meeting the module brought up.
+class VPConfInfoViewControllerTest : public MeetingTest {
 protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::Fixed);
-        main().initUI();
-        main().mainViewController()->view()->setFrame(ui::Rect(0, 0, 800, 600));
+        ASSERT_NE(mainView(), nullptr) << "the meeting has no main view";
+        mainView()->setFrame(ui::Rect(0, 0, 800, 600));
         // The local user alone in the meeting.
-        confApp().addUser(kMe);
+        confApp().setMyUserId(kMe);
+        confApp().confStatus().setMyUserId(kMe);
         info = VPConfInfoViewController::create();
     }
     void TearDown() override
@@ -34,6 +44,11 @@ protected:
         confApp().confContext().texts().awaitedUserName = Qor::CStringT<char>(name);
     }
     VPConfInfoView& label() { return *info->infoView(); }
+    static ui::ViewRef mainView()
+    {
+        auto controller = managers::mainViewController();
+        return controller ? controller->view() : nullptr;
+    }
 
     static constexpr uint32_t kMe = 16;
     static constexpr uint32_t kOther = 17;
@@ -42,7 +57,7 @@ protected:
 
 TEST_F(VPConfInfoViewControllerTest, TheLabelIsMadeHiddenAtTheTopOfTheMainView)
 {
-    EXPECT_EQ(label().superview(), main().mainViewController()->view());
+    EXPECT_EQ(label().superview(), mainView());
     EXPECT_TRUE(label().isHidden());
     EXPECT_EQ(label().frame(), ui::Rect(375, 0, 50, 17));
 }
@@ -80,7 +95,7 @@ TEST_F(VPConfInfoViewControllerTest, TheLabelIsItsTextWidthAndTenCentred)
     EXPECT_DOUBLE_EQ(label().frame().size.height, 12 * 1.2) << "one line of text";
     EXPECT_EQ(label().textField()->stringValue(), "Waiting for Bob to join...");
 
-    main().mainViewController()->view()->setFrame(ui::Rect(0, 0, 1000, 600));
+    mainView()->setFrame(ui::Rect(0, 0, 1000, 600));
     info->windowDidResize(ui::Size(1000, 600));
     EXPECT_EQ(label().frame().origin.x, (1000 - width) / 2) << "widening keeps it centred";
 }

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "DialogsTestSupport.h"
+#include "PTSettingsKeys.h"
+#include "qorlib/IQorAppContext.h"
+#include "qorlib/QorSettings.h"
 #include "base/UserAccount.h"
 #include "business/IQorConfMgrAPI.h"
 #include "confui/test/MeetingTest.h"
@@ -19,20 +22,14 @@
 
 namespace {
 
-using confui::test::DialogNeighbours;
 using JoinByIDQorString = Qor::CStringT<char>;
 
-class VPConfJoinByIDControllerTest : public confui::test::MeetingTest {
+class VPConfJoinByIDControllerTest : public confui::test::DialogMeetingTest {
 protected:
-    void SetUp() override
+    // The client is an on-premises build (or not), as its settings' raw item says.
+    static void setOnPrem(bool onPrem)
     {
-        MeetingTest::SetUp();
-        neighbours.install();
-    }
-    void TearDown() override
-    {
-        neighbours.uninstall();
-        MeetingTest::TearDown();
+        Qor::GetAppContext()->WriteRawItem(JoinByIDQorString(kIsOnPremVersionKey), JoinByIDQorString(onPrem ? "true" : "false"));
     }
 
     std::shared_ptr<VPConfJoinByIDController> makeController()
@@ -64,8 +61,6 @@ protected:
         ui::Menu::setPopUpScript(nullptr);
         return titles;
     }
-
-    DialogNeighbours neighbours;
 };
 
 TEST_F(VPConfJoinByIDControllerTest, AcceptsNineDigitsOrALinkNameOfFiveToFortyCharacters)
@@ -92,7 +87,7 @@ TEST_F(VPConfJoinByIDControllerTest, AcceptsNineDigitsOrALinkNameOfFiveToFortyCh
     auto controller = makeController();
     type(controller->screenName(), "Ann");
     for (const Case& c : cases) {
-        neighbours.confHelper->onPrem = c.onPrem;
+        setOnPrem(c.onPrem);
         type(controller->velaID(), c.id);
         EXPECT_EQ(controller->isVelaIDValid(), c.valid) << '"' << c.id << '"';
         EXPECT_EQ(controller->joinButton()->isEnabled(), c.valid) << '"' << c.id << '"';
@@ -118,7 +113,7 @@ TEST_F(VPConfJoinByIDControllerTest, JoinSendsTheIDTheTrimmedNameAndTheRememberR
     };
     for (const Case& c : cases) {
         calls().clear();
-        neighbours.confHelper->onPrem = c.onPrem;
+        setOnPrem(c.onPrem);
         auto controller = makeController();
         type(controller->velaID(), c.typed);
         type(controller->screenName(), "  Ann Lee \n");
@@ -187,7 +182,7 @@ TEST_F(VPConfJoinByIDControllerTest, LoadingFillsTheSavedNameTheTextsAndTheDefau
 
 TEST_F(VPConfJoinByIDControllerTest, SignedInTheRememberBoxHidesAndTheRowsCloseUp)
 {
-    neighbours.confHelper->ptLogin = true;
+    confApp().setPTLoginInfo({ "ann@example.com", "", "", 0 }); // signed in to the pre-meeting account
     auto controller = VPConfJoinByIDController::create();
     const ui::Point rememberOrigin = controller->rememberNameCheckBox()->frame().origin;
     const ui::Point audioOrigin = controller->notJoinAudioCheckBox()->frame().origin;
@@ -311,7 +306,9 @@ TEST_F(VPConfJoinByIDControllerTest, ClosingTheWindowLeavesTheMeetingWithoutConf
     auto controller = makeController();
     controller->window()->performClose();
     EXPECT_FALSE(controller->window()->isVisible());
-    EXPECT_EQ(neighbours.events, (confui::test::DialogEvents { "loader leaveConfWithoutConfirm" }));
+    EXPECT_TRUE(confCommands().empty()) << "the loader leaves a tenth of a second later";
+    runDelayedLeave();
+    EXPECT_EQ(confCommands(), (std::vector<int32_t> { 0 }));
 }
 
 // ---- The rows and the small views ----

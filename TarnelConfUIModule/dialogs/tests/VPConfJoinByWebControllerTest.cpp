@@ -2,33 +2,44 @@
 // request) and hands over to the connecting state; closing leaves.
 #include "dialogs/VPConfJoinByWebController.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "DialogsTestSupport.h"
+#include "base/Notification.h"
+#include "base/Subscriptions.h"
 #include "base/UserAccount.h"
 #include "business/IQorConfMgrAPI.h"
-#include "confui/test/MeetingTest.h"
+#include "dialogs/VMJoinMeetingWindowController.h"
 #include "ui/Window.h"
+#include "ui/WindowConstants.h"
 
 namespace {
 
-using confui::test::DialogNeighbours;
 using JoinByWebQorString = Qor::CStringT<char>;
 
-class VPConfJoinByWebControllerTest : public confui::test::MeetingTest {
+class VPConfJoinByWebControllerTest : public confui::test::DialogMeetingTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        neighbours.install();
+        DialogMeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
         controller = VPConfJoinByWebController::create();
         controller->showWindow();
     }
     void TearDown() override
     {
         controller.reset();
-        neighbours.uninstall();
-        MeetingTest::TearDown();
+        DialogMeetingTest::TearDown();
+    }
+    // The connecting state the start-up object shows before the meeting is
+    // ready: its name and password window on its connecting face.
+    static bool connectingShown()
+    {
+        auto join = loader().joinMeetingController();
+        return join && join->window()->isVisible() && join->viewType() == VMJoinMeetingWindowController::Loading;
     }
     void typeName(const std::string& text)
     {
@@ -36,7 +47,6 @@ protected:
         controller->screenName()->insertText(text);
     }
 
-    DialogNeighbours neighbours;
     std::shared_ptr<VPConfJoinByWebController> controller;
 };
 
@@ -62,19 +72,26 @@ TEST_F(VPConfJoinByWebControllerTest, JoinOrdersOutSendsTheNameAsTypedThenConnec
     };
     for (const Case& c : { Case { " Ann Lee ", true, 1 }, Case { "Ann", false, 0 } }) {
         calls().clear();
-        neighbours.events.clear();
+        if (auto join = loader().joinMeetingController())
+            join->close();
         controller = VPConfJoinByWebController::create();
         controller->showWindow();
         typeName(c.name);
         controller->rememberMeButton()->setState(c.remember ? ui::ControlState::On : ui::ControlState::Off);
-        bool visibleWhenConnecting = true;
-        neighbours.loaderHook = [&] { visibleWhenConnecting = controller->window()->isVisible(); };
+        // The connecting window comes forward as the key window: this window
+        // is to be gone by then.
+        std::optional<bool> visibleWhenConnecting;
+        base::Subscriptions watch;
+        watch.observe(ui::WindowNotification::DidBecomeKey, nullptr, [&](const base::Notification&) {
+            if (!visibleWhenConnecting && connectingShown())
+                visibleWhenConnecting = controller->window()->isVisible();
+        });
         controller->joinButton()->performClick();
-        neighbours.loaderHook = nullptr;
-        EXPECT_FALSE(visibleWhenConnecting) << "ordered out before the connecting state";
+        ASSERT_TRUE(visibleWhenConnecting.has_value()) << "the connecting window never came forward";
+        EXPECT_FALSE(*visibleWhenConnecting) << "ordered out before the connecting state";
         EXPECT_EQ(calls().last(&IQorConfMgrAPI::SetScreenName).arguments, std::tuple(1, JoinByWebQorString(c.name)));
         EXPECT_EQ(calls().count(&IQorConfMgrAPI::RememberScreenName), c.remembered) << c.name;
-        EXPECT_EQ(neighbours.events, (confui::test::DialogEvents { "loader showConnectingUIBeforeMeeting" }));
+        EXPECT_TRUE(connectingShown()) << c.name;
     }
 }
 
@@ -86,7 +103,7 @@ TEST_F(VPConfJoinByWebControllerTest, AnEmptyNameSendsNothingButStillConnects)
     controller->onJoinConference();
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::SetScreenName), 0u);
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::RememberScreenName), 0u);
-    EXPECT_EQ(neighbours.events, (confui::test::DialogEvents { "loader showConnectingUIBeforeMeeting" }));
+    EXPECT_TRUE(connectingShown());
 }
 
 TEST_F(VPConfJoinByWebControllerTest, WithoutAContextJoinOnlyHidesTheWindow)
@@ -96,14 +113,16 @@ TEST_F(VPConfJoinByWebControllerTest, WithoutAContextJoinOnlyHidesTheWindow)
     controller->joinButton()->performClick();
     EXPECT_FALSE(controller->window()->isVisible());
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::SetScreenName), 0u);
-    EXPECT_TRUE(neighbours.events.empty());
+    EXPECT_FALSE(connectingShown());
 }
 
 TEST_F(VPConfJoinByWebControllerTest, ClosingLeavesTheMeeting)
 {
     controller->window()->performClose();
     EXPECT_FALSE(controller->window()->isVisible());
-    EXPECT_EQ(neighbours.events, (confui::test::DialogEvents { "loader leaveConfWithoutConfirm" }));
+    EXPECT_TRUE(confCommands().empty()) << "the loader leaves a tenth of a second later";
+    runDelayedLeave();
+    EXPECT_EQ(confCommands(), (std::vector<int32_t> { 0 }));
 }
 
 TEST_F(VPConfJoinByWebControllerTest, TheVideoBoxShowsTheFlagAtEachShowing)

@@ -2,7 +2,7 @@
 // always, Cancel closes, and its window carries the sharing marker.
 #include <gtest/gtest.h>
 
-#include "confui/test/MainWindowStandIns.h"
+#include "confui/test/MeetingTest.h"
 #include "dialogs/windows/VPConfirmWindow.h"
 #include "dialogs/VPConfirmWindowController.h"
 #include "ui/Window.h"
@@ -12,7 +12,7 @@ namespace {
 
 using ui::Rect;
 
-class VPConfirmWindowControllerTest : public MeetingTest, public MainWindowScene {
+class VPConfirmWindowControllerTest : public MeetingTest {
 protected:
     void SetUp() override
     {

@@ -6,10 +6,12 @@
 
 #include "ControlOverlapCheck.h"
 #include "DialogsTestSupport.h"
+#include "breakout/VMBreakoutSessionMgr.h"
 #include "base/test/NotificationRecorder.h"
 #include "business/IQorConfMgrAPI.h"
 #include "confui/test/MeetingTest.h"
 #include "core/LeaveConference.h"
+#include "core/MeetingManagers.h"
 #include "dialogs/windows/DialogsConstants.h"
 #include "ui/SystemInfo.h"
 #include "ui/TextMeasurer.h"
@@ -19,35 +21,22 @@
 
 namespace {
 
-using confui::test::DialogNeighbours;
-
-class VPLeaveConfConfirmWindowControllerTest : public confui::test::MeetingTest {
+class VPLeaveConfConfirmWindowControllerTest : public confui::test::DialogMeetingTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
+        DialogMeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::Fixed);
-        neighbours.install();
         leave = VPLeaveConfConfirmWindowController::sharedLeaveWindow();
         ASSERT_NE(leave, nullptr);
         leave->onMeetingUICreated();
     }
-    void TearDown() override
-    {
-        neighbours.uninstall();
-        MeetingTest::TearDown();
-    }
 
-    std::vector<int32_t> confCommands()
-    {
-        std::vector<int32_t> commands;
-        for (const auto& call : calls().calls(&IQorConfMgrAPI::HandleConfCmd))
-            commands.push_back(call.arg<0>());
-        return commands;
-    }
     static bool returnsOn(const ui::ButtonRef& button) { return button->keyEquivalent() == "\r"; }
+    std::vector<std::string> recordingStops() { return callsOf({ "StopRecord" }); }
 
-    DialogNeighbours neighbours;
     VPLeaveConfConfirmWindowController* leave { nullptr };
 };
 
@@ -67,10 +56,11 @@ TEST_F(VPLeaveConfConfirmWindowControllerTest, EachRoleSeesItsHeadingButtonsAndR
         { "breakout host outside the rooms", false, true, false, false },
         { "host inside a breakout room", true, false, true, true },
     };
+    auto breakout = useBreakoutRooms();
     for (const Case& c : cases) {
-        neighbours.userHelper->host = c.host;
-        neighbours.breakout->boHost = c.boHost;
-        neighbours.breakout->boSession = c.boSession;
+        setHost(c.host);
+        breakout->boHost = c.boHost;
+        breakout->boSession = c.boSession;
         leave->showLeaveConfirm();
         const char* heading = c.endShown ? "End Meeting" : "Leave Meeting";
         EXPECT_TRUE(leave->window()->isVisible()) << c.name;
@@ -90,9 +80,8 @@ TEST_F(VPLeaveConfConfirmWindowControllerTest, EachRoleSeesItsHeadingButtonsAndR
 
 TEST_F(VPLeaveConfConfirmWindowControllerTest, AHostKeepingTheTelephoneGetsReturnOnLeaveAndLeavesWithCommand51)
 {
-    neighbours.userHelper->host = true;
-    neighbours.confHelper->host = true;
-    neighbours.audio->telephone = true;
+    setHost(true);
+    setAudioByTelephone(true);
     leave->showLeaveConfirm();
     auto keep = leave->keepTeleRunningCheckBox();
     ASSERT_FALSE(keep->isHidden());
@@ -109,7 +98,7 @@ TEST_F(VPLeaveConfConfirmWindowControllerTest, AHostKeepingTheTelephoneGetsRetur
     keep->performClick();
 
     leave->leaveButton()->performClick();
-    leave->leaveConfWithoutConfirm(); // what the loader calls back 0.1 s later
+    runDelayedLeave();
     EXPECT_EQ(confCommands(), (std::vector<int32_t> { 51 }));
     EXPECT_TRUE(leave->canLeaveConferenceNow());
     EXPECT_FALSE(leave->window()->isVisible());
@@ -117,7 +106,7 @@ TEST_F(VPLeaveConfConfirmWindowControllerTest, AHostKeepingTheTelephoneGetsRetur
 
 TEST_F(VPLeaveConfConfirmWindowControllerTest, AnAttendeeKeepsReturnOnLeaveWhateverTheBox)
 {
-    neighbours.audio->telephone = true;
+    setAudioByTelephone(true);
     leave->showLeaveConfirm();
     leave->keepTeleRunningCheckBox()->performClick();
     EXPECT_TRUE(returnsOn(leave->leaveButton()));
@@ -133,9 +122,10 @@ TEST_F(VPLeaveConfConfirmWindowControllerTest, TheTelephoneBoxShowsOnlyOnTelepho
         bool boSession;
         bool shown;
     };
+    auto breakout = useBreakoutRooms();
     for (const Case& c : { Case { true, false, true }, Case { false, false, false }, Case { true, true, false } }) {
-        neighbours.audio->telephone = c.telephone;
-        neighbours.breakout->boSession = c.boSession;
+        setAudioByTelephone(c.telephone);
+        breakout->boSession = c.boSession;
         leave->showLeaveConfirm();
         EXPECT_EQ(leave->keepTeleRunningCheckBox()->isHidden(), !c.shown) << c.telephone << c.boSession;
         // A hidden box keeps nothing running, whatever its state.
@@ -146,51 +136,56 @@ TEST_F(VPLeaveConfConfirmWindowControllerTest, TheTelephoneBoxShowsOnlyOnTelepho
 
 TEST_F(VPLeaveConfConfirmWindowControllerTest, LeavingSendsCommand51WhileAsleepAndCommand0Otherwise)
 {
+    setRecording();
     leave_conference_by_api(nullptr); // nothing for a missing interface
     leave->leaveConfWithoutConfirm();
-    neighbours.asleep = true;
+    systemGoesToSleep();
     leave->leaveConfWithoutConfirm();
     EXPECT_EQ(confCommands(), (std::vector<int32_t> { 0, 51 }));
-    EXPECT_EQ(neighbours.events, (confui::test::DialogEvents { "stopRecording NO", "stopRecording NO" }));
+    EXPECT_EQ(recordingStops(), (std::vector<std::string> { "StopRecord(false)", "StopRecord(false)" }));
 }
 
 TEST_F(VPLeaveConfConfirmWindowControllerTest, LeaveAndEndWriteTheMonitorLogAndHandTheLeaveToTheLoader)
 {
-    neighbours.userHelper->host = true;
+    setHost(true);
     leave->showLeaveConfirm();
     leave->leaveButton()->performClick();
     EXPECT_FALSE(leave->shouldEndMeeting());
     EXPECT_FALSE(leave->window()->isVisible());
-    EXPECT_EQ(neighbours.events, (confui::test::DialogEvents { "monitor MacClient: leave meeting through dialog", "loader leaveConfWithoutConfirm",
-                                                               "loader setLeaveManuallyFlag YES", "loader sendRodeFeedback" }));
-    neighbours.events.clear();
+    EXPECT_EQ(monitorLines("MacClient"), (std::vector<std::string> { "leave meeting through dialog" }));
+    EXPECT_TRUE(loader().isLeavedManullay());
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::SendEndMeetingFeedback), 1u);
+    EXPECT_TRUE(confCommands().empty()) << "the loader carries the leave out later";
+    runDelayedLeave();
+    EXPECT_EQ(confCommands(), (std::vector<int32_t> { 0 }));
+
+    calls().clear();
     leave->showLeaveConfirm();
     leave->endButton()->performClick();
     EXPECT_TRUE(leave->shouldEndMeeting());
-    EXPECT_EQ(neighbours.events.front(), "monitor MacClient: end meeting through dialog");
-    EXPECT_TRUE(confCommands().empty()) << "the loader carries the leave out later";
+    EXPECT_EQ(monitorLines("MacClient"), (std::vector<std::string> { "end meeting through dialog" }));
+    EXPECT_TRUE(confCommands().empty()) << "the loader carries the end out later";
+    runDelayedLeave();
+    EXPECT_EQ(confCommands(), (std::vector<int32_t> { 52 }));
 }
 
 TEST_F(VPLeaveConfConfirmWindowControllerTest, EndingWhileSharingStopsTheShareThenEndsThenStopsRecording)
 {
-    neighbours.confHelper->sendingSharing = true;
-    neighbours.userHelper->host = true;
-    std::vector<int32_t> sentWhenSharingStopped { -1 };
-    std::vector<int32_t> sentWhenRecordingStopped;
-    neighbours.whenSharingStopped = [&] { sentWhenSharingStopped = confCommands(); };
-    neighbours.record->whenStopped = [&] { sentWhenRecordingStopped = confCommands(); };
+    setSendingShare(true);
+    setHost(true);
+    setRecording();
     leave->endConfWithoutConfirm();
-    ASSERT_EQ(neighbours.events, (confui::test::DialogEvents { "onStopSharing YES NO", "stopRecording YES" }));
-    EXPECT_TRUE(sentWhenSharingStopped.empty());
-    EXPECT_EQ(sentWhenRecordingStopped, (std::vector<int32_t> { 52 }));
+    EXPECT_EQ(callsOf({ "StopShare", "HandleConfCmd", "StopRecord" }),
+              (std::vector<std::string> { "StopShare()", "HandleConfCmd(52)", "StopRecord(true)" }));
     EXPECT_TRUE(leave->shouldEndMeeting());
     EXPECT_TRUE(leave->canLeaveConferenceNow());
 
     // A participant who is not host leaves instead.
-    neighbours.userHelper->host = false;
-    neighbours.confHelper->sendingSharing = false;
+    setHost(false);
+    setSendingShare(false);
+    calls().clear();
     leave->endConfWithoutConfirm();
-    EXPECT_EQ(confCommands(), (std::vector<int32_t> { 52, 0 }));
+    EXPECT_EQ(callsOf({ "StopShare", "HandleConfCmd", "StopRecord" }), (std::vector<std::string> { "HandleConfCmd(0)", "StopRecord(false)" }));
 }
 
 TEST_F(VPLeaveConfConfirmWindowControllerTest, WithoutAMeetingObjectTheGuardedActionsAreIgnored)
@@ -206,15 +201,19 @@ TEST_F(VPLeaveConfConfirmWindowControllerTest, WithoutAMeetingObjectTheGuardedAc
     leave->endConfWithoutConfirm();
     leave->leaveConfWithoutConfirm();
     leave->preLeavingMeeting();
-    EXPECT_TRUE(neighbours.events.empty());
+    runDelayedLeave();
+    EXPECT_TRUE(monitorLines("MacClient").empty());
+    EXPECT_FALSE(loader().isLeavedManullay());
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::SendEndMeetingFeedback), 0u);
     EXPECT_TRUE(leave->feedbackBox()->isHidden());
     EXPECT_TRUE(confCommands().empty());
     EXPECT_FALSE(leave->canLeaveConferenceNow());
 
     leave->onMeetingUICreated();
+    loader().setLeaveManuallyFlag(true);
     leave->showLeaveConfirm();
     leave->cancelButton()->performClick();
-    EXPECT_EQ(neighbours.events, (confui::test::DialogEvents { "loader setLeaveManuallyFlag NO" }));
+    EXPECT_FALSE(loader().isLeavedManullay()) << "cancelling takes the manual leave back";
     EXPECT_FALSE(leave->window()->isVisible());
 }
 
@@ -258,10 +257,6 @@ TEST_F(VPLeaveConfConfirmWindowControllerTest, FeedbackIsOfferedUnlessSwitchedOf
 {
     leave->showLeaveConfirm();
     EXPECT_FALSE(leave->sendFeedback()->isHidden());
-    neighbours.confHelper->feedbackOff = true;
-    leave->showLeaveConfirm();
-    EXPECT_TRUE(leave->sendFeedback()->isHidden());
-    neighbours.confHelper->feedbackOff = false;
     confApp().confContext().answers().set(&IQorConfContext::IsFeedbackOff, true);
     leave->showLeaveConfirm();
     EXPECT_TRUE(leave->sendFeedback()->isHidden());
@@ -269,10 +264,13 @@ TEST_F(VPLeaveConfConfirmWindowControllerTest, FeedbackIsOfferedUnlessSwitchedOf
 
 TEST_F(VPLeaveConfConfirmWindowControllerTest, TheButtonRowStandsRightAlignedAtY12)
 {
-    neighbours.userHelper->host = true;
-    neighbours.confHelper->initialRect = ui::Rect(300, 200, 440, 160);
+    setHost(true);
+    auto meetingWindow = managers::confWindow();
+    ASSERT_NE(meetingWindow, nullptr);
+    meetingWindow->setFrame(ui::Rect(100, 100, 840, 560), false);
     leave->showLeaveConfirm();
-    EXPECT_EQ(leave->window()->frame().origin, ui::Point(300, 200));
+    const ui::Rect shown = leave->window()->frame();
+    EXPECT_EQ(shown.origin, ui::Point(100 + (840 - shown.size.width) / 2, 100 + (560 - shown.size.height) / 2)) << "centred on the meeting window";
     const double width = leave->window()->frame().size.width;
     double right = width - 10;
     for (const auto& button : { leave->endButton(), leave->leaveButton(), leave->cancelButton() }) {
@@ -284,7 +282,7 @@ TEST_F(VPLeaveConfConfirmWindowControllerTest, TheButtonRowStandsRightAlignedAtY
     EXPECT_EQ(leave->cancelButton()->frame().size.width, 80) << "a short title still gets 80";
     EXPECT_TRUE(leave->endButton()->toolTip().empty());
 
-    neighbours.confHelper->sendingSharing = true;
+    setSendingShare(true);
     leave->showLeaveConfirm();
     EXPECT_EQ(leave->window()->level(), VMUtil::getPopUpWindowLevel() + 1);
 }
@@ -302,8 +300,8 @@ TEST_F(VPLeaveConfConfirmWindowControllerTest, NoControlIsDrawnOverAnother)
     for (const Case& c : { Case { "attendee", false, false, false }, Case { "host", true, false, false },
                            Case { "host on the telephone", true, true, false }, Case { "attendee giving feedback", false, false, true },
                            Case { "host on the telephone giving feedback", true, true, true } }) {
-        neighbours.userHelper->host = c.host;
-        neighbours.audio->telephone = c.telephone;
+        setHost(c.host);
+        setAudioByTelephone(c.telephone);
         leave->showLeaveConfirm();
         if (c.feedbackOpen)
             leave->sendFeedback()->performClick();
@@ -324,7 +322,7 @@ TEST_F(VPLeaveConfConfirmWindowControllerTest, NoControlIsDrawnOverAnother)
 
 TEST_F(VPLeaveConfConfirmWindowControllerTest, ALongEndTitleIsHeldToAThirdOfTheWidthWithItsTitleAsTooltip)
 {
-    neighbours.userHelper->host = true;
+    setHost(true);
     leave->showLeaveConfirm();
     const std::string longTitle(120, 'E');
     leave->endButton()->setTitle(longTitle);
@@ -349,7 +347,7 @@ TEST_F(VPLeaveConfConfirmWindowControllerTest, TheTouchBarOffersTheWindowsButton
                                                  ui::TouchBarItemIdentifier::FixedSpaceSmall, "LeaveConfirmLeave", "LeaveConfirmEnd" }));
     EXPECT_TRUE(bar->itemForIdentifier("LeaveConfirmEnd")->view()->isHidden()) << "an attendee has no End";
 
-    neighbours.userHelper->host = true;
+    setHost(true);
     leave->showLeaveConfirm();
     EXPECT_NE(leave->touchBar(), bar) << "made afresh at each showing";
     auto end = leave->touchBar()->itemForIdentifier("LeaveConfirmEnd");

@@ -46,21 +46,6 @@ struct MoreBreakout final : VMBreakoutSessionMgr {
     bool session { false };
 };
 
-// Captions that can show; notes what the menu asks of them.
-struct MoreCaptions final : VMClosedCaptionMgr {
-    bool isNeedShowCCButton() const override { return showButton; }
-    bool getCCOptionWindowVisible() const override { return optionsShown; }
-    bool isCCRecvTurnOn() const override { return receiving; }
-    void setIsCCRecvTurnOn(bool on) override { asked.push_back(on ? "receive" : "stop receiving"); }
-    void showCCOptionWindow(const ui::Rect& anchor) override { asked.push_back("options at " + std::to_string(int(anchor.origin.y))); }
-    void closeCCOptionWindow() override { asked.push_back("close options"); }
-    void openCCWindow() override { asked.push_back("open"); }
-    bool showButton { false };
-    bool optionsShown { false };
-    bool receiving { false };
-    std::vector<std::string> asked;
-};
-
 QorLiveStreamChannel_s streamChannel(const char* key, const char* name, bool liveOn = false)
 {
     QorLiveStreamChannel_s made;
@@ -71,10 +56,10 @@ QorLiveStreamChannel_s streamChannel(const char* key, const char* name, bool liv
     return made;
 }
 
-// The sharer's meeting with the chat, breakout and caption managers of the
-// test's own; the rest, the audio and recording managers included, is the
-// real meeting (computer audio without call-me or dial-in, both kinds of
-// recording allowed).
+// The sharer's meeting with the chat and breakout managers of the test's own
+// (both are declared, not built); the rest, the audio, recording and caption
+// managers included, is the real meeting (computer audio without call-me or
+// dial-in, both kinds of recording allowed).
 class VMFitToolbarMoreMenuTest : public FitToolbarTest {
 protected:
     void SetUp() override
@@ -84,7 +69,6 @@ protected:
         ui->onConfReady();
         ui->swap(&VPConfUIMgr::chatMgr, std::shared_ptr<VPConfChatMgr>(chat));
         ui->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakout));
-        ui->swap(&VPConfUIMgr::closedCaptionMgr, std::shared_ptr<VMClosedCaptionMgr>(captions));
         hub = managers::shareMgr();
         ASSERT_TRUE(hub);
         fit = hub->getFitMgr();
@@ -146,7 +130,6 @@ protected:
     std::shared_ptr<UIMgrStandIn> ui;
     std::shared_ptr<MoreChat> chat { std::make_shared<MoreChat>() };
     std::shared_ptr<MoreBreakout> breakout { std::make_shared<MoreBreakout>() };
-    std::shared_ptr<MoreCaptions> captions { std::make_shared<MoreCaptions>() };
 };
 
 // The full menu of a host who shares a screen with both kinds of recording
@@ -247,29 +230,53 @@ TEST_F(VMFitToolbarMoreMenuTest, TheVideoClipOptimisationKeepsTheSoundOn)
     EXPECT_EQ(calls().last(&IQorShareAPI::EnableVideoShare).arguments, std::tuple(false, true));
 }
 
-// A host with nobody to type captions toggles the caption options at the
-// sending status bar; anybody else switches caption viewing and its window.
+// A host with nobody to type captions toggles the caption options beside
+// the sending toolbar's status bar; anybody else switches caption viewing
+// and its window.
 TEST_F(VMFitToolbarMoreMenuTest, TheCaptionEntryTogglesOptionsForTheHostAndViewingForOthers)
 {
-    captions->showButton = true;
-    captions->receiving = true;
-    EXPECT_EQ(menuEntries(toolbarView()->getMoreControlsMenu())[2], "[x] Closed Caption");
-    captions->receiving = false;
+    confApp().answers().set(&IQorConfMgrAPI::CanShowCCButton, true);
+    auto captions = managers::closedCaptionMgr();
+    ASSERT_TRUE(captions);
     auto status = fit->statusWindow();
     ASSERT_TRUE(status);
-    // What choosing the entry asks (opening the menu closes the options first).
     auto chooseCaptions = [&] {
         auto item = menuItemWithTag(open(), MoreToolbar::kClosedCaptionItem);
-        captions->asked.clear();
-        if (item)
-            item->sendAction();
-        return captions->asked;
+        ASSERT_TRUE(item);
+        item->sendAction();
     };
-    EXPECT_EQ(chooseCaptions(), (std::vector<std::string> { "options at " + std::to_string(int(status->frame().origin.y)) }));
-    captions->optionsShown = true;
-    EXPECT_EQ(chooseCaptions(), (std::vector<std::string> { "close options" }));
+    EXPECT_EQ(menuEntries(toolbarView()->getMoreControlsMenu())[2], "Closed Caption");
+    chooseCaptions();
+    ASSERT_TRUE(captions->getCCOptionWindowVisible());
+    // The options window hangs on the sharing toolbar, beside the status bar.
+    auto toolbarWindow = fit->toolbarWindow();
+    ASSERT_TRUE(toolbarWindow);
+    ASSERT_EQ(toolbarWindow->childWindows().size(), 1u);
+    const ui::Rect bar = status->frame();
+    const ui::Rect options = toolbarWindow->childWindows().front()->frame();
+    EXPECT_EQ(options.origin, ui::Point(bar.maxX() + 5, bar.maxY() - options.size.height - 5));
+    // Opening the menu closes the options; the entry shows them again.
+    open();
+    EXPECT_FALSE(captions->getCCOptionWindowVisible());
+    toolbarView()->closeMoreControlMenu();
+    chooseCaptions();
+    EXPECT_TRUE(captions->getCCOptionWindowVisible());
+    // The entry of a menu made while they show closes them.
+    auto entry = menuItemWithTag(toolbarView()->getMoreControlsMenu(), MoreToolbar::kClosedCaptionItem);
+    ASSERT_TRUE(entry);
+    entry->sendAction();
+    EXPECT_FALSE(captions->getCCOptionWindowVisible());
+    EXPECT_FALSE(captions->isCCRecvTurnOn()) << "the host types, and views nothing";
+
     me().info().host = false;
-    EXPECT_EQ(chooseCaptions(), (std::vector<std::string> { "receive", "open" }));
+    chooseCaptions();
+    EXPECT_TRUE(captions->isCCRecvTurnOn());
+    EXPECT_TRUE(captions->isCCRecvWndVisible());
+    EXPECT_FALSE(captions->getCCOptionWindowVisible());
+    EXPECT_EQ(menuEntries(toolbarView()->getMoreControlsMenu())[2], "[x] Closed Caption");
+    chooseCaptions();
+    EXPECT_FALSE(captions->isCCRecvTurnOn());
+    EXPECT_FALSE(captions->isCCRecvWndVisible());
 }
 
 // A cloud recording that is still connecting is stopped only after the
