@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "LiveMeetingTestSupport.h"
+#include "sim/SimMeetingRoster.h"
+#include "sim/SimShare.h"
 #include "ui/Event.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
 #include "video/VPUserListVideosMgr.h"
@@ -65,6 +67,20 @@ protected:
         if (window)
             window->setFrame(frame, false);
         return window;
+    }
+
+    // The conference says whether the local user's share is being sent, and
+    // a second runs what follows.
+    void userShares(bool sending = true)
+    {
+        confApp().share().setShareStatus(sending ? 2 : 0);
+        advance(1.0);
+    }
+    // A participant speaks, and a second runs what follows.
+    void speaks(uint32_t userId)
+    {
+        ASSERT_TRUE(sim::SimMeetingRoster::activeSpeaker(layer(), userId));
+        advance(1.0);
     }
 
     static ui::EventRef mouse(ui::EventType type, ui::Point inWindow) { return ui::Event::mouseEvent(type, inWindow); }

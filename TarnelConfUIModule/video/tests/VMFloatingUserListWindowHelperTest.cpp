@@ -29,9 +29,8 @@ protected:
         if (HasFatalFailure())
             return;
         othersSendVideo(2);
-        ASSERT_TRUE(sim::SimMeetingRoster::activeSpeaker(layer(), kMe + 1));
-        sendShare();
-        advance(1.0);
+        speaks(kMe + 1);
+        userShares();
         strip().updateUserListStyle();
         floating().showWindowType(kVMFloatingVideoTypeUserList, true);
         window = floating().floatingVideoWindow();

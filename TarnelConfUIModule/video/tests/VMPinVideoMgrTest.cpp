@@ -26,6 +26,7 @@ public:
     using LiveMeetingTest::enterFullScreen;
     using LiveStripTest::floating;
     using LiveStripTest::strip;
+    using LiveStripTest::userShares;
     static constexpr uint32_t kSecond = kMe + 1;
     static constexpr uint32_t kThird = kMe + 2;
 
@@ -51,8 +52,7 @@ public:
     {
         othersSendVideo(count);
         ASSERT_TRUE(sim::SimMeetingRoster::participantVideo(layer(), kMe, true));
-        ASSERT_TRUE(sim::SimMeetingRoster::activeSpeaker(layer(), kSecond));
-        advance(1.0);
+        speaks(kSecond);
     }
     // Back to a quiet meeting of three with video, nobody pinned, nothing shared.
     void reset()
@@ -73,11 +73,6 @@ public:
         strip().restoreUserList();
         ASSERT_FALSE(floating().isUserListFloating());
         layer().calls().clear();
-    }
-    void userShares()
-    {
-        confApp().share().setShareStatus(2);
-        advance(1.0);
     }
     // The user shares and the strip floats, as sending a share floats it.
     void userSharesWithTheStripFloating()

@@ -29,11 +29,6 @@ protected:
             ASSERT_TRUE(sim::SimMeetingRoster::participantLeaves(layer(), id));
         advance(1.0);
     }
-    void userShares(bool sending)
-    {
-        confApp().share().setShareStatus(sending ? 2 : 0);
-        advance(1.0);
-    }
     void fullScreen(bool on)
     {
         if (main().isFullScreen() != on)

@@ -39,17 +39,11 @@ protected:
     void pointerAt(ui::Point inWindow) { window->sendEvent(*ui::Event::mouseEvent(ui::EventType::MouseMoved, inWindow)); }
     void pointerIn() { pointerAt({ 40, 20 }); }
     void pointerOut() { pointerAt({ -40, -20 }); }
-    void userShares(bool sending)
-    {
-        confApp().share().setShareStatus(sending ? 2 : 0);
-        advance(1.0);
-    }
     // While the user shares, the floating single video is the speaker's.
     void speakerIs(uint32_t userId)
     {
         othersSendVideo(userId - kMe);
-        ASSERT_TRUE(sim::SimMeetingRoster::activeSpeaker(layer(), userId));
-        advance(1.0);
+        speaks(userId);
         ASSERT_EQ(strip().getFloatSingleVideoID(), userId);
     }
     // The meeting's strip with me and others up to `count` on its one page,

@@ -27,10 +27,8 @@ protected:
     void meetingOf(uint32_t count)
     {
         othersSendVideo(count - 1);
-        if (count > 1) {
-            ASSERT_TRUE(sim::SimMeetingRoster::activeSpeaker(layer(), kMe + 1));
-            advance(1.0);
-        }
+        if (count > 1)
+            speaks(kMe + 1);
         strip().updateVideoUsers();
     }
     // A meeting window whose strip has room for four tiles a page.
@@ -43,11 +41,6 @@ protected:
     void speakerIs(uint32_t userId)
     {
         VPConfEventHandler::notifyObject("Noti_User_ActiveVideo_For_Deck", base::Value(static_cast<int64_t>(userId)));
-    }
-    void userShares(bool sending)
-    {
-        confApp().share().setShareStatus(sending ? 2 : 0);
-        advance(1.0);
     }
     static uint32_t markedOnStrip() { return strip().userList()->activedUserID(); }
 };
