@@ -28,9 +28,17 @@ protected:
         LiveMeetingTest::SetUp();
         if (HasFatalFailure())
             return;
+        readyMeeting();
+        if (HasFatalFailure())
+            return;
+        showSpeakerView();
+    }
+    // The meeting gets ready on one 1440 x 900 screen; a fixture may have it
+    // ready on two.
+    virtual void readyMeeting()
+    {
         useScreenHeight(900);
         makeReady();
-        showSpeakerView();
     }
     // The conference says that video may start, as it does after joining:
     // the meeting window shows the speaker view.
@@ -84,6 +92,21 @@ protected:
     }
 
     static ui::EventRef mouse(ui::EventType type, ui::Point inWindow) { return ui::Event::mouseEvent(type, inWindow); }
+};
+
+// The meeting's floating window, placed at (100, 531) in its small size.
+class LiveFloatingWindowTest : public LiveStripTest {
+protected:
+    void SetUp() override
+    {
+        LiveStripTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        window = floatingWindow(ui::Rect(100, 531, 244, 169));
+        ASSERT_NE(window, nullptr);
+    }
+
+    std::shared_ptr<VPFloatVideoPListWindow> window;
 };
 
 } // namespace confui::test

@@ -12,24 +12,14 @@
 namespace confui::test {
 namespace {
 
-class VMFloatingSingleVideoViewTest : public LiveStripTest {
+class VMFloatingSingleVideoViewTest : public LiveFloatingWindowTest {
 protected:
-    void SetUp() override
-    {
-        LiveStripTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        window = floatingWindow(ui::Rect(100, 531, 244, 169));
-        ASSERT_NE(window, nullptr);
-    }
     std::shared_ptr<VMFloatingSingleVideoView> makeTile(uint32_t userId)
     {
         return VMFloatingSingleVideoView::create(ui::Rect(0, 0, 244, 139), userId, window);
     }
     void speakerIs(uint32_t userId) { confApp().video().answers().set(&IQorVideoControlAPI::GetActiveVideoID, userId); }
     bool gripShown() const { return window->draggingView()->isShowingDraggingArea(); }
-
-    std::shared_ptr<VPFloatVideoPListWindow> window;
 };
 
 TEST_F(VMFloatingSingleVideoViewTest, FollowsANewActiveSpeakerOnlyWhenShowingTheActiveSpeaker)

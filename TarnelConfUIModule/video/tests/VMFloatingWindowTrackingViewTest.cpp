@@ -12,15 +12,13 @@
 namespace confui::test {
 namespace {
 
-class VMFloatingWindowTrackingViewTest : public LiveStripTest {
+class VMFloatingWindowTrackingViewTest : public LiveFloatingWindowTest {
 protected:
     void SetUp() override
     {
-        LiveStripTest::SetUp();
+        LiveFloatingWindowTest::SetUp();
         if (HasFatalFailure())
             return;
-        window = floatingWindow(ui::Rect(100, 531, 244, 169));
-        ASSERT_NE(window, nullptr);
         tracking = window->trackingView();
         ASSERT_NE(tracking, nullptr);
         ASSERT_EQ(tracking->window(), window);
@@ -36,7 +34,6 @@ protected:
         return bar->superview() == tracking && !bar->isHidden();
     }
 
-    std::shared_ptr<VPFloatVideoPListWindow> window;
     std::shared_ptr<VMFloatingWindowTrackingView> tracking;
 };
 

@@ -313,13 +313,12 @@ TEST_F(VMPinVideoMgrTest, WithoutTheConferenceEverythingAnswersNo)
 // On two screens with the second-monitor setting.
 class VMPinVideoMgrTwoScreensTest : public VMPinVideoMgrTest {
 protected:
+    void readyMeeting() override { makeReadyOnTwoScreens(); }
     void SetUp() override
     {
-        LiveMeetingTest::SetUp();
+        VMPinVideoMgrTest::SetUp();
         if (HasFatalFailure())
             return;
-        makeReadyOnTwoScreens();
-        showSpeakerView();
         addOthers(2);
         layer().calls().clear();
     }

@@ -101,14 +101,7 @@ TEST_F(VPConfVideoThumbnailViewBarControllerTest, ATalkingLineLeftFromAMeetingWi
 
 class VPConfVideoThumbnailViewBarControllerTwoScreensTest : public VPConfVideoThumbnailViewBarControllerTest {
 protected:
-    void SetUp() override
-    {
-        LiveMeetingTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        makeReadyOnTwoScreens();
-        showSpeakerView();
-    }
+    void readyMeeting() override { makeReadyOnTwoScreens(); }
 };
 
 TEST_F(VPConfVideoThumbnailViewBarControllerTwoScreensTest, FloatingWindowRule)

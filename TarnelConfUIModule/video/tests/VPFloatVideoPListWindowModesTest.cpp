@@ -21,16 +21,8 @@
 namespace confui::test {
 namespace {
 
-class PListWindowModesTest : public LiveStripTest {
+class PListWindowModesTest : public LiveFloatingWindowTest {
 protected:
-    void SetUp() override
-    {
-        LiveStripTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        window = floatingWindow(ui::Rect(100, 531, 244, 169));
-        ASSERT_NE(window, nullptr);
-    }
     bool barShown() const
     {
         const auto& bar = window->windowBar();
@@ -60,8 +52,6 @@ protected:
         window->reLayout(vertical);
         return panel;
     }
-
-    std::shared_ptr<VPFloatVideoPListWindow> window;
 };
 
 TEST_F(PListWindowModesTest, EachModeShowsItsContentAtItsSize)

@@ -20,19 +20,7 @@ ui::Rect gripRect(const ui::Rect& frame, double dx, double dy)
     return { frame.origin.x, top - (frame.size.height - dy), frame.size.width + dx, frame.size.height - dy };
 }
 
-class PListWindowTest : public LiveStripTest {
-protected:
-    void SetUp() override
-    {
-        LiveStripTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        window = floatingWindow(ui::Rect(100, 531, 244, 169));
-        ASSERT_NE(window, nullptr);
-    }
-
-    std::shared_ptr<VPFloatVideoPListWindow> window;
-};
+using PListWindowTest = LiveFloatingWindowTest;
 
 TEST_F(PListWindowTest, GripKeepsSixteenByNineBelowTheBarAndTheTopEdge)
 {
