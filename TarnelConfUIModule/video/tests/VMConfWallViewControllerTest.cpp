@@ -16,7 +16,7 @@
 #include "sim/SimVideo.h"
 #include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarController.h"
-#include "toolbar/buttons/VMActiveTalkingButton.h"
+#include "VCommonUI/VMButton.h"
 #include "video/gallery/VMConfWallView.h"
 #include "video/VMConfWallViewController.h"
 
@@ -41,9 +41,11 @@ protected:
 
     static VMConfWallViewController& gallery() { return *managers::wallViewController(); }
     static VPConfButtonContainer& indicators() { return *managers::toolbarController()->buttonContainer(); }
-    static std::shared_ptr<VMActiveTalkingButton> indicator(long tag)
+    static std::shared_ptr<VMButton> indicator(long tag) { return std::dynamic_pointer_cast<VMButton>(indicators().viewWithTag(tag)); }
+    // The count button names a participant talking without video, or counts them.
+    static bool countNamesATalker()
     {
-        return std::dynamic_pointer_cast<VMActiveTalkingButton>(indicators().viewWithTag(tag));
+        return indicator(VPConfButtonContainer::kNoVideoUserTag)->title().rfind("Total non-video participants:", 0) != 0;
     }
     static bool shown(long tag)
     {
@@ -214,13 +216,12 @@ TEST_F(VMConfWallViewControllerTest, StartAndStopShowTheGridAndTellTheStripAbout
     EXPECT_FALSE(gallery().wallView()->isHidden());
     EXPECT_EQ(gallery().wallView()->videoViews().size(), 2u) << "5 and me";
     ASSERT_TRUE(shown(VPConfButtonContainer::kNoVideoUserTag)) << "the count of participants without video";
-    EXPECT_FALSE(indicator(VPConfButtonContainer::kNoVideoUserTag)->isTalking());
+    EXPECT_FALSE(countNamesATalker());
 
     VPConfEventHandler::notifyObject("Noti_User_ActiveVideo_For_Wall", base::Value(int64_t(silent)));
-    EXPECT_TRUE(indicator(VPConfButtonContainer::kNoVideoUserTag)->isTalking());
-    EXPECT_EQ(indicator(VPConfButtonContainer::kNoVideoUserTag)->talkingUserId(), silent);
+    EXPECT_EQ(indicator(VPConfButtonContainer::kNoVideoUserTag)->title(), sim::SimMeetingRoster::participantName(6));
     VPConfEventHandler::notifyObject("Noti_User_ActiveVideo_For_Wall", base::Value(int64_t(kMe + 999)));
-    EXPECT_FALSE(indicator(VPConfButtonContainer::kNoVideoUserTag)->isTalking()) << "an unknown speaker clears the name";
+    EXPECT_FALSE(countNamesATalker()) << "an unknown speaker clears the name";
 
     gallery().stopWallViewVideo();
     EXPECT_FALSE(gallery().isWallViewMode());
