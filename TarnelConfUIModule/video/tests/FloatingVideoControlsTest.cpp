@@ -3,23 +3,16 @@
 
 #include "LiveMeetingTestSupport.h"
 #include "ui/GraphicsContext.h"
+#include "video/VPConfVideoThumbnailViewBarController.h"
+#include "video/VPUserListVideosMgr.h"
 #include "video/floating/VMFloatingControlButton.h"
+#include "video/floating/VMFloatingVideoMgr.h"
 #include "video/floating/VMFloatingVideoWindowBar.h"
 #include "video/floating/VPFloatVideoArrowButton.h"
 #include "video/floating/VPFloatVideoPListWindow.h"
 
 namespace confui::test {
 namespace {
-
-struct TogglingFloatingWindow final : VPFloatVideoPListWindow {
-    TogglingFloatingWindow()
-        : VPFloatVideoPListWindow(ui::Rect(100, 100, 244, 600), 0)
-    {
-    }
-    std::vector<std::string> toggles;
-    void onFloatingToggleMinimize() override { toggles.push_back("minimal"); }
-    void onFloatingToggleSingleLarge() override { toggles.push_back("large"); }
-};
 
 class FloatingVideoControlsTest : public LiveMeetingTest {
 protected:
@@ -67,14 +60,20 @@ TEST_F(FloatingVideoControlsTest, BarButtonsFollowItsDirectionAndTheListButton)
 
 TEST_F(FloatingVideoControlsTest, SelectingMarksOneButtonAndNeverTheSwapButton)
 {
-    auto window = std::make_shared<TogglingFloatingWindow>();
-    auto bar = VMFloatingVideoWindowBar::create(ui::Rect(0, 0, 244, 32));
-    window->contentView()->addSubview(bar);
+    makeReady();
+    auto strip = managers::thumbnailController();
+    ASSERT_TRUE(strip && strip->videosMgr() && strip->videosMgr()->floatingVideoMgr());
+    auto floating = strip->videosMgr()->floatingVideoMgr();
+    auto window = floating->floatingVideoWindow();
+    ASSERT_NE(window, nullptr) << "the meeting's floating window";
+    auto bar = window->windowBar();
+    ASSERT_NE(bar, nullptr);
     const auto swapImage = bar->showVideoWhenSharingButton()->normalImage();
     const auto largeNormal = bar->largeButton()->normalImage();
 
     bar->largeButton()->performClick();
-    EXPECT_EQ(window->toggles, (std::vector<std::string> { "large" }));
+    EXPECT_EQ(window->displayingMode(), kVMFloatingVideoDisplayingSingleLarge);
+    EXPECT_EQ(floating->displayingVideoType(), kVMFloatingVideoTypeSingleLarge);
     EXPECT_NE(bar->largeButton()->normalImage(), largeNormal);
     EXPECT_EQ(bar->largeButton()->pressImage(), bar->largeButton()->normalImage());
     EXPECT_EQ(bar->showVideoWhenSharingButton()->normalImage(), swapImage);
@@ -83,7 +82,8 @@ TEST_F(FloatingVideoControlsTest, SelectingMarksOneButtonAndNeverTheSwapButton)
     EXPECT_EQ(bar->largeButton()->normalImage(), largeNormal) << "an unknown tag clears every mark";
 
     bar->minimalButton()->performClick();
-    EXPECT_EQ(window->toggles.back(), "minimal");
+    EXPECT_EQ(window->displayingMode(), kVMFloatingVideoDisplayingSpeaker);
+    EXPECT_EQ(floating->displayingVideoType(), kVMFloatingVideoTypeMinimal);
 }
 
 TEST_F(FloatingVideoControlsTest, WithoutTheSplitViewSettingTheSwapButtonShowsForAShareInTheMeetingWindow)

@@ -2,15 +2,14 @@
 // set by entering and cleared by leaving or hiding.
 #include <gtest/gtest.h>
 
-#include "FloatingWindowStandIns.h"
+#include "LiveStripTestSupport.h"
 #include "video/thumbnails/MacThumbnailTrackingView.h"
 
 namespace confui::test {
 namespace {
 
-class MacThumbnailTrackingViewTest : public MeetingTest, protected FloatingWindowScene {
+class MacThumbnailTrackingViewTest : public LiveStripTest {
 protected:
-    using FloatingWindowScene::makeWindow;
     std::shared_ptr<MacThumbnailTrackingView> view = MacThumbnailTrackingView::create(ui::Rect(0, 0, 120, 80));
 };
 
@@ -19,7 +18,8 @@ TEST_F(MacThumbnailTrackingViewTest, OneAlwaysActiveAreaWhileInAWindow)
     view->updateTrackingAreas();
     EXPECT_EQ(view->trackingArea(), nullptr) << "no window, no area";
 
-    auto window = makeWindow(ui::Rect(0, 0, 300, 200));
+    auto window = floatingWindow(ui::Rect(0, 0, 300, 200));
+    ASSERT_NE(window, nullptr);
     window->contentView()->addSubview(view);
     view->updateTrackingAreas();
     view->updateTrackingAreas();

@@ -2,301 +2,261 @@
 // one rebuild after a burst of departures, one relayout after a run of
 // requests, and what the indicator strip is told.
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "LayoutStandIns.h"
-#include "audio/VMRecordMgr.h"
-#include "base/test/NotificationRecorder.h"
+#include "LiveStripTestSupport.h"
+#include "base/NotificationCenter.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorRecordAPI.h"
-#include "confui/test/ModuleFactory.h"
 #include "TNConfUI/CTNConfUI.h"
 #include "core/VPConfEventHandler.h"
 #include "sim/SimConfApp.h"
+#include "sim/SimMeetingRoster.h"
+#include "sim/SimVideo.h"
 #include "toolbar/VPConfButtonContainer.h"
-#include "ui/Screen.h"
+#include "toolbar/VPConfToolbarController.h"
+#include "VCommonUI/VMButton.h"
 #include "video/gallery/VMConfWallView.h"
 #include "video/VMConfWallViewController.h"
 
 namespace confui::test {
 namespace {
 
-struct GalleryStrip final : VPConfButtonContainer {
-    GalleryStrip() : VPConfButtonContainer({}) { }
-    std::vector<std::string> log;
-    void showNoVideoUserCountButton() override { log.push_back("show count"); }
-    void hideNoVideoUserCountButton() override { log.push_back("hide count"); }
-    void try2ShowActiveTalkingViewForAttendee(uint32_t userId) override { log.push_back("talker " + std::to_string(userId)); }
-    void hideActiveTalkingViewForAttendee() override { log.push_back("hide talker"); }
-    void updateNoVideoTalkingUserName(const std::optional<std::string>& name, uint32_t userId) override
-    {
-        log.push_back("no-video talker " + name.value_or("nil") + " " + std::to_string(userId));
-    }
-};
-
-// The UI manager the gallery reaches: a real one handing out a meeting
-// window manager answering the test's window and screen, and the real record
-// manager, whose layout updates the business layer records.
-struct GalleryUIAnswers {
-    std::shared_ptr<LayoutMainAnswers> main = make<LayoutMainAnswers>();
-    std::shared_ptr<VMRecordMgr> record = moduleFactory()->createRecordMgr();
-    std::shared_ptr<UIMgrStandIn> mgr = UIMgrStandIn::create();
-
-    GalleryUIAnswers()
-    {
-        mgr->swap(&VPConfUIMgr::mainUIMgr, main->mgr);
-        mgr->swap(&VPConfUIMgr::recordMgr, record);
-    }
-};
-
-// Counts the two steps whose timing matters.
-struct CountingGallery final : VMConfWallViewController {
-    static std::shared_ptr<CountingGallery> make(const ui::ViewRef& parent)
-    {
-        std::shared_ptr<CountingGallery> gallery(new CountingGallery());
-        gallery->initWithParentView(parent);
-        return gallery;
-    }
-    int rebuilds { 0 };
-    int relayouts { 0 };
-    void updateWallViewList() override
-    {
-        ++rebuilds;
-        VMConfWallViewController::updateWallViewList();
-    }
-    void relayoutUI() override
-    {
-        ++relayouts;
-        VMConfWallViewController::relayoutUI();
-    }
-};
-
-void withVideo(sim::SimUser::Info& info) { info.videoStatus.isSending = 1; }
-void talkingWithoutVideo(sim::SimUser::Info& info)
-{
-    info.audioStatus.audioType = 0;
-    info.audioStatus.isTalking = true;
-}
-
-// A 1600 x 740 meeting window whose gallery is the controller's; I am user 16.
-class VMConfWallViewControllerTest : public MeetingTest {
-public:
-    static constexpr uint32_t kMe = 16;
-
+// The ready meeting's own gallery in its 1600 x 740 meeting window, and the
+// toolbar's strip of indicators it tells about silent participants; I send
+// video.
+class VMConfWallViewControllerTest : public LiveStripTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight } });
-        m_ui = std::make_shared<GalleryUIAnswers>();
-        m_ui->mgr->createLayoutMgr();
-        VPConfUIMgr::setSharedInstance(m_ui->mgr);
-        m_ui->main->toolbar->setButtonContainer(m_strip);
-        confApp().setMyUserId(kMe);
-        confApp().confStatus().setMyUserId(kMe);
-        participant(kMe, withVideo);
-        window = makeWindow(ui::Rect(0, 40, 1600, 740));
-        m_ui->main->window = window;
-        m_ui->main->screen = window->screen();
-        gallery = CountingGallery::make(window->contentView());
-    }
-    void TearDown() override
-    {
-        gallery->cleanUp();
-        UIMgrStandIn::uninstall();
-        m_ui = nullptr;
-        MeetingTest::TearDown();
+        LiveStripTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        window = meetingWindow(1600, 740);
+        ASSERT_TRUE(sim::SimMeetingRoster::participantVideo(layer(), kMe, true));
+        advance(1.0);
+        ASSERT_NE(managers::wallViewController(), nullptr);
     }
 
-    sim::SimUser& participant(uint32_t userId, void (*trait)(sim::SimUser::Info&) = nullptr)
+    static VMConfWallViewController& gallery() { return *managers::wallViewController(); }
+    static VPConfButtonContainer& indicators() { return *managers::toolbarController()->buttonContainer(); }
+    static std::shared_ptr<VMButton> indicator(long tag) { return std::dynamic_pointer_cast<VMButton>(indicators().viewWithTag(tag)); }
+    // The count button names a participant talking without video, or counts them.
+    static bool countNamesATalker()
     {
-        sim::SimUser& user = confApp().addUser(userId);
-        if (trait)
-            trait(user.info());
-        return user;
+        return indicator(VPConfButtonContainer::kNoVideoUserTag)->title().rfind("Total non-video participants:", 0) != 0;
+    }
+    static bool shown(long tag)
+    {
+        auto view = indicator(tag);
+        return view && !view->isHidden();
+    }
+    // The participant kMe + offset joins, sending video or not.
+    uint32_t participant(uint32_t offset, bool video = true)
+    {
+        const uint32_t id = kMe + offset;
+        EXPECT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), id, sim::SimMeetingRoster::participantName(offset), video, false));
+        advance(1.0);
+        return id;
     }
     std::vector<uint32_t> listed()
     {
-        gallery->updateWallViewList();
-        return gallery->getTotalPageCount() == 0 ? std::vector<uint32_t> {} : allPages();
+        gallery().updateWallViewList();
+        return gallery().getTotalPageCount() == 0 ? std::vector<uint32_t> {} : allPages();
     }
     std::vector<uint32_t> allPages()
     {
         std::vector<uint32_t> ids;
-        for (uint32_t page = 0; page < gallery->getTotalPageCount(); ++page) {
-            while (gallery->getCurrentPageIndex() > page)
-                gallery->previousPage();
-            while (gallery->getCurrentPageIndex() < page)
-                gallery->nextPage();
-            const auto shown = gallery->getVideoViewIDs();
-            ids.insert(ids.end(), shown.begin(), shown.end());
+        for (uint32_t page = 0; page < gallery().getTotalPageCount(); ++page) {
+            while (gallery().getCurrentPageIndex() > page)
+                gallery().previousPage();
+            while (gallery().getCurrentPageIndex() < page)
+                gallery().nextPage();
+            const auto shownIds = gallery().getVideoViewIDs();
+            ids.insert(ids.end(), shownIds.begin(), shownIds.end());
         }
         return ids;
     }
     void hideNoVideoUsers(bool hide) { confApp().video().setHideNoVideoUsers(hide); }
+    // The gallery's frame is put out of place; a relayout puts it back.
+    void misplaceGallery() { gallery().view()->setFrame(kMisplaced); }
+    bool relaidOut() const { return gallery().view()->frame() != kMisplaced; }
 
-    std::shared_ptr<GalleryUIAnswers> m_ui;
-    std::shared_ptr<GalleryStrip> m_strip = std::make_shared<GalleryStrip>();
+    const ui::Rect kMisplaced { 1, 1, 1, 1 };
     ui::WindowRef window;
-    std::shared_ptr<CountingGallery> gallery;
 };
 
 TEST_F(VMConfWallViewControllerTest, ListPutsMyselfAfterTheFirstParticipantUnlessIHideMySelfView)
 {
-    for (uint32_t id : { 5u, 6u, 7u })
-        participant(id, withVideo);
-    EXPECT_EQ(listed(), (std::vector<uint32_t> { 5, kMe, 6, 7 }));
+    for (uint32_t offset : { 5u, 6u, 7u })
+        participant(offset);
+    EXPECT_EQ(listed(), (std::vector<uint32_t> { kMe + 5, kMe, kMe + 6, kMe + 7 }));
 
     confApp().video().setHideSelfView(true);
-    EXPECT_EQ(listed(), (std::vector<uint32_t> { 5, 6, 7 })) << "the user hides the own video";
+    EXPECT_EQ(listed(), (std::vector<uint32_t> { kMe + 5, kMe + 6, kMe + 7 })) << "the user hides the own video";
 }
 
 TEST_F(VMConfWallViewControllerTest, AloneWithoutVideoIAmStillListedUnlessViewOnly)
 {
-    confApp().user(kMe)->info().videoStatus.isSending = 0;
+    ASSERT_TRUE(sim::SimMeetingRoster::participantVideo(layer(), kMe, false));
+    advance(1.0);
     hideNoVideoUsers(true);
     EXPECT_EQ(listed(), (std::vector<uint32_t> { kMe })) << "removing me needs two entries";
 
     confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true);
     EXPECT_EQ(listed(), (std::vector<uint32_t> {}));
-    EXPECT_EQ(gallery->getTotalUsersCount(), 0u);
-    EXPECT_TRUE(gallery->getVideoViewIDs().empty());
+    EXPECT_EQ(gallery().getTotalUsersCount(), 0u);
+    EXPECT_TRUE(gallery().getVideoViewIDs().empty());
 }
 
 TEST_F(VMConfWallViewControllerTest, TwentySixParticipantsMakeTwoFullPages)
 {
-    for (uint32_t id = 100; id < 125; ++id)
-        participant(id, withVideo);
-    gallery->updateWallViewList();
-    ASSERT_EQ(gallery->getTotalUsersCount(), 26u);
-    EXPECT_EQ(gallery->getTotalPageCount(), 2u);
-    EXPECT_TRUE(gallery->isFirstPage());
+    for (uint32_t offset = 100; offset < 125; ++offset)
+        participant(offset);
+    gallery().updateWallViewList();
+    ASSERT_EQ(gallery().getTotalUsersCount(), 26u);
+    EXPECT_EQ(gallery().getTotalPageCount(), 2u);
+    EXPECT_TRUE(gallery().isFirstPage());
 
-    gallery->nextPage();
-    const auto second = gallery->getVideoViewIDs();
+    gallery().nextPage();
+    const auto second = gallery().getVideoViewIDs();
     ASSERT_EQ(second.size(), 25u);
     EXPECT_EQ(second.front(), kMe) << "the second page holds the list's entries 2 to 26";
-    EXPECT_EQ(second.back(), 124u);
-    EXPECT_TRUE(gallery->isLastPage());
-    gallery->nextPage();
-    EXPECT_EQ(gallery->getCurrentPageIndex(), 1u) << "the pager clamps";
+    EXPECT_EQ(second.back(), kMe + 124);
+    EXPECT_TRUE(gallery().isLastPage());
+    gallery().nextPage();
+    EXPECT_EQ(gallery().getCurrentPageIndex(), 1u) << "the pager clamps";
 }
 
 TEST_F(VMConfWallViewControllerTest, WithoutConferenceThePagerIsEmptied)
 {
-    participant(5, withVideo);
-    gallery->updateWallViewList();
-    ASSERT_EQ(gallery->getTotalUsersCount(), 2u);
-    g_pConfUI->SetConfMgrAPI(nullptr);
-    gallery->updateWallViewList();
-    EXPECT_EQ(gallery->getTotalUsersCount(), 0u);
-    EXPECT_TRUE(gallery->isLastPage());
+    participant(5);
+    gallery().updateWallViewList();
+    ASSERT_EQ(gallery().getTotalUsersCount(), 2u);
+    unbind();
+    gallery().updateWallViewList();
+    EXPECT_EQ(gallery().getTotalUsersCount(), 0u);
+    EXPECT_TRUE(gallery().isLastPage());
 }
 
+// The list is read again once, 0.01 s after the last departure of a burst.
 TEST_F(VMConfWallViewControllerTest, BurstOfDeparturesRebuildsOnce)
 {
-    for (uint32_t id = 100; id < 110; ++id)
-        participant(id, withVideo);
-    const int before = gallery->rebuilds;
+    for (uint32_t offset = 100; offset < 110; ++offset)
+        participant(offset);
+    gallery().updateWallViewList();
+    ASSERT_EQ(gallery().getTotalUsersCount(), 11u);
+    for (uint32_t offset = 100; offset < 105; ++offset)
+        confApp().removeUser(kMe + offset);
     for (int i = 0; i < 10; ++i) {
         base::NotificationCenter::defaultCenter()->post("Noti_User_Left");
         advance(0.0009);
     }
-    EXPECT_EQ(gallery->rebuilds, before);
+    EXPECT_EQ(gallery().getTotalUsersCount(), 11u) << "not yet read again";
     advance(0.011);
-    EXPECT_EQ(gallery->rebuilds, before + 1);
-    EXPECT_EQ(gallery->getTotalUsersCount(), 11u);
+    EXPECT_EQ(gallery().getTotalUsersCount(), 6u);
 }
 
 TEST_F(VMConfWallViewControllerTest, RunOfRelayoutRequestsGivesOneRelayoutHalfASecondAfterTheLast)
 {
-    const int before = gallery->relayouts;
+    misplaceGallery();
     for (int i = 0; i < 3; ++i) {
-        gallery->updateWallViewTopCount(true);
+        gallery().updateWallViewTopCount(true);
         advance(0.2);
     }
-    EXPECT_EQ(gallery->relayouts, before);
+    EXPECT_FALSE(relaidOut());
     advance(0.31);
-    EXPECT_EQ(gallery->relayouts, before + 1);
+    EXPECT_TRUE(relaidOut());
+    misplaceGallery();
     advance(2);
-    EXPECT_EQ(gallery->relayouts, before + 1);
+    EXPECT_FALSE(relaidOut()) << "one relayout";
 
-    gallery->updateWallViewTopCount(true);
-    gallery->updateWallViewTopCount(false);
-    EXPECT_EQ(gallery->relayouts, before + 2) << "NO relays out at once";
+    gallery().updateWallViewTopCount(true);
+    gallery().updateWallViewTopCount(false);
+    EXPECT_TRUE(relaidOut()) << "NO relays out at once";
+    misplaceGallery();
     advance(1);
-    EXPECT_EQ(gallery->relayouts, before + 2) << "and drops the pending one";
+    EXPECT_FALSE(relaidOut()) << "and drops the pending one";
 }
 
+// Four fill a page of two by two; a fifth needs a larger page.
 TEST_F(VMConfWallViewControllerTest, PageSizeChangeRecomputesTheRecordingLayoutOnce)
 {
-    for (uint32_t id = 100; id < 125; ++id)
-        participant(id, withVideo);
-    gallery->updateWallViewList();
+    for (uint32_t offset = 1; offset < 4; ++offset)
+        participant(offset);
+    gallery().updateWallViewList();
+    gallery().relayoutUI();
     const size_t before = calls().count(&IQorRecordAPI::UpdateRecordLayout);
-    gallery->relayoutUI();
+    gallery().relayoutUI();
     EXPECT_EQ(calls().count(&IQorRecordAPI::UpdateRecordLayout), before) << "an unchanged page size";
 
-    window->setContentSize({ 640, 400 });
-    gallery->windowDidResize({ 640, 400 });
+    confApp().addUser(kMe + 4).info().videoStatus.isSending = 1;
+    gallery().updateWallViewList();
+    gallery().relayoutUI();
     EXPECT_EQ(calls().count(&IQorRecordAPI::UpdateRecordLayout), before + 1);
-    EXPECT_GT(gallery->getTotalPageCount(), 2u);
-    gallery->relayoutUI();
+    EXPECT_EQ(gallery().getVideoViewIDs().size(), 5u);
+    gallery().relayoutUI();
     EXPECT_EQ(calls().count(&IQorRecordAPI::UpdateRecordLayout), before + 1);
 }
 
 TEST_F(VMConfWallViewControllerTest, StartAndStopShowTheGridAndTellTheStripAboutSilentParticipants)
 {
-    participant(5, withVideo);
-    participant(6, talkingWithoutVideo);
+    participant(5);
+    const uint32_t silent = participant(6, false);
+    confApp().user(silent)->info().audioStatus.audioType = 0;
+    confApp().user(silent)->info().audioStatus.isTalking = true;
     hideNoVideoUsers(true);
-    gallery->updateWallViewList();
-    ASSERT_FALSE(gallery->isWallViewMode());
-    ASSERT_TRUE(gallery->wallView()->isHidden());
+    gallery().updateWallViewList();
+    ASSERT_FALSE(gallery().isWallViewMode());
+    ASSERT_TRUE(gallery().wallView()->isHidden());
 
-    gallery->startWallViewVideo();
-    EXPECT_TRUE(gallery->isWallViewMode());
-    EXPECT_FALSE(gallery->wallView()->isHidden());
-    EXPECT_EQ(gallery->wallView()->videoViews().size(), 2u) << "5 and me";
-    EXPECT_EQ(m_strip->log, (std::vector<std::string> { "show count", "no-video talker nil 0" }));
+    gallery().startWallViewVideo();
+    EXPECT_TRUE(gallery().isWallViewMode());
+    EXPECT_FALSE(gallery().wallView()->isHidden());
+    EXPECT_EQ(gallery().wallView()->videoViews().size(), 2u) << "5 and me";
+    ASSERT_TRUE(shown(VPConfButtonContainer::kNoVideoUserTag)) << "the count of participants without video";
+    EXPECT_FALSE(countNamesATalker());
 
-    m_strip->log.clear();
-    VPConfEventHandler::notifyObject("Noti_User_ActiveVideo_For_Wall", base::Value(int64_t(6)));
-    VPConfEventHandler::notifyObject("Noti_User_ActiveVideo_For_Wall", base::Value(int64_t(999)));
-    EXPECT_EQ(m_strip->log.size(), 2u);
-    EXPECT_EQ(m_strip->log.back(), "no-video talker nil 0") << "an unknown speaker clears the name";
-    EXPECT_NE(m_strip->log.front().find(" 6"), std::string::npos);
+    VPConfEventHandler::notifyObject("Noti_User_ActiveVideo_For_Wall", base::Value(int64_t(silent)));
+    EXPECT_EQ(indicator(VPConfButtonContainer::kNoVideoUserTag)->title(), sim::SimMeetingRoster::participantName(6));
+    VPConfEventHandler::notifyObject("Noti_User_ActiveVideo_For_Wall", base::Value(int64_t(kMe + 999)));
+    EXPECT_FALSE(countNamesATalker()) << "an unknown speaker clears the name";
 
-    m_strip->log.clear();
-    gallery->stopWallViewVideo();
-    EXPECT_FALSE(gallery->isWallViewMode());
-    EXPECT_TRUE(gallery->wallView()->isHidden());
-    EXPECT_TRUE(gallery->wallView()->videoViews().empty());
-    EXPECT_EQ(m_strip->log, (std::vector<std::string> { "hide count", "no-video talker nil 0" }));
+    gallery().stopWallViewVideo();
+    EXPECT_FALSE(gallery().isWallViewMode());
+    EXPECT_TRUE(gallery().wallView()->isHidden());
+    EXPECT_TRUE(gallery().wallView()->videoViews().empty());
+    EXPECT_FALSE(shown(VPConfButtonContainer::kNoVideoUserTag));
 }
 
 TEST_F(VMConfWallViewControllerTest, ViewOnlyAttendeeGetsTheActiveTalkerInsteadOfTheCount)
 {
+    const uint32_t talker = participant(7, false);
     confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true);
     confApp().confContext().flags().viewOnlyClientSupported = true;
-    gallery->startWallViewVideo();
-    VPConfEventHandler::notifyObject("Noti_User_ActiveVideo_For_Wall", base::Value(int64_t(7)));
-    gallery->stopWallViewVideo();
-    EXPECT_EQ(m_strip->log, (std::vector<std::string> { "talker 0", "talker 7", "hide talker" }));
+    gallery().updateWallViewList();
+    ASSERT_TRUE(gallery().getVideoViewIDs().empty()) << "a view-only attendee receives no participant's video";
+    gallery().startWallViewVideo();
+    EXPECT_FALSE(shown(VPConfButtonContainer::kTalkingUserTag)) << "nobody talks yet";
+    VPConfEventHandler::notifyObject("Noti_User_ActiveVideo_For_Wall", base::Value(int64_t(talker)));
+    EXPECT_TRUE(shown(VPConfButtonContainer::kTalkingUserTag));
+    EXPECT_EQ(indicator(VPConfButtonContainer::kTalkingUserTag)->title(), sim::SimMeetingRoster::participantName(7));
+    gallery().stopWallViewVideo();
+    EXPECT_FALSE(shown(VPConfButtonContainer::kTalkingUserTag));
+    EXPECT_FALSE(shown(VPConfButtonContainer::kNoVideoUserTag));
 }
 
 TEST_F(VMConfWallViewControllerTest, GalleryLayoutFlagLivesInTheVideoInterface)
 {
-    gallery->setShowVideoAsWallView(true);
-    EXPECT_TRUE(gallery->isShowVideoAsWallView());
-    gallery->cleanUp();
-    EXPECT_FALSE(gallery->showPureCallIn());
-    EXPECT_EQ(gallery->getTotalPageCount(), 0u);
-    EXPECT_FALSE(gallery->isFirstPage());
-    gallery->nextPage();
-    EXPECT_EQ(gallery->view(), nullptr);
+    gallery().setShowVideoAsWallView(true);
+    EXPECT_TRUE(gallery().isShowVideoAsWallView());
+    gallery().cleanUp();
+    EXPECT_FALSE(gallery().showPureCallIn());
+    EXPECT_EQ(gallery().getTotalPageCount(), 0u);
+    EXPECT_FALSE(gallery().isFirstPage());
+    gallery().nextPage();
+    EXPECT_EQ(gallery().view(), nullptr);
 }
 
 } // namespace

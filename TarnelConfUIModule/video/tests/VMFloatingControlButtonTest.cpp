@@ -2,7 +2,7 @@
 // under the image alone.
 #include <gtest/gtest.h>
 
-#include "ThumbnailStandIns.h"
+#include "LiveMeetingTestSupport.h"
 #include "ui/Event.h"
 #include "ui/GraphicsContext.h"
 #include "video/floating/VMFloatingControlButton.h"
@@ -10,8 +10,15 @@
 namespace confui::test {
 namespace {
 
-class VMFloatingControlButtonTest : public MeetingTest, protected ThumbnailScene {
+class VMFloatingControlButtonTest : public LiveMeetingTest {
 protected:
+    void SetUp() override
+    {
+        LiveMeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        makeReady();
+    }
 };
 
 TEST_F(VMFloatingControlButtonTest, EachStateDrawsItsBackgroundPictureFirst)

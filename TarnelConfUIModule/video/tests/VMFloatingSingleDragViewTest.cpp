@@ -1,10 +1,9 @@
 // The resize grip of the floating single video: a drag of its corner gives
 // the window a new 16:9 size with the top edge kept; small movements do not.
+// The grip is the one the meeting's floating window made for itself.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#include "FloatingWindowStandIns.h"
+#include "LiveStripTestSupport.h"
 #include "ui/Cursor.h"
 #include "ui/GraphicsContext.h"
 #include "video/floating/VMFloatingSingleDragView.h"
@@ -12,15 +11,18 @@
 namespace confui::test {
 namespace {
 
-class VMFloatingSingleDragViewTest : public MeetingTest, protected FloatingWindowScene {
+class VMFloatingSingleDragViewTest : public LiveStripTest {
 protected:
-    using FloatingWindowScene::makeWindow;
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        window = makeWindow(kStart);
-        grip = VMFloatingSingleDragView::create(ui::Rect(227, 2, 15, 15), window);
-        window->contentView()->addSubview(grip);
+        LiveStripTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        window = floatingWindow(kStart);
+        ASSERT_NE(window, nullptr);
+        grip = window->draggingView();
+        ASSERT_NE(grip, nullptr);
+        ASSERT_EQ(grip->window(), window) << "the grip is in the floating window";
     }
 
     // Presses at a screen point and drags the pointer by (dx, dy).
@@ -31,13 +33,9 @@ protected:
         grip->mouseDragged(*mouse(ui::EventType::LeftMouseDragged, inWindow({ press.x + dx, press.y + dy })));
     }
     ui::Point inWindow(ui::Point onScreen) const { return window->convertPointFromScreen(onScreen); }
-    bool windowWasTold(const std::string& call) const
-    {
-        return std::find(window->calls.begin(), window->calls.end(), call) != window->calls.end();
-    }
 
     const ui::Rect kStart { 100, 531, 244, 169 };
-    std::shared_ptr<NotingFloatWindow> window;
+    std::shared_ptr<VPFloatVideoPListWindow> window;
     std::shared_ptr<VMFloatingSingleDragView> grip;
 };
 
@@ -74,9 +72,12 @@ TEST_F(VMFloatingSingleDragViewTest, DraggingTheCornerResizesAtSixteenByNineKeep
 TEST_F(VMFloatingSingleDragViewTest, ResizingDoesNotMoveTheWindowAndReleasingStopsTheDrag)
 {
     dragBy(100, -60);
+    EXPECT_EQ(window->frame().origin.x, kStart.origin.x) << "the grip's drag is no body drag";
+    EXPECT_EQ(window->frame().maxY(), kStart.maxY());
+    grip->setNeedsDisplay(false);
     grip->mouseUp(*mouse(ui::EventType::LeftMouseUp, { 235, 10 }));
-    EXPECT_FALSE(windowWasTold("mouseDragged")) << "the grip's drag is no body drag";
-    EXPECT_EQ(window->calls.back(), "stopDragging");
+    EXPECT_FALSE(window->isDragging());
+    EXPECT_TRUE(grip->needsDisplay()) << "the window redraws its grip once the drag stops";
 }
 
 TEST_F(VMFloatingSingleDragViewTest, GripLinesShowOnlyWhenAskedAndTheCursorCoversTheGrip)

@@ -1,9 +1,9 @@
 // The floating single video: it follows the active speaker only while it
 // shows the active speaker's video, takes the window's hover, and passes
-// presses and drags on to the window.
+// presses and drags on to the window: the meeting's own floating window.
 #include <gtest/gtest.h>
 
-#include "FloatingWindowStandIns.h"
+#include "LiveStripTestSupport.h"
 #include "business/IQorVideoAPI.h"
 #include "ui/GraphicsContext.h"
 #include "video/minimal/VMConfSmallVideoItem.h"
@@ -12,22 +12,14 @@
 namespace confui::test {
 namespace {
 
-class VMFloatingSingleVideoViewTest : public MeetingTest, protected FloatingWindowScene {
+class VMFloatingSingleVideoViewTest : public LiveFloatingWindowTest {
 protected:
-    using FloatingWindowScene::makeWindow;
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        window = makeWindow(ui::Rect(100, 531, 244, 169));
-    }
     std::shared_ptr<VMFloatingSingleVideoView> makeTile(uint32_t userId)
     {
         return VMFloatingSingleVideoView::create(ui::Rect(0, 0, 244, 139), userId, window);
     }
     void speakerIs(uint32_t userId) { confApp().video().answers().set(&IQorVideoControlAPI::GetActiveVideoID, userId); }
-    using Calls = std::vector<std::string>;
-
-    std::shared_ptr<NotingFloatWindow> window;
+    bool gripShown() const { return window->draggingView()->isShowingDraggingArea(); }
 };
 
 TEST_F(VMFloatingSingleVideoViewTest, FollowsANewActiveSpeakerOnlyWhenShowingTheActiveSpeaker)
@@ -73,13 +65,14 @@ TEST_F(VMFloatingSingleVideoViewTest, TheWindowsHoverShowsTheGripAndTheTilesOwnH
     auto tile = makeTile(1);
     tile->setHovered(true);
     EXPECT_FALSE(tile->hovered());
-    EXPECT_TRUE(window->calls.empty());
+    EXPECT_FALSE(gripShown());
 
     tile->setHoveredbyWindow(true);
     EXPECT_TRUE(tile->hovered());
+    EXPECT_TRUE(gripShown());
     tile->setHoveredbyWindow(false);
     EXPECT_FALSE(tile->hovered());
-    EXPECT_EQ(window->calls, (Calls { "showGrip", "hideGrip" }));
+    EXPECT_FALSE(gripShown());
     tile->cleanup();
 }
 
@@ -89,14 +82,18 @@ TEST_F(VMFloatingSingleVideoViewTest, PressesAndDragsMoveTheWindowUntilCleanUp)
     EXPECT_TRUE(tile->acceptsFirstMouse(nullptr));
     EXPECT_FALSE(tile->mouseDownCanMoveWindow());
     tile->mouseDown(*mouse(ui::EventType::LeftMouseDown, { 50, 50 }));
+    EXPECT_TRUE(window->isDragging());
     tile->mouseDragged(*mouse(ui::EventType::LeftMouseDragged, { 80, 40 }));
+    EXPECT_EQ(window->frame(), ui::Rect(130, 521, 244, 169)) << "moved with the pointer";
     tile->mouseUp(*mouse(ui::EventType::LeftMouseUp, { 80, 40 }));
-    EXPECT_EQ(window->calls, (Calls { "mouseDown", "mouseDragged", "mouseUp" }));
+    EXPECT_FALSE(window->isDragging());
 
+    window->mouseDown(*mouse(ui::EventType::LeftMouseDown, { 50, 50 }));
     tile->cleanup();
     tile->mouseDragged(*mouse(ui::EventType::LeftMouseDragged, { 90, 40 }));
+    EXPECT_EQ(window->frame(), ui::Rect(130, 521, 244, 169)) << "a tile cleaned up passes nothing on";
     tile->setHoveredbyWindow(true);
-    EXPECT_EQ(window->calls.size(), 3u);
+    EXPECT_FALSE(gripShown());
 }
 
 TEST_F(VMFloatingSingleVideoViewTest, DrawsARoundedDarkBackgroundAndRendersAsFloating)

@@ -3,84 +3,58 @@
 // and keeping the list window inside the screen while its size changes.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 
-#include "FloatingWindowStandIns.h"
+#include "LiveStripTestSupport.h"
+#include "base/NotificationCenter.h"
+#include "base/Subscriptions.h"
+#include "business/IQorRecordAPI.h"
+#include "sim/SimMeetingRoster.h"
+#include "sim/SimShare.h"
+#include "ui/WindowConstants.h"
 #include "video/floating/VMFloatingUserListWindowHelper.h"
-#include "video/VPConfVideoThumbnailViewBarController.h"
-#include "video/VPUserListVideosMgr.h"
 
 namespace confui::test {
 namespace {
 
 using DockHelper = VMFloatingUserListWindowHelper;
 
-// The strip manager at the end of the docking path: it notes the rectangle.
-struct DockedStrip final : VPUserListVideosMgr {
-    std::vector<ui::Rect> docked;
-    // Run while a docking is applied, as a window that moves again would.
-    std::function<void()> whileDocking;
-    void dockUserListWindow(const ui::Rect& rect) override
-    {
-        docked.push_back(rect);
-        if (whileDocking)
-            whileDocking();
-    }
-};
-
-// The UI manager the docking path reaches: a real one (no layout manager)
-// whose meeting window manager answers the test's screen, with the real
-// record manager, and whose strip notes the dockings.
-struct DockingUIAnswers {
-    std::shared_ptr<LayoutMainAnswers> main = make<LayoutMainAnswers>();
-    std::shared_ptr<VMRecordMgr> record = moduleFactory()->createRecordMgr();
-    std::shared_ptr<DockedStrip> strip = make<DockedStrip>();
-    std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnails = VPConfVideoThumbnailViewBarController::create(strip);
-    std::shared_ptr<UIMgrStandIn> mgr = UIMgrStandIn::create();
-
-    DockingUIAnswers()
-    {
-        mgr->swap(&VPConfUIMgr::mainUIMgr, main->mgr);
-        mgr->swap(&VPConfUIMgr::recordMgr, record);
-        mgr->swap(&VPConfUIMgr::thumbnailController, thumbnails);
-    }
-};
-
-class VMFloatingUserListWindowHelperTest : public MeetingTest, protected FloatingWindowScene {
+// The ready meeting's floating window showing the strip of three while the
+// user shares, and its own docking helper.
+class VMFloatingUserListWindowHelperTest : public LiveStripTest {
 protected:
-    using FloatingWindowScene::makeWindow;
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        dockingMgr = make<DockingUIAnswers>();
-        dockingMgr->main->screen = ui::Screen::mainScreen();
-        VPConfUIMgr::setSharedInstance(dockingMgr->mgr);
-        window = makeWindow(ui::Rect(600, 400, 300, 200));
-        helper = DockHelper::create(window);
+        LiveStripTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        othersSendVideo(2);
+        speaks(kMe + 1);
+        userShares();
+        strip().updateUserListStyle();
+        floating().showWindowType(kVMFloatingVideoTypeUserList, true);
+        window = floating().floatingVideoWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->displayingMode(), kVMFloatingVideoDisplayingList);
+        helper = window->listWindowHelper();
+        ASSERT_NE(helper, nullptr);
     }
-    void TearDown() override
-    {
-        helper->cleanup();
-        dockingMgr = nullptr;
-        MeetingTest::TearDown();
-    }
-    // Releases the window at `frame` after a drag, as the window reports it.
+    // The user lets go of the window at `frame` after a drag; the frame it
+    // docked at, if it docked.
     std::optional<ui::Rect> releaseAt(const ui::Rect& frame)
     {
-        dockingMgr->strip->docked.clear();
-        window->setFrame(frame, false);
+        window->ui::Window::setFrame(frame, false);
         // The window's own frame change asks the recording layout too; count the helper's.
-        recordUpdatesBefore = recordLayoutUpdates(calls());
+        recordUpdatesBefore = recordLayoutUpdates();
         helper->windowDidMove();
-        if (dockingMgr->strip->docked.empty())
+        if (!helper->isWindowEverDocked())
             return std::nullopt;
-        return dockingMgr->strip->docked.back();
+        return window->frame();
     }
+    size_t recordLayoutUpdates() { return calls().count(&IQorRecordAPI::UpdateRecordLayout); }
 
-    std::shared_ptr<DockingUIAnswers> dockingMgr;
     size_t recordUpdatesBefore { 0 };
-    std::shared_ptr<NotingFloatWindow> window;
+    std::shared_ptr<VPFloatVideoPListWindow> window;
     std::shared_ptr<DockHelper> helper;
 };
 
@@ -105,7 +79,7 @@ TEST_F(VMFloatingUserListWindowHelperTest, ReleasedWindowsDockToTheEdgeTheyReach
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        window->setFrame(c.released, false);
+        window->ui::Window::setFrame(c.released, false);
         EXPECT_EQ(helper->checkIfNeedDockingType(), c.type);
     }
 }
@@ -118,15 +92,17 @@ TEST_F(VMFloatingUserListWindowHelperTest, DockingPlacesTheStripAgainstTheEdgeAw
         ui::Rect docked;
         int32_t customizedType;
     };
-    // The strip is 164 x 520 vertical and 700 x 128 horizontal.
+    // The strip of three is 244 x 443 laid out vertically and 758 x 139 in a row.
+    ASSERT_EQ(window->getPListViewSize(true), ui::Size(244, 443));
+    ASSERT_EQ(window->getPListViewSize(false), ui::Size(758, 139));
     const Case cases[] = {
-        { "left, top edge kept", { 30, 640, 300, 200 }, { 0, 320, 164, 520 }, 2 },
-        { "left, low: 50 from the bottom", { 30, 300, 300, 200 }, { 0, 50, 164, 520 }, 2 },
-        { "left, high: 50 from the top", { 20, 660, 300, 200 }, { 0, 330, 164, 520 }, 2 },
-        { "right", { 1120, 300, 300, 200 }, { 1276, 50, 164, 520 }, 2 },
-        { "bottom, x kept", { 600, 5, 300, 200 }, { 600, 0, 700, 128 }, 1 },
-        { "bottom near the right: 50 from the right", { 1000, 5, 300, 200 }, { 690, 0, 700, 128 }, 1 },
-        { "top near the left: 50 from the left", { 40, 700, 300, 200 }, { 50, 772, 700, 128 }, 1 },
+        { "left, top edge kept", { 30, 640, 300, 200 }, { 0, 397, 244, 443 }, 2 },
+        { "left, low: 50 from the bottom", { 30, 250, 300, 200 }, { 0, 50, 244, 443 }, 2 },
+        { "left, high: 50 from the top", { 20, 660, 300, 200 }, { 0, 407, 244, 443 }, 2 },
+        { "right", { 1120, 250, 300, 200 }, { 1196, 50, 244, 443 }, 2 },
+        { "bottom, x kept", { 600, 5, 300, 200 }, { 600, 0, 758, 139 }, 1 },
+        { "bottom near the right: 50 from the right", { 1000, 5, 300, 200 }, { 632, 0, 758, 139 }, 1 },
+        { "top near the left: 50 from the left", { 40, 700, 300, 200 }, { 50, 761, 758, 139 }, 1 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -143,14 +119,14 @@ TEST_F(VMFloatingUserListWindowHelperTest, AWindowReleasedInsideTheBandStaysAndR
     EXPECT_EQ(releaseAt({ 60, 300, 300, 200 }), std::nullopt);
     EXPECT_EQ(helper->getVideoUserListCustomizedType(), 0);
     EXPECT_FALSE(helper->isWindowEverDocked());
-    EXPECT_EQ(recordLayoutUpdates(calls()) - recordUpdatesBefore, 1u) << "every move asks the recording layout again";
+    EXPECT_EQ(recordLayoutUpdates() - recordUpdatesBefore, 1u) << "every move asks the recording layout again";
 }
 
 TEST_F(VMFloatingUserListWindowHelperTest, AWindowWithoutScreenDocksAgainstTheMeetingWindowsScreen)
 {
     const auto docked = releaseAt({ 3000, 300, 300, 200 });
     ASSERT_TRUE(docked.has_value());
-    EXPECT_EQ(*docked, ui::Rect(1276, 50, 164, 520)) << "past the right edge of the meeting window's screen";
+    EXPECT_EQ(*docked, ui::Rect(1196, 57, 244, 443)) << "past the right edge of the meeting window's screen";
 }
 
 TEST_F(VMFloatingUserListWindowHelperTest, SizeChangesStayInTheBandUnlessTheMouseIsHeld)
@@ -182,14 +158,23 @@ TEST_F(VMFloatingUserListWindowHelperTest, SizeChangesStayInTheBandUnlessTheMous
 
 TEST_F(VMFloatingUserListWindowHelperTest, ADockingThatArrivesWhileOneIsAppliedIsIgnored)
 {
+    // A window that moves again while its docking is applied asks again.
     bool dockingSeen = false;
-    dockingMgr->strip->whileDocking = [&] {
-        dockingSeen = helper->isDocking();
+    int moves = 0;
+    base::Subscriptions moving;
+    moving.observe(ui::WindowNotification::DidMove, nullptr, [&](const base::Notification&) {
+        if (!helper->isDocking())
+            return;
+        ++moves;
+        dockingSeen = true;
         helper->dockUserListWindow(DockHelper::kVMDockingTypeBottom);
-    };
-    ASSERT_TRUE(releaseAt({ 30, 300, 300, 200 }).has_value());
+    });
+    const auto docked = releaseAt({ 30, 300, 300, 200 });
+    moving.cancelAll();
+    ASSERT_TRUE(docked.has_value());
     EXPECT_TRUE(dockingSeen);
-    EXPECT_EQ(dockingMgr->strip->docked.size(), 1u);
+    EXPECT_EQ(moves, 1) << "one docking applied";
+    EXPECT_EQ(docked->origin.x, 0) << "docked to the left, not the bottom";
     EXPECT_EQ(helper->getVideoUserListCustomizedType(), 2) << "still the left docking";
     EXPECT_FALSE(helper->isDocking());
 }

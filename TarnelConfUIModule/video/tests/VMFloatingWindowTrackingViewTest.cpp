@@ -1,30 +1,39 @@
 // The floating window's hover tracking: entering shows the bar at once,
 // leaving hides it 0.6 seconds later unless the pointer came back, also
-// while a modal panel runs or the mouse is tracked.
+// while a modal panel runs or the mouse is tracked. The tracking view is the
+// one the meeting's floating window made for itself.
 #include <gtest/gtest.h>
 
-#include "FloatingWindowStandIns.h"
+#include "LiveStripTestSupport.h"
 #include "base/RunLoop.h"
+#include "video/floating/VMFloatingVideoWindowBar.h"
 #include "video/floating/VMFloatingWindowTrackingView.h"
 
 namespace confui::test {
 namespace {
 
-class VMFloatingWindowTrackingViewTest : public MeetingTest, protected FloatingWindowScene {
+class VMFloatingWindowTrackingViewTest : public LiveFloatingWindowTest {
 protected:
-    using FloatingWindowScene::makeWindow;
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        window = makeWindow(ui::Rect(100, 531, 244, 169));
-        tracking = VMFloatingWindowTrackingView::create(window->contentView()->bounds());
-        window->contentView()->addSubview(tracking);
+        LiveFloatingWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        tracking = window->trackingView();
+        ASSERT_NE(tracking, nullptr);
+        ASSERT_EQ(tracking->window(), window);
+        window->updateWindowBarShowing(false);
+        ASSERT_FALSE(barShown());
     }
     void enter() { tracking->mouseEntered(*mouse(ui::EventType::MouseEntered, { 10, 10 })); }
     void leave() { tracking->mouseExited(*mouse(ui::EventType::MouseExited, { -1, 10 })); }
-    using Calls = std::vector<std::string>;
+    // The window shows its control bar over its content.
+    bool barShown() const
+    {
+        const auto& bar = window->windowBar();
+        return bar->superview() == tracking && !bar->isHidden();
+    }
 
-    std::shared_ptr<NotingFloatWindow> window;
     std::shared_ptr<VMFloatingWindowTrackingView> tracking;
 };
 
@@ -33,14 +42,13 @@ TEST_F(VMFloatingWindowTrackingViewTest, LeavingHidesTheBarOnlyAfterTheDelayInEv
     const char* modes[] = { base::kDefaultRunLoopMode, base::kModalPanelRunLoopMode, base::kEventTrackingRunLoopMode };
     for (const char* mode : modes) {
         SCOPED_TRACE(mode);
-        window->calls.clear();
         enter();
-        EXPECT_EQ(window->calls, Calls { "entered" }) << "at once";
+        EXPECT_TRUE(barShown()) << "at once";
         leave();
         runLoop().advance(0.59, mode);
-        EXPECT_EQ(window->calls, Calls { "entered" });
+        EXPECT_TRUE(barShown());
         runLoop().advance(0.02, mode);
-        EXPECT_EQ(window->calls, (Calls { "entered", "exited" }));
+        EXPECT_FALSE(barShown());
         EXPECT_FALSE(tracking->hasExitTimer());
     }
 }
@@ -52,7 +60,7 @@ TEST_F(VMFloatingWindowTrackingViewTest, ComingBackWithinTheDelayKeepsTheBar)
     runLoop().advance(0.3);
     enter();
     runLoop().advance(1.0);
-    EXPECT_EQ(window->calls, (Calls { "entered", "entered" }));
+    EXPECT_TRUE(barShown());
 }
 
 TEST_F(VMFloatingWindowTrackingViewTest, LeavingAgainRestartsTheDelay)
@@ -63,9 +71,9 @@ TEST_F(VMFloatingWindowTrackingViewTest, LeavingAgainRestartsTheDelay)
     enter();
     leave();
     runLoop().advance(0.4);
-    EXPECT_EQ(window->calls, (Calls { "entered", "entered" })) << "the first exit was dropped";
+    EXPECT_TRUE(barShown()) << "the first exit was dropped";
     runLoop().advance(0.3);
-    EXPECT_EQ(window->calls, (Calls { "entered", "entered", "exited" }));
+    EXPECT_FALSE(barShown());
 }
 
 TEST_F(VMFloatingWindowTrackingViewTest, CleanUpDropsAPendingExit)
@@ -74,7 +82,7 @@ TEST_F(VMFloatingWindowTrackingViewTest, CleanUpDropsAPendingExit)
     leave();
     tracking->cleanUp();
     runLoop().advance(1.0);
-    EXPECT_EQ(window->calls, Calls { "entered" });
+    EXPECT_TRUE(barShown());
     EXPECT_EQ(tracking->trackingArea(), nullptr);
 }
 
@@ -82,10 +90,12 @@ TEST_F(VMFloatingWindowTrackingViewTest, AViewGoneBeforeTheDelayTellsNobody)
 {
     enter();
     leave();
+    const auto& bar = window->windowBar();
     tracking->removeFromSuperview();
     tracking.reset();
     runLoop().advance(1.0);
-    EXPECT_EQ(window->calls, Calls { "entered" });
+    EXPECT_FALSE(bar->isHidden());
+    EXPECT_NE(bar->superview(), nullptr) << "still on the view that left";
 }
 
 } // namespace

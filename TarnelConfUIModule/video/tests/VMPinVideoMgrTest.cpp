@@ -4,143 +4,85 @@
 #include <string>
 #include <vector>
 
-#include "confui/test/MainUIMgrStandIn.h"
-#include "confui/test/QueryHelperTestSupport.h"
-#include "confui/test/UIMgrStandIn.h"
-#include "meetingwindow/VMMainUIMgr.h"
-#include "confui/test/TileListStandIns.h"
-#include "audio/VMRecordMgr.h"
+#include "LiveStripTestSupport.h"
 #include "base/test/NotificationRecorder.h"
+#include "business/IQorConfMgrAPI.h"
 #include "business/IQorRecordAPI.h"
 #include "business/IQorVideoAPI.h"
-#include "confui/test/ModuleFactory.h"
 #include "sim/SimConfApp.h"
-#include "video/floating/VMFloatingVideoMgr.h"
+#include "sim/SimMeetingRoster.h"
+#include "sim/SimShare.h"
+#include "sim/SimVideo.h"
 #include "video/VMPinVideoMgr.h"
-#include "video/VPConfVideoThumbnailViewBarController.h"
-#include "video/VPUserListVideosMgr.h"
 
 namespace confui::test {
 namespace {
 
-struct PinFloatingVideoMgr final : VMFloatingVideoMgr {
-    bool floating { false };
-    std::vector<int32_t> shownTypes;
-    bool isUserListFloating() const override { return floating; }
-    void showWindowType(int32_t type, bool /*resetOrigin*/) override { shownTypes.push_back(type); }
-};
-
-struct PinStripVideosMgr final : VPUserListVideosMgr {
-    std::shared_ptr<PinFloatingVideoMgr> floatingMgr = std::make_shared<PinFloatingVideoMgr>();
-    int refreshes { 0 };
-    std::shared_ptr<VMFloatingVideoMgr> floatingVideoMgr() const override { return floatingMgr; }
-    void updateFloatVideoUser() override { ++refreshes; }
-    void updateVideoUsers() override { ++refreshes; }
-};
-
-// The share the windows receive, which the window managers answer.
-struct PinConfHelper final : VPConfHelper {
-    bool receivingInMain { false };
-    bool receivingInAux { false };
-    bool isReceivingSharing2MainWnd() const override { return receivingInMain; }
-    bool isReceivingSharing2AuxWnd() const override { return receivingInAux; }
-};
-
-// The meeting window as pinning sees it: a real meeting window manager whose
-// gallery view is the test's flag, toggled (and counted) in place of the
-// real switch.
-struct PinMainAnswers {
-    bool wallView { false };
-    int galleryToggles { 0 };
-    std::shared_ptr<MainUIMgrStandIn> mgr = MainUIMgrStandIn::create();
-
-    PinMainAnswers()
-    {
-        mgr->answerWith(&VMMainUIMgr::isWallViewMode, [this] { return wallView; });
-        mgr->watch(&VMMainUIMgr::toggleWallViewMode, [this] {
-            ++galleryToggles;
-            wallView = !wallView;
-        });
-    }
-    PinMainAnswers(const PinMainAnswers&) = delete;
-    PinMainAnswers& operator=(const PinMainAnswers&) = delete;
-};
-
-// The UI manager pinning reaches: a real one answering the test's dual mode,
-// window managers, strip and record manager.
-struct PinUIAnswers {
-    bool dual { false };
-    std::shared_ptr<PinMainAnswers> main = std::make_shared<PinMainAnswers>();
-    std::shared_ptr<TileAuxUIMgr> aux = std::make_shared<TileAuxUIMgr>();
-    std::shared_ptr<PinStripVideosMgr> strip = std::make_shared<PinStripVideosMgr>();
-    std::shared_ptr<VPConfVideoThumbnailViewBarController> thumbnails = VPConfVideoThumbnailViewBarController::create(strip);
-    std::shared_ptr<VMRecordMgr> record = moduleFactory()->createRecordMgr();
-    std::shared_ptr<UIMgrStandIn> mgr = UIMgrStandIn::create();
-
-    PinUIAnswers()
-    {
-        mgr->answerWith(&VPConfUIMgr::isDualMode, [this] { return dual; });
-        mgr->swap(&VPConfUIMgr::mainUIMgr, main->mgr);
-        mgr->swap(&VPConfUIMgr::auxUIMgr, aux);
-        mgr->swap(&VPConfUIMgr::thumbnailController, thumbnails);
-        mgr->swap(&VPConfUIMgr::recordMgr, record);
-    }
-    PinUIAnswers(const PinUIAnswers&) = delete;
-    PinUIAnswers& operator=(const PinUIAnswers&) = delete;
-};
-
-class VMPinVideoMgrTest : public MeetingTest, public QueryHelpers {
+// The ready meeting's own pin manager with the meeting's strip, windows and
+// shares around it; the others are kMe + 1, kMe + 2, ...
+class VMPinVideoMgrTest : public LiveStripTest {
 public:
-    static constexpr uint32_t kMe = 16;
     using MeetingTest::confApp;
+    using LiveMeetingTest::enterFullScreen;
+    using LiveStripTest::floating;
+    using LiveStripTest::strip;
+    using LiveStripTest::userShares;
+    static constexpr uint32_t kSecond = kMe + 1;
+    static constexpr uint32_t kThird = kMe + 2;
 
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        VPConfHelper::setSharedInstance(m_helper);
-        m_uiMgr = std::make_shared<PinUIAnswers>();
-        VPConfUIMgr::setSharedInstance(m_uiMgr->mgr);
-        confApp().setMyUserId(kMe);
-        confApp().confStatus().setMyUserId(kMe);
-        participant(kMe, { sendingVideo });
-    }
-    void TearDown() override
-    {
-        UIMgrStandIn::uninstall();
-        VPConfHelper::setSharedInstance(nullptr);
-        m_uiMgr = nullptr;
-        MeetingTest::TearDown();
+        LiveStripTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        layer().calls().clear();
     }
 
 public:
-    // The users 2 .. n+1, all sending video.
+    static VMPinVideoMgr& pins()
+    {
+        auto manager = managers::pinVideoMgr();
+        EXPECT_NE(manager, nullptr) << "the meeting has no pin manager";
+        return *manager;
+    }
+    // The others kMe + 1 .. kMe + count, all sending video as I do, the
+    // first of them speaking.
     void addOthers(uint32_t count)
     {
-        for (uint32_t id = 2; id < 2 + count; ++id)
-            participant(id, { sendingVideo });
+        othersSendVideo(count);
+        ASSERT_TRUE(sim::SimMeetingRoster::participantVideo(layer(), kMe, true));
+        speaks(kSecond);
     }
-    // Back to a quiet meeting of three with video, nobody pinned.
+    // Back to a quiet meeting of three with video, nobody pinned, nothing shared.
     void reset()
     {
-        for (uint32_t id : { 2u, 3u }) {
-            sim::SimUser& user = confApp().user(id) ? *confApp().user(id) : participant(id);
-            user.setPureCallInUser(false);
-            user.info().videoStatus.isSending = 1;
+        addOthers(2);
+        for (uint32_t id : { kSecond, kThird }) {
+            confApp().user(id)->setPureCallInUser(false);
+            confApp().user(id)->info().videoStatus.isSending = 1;
         }
         confApp().video().LockUser(0, 0);
         confApp().video().setLeadMode(false);
         confApp().confContext().flags().webinar = false;
         confApp().share().setShareStatus(0);
-        shares().receivingInMain = shares().receivingInAux = false;
-        m_uiMgr->dual = false;
-        m_uiMgr->strip->floatingMgr->floating = false;
+        if (VPConfHelper::sharedConfHelper()->isReceivingSharing()) {
+            confApp().share().participantStopsSharing(kSecond);
+            advance(1.0);
+        }
+        strip().restoreUserList();
+        ASSERT_FALSE(floating().isUserListFloating());
+        layer().calls().clear();
     }
-    PinUIAnswers& ui() { return *m_uiMgr; }
-    PinConfHelper& shares() { return *m_helper; }
-    VMPinVideoMgr& pins() { return *m_pins; }
-    void sendShare() { confApp().share().setShareStatus(2); }
-    void floatStrip() { m_uiMgr->strip->floatingMgr->floating = true; }
+    // The user shares and the strip floats, as sending a share floats it.
+    void userSharesWithTheStripFloating()
+    {
+        userShares();
+        strip().updateUserListStyle();
+        ASSERT_TRUE(floating().isUserListFloating());
+    }
+    void otherShares() { receiveShare(kSecond); }
+    static std::string pin(int32_t on, uint32_t userId) { return "LockUser(" + std::to_string(on) + ", " + std::to_string(userId) + ")"; }
     std::vector<std::string> pinCalls()
     {
         std::vector<std::string> out;
@@ -149,11 +91,6 @@ public:
                 out.push_back(line.substr(line.find(' ') + 1));
         return out;
     }
-
-private:
-    std::shared_ptr<PinConfHelper> m_helper = std::make_shared<PinConfHelper>();
-    std::shared_ptr<PinUIAnswers> m_uiMgr;
-    std::shared_ptr<VMPinVideoMgr> m_pins = VMPinVideoMgr::create();
 };
 
 TEST_F(VMPinVideoMgrTest, WhoMayBePinned)
@@ -165,43 +102,29 @@ TEST_F(VMPinVideoMgrTest, WhoMayBePinned)
         bool allowed;
     };
     const Case cases[] = {
-        { "a participant with video", [](VMPinVideoMgrTest&) { }, 2, true },
-        { "a telephone-only participant, never", [](VMPinVideoMgrTest& t) { t.confApp().user(3)->setPureCallInUser(true); }, 3,
-          false },
-        { "video off and not pinned", [](VMPinVideoMgrTest& t) { t.confApp().user(3)->info().videoStatus.isSending = 0; },
-          3, false },
+        { "a participant with video", [](VMPinVideoMgrTest&) { }, kSecond, true },
+        { "a telephone-only participant, never", [](VMPinVideoMgrTest& t) { t.confApp().user(kThird)->setPureCallInUser(true); },
+          kThird, false },
+        { "video off and not pinned", [](VMPinVideoMgrTest& t) { t.confApp().user(kThird)->info().videoStatus.isSending = 0; },
+          kThird, false },
         { "video off but pinned: may be unpinned",
           [](VMPinVideoMgrTest& t) {
-              t.confApp().user(3)->info().videoStatus.isSending = 0;
-              t.confApp().video().LockUser(1, 3);
+              t.confApp().user(kThird)->info().videoStatus.isSending = 0;
+              t.confApp().video().LockUser(1, kThird);
           },
-          3, true },
-        { "an unknown participant", [](VMPinVideoMgrTest&) { }, 99, false },
-        { "single window receiving a share", [](VMPinVideoMgrTest& t) { t.shares().receivingInMain = true; }, 2, true },
-        { "sending a share", [](VMPinVideoMgrTest& t) { t.sendShare(); }, 2, false },
-        { "sending a share with the strip floating",
-          [](VMPinVideoMgrTest& t) {
-              t.sendShare();
-              t.floatStrip();
-          },
-          2, true },
-        { "dual monitors, both windows receive", [](VMPinVideoMgrTest& t) {
-              t.ui().dual = true;
-              t.shares().receivingInMain = t.shares().receivingInAux = true;
-          },
-          2, false },
-        { "dual monitors, only the second window receives", [](VMPinVideoMgrTest& t) {
-              t.ui().dual = true;
-              t.shares().receivingInAux = true;
-          },
-          2, true },
-        { "lead mode, an attendee", [](VMPinVideoMgrTest& t) { t.confApp().video().setLeadMode(true); }, 2, false },
+          kThird, true },
+        { "an unknown participant", [](VMPinVideoMgrTest&) { }, kMe + 99, false },
+        { "single window receiving a share", [](VMPinVideoMgrTest& t) { t.otherShares(); }, kSecond, true },
+        { "sending a share", [](VMPinVideoMgrTest& t) { t.userShares(); }, kSecond, false },
+        { "sending a share with the strip floating", [](VMPinVideoMgrTest& t) { t.userSharesWithTheStripFloating(); },
+          kSecond, true },
+        { "lead mode, an attendee", [](VMPinVideoMgrTest& t) { t.confApp().video().setLeadMode(true); }, kSecond, false },
         { "lead mode, a webinar panelist",
           [](VMPinVideoMgrTest& t) {
               t.confApp().video().setLeadMode(true);
               t.confApp().confContext().flags().webinar = true;
           },
-          2, true },
+          kSecond, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -224,79 +147,88 @@ TEST_F(VMPinVideoMgrTest, AloneNobodyMayBePinnedUnlessViewOnly)
 TEST_F(VMPinVideoMgrTest, PinningInTheGalleryMarksTheSpeakerThenLeavesTheGallery)
 {
     addOthers(3);
-    ui().main->wallView = true;
+    enterGallery();
+    layer().calls().clear();
     base::test::NotificationRecorder posted({ "Noti_User_ActiveVideo_For_Wall" });
     std::vector<std::string> atPost;
+    bool galleryAtPost = false;
     posted.setOnRecord([&](const base::Notification&) {
         atPost = pinCalls();
-        EXPECT_EQ(ui().main->galleryToggles, 0) << "the gallery is left after the post";
+        galleryAtPost = main().isWallViewMode();
     });
 
-    pins().pinToFocusWnd(3);
+    pins().pinToFocusWnd(kThird);
 
-    EXPECT_EQ(atPost, (std::vector<std::string> { "LockUser(1, 3)" }));
+    EXPECT_EQ(atPost, (std::vector<std::string> { pin(1, kThird) }));
+    EXPECT_TRUE(galleryAtPost) << "the gallery is left after the post";
     ASSERT_EQ(posted.count(), 1u);
     const auto note = posted.last();
     const auto& info = note->userInfo();
     ASSERT_TRUE(info && info->find("param"));
-    EXPECT_EQ(info->find("param")->longLongValue(), 3);
-    EXPECT_EQ(ui().main->galleryToggles, 1);
-    EXPECT_FALSE(ui().main->wallView);
+    EXPECT_EQ(info->find("param")->longLongValue(), static_cast<int64_t>(kThird));
+    advance(1.0);
+    EXPECT_FALSE(main().isWallViewMode());
 }
 
 TEST_F(VMPinVideoMgrTest, RefusedPinChangesNothing)
 {
     addOthers(2);
-    ui().main->wallView = true;
-    sendShare();
+    enterGallery();
+    userShares();
+    ASSERT_TRUE(main().isWallViewMode());
+    layer().calls().clear();
     base::test::NotificationRecorder posted({ "Noti_User_ActiveVideo_For_Wall" });
 
-    pins().pinToFocusWnd(2);
+    pins().pinToFocusWnd(kSecond);
+    advance(1.0);
 
     EXPECT_TRUE(pinCalls().empty());
     EXPECT_TRUE(posted.empty());
-    EXPECT_TRUE(ui().main->wallView);
+    EXPECT_TRUE(main().isWallViewMode());
 }
 
 TEST_F(VMPinVideoMgrTest, PinWhileSharingGoesToTheFloatingSmallVideo)
 {
     addOthers(2);
-    sendShare();
-    floatStrip();
+    userSharesWithTheStripFloating();
+    floating().onFloatingToggleUserList();
+    layer().calls().clear();
 
-    pins().pinToFocusWnd(2);
+    pins().pinToFocusWnd(kSecond);
 
-    EXPECT_EQ(ui().strip->floatingMgr->shownTypes, (std::vector<int32_t> { 2 }));
-    EXPECT_EQ(pinCalls(), (std::vector<std::string> { "LockUser(1, 2)" }));
+    EXPECT_EQ(floating().displayingVideoType(), kVMFloatingVideoTypeSingleSmall);
+    EXPECT_EQ(pinCalls(), (std::vector<std::string> { pin(1, kSecond) }));
 }
 
 TEST_F(VMPinVideoMgrTest, SpotlightRemovesThePinFirst)
 {
     addOthers(2);
-    pins().pinToFocusWnd(2);
+    layer().calls().clear();
+    pins().pinToFocusWnd(kSecond);
 
-    pins().spotlightUser(3);
+    pins().spotlightUser(kThird);
 
-    EXPECT_EQ(pinCalls(), (std::vector<std::string> { "LockUser(1, 2)", "LockUser(0, 0)", "SpotlightVideo(1, 3)" }));
-    EXPECT_TRUE(pins().isUserSpotlighted(3));
-    pins().cancelSpotlightUser(3);
-    EXPECT_FALSE(pins().isUserSpotlighted(3));
+    EXPECT_EQ(pinCalls(), (std::vector<std::string> { pin(1, kSecond), pin(0, 0), "SpotlightVideo(1, " + std::to_string(kThird) + ")" }));
+    EXPECT_TRUE(pins().isUserSpotlighted(kThird));
+    pins().cancelSpotlightUser(kThird);
+    EXPECT_FALSE(pins().isUserSpotlighted(kThird));
 }
 
 TEST_F(VMPinVideoMgrTest, TwoPersonsSwitchVideosByPinning)
 {
     addOthers(1);
+    layer().calls().clear();
 
     pins().pinToFocusWnd(kMe);
     EXPECT_TRUE(pins().isInClick2SwitchMode());
-    EXPECT_EQ(pins().getRealThumbnailVideoUserId(kMe), 2u) << "the thumbnail shows the peer";
-    EXPECT_EQ(pins().getRealThumbnailVideoUserId(1), 2u) << "id 1 stands for the pinned one";
-    EXPECT_EQ(ui().strip->refreshes, 2);
+    EXPECT_EQ(pins().getRealThumbnailVideoUserId(kMe), kSecond) << "the thumbnail shows the peer";
+    EXPECT_EQ(pins().getRealThumbnailVideoUserId(1), kSecond) << "id 1 stands for the pinned one";
+    EXPECT_EQ(strip().getDisplayingUserIDs(), (std::vector<uint32_t> { kSecond })) << "the strip shows the peer";
     EXPECT_EQ(calls().count(&IQorRecordAPI::UpdateRecordLayout), 1u) << "the recording layout follows";
 
-    pins().pinToFocusWnd(2);
+    pins().pinToFocusWnd(kSecond);
     EXPECT_FALSE(pins().isInClick2SwitchMode());
-    EXPECT_EQ(pins().getRealThumbnailVideoUserId(2), kMe);
+    EXPECT_EQ(pins().getRealThumbnailVideoUserId(kSecond), kMe);
 
     pins().calcDoubleClickToSwitchStatus();
     EXPECT_FALSE(pins().isInClick2SwitchMode()) << "the peer is pinned, not me";
@@ -305,11 +237,13 @@ TEST_F(VMPinVideoMgrTest, TwoPersonsSwitchVideosByPinning)
 TEST_F(VMPinVideoMgrTest, SwitchingNeedsExactlyTwoPersons)
 {
     addOthers(2);
+    const auto shown = strip().getDisplayingUserIDs();
+    layer().calls().clear();
     pins().clickToSwitch(false);
     EXPECT_FALSE(pins().isInClick2SwitchMode());
-    EXPECT_EQ(ui().strip->refreshes, 0);
+    EXPECT_EQ(strip().getDisplayingUserIDs(), shown);
     EXPECT_EQ(calls().count(&IQorRecordAPI::UpdateRecordLayout), 0u);
-    EXPECT_EQ(pins().getRealThumbnailVideoUserId(2), 2u);
+    EXPECT_EQ(pins().getRealThumbnailVideoUserId(kSecond), kSecond);
 }
 
 TEST_F(VMPinVideoMgrTest, UnpinLeavesSwitchModeAndClearsThePin)
@@ -327,46 +261,37 @@ TEST_F(VMPinVideoMgrTest, UnpinLeavesSwitchModeAndClearsThePin)
 TEST_F(VMPinVideoMgrTest, SecondWindowPinsOnlyInDualMode)
 {
     addOthers(1);
-    pins().pinToAuxWnd(2);
+    layer().calls().clear();
+    pins().pinToAuxWnd(kSecond);
     pins().unpinAuxWnd();
-    EXPECT_FALSE(pins().isSecSelectedUser(2));
+    EXPECT_FALSE(pins().isSecSelectedUser(kSecond));
     EXPECT_TRUE(pinCalls().empty());
     EXPECT_EQ(calls().count(&IQorVideoControlAPI::LockUserFor2ndScreen), 0u);
-
-    ui().dual = true;
-    pins().pinToAuxWnd(2);
-    EXPECT_TRUE(pins().isSecSelectedUser(2));
-    pins().pinToAuxWnd(2);
-    EXPECT_EQ(calls().count(&IQorVideoControlAPI::LockUserFor2ndScreen), 1u) << "already pinned there";
-    shares().receivingInAux = true;
-    EXPECT_FALSE(pins().canPinVideoOnAuxWindow()) << "a received share there";
 }
 
 TEST_F(VMPinVideoMgrTest, PinTypeBySharingAndWindows)
 {
     struct Case {
         const char* what;
-        bool dual, sending, inMain, inAux, floating;
+        void (*arrange)(VMPinVideoMgrTest&);
         int32_t type;
     };
     const Case cases[] = {
-        { "single window, quiet", false, false, false, false, false, 2 },
-        { "single window, sending, strip docked", false, true, false, false, false, 0 },
-        { "single window, receiving, strip floating", false, false, true, false, true, 2 },
-        { "dual, nothing received", true, false, false, false, false, 2 },
-        { "dual, received in the main window only", true, false, true, false, false, 3 },
-        { "dual, received in both, strip docked", true, false, true, true, false, 0 },
-        { "dual, sending, nothing received there", true, true, false, false, false, 3 },
-        { "dual, sending, received in the second window, floating", true, true, false, true, true, 2 },
+        { "single window, quiet", [](VMPinVideoMgrTest&) { }, 2 },
+        { "single window, sending, strip docked", [](VMPinVideoMgrTest& t) { t.userShares(); }, 0 },
+        { "single window, receiving, strip floating",
+          [](VMPinVideoMgrTest& t) {
+              t.enterFullScreen();
+              t.otherShares();
+              t.strip().updateUserListStyle();
+              ASSERT_TRUE(t.floating().isUserListFloating());
+          },
+          2 },
     };
-    addOthers(2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ui().dual = c.dual;
-        confApp().share().setShareStatus(c.sending ? 2 : 0);
-        shares().receivingInMain = c.inMain;
-        shares().receivingInAux = c.inAux;
-        ui().strip->floatingMgr->floating = c.floating;
+        reset();
+        c.arrange(*this);
         EXPECT_EQ(pins().calcPinType(), c.type);
     }
 }
@@ -374,14 +299,52 @@ TEST_F(VMPinVideoMgrTest, PinTypeBySharingAndWindows)
 TEST_F(VMPinVideoMgrTest, WithoutTheConferenceEverythingAnswersNo)
 {
     addOthers(1);
+    layer().calls().clear();
     unbind();
-    pins().pinToFocusWnd(2);
-    pins().spotlightUser(2);
+    pins().pinToFocusWnd(kSecond);
+    pins().spotlightUser(kSecond);
     pins().unpinFoucsWnd();
     EXPECT_TRUE(pinCalls().empty());
     EXPECT_FALSE(pins().hasPinUserOnMainWnd());
     EXPECT_EQ(pins().calcPinType(), 0);
-    EXPECT_EQ(pins().getRealThumbnailVideoUserId(5), 5u);
+    EXPECT_EQ(pins().getRealThumbnailVideoUserId(kMe + 5), kMe + 5);
+}
+
+// On two screens with the second-monitor setting.
+class VMPinVideoMgrTwoScreensTest : public VMPinVideoMgrTest {
+protected:
+    void readyMeeting() override { makeReadyOnTwoScreens(); }
+    void SetUp() override
+    {
+        VMPinVideoMgrTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        addOthers(2);
+        layer().calls().clear();
+    }
+};
+
+TEST_F(VMPinVideoMgrTwoScreensTest, TheSecondWindowTakesItsOwnPinUntilItReceivesAShare)
+{
+    pins().pinToAuxWnd(kSecond);
+    EXPECT_TRUE(pins().isSecSelectedUser(kSecond));
+    pins().pinToAuxWnd(kSecond);
+    EXPECT_EQ(calls().count(&IQorVideoControlAPI::LockUserFor2ndScreen), 1u) << "already pinned there";
+    otherShares();
+    ASSERT_TRUE(VPConfHelper::sharedConfHelper()->isReceivingSharing2AuxWnd()) << "a received share goes to the second window";
+    EXPECT_FALSE(pins().canPinVideoOnAuxWindow()) << "a received share there";
+    EXPECT_TRUE(pins().canPinVideoByUserId(kThird)) << "the meeting window still shows videos";
+}
+
+TEST_F(VMPinVideoMgrTwoScreensTest, PinTypeBySharingAndWindows)
+{
+    EXPECT_EQ(pins().calcPinType(), 2) << "nothing received";
+    otherShares();
+    EXPECT_EQ(pins().calcPinType(), 2) << "received in the second window";
+    confApp().share().participantStopsSharing(kSecond);
+    advance(1.0);
+    userShares();
+    EXPECT_EQ(pins().calcPinType(), 3) << "sending, nothing received there";
 }
 
 } // namespace

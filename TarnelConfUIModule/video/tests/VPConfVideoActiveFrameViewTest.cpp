@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "confui/test/QueryHelperTestSupport.h"
-#include "confui/test/UIMgrStandIn.h"
+#include "LiveMeetingTestSupport.h"
 #include "business/IQorConfMgrAPI.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "participants/VPMenuWindowController.h"
 #include "sim/SimConfApp.h"
+#include "sim/SimMeetingRoster.h"
+#include "ui/AttributedString.h"
+#include "ui/TextMeasurer.h"
 #include "ui/Event.h"
 #include "ui/GraphicsContext.h"
 #include "ui/Window.h"
@@ -22,43 +24,37 @@
 #include "video/thumbnails/VMConfTrackingBaseView.h"
 #include "video/render/VPConfVideoActiveFrameView.h"
 #include "video/render/VPConfVideoActiveViewItem.h"
+#include "video/VPConfVideoActiveFrameViewController.h"
 
 namespace confui::test {
 namespace {
 
-// A prompt that always measures 200 x 17, or as wide as set.
-struct MeasuredFrameView final : VPConfVideoActiveFrameView {
-    explicit MeasuredFrameView(const ui::Rect& frame) : VPConfVideoActiveFrameView(frame) { }
-    double promptWidth { 200 };
-    ui::Size measureInfo(const std::string&) const override { return { promptWidth, 17 }; }
-};
-
-struct FrameMenu final : VPMenuWindowController {
-    std::vector<std::string> log;
-    void setUserId(uint32_t userId) override { log.push_back("user " + std::to_string(userId)); }
-    void postMenuEvent(ui::Point) override { log.push_back("post"); }
-    void cancelMenuEvent() override { log.push_back("cancel"); }
-};
-
-class VPConfVideoActiveFrameViewTest : public MeetingTest, public QueryHelpers {
+// The speaker frame and video of the ready meeting's own speaker view, its
+// camera controller, meeting preferences and participant menu.
+class VPConfVideoActiveFrameViewTest : public LiveMeetingTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        // A UI manager with a camera controller and meeting preferences of its own.
-        m_ui = UIMgrStandIn::install();
-        m_ui->swap(&VPConfUIMgr::cameraRemoteController, VMCameraControlHelper::create());
-        m_preferences = VMUserMeetingPreferences::create();
-        m_ui->swap(&VPConfUIMgr::userMeetingPreferences, m_preferences);
-        VPMenuWindowController::setSharedMenuWindowController(m_menu);
+        LiveMeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        makeReady();
     }
-    void TearDown() override
+    static VPConfVideoActiveFrameViewController& speaker()
     {
-        VPMenuWindowController::setSharedMenuWindowController(nullptr);
-        UIMgrStandIn::uninstall();
-        m_ui = nullptr;
-        m_preferences = nullptr;
-        MeetingTest::TearDown();
+        auto controller = managers::activeVideoController();
+        EXPECT_NE(controller, nullptr) << "the meeting has no speaker view";
+        return *controller;
+    }
+    static VPMenuWindowController& menu()
+    {
+        auto* controller = VPMenuWindowController::sharedMenuWindowController();
+        EXPECT_NE(controller, nullptr) << "the meeting has no participant menu";
+        return *controller;
+    }
+    static ui::Size measured(const VPConfVideoActiveFrameView& frame, const std::string& text)
+    {
+        return ui::TextMeasurer::shared()->sizeOfString(ui::AttributedString(text, frame.attributes()));
     }
     std::vector<ui::DrawOperation> drawingOf(ui::View& view)
     {
@@ -67,29 +63,36 @@ protected:
         view.drawRect(view.bounds());
         return context.operations();
     }
-
-    std::shared_ptr<UIMgrStandIn> m_ui;
-    std::shared_ptr<VMUserMeetingPreferences> m_preferences;
-    std::shared_ptr<FrameMenu> m_menu = std::make_shared<FrameMenu>();
 };
 
 TEST_F(VPConfVideoActiveFrameViewTest, PromptIsCentredInTheBandAboveTheVideo)
 {
-    auto frame = std::make_shared<MeasuredFrameView>(ui::Rect(0, 0, 880, 600));
+    auto frame = speaker().frameView();
+    ASSERT_NE(frame, nullptr);
+    frame->setFrame(ui::Rect(0, 0, 880, 600));
+    frame->updatePromptString(std::nullopt, ui::Rect(0, 0, 880, 495));
     EXPECT_EQ(frame->extraHeightBottomForController(), 36);
     const auto blackOnly = drawingOf(*frame);
     ASSERT_EQ(blackOnly.size(), 1u) << "no prompt: only the background";
     EXPECT_EQ(blackOnly[0].rect, frame->bounds());
 
-    frame->updatePromptString("Your network bandwidth is low.", ui::Rect(0, 0, 880, 495));
-    EXPECT_EQ(frame->infoRect(), ui::Rect(340, 511.5, 200, 17));
+    const std::string notice = "Your network bandwidth is low.";
+    const ui::Size size = measured(*frame, notice);
+    ASSERT_GT(size.width, 0);
+    ASSERT_GT(size.height, 0);
+    frame->updatePromptString(notice, ui::Rect(0, 0, 880, 495));
+    const ui::Rect centred { (880 - size.width) / 2, 495 + (50 - size.height) / 2, size.width, size.height };
+    EXPECT_EQ(frame->infoRect(), centred);
     const auto withPrompt = drawingOf(*frame);
     ASSERT_EQ(withPrompt.size(), 2u);
     EXPECT_EQ(withPrompt[1].kind, ui::DrawOperation::Kind::DrawText);
-    EXPECT_EQ(withPrompt[1].rect, ui::Rect(340, 511.5, 200, 17));
+    EXPECT_EQ(withPrompt[1].rect, centred);
 
-    frame->promptWidth = 1000;
-    EXPECT_EQ(frame->infoRect().origin.x, -60) << "a wide prompt stays centred on the video";
+    const std::string wide(400, 'W');
+    const double wideWidth = measured(*frame, wide).width;
+    ASSERT_GT(wideWidth, 880);
+    frame->updatePromptString(wide, ui::Rect(0, 0, 880, 495));
+    EXPECT_EQ(frame->infoRect().origin.x, (880 - wideWidth) / 2) << "a wide prompt stays centred on the video";
     frame->cleanUp();
     EXPECT_EQ(frame->infoRect(), ui::Rect());
 }
@@ -108,7 +111,7 @@ TEST_F(VPConfVideoActiveFrameViewTest, DoubleClickTogglesFullScreenAndOnlyTheMee
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        m_preferences->setMeetingMainWindowFullscreenStatusByUser(false);
+        managers::userMeetingPreferences()->setMeetingMainWindowFullscreenStatusByUser(false);
         auto frame = VPConfVideoActiveFrameView::create(ui::Rect(0, 0, 400, 300));
         c.window->contentView()->addSubview(frame);
         c.window->makeKeyAndOrderFront();
@@ -117,14 +120,17 @@ TEST_F(VPConfVideoActiveFrameViewTest, DoubleClickTogglesFullScreenAndOnlyTheMee
         frame->mouseDown(*ui::Event::mouseEvent(ui::EventType::LeftMouseDown, { 10, 10 }, c.window->windowNumber(), 2));
         advance(0.01);
         EXPECT_TRUE(c.window->isFullScreen());
-        EXPECT_EQ(m_preferences->meetingMainWindowFullscreenStatusByUser(), c.stored);
+        EXPECT_EQ(managers::userMeetingPreferences()->meetingMainWindowFullscreenStatusByUser(), c.stored);
         c.window->close();
     }
 }
 
 TEST_F(VPConfVideoActiveFrameViewTest, WatermarkIsMadeOnceAndReused)
 {
-    auto frame = VPConfVideoActiveFrameView::create(ui::Rect(0, 0, 400, 300));
+    auto frame = speaker().frameView();
+    ASSERT_NE(frame, nullptr);
+    frame->setFrame(ui::Rect(0, 0, 400, 300));
+    frame->hideWaterMarkView();
     frame->showWaterMarkView();
     auto first = frame->waterMarkView();
     ASSERT_TRUE(frame->isWaterMarkShown());
@@ -137,10 +143,7 @@ TEST_F(VPConfVideoActiveFrameViewTest, WatermarkIsMadeOnceAndReused)
 
 TEST_F(VPConfVideoActiveFrameViewTest, RightClickMenuOnlyInATwoPersonMeetingWithCameraControl)
 {
-    confApp().setMyUserId(16);
-    confApp().confStatus().setMyUserId(16);
-    participant(16);
-    participant(2);
+    othersSendVideo(1);
     struct Case {
         const char* what;
         bool thirdPerson;
@@ -154,23 +157,27 @@ TEST_F(VPConfVideoActiveFrameViewTest, RightClickMenuOnlyInATwoPersonMeetingWith
         { "no camera control", false, false, false, false },
         { "view-only", false, true, true, false },
     };
-    auto window = makeWindow(ui::Rect(0, 0, 880, 495));
-    auto item = VPConfVideoActiveViewItem::create(ui::Rect(0, 0, 880, 495));
-    window->contentView()->addSubview(item);
+    auto window = meetingWindow(880, 600);
+    auto item = speaker().videoView();
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(item->window(), window) << "the speaker video is in the meeting window";
+    const ui::Point inside = item->convertPointToView(ui::Point { item->bounds().midX(), item->bounds().midY() }, nullptr);
+    constexpr uint32_t kNobody = 99;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.thirdPerson)
-            participant(3);
-        else
-            confApp().removeUser(3);
+        if (c.thirdPerson) {
+            othersSendVideo(2);
+        } else if (confApp().user(kMe + 2)) {
+            ASSERT_TRUE(sim::SimMeetingRoster::participantLeaves(layer(), kMe + 2));
+        }
         confApp().confContext().flags().cameraControlAllowed = c.cameraControl;
         confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, c.viewOnly);
-        m_menu->log.clear();
-        item->rightMouseDown(*ui::Event::mouseEvent(ui::EventType::RightMouseDown, { 20, 20 }, window->windowNumber(), 1));
-        item->rightMouseUp(*ui::Event::mouseEvent(ui::EventType::RightMouseUp, { 20, 20 }, window->windowNumber(), 1));
-        const std::vector<std::string> expected = c.menu ? std::vector<std::string> { "cancel", "user 0", "post" }
-                                                         : std::vector<std::string> { "cancel" };
-        EXPECT_EQ(m_menu->log, expected);
+        advance(1.0);
+        menu().setUserId(kNobody);
+        item->rightMouseDown(*ui::Event::mouseEvent(ui::EventType::RightMouseDown, inside, window->windowNumber(), 1));
+        item->rightMouseUp(*ui::Event::mouseEvent(ui::EventType::RightMouseUp, inside, window->windowNumber(), 1));
+        EXPECT_EQ(menu().userId(), c.menu ? static_cast<int32_t>(item->userID()) : static_cast<int32_t>(kNobody));
+        menu().cancelMenuEvent();
     }
 }
 

@@ -1,125 +1,173 @@
 // The thumbnail strip's controller: the floating-window rule, embedding and
-// what it passes on to the strip's videos manager.
+// what it passes on to the strip's videos manager, in the ready meeting with
+// the strip the module made.
 #include <gtest/gtest.h>
 
-#include "ThumbnailStandIns.h"
+#include "LiveStripTestSupport.h"
+#include "business/IQorConfMgrAPI.h"
+#include "meetingwindow/VPConfVideoMainViewController.h"
 #include "sim/SimConfApp.h"
-#include "video/floating/VMFloatingVideoMgr.h"
-#include "video/VPConfVideoThumbnailViewBarController.h"
-#include "video/VPUserListVideosMgr.h"
+#include "sim/SimMeetingRoster.h"
+#include "sim/SimShare.h"
+#include "video/VPFloatVideoPanel.h"
 
 namespace confui::test {
 namespace {
 
-struct StandInFloatingVideoMgr final : VMFloatingVideoMgr {
-    int32_t type { 0 };
-    int32_t displayingVideoType() const override { return type; }
-};
+// What the floating window shows, chosen on its control bar; `Left` leaves
+// what the meeting chose.
+enum class Shown { Left, Minimal, SmallSpeaker, List };
 
-struct StandInStripVideosMgr final : VPUserListVideosMgr {
-    std::shared_ptr<StandInFloatingVideoMgr> floating = make<StandInFloatingVideoMgr>();
-    std::shared_ptr<VPFloatVideoPanel> strip;
-    std::vector<std::string> heard;
-    std::shared_ptr<VPFloatVideoPanel> userList() const override { return strip; }
-    std::shared_ptr<VMFloatingVideoMgr> floatingVideoMgr() const override { return floating; }
-    void createVideos() override { heard.push_back("createVideos"); }
-    void updateVideoUsers() override { heard.push_back("updateVideoUsers"); }
-    void onSwitch2WallView(bool wallView) override { heard.push_back(wallView ? "wall:YES" : "wall:NO"); }
-    void setActiveSpeakerName() override { heard.push_back("setActiveSpeakerName"); }
-    void cleanUp() override { heard.push_back("cleanUp"); }
-};
-
-class VPConfVideoThumbnailViewBarControllerTest : public MeetingTest, protected ThumbnailScene {
+class VPConfVideoThumbnailViewBarControllerTest : public LiveStripTest {
 protected:
+    // Participants join or leave until the meeting has `count` users, me
+    // included; those who join send video.
     void meetingOf(uint32_t count)
     {
-        for (uint32_t id = 1; id <= count; ++id)
-            confApp().addUser(id);
+        othersSendVideo(count - 1);
+        for (uint32_t id = kMe + count; confApp().user(id); ++id)
+            ASSERT_TRUE(sim::SimMeetingRoster::participantLeaves(layer(), id));
+        advance(1.0);
     }
+    void fullScreen(bool on)
+    {
+        if (main().isFullScreen() != on)
+            on ? enterFullScreen() : exitFullScreen();
+    }
+    static void show(Shown shown)
+    {
+        switch (shown) {
+        case Shown::Left:
+            break;
+        case Shown::Minimal:
+            floating().onFloatingToggleMinimize();
+            break;
+        case Shown::SmallSpeaker:
+            floating().onFloatingToggleSingleSmall();
+            break;
+        case Shown::List:
+            floating().onFloatingToggleUserList();
+            break;
+        }
+    }
+    void noVideoMeeting(bool on) { confApp().answers().set(&IQorConfMgrAPI::IsNoVideoMeeting, int32_t(on ? 1 : 0)); }
 
-    std::shared_ptr<StandInStripVideosMgr> videos = make<StandInStripVideosMgr>();
+    struct Case {
+        const char* name;
+        uint32_t users;
+        bool sending, fullScreen, projector;
+        Shown type;
+        bool shows;
+    };
+    void checkRule(const Case& c)
+    {
+        SCOPED_TRACE(c.name);
+        meetingOf(c.users);
+        userShares(c.sending);
+        fullScreen(c.fullScreen);
+        confApp().options().projectorMode = c.projector ? 1 : 0;
+        show(c.type);
+        EXPECT_EQ(thumbnails().isFloatVideoShouldShow(), c.shows);
+    }
 };
 
 TEST_F(VPConfVideoThumbnailViewBarControllerTest, FloatingWindowRule)
 {
-    struct Case {
-        const char* name;
-        uint32_t users;
-        bool sending, dual, fullScreen, projector;
-        int32_t type;
-        bool shows;
-    };
     const Case cases[] = {
-        { "sharing alone, one monitor", 1, true, false, false, false, 0, true },
-        { "sharing with two, list shown", 2, true, false, false, false, 4, true },
-        { "sharing with two, small speaker", 2, true, false, false, false, 2, true },
-        { "sharing with two, minimal", 2, true, false, false, false, 1, false },
-        { "sharing with two, talking strip", 2, true, false, false, false, 5, false },
-        { "sharing, dual, two", 2, true, true, false, false, 4, false },
-        { "sharing, dual, three", 3, true, true, false, false, 0, true },
-        { "sharing on a projector", 1, true, false, false, true, 4, false },
-        { "not sharing, windowed", 3, false, false, false, false, 4, false },
-        { "not sharing, full screen speaker", 3, false, false, true, false, 0, true },
-        { "not sharing, full screen speaker, dual, two", 2, false, true, true, false, 0, false },
+        { "sharing alone, one monitor", 1, true, false, false, Shown::Left, true },
+        { "sharing with two, list shown", 2, true, false, false, Shown::List, true },
+        { "sharing with two, small speaker", 2, true, false, false, Shown::SmallSpeaker, true },
+        { "sharing with two, minimal", 2, true, false, false, Shown::Minimal, false },
+        { "sharing on a projector", 1, true, false, true, Shown::Left, false },
+        { "not sharing, windowed", 3, false, false, false, Shown::List, false },
+        { "not sharing, full screen speaker", 3, false, true, false, Shown::Left, true },
     };
-    auto controller = VPConfVideoThumbnailViewBarController::create(videos);
-    uint32_t joined = 0;
-    for (const auto& c : cases) {
-        for (; joined < c.users; ++joined)
-            confApp().addUser(joined + 1);
-        for (; joined > c.users; --joined)
-            confApp().removeUser(joined);
-        userShares(c.sending);
-        uiMgr->dualMode = c.dual;
-        confApp().options().projectorMode = c.projector ? 1 : 0;
-        main().fullScreen = c.fullScreen;
-        main().mgr->setWindowContentType(VMMainUIMgr::ActiveVideo);
-        videos->floating->type = c.type;
-        EXPECT_EQ(controller->isFloatVideoShouldShow(), c.shows) << c.name;
-    }
+    for (const auto& c : cases)
+        checkRule(c);
+}
+
+TEST_F(VPConfVideoThumbnailViewBarControllerTest, ATalkingLineLeftFromAMeetingWithoutVideoDoesNotFloat)
+{
+    meetingOf(2);
+    noVideoMeeting(true);
+    userShares(true);
+    floating().startFloatingVideos();
+    ASSERT_EQ(floating().displayingVideoType(), kVMFloatingVideoTypeTalking);
+    noVideoMeeting(false);
+    EXPECT_FALSE(thumbnails().isFloatVideoShouldShow()) << "the talking line shows no speaker and no list";
+    floating().onFloatingToggleUserList();
+    EXPECT_TRUE(thumbnails().isFloatVideoShouldShow());
+}
+
+class VPConfVideoThumbnailViewBarControllerTwoScreensTest : public VPConfVideoThumbnailViewBarControllerTest {
+protected:
+    void readyMeeting() override { makeReadyOnTwoScreens(); }
+};
+
+TEST_F(VPConfVideoThumbnailViewBarControllerTwoScreensTest, FloatingWindowRule)
+{
+    const Case cases[] = {
+        { "sharing, dual, two", 2, true, false, false, Shown::List, false },
+        { "sharing, dual, three", 3, true, false, false, Shown::Left, true },
+        { "not sharing, full screen speaker, dual, two", 2, false, true, false, Shown::Left, false },
+    };
+    for (const auto& c : cases)
+        checkRule(c);
 }
 
 TEST_F(VPConfVideoThumbnailViewBarControllerTest, WaitingRoomAndMeetingsWithoutVideoNeverFloat)
 {
-    meetingOf(1);
     userShares(true);
-    auto controller = VPConfVideoThumbnailViewBarController::create(videos);
-    EXPECT_TRUE(controller->isFloatVideoShouldShow());
-    uiMgr->silentMode = true;
-    EXPECT_FALSE(controller->isFloatVideoShouldShow());
-    uiMgr->silentMode = false;
-    noVideoMeeting();
-    EXPECT_FALSE(controller->isFloatVideoShouldShow());
+    EXPECT_TRUE(thumbnails().isFloatVideoShouldShow());
+    ASSERT_TRUE(sim::SimMeetingRoster::waitingRoom(layer(), true));
+    advance(1.0);
+    ASSERT_TRUE(managers::uiMgr()->isInSilentMode());
+    EXPECT_FALSE(thumbnails().isFloatVideoShouldShow());
+    ASSERT_TRUE(sim::SimMeetingRoster::waitingRoom(layer(), false));
+    advance(1.0);
+    EXPECT_FALSE(VPConfHelper::sharedConfHelper()->isSendingSharing()) << "the waiting room ended the share";
+    userShares(true);
+    EXPECT_TRUE(thumbnails().isFloatVideoShouldShow());
+    noVideoMeeting(true);
+    EXPECT_FALSE(thumbnails().isFloatVideoShouldShow());
 }
 
 TEST_F(VPConfVideoThumbnailViewBarControllerTest, StripWithoutAFrameIsNotEmbedded)
 {
-    auto window = makeWindow(ui::Rect(0, 40, 1000, 700));
-    main().window = window;
-    videos->strip = VPFloatVideoPanel::create(ui::Rect(0, 0, 880, 110), nullptr);
-    window->contentView()->addSubview(videos->strip);
-    auto controller = VPConfVideoThumbnailViewBarController::create(videos);
-    EXPECT_TRUE(controller->isEmbed2MainWnd());
-    EXPECT_TRUE(controller->isListLayout());
-    videos->strip->setFrame(ui::Rect());
-    EXPECT_FALSE(controller->isEmbed2MainWnd());
-    EXPECT_FALSE(controller->isEmbed2AuxWnd());
+    meetingWindow(1000, 700);
+    auto strip = thumbnails().stripView();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->window(), managers::confWindow()) << "the strip lives in the meeting window";
+    strip->setFrame(ui::Rect(0, 0, 880, 110));
+    strip->setHidden(false);
+    EXPECT_TRUE(thumbnails().isEmbed2MainWnd());
+    EXPECT_TRUE(thumbnails().isListLayout());
+    strip->setFrame(ui::Rect());
+    EXPECT_FALSE(thumbnails().isEmbed2MainWnd());
+    EXPECT_FALSE(thumbnails().isEmbed2AuxWnd());
 }
 
 TEST_F(VPConfVideoThumbnailViewBarControllerTest, PassesCallsOnAndTearsTheStripDown)
 {
-    auto parent = ui::View::create(ui::Rect(0, 0, 1000, 700));
-    videos->strip = VPFloatVideoPanel::create(ui::Rect(0, 0, 880, 110), nullptr);
-    parent->addSubview(videos->strip);
-    auto controller = VPConfVideoThumbnailViewBarController::create(videos);
-    controller->onSwitch2WallView(false);
+    auto controller = managers::thumbnailController();
+    ASSERT_NE(controller, nullptr);
+    auto videos = controller->videosMgr();
+    ASSERT_NE(videos, nullptr);
+    auto strip = controller->stripView();
+    ASSERT_NE(strip, nullptr) << "the videos manager made its strip when the controller was made";
+    EXPECT_EQ(strip->superview(), managers::mainViewController()->view());
+
+    othersSendVideo(2);
+    controller->updateVideoUsers();
+    EXPECT_EQ(videos->getTotalUsersIDs().size(), 3u);
     controller->onSwitch2WallView(true);
-    controller->updateFloatingSpeakerName();
+    EXPECT_TRUE(strip->isHidden()) << "the gallery hides the strip";
+
     controller->cleanUp();
-    EXPECT_EQ(videos->heard, (std::vector<std::string> { "createVideos", "updateVideoUsers", "wall:NO", "wall:YES",
-                                                         "setActiveSpeakerName", "cleanUp" }));
-    EXPECT_EQ(videos->strip->superview(), nullptr);
+    EXPECT_EQ(strip->superview(), nullptr);
     EXPECT_EQ(controller->videosMgr(), nullptr);
+    EXPECT_EQ(videos->userList(), nullptr);
+    EXPECT_EQ(videos->floatingVideoMgr(), nullptr);
 }
 
 } // namespace

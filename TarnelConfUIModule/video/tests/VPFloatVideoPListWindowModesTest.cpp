@@ -1,9 +1,13 @@
 // The floating video window's displaying modes, its hover bar with the
-// delayed exit, the list button, the strip inside it, and Esc.
+// delayed exit, the list button, the strip inside it, and Esc; the meeting's
+// own floating window, strip and floating video manager.
 #include <memory>
 #include <vector>
 
-#include "PListWindowFixture.h"
+#include "LiveStripTestSupport.h"
+#include "business/IQorRecordAPI.h"
+#include "sim/SimMeetingRoster.h"
+#include "sim/SimShare.h"
 #include "base/RunLoop.h"
 #include "ui/Event.h"
 #include "video/VMActiveSpeakerTextView.h"
@@ -17,7 +21,7 @@
 namespace confui::test {
 namespace {
 
-class PListWindowModesTest : public MeetingTest, protected PListWindowScene {
+class PListWindowModesTest : public LiveFloatingWindowTest {
 protected:
     bool barShown() const
     {
@@ -27,18 +31,25 @@ protected:
     void pointerAt(ui::Point inWindow) { window->sendEvent(*ui::Event::mouseEvent(ui::EventType::MouseMoved, inWindow)); }
     void pointerIn() { pointerAt({ 40, 20 }); }
     void pointerOut() { pointerAt({ -40, -20 }); }
-    // The strip with `count` users on its one page, inside the window.
+    // While the user shares, the floating single video is the speaker's.
+    void speakerIs(uint32_t userId)
+    {
+        othersSendVideo(userId - kMe);
+        speaks(userId);
+        ASSERT_EQ(strip().getFloatSingleVideoID(), userId);
+    }
+    // The meeting's strip with me and others up to `count` on its one page,
+    // floated into the window while the user shares.
     std::shared_ptr<VPFloatVideoPanel> stripInWindow(uint32_t count, bool vertical)
     {
-        floatVideos();
-        strip->vertical = vertical;
-        strip->pager.setTarget(strip);
-        auto panel = VPFloatVideoPanel::create(ui::Rect(0, 0, 244, 139), strip);
-        strip->panel = panel;
-        strip->pager.setUserIDs(userIdsFrom(1, count));
-        uiMgr->activeId = 1;
+        othersSendVideo(count - 1);
+        userShares(true);
+        speakerIs(kMe + 1);
+        auto panel = strip().userList();
+        if (panel->superview() != window->contentView())
+            window->addPListView(panel);
+        window->resetDisplayingMode(kVMFloatingVideoDisplayingSpeaker);
         window->reLayout(vertical);
-        window->addPListView(panel);
         return panel;
     }
 };
@@ -56,7 +67,8 @@ TEST_F(PListWindowModesTest, EachModeShowsItsContentAtItsSize)
         { kVMFloatingVideoDisplayingSingleLarge, { 644, 394 }, false, true, true },
         { kVMFloatingVideoDisplayingTalking, { 244, 68 }, true, false, false },
     };
-    strip->floatSingleId = 5;
+    userShares(true);
+    speakerIs(kMe + 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         window->setFrame(ui::Rect(100, 431, 244, 169), true);
@@ -70,15 +82,17 @@ TEST_F(PListWindowModesTest, EachModeShowsItsContentAtItsSize)
         EXPECT_EQ(!window->isVideoStopped(), c.singleVideo);
         EXPECT_EQ(!window->windowBar()->isHidden(), c.bar);
         if (c.singleVideo) {
-            EXPECT_EQ(window->singleVideoView()->userID(), 5u) << "the strip manager's floating single video";
+            EXPECT_EQ(window->singleVideoView()->userID(), kMe + 1) << "the strip manager's floating single video";
         }
     }
 }
 
 TEST_F(PListWindowModesTest, HidingPausesTheSingleVideoAndShowingTheModeAgainRestartsIt)
 {
-    strip->floatSingleId = 5;
-    window->resetDisplayingMode(kVMFloatingVideoDisplayingSingleSmall);
+    othersSendVideo(3);
+    userShares(true);
+    speakerIs(kMe + 1);
+    floating().onFloatingToggleSingleSmall();
     window->hideWindow(false);
     ASSERT_TRUE(window->isVisible());
 
@@ -88,16 +102,17 @@ TEST_F(PListWindowModesTest, HidingPausesTheSingleVideoAndShowingTheModeAgainRes
     EXPECT_TRUE(window->isVideoStopped());
     EXPECT_TRUE(window->singleVideoView()->isHidden());
 
-    strip->floatSingleId = 9;
-    window->resetDisplayingMode(kVMFloatingVideoDisplayingSingleSmall);
+    speakerIs(kMe + 2);
+    floating().onFloatingToggleSingleSmall();
     window->hideWindow(false);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isVideoStopped());
-    EXPECT_EQ(window->singleVideoView()->userID(), 9u);
+    EXPECT_EQ(window->singleVideoView()->userID(), kMe + 2);
 
-    strip->floatSingleId = 12;
+    speakerIs(kMe + 3);
+    ASSERT_EQ(window->displayingMode(), kVMFloatingVideoDisplayingSingleSmall);
     window->onUsersChanged();
-    EXPECT_EQ(window->singleVideoView()->userID(), 12u) << "a change of users follows the strip manager's choice";
+    EXPECT_EQ(window->singleVideoView()->userID(), kMe + 3) << "a change of users follows the strip manager's choice";
 }
 
 // The bar comes with the pointer and goes 0.6 s after it left, also while
@@ -177,13 +192,9 @@ TEST_F(PListWindowModesTest, TheListButtonNeedsTwoVideoUsers)
         { 2, true, false },  // while sending, both tiles
         { 3, false, false },
     };
-    confApp().setMyUserId(1);
-    confApp().confStatus().setMyUserId(1);
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.users << " users, sending " << c.sending);
-        for (uint32_t id = 1; id <= c.users; ++id)
-            if (!confApp().user(id))
-                confApp().addUser(id).info().videoStatus.isSending = 1;
+        othersSendVideo(c.users - 1);
         userShares(c.sending);
         window->updateControlBarStatus();
         EXPECT_EQ(window->windowBar()->listButton()->isHidden(), c.hidden);
@@ -203,15 +214,15 @@ TEST_F(PListWindowModesTest, TheStripSizesTheWindowAndLiesBesideOrBelowTheBar)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.vertical);
-        window->setFrame(ui::Rect(100, 531, 244, 169), true);
         auto panel = stripInWindow(3, c.vertical);
-        const size_t resetsBefore = recordLayoutUpdates(calls());
+        window->setFrame(ui::Rect(100, 531, 244, 169), true);
+        const size_t resetsBefore = calls().count(&IQorRecordAPI::UpdateRecordLayout);
         window->resetDisplayingMode(kVMFloatingVideoDisplayingList);
         EXPECT_EQ(window->frame(), c.window);
         EXPECT_EQ(panel->frame(), c.strip);
         EXPECT_FALSE(panel->isHidden());
         EXPECT_FALSE(panel->isAllVideoStopped());
-        EXPECT_GT(recordLayoutUpdates(calls()), resetsBefore) << "the recording layout is asked again";
+        EXPECT_GT(calls().count(&IQorRecordAPI::UpdateRecordLayout), resetsBefore) << "the recording layout is asked again";
 
         window->resetDisplayingMode(kVMFloatingVideoDisplayingSpeaker);
         EXPECT_TRUE(panel->isHidden());
@@ -236,12 +247,17 @@ TEST_F(PListWindowModesTest, DockingAppliesOnlyToTheStripInFullScreenOrWhileSend
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.fullScreen << c.sending << c.listMode);
-        window->setFrame(ui::Rect(100, 531, 244, 169), true);
         auto panel = stripInWindow(3, true);
-        window->resetDisplayingMode(c.listMode ? kVMFloatingVideoDisplayingList : kVMFloatingVideoDisplayingSpeaker);
-        main().fullScreen = c.fullScreen;
+        userShares(false);
+        if (main().isFullScreen() != c.fullScreen)
+            c.fullScreen ? enterFullScreen() : exitFullScreen();
         userShares(c.sending);
-        strip->vertical = false;
+        ASSERT_EQ(main().isFullScreen(), c.fullScreen);
+        if (panel->superview() != window->contentView())
+            window->addPListView(panel);
+        window->reLayout(true);
+        window->ui::Window::setFrame(ui::Rect(100, 531, 244, 169), true);
+        window->resetDisplayingMode(c.listMode ? kVMFloatingVideoDisplayingList : kVMFloatingVideoDisplayingSpeaker);
         const ui::Rect before = window->frame();
         window->dockUserListWindow(ui::Rect(300, 0, 758, 139));
         EXPECT_EQ(window->frame() != before, c.applied);
@@ -287,10 +303,14 @@ TEST_F(PListWindowModesTest, EscapeLeavesTheMeetingWindowsFullScreenAndKeepsTheC
 {
     for (bool fullScreen : { true, false }) {
         SCOPED_TRACE(fullScreen);
-        main().fullScreen = fullScreen;
-        uiMgr->preferences->setMeetingMainWindowFullscreenStatusByUser(!fullScreen);
+        if (fullScreen)
+            enterFullScreen();
+        auto preferences = managers::userMeetingPreferences();
+        preferences->setMeetingMainWindowFullscreenStatusByUser(!fullScreen);
         window->cancelOperation();
-        EXPECT_EQ(uiMgr->preferences->meetingMainWindowFullscreenStatusByUser(), fullScreen);
+        advance(1.0);
+        EXPECT_FALSE(main().isFullScreen());
+        EXPECT_EQ(preferences->meetingMainWindowFullscreenStatusByUser(), fullScreen);
     }
 }
 

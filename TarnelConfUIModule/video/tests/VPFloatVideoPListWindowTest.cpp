@@ -1,10 +1,9 @@
 // The floating video window: resizing the single video with the grip, the
-// large size kept on the screen and the corner given back, dragging.
+// large size kept on the screen and the corner given back, dragging; the
+// meeting's own floating window and floating video manager.
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "PListWindowFixture.h"
+#include "LiveStripTestSupport.h"
 #include "ui/Event.h"
 #include "ui/Screen.h"
 #include "video/floating/VMFloatingVideoMgr.h"
@@ -20,6 +19,8 @@ ui::Rect gripRect(const ui::Rect& frame, double dx, double dy)
     const double top = frame.origin.y + frame.size.height;
     return { frame.origin.x, top - (frame.size.height - dy), frame.size.width + dx, frame.size.height - dy };
 }
+
+using PListWindowTest = LiveFloatingWindowTest;
 
 TEST_F(PListWindowTest, GripKeepsSixteenByNineBelowTheBarAndTheTopEdge)
 {
@@ -74,11 +75,12 @@ TEST_F(PListWindowTest, LargeSizeStaysOnTheScreenAndTheCornerComesBack)
     window->onFloatingToggleSingleLarge();
     EXPECT_EQ(window->frame(), ui::Rect(100, 0, 644, 394)) << "moved up into the screen";
     EXPECT_TRUE(window->isNeedRecoverWindowLocation());
+    EXPECT_EQ(floating().displayingVideoType(), kVMFloatingVideoTypeSingleLarge) << "the bar's switch reached the manager";
 
     window->onFloatingToggleSingleSmall();
     EXPECT_EQ(window->frame(), ui::Rect(100, 100, 244, 169));
     EXPECT_FALSE(window->isNeedRecoverWindowLocation());
-    EXPECT_EQ(bar->log, (std::vector<std::string> { "large", "small" }));
+    EXPECT_EQ(floating().displayingVideoType(), kVMFloatingVideoTypeSingleSmall);
 
     window->setFrame(ui::Rect(1000, 400, 244, 169), true);
     window->onFloatingToggleSingleLarge();
