@@ -98,6 +98,20 @@ TEST_F(PictureChecksTest, EachKindOfFaultIsFoundAndNamed)
               window->contentView()->addSubview(tile);
           },
           Check::MissingName },
+        { "a button over a video tile's name",
+          [this] {
+              auto tile = ui::View::create(ui::Rect(20, 20, 160, 90));
+              tile->setAccessibilityRoleDescription(PictureChecks::kVideoTileRole);
+              tile->setAccessibilityDescription("Priya Nair");
+              window->contentView()->addSubview(tile);
+              auto name = ui::TextField::labelWithString("Priya Nair");
+              name->setFrame(ui::Rect(4, 4, 120, 20));
+              tile->addSubview(name);
+              auto button = ui::Button::buttonWithTitle("2/3", nullptr);
+              button->setFrame(ui::Rect(0, 0, 60, 90));
+              window->contentView()->addSubview(button);
+          },
+          Check::MissingName },
         { "a view wider than its window",
           [this] { window->contentView()->addSubview(ui::View::create(ui::Rect(0, 0, 600, 40))); }, Check::StaleLayout },
     };
