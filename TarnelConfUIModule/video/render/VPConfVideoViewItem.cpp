@@ -1,7 +1,5 @@
 #include "video/render/VPConfVideoViewItem.h"
 
-#include <algorithm>
-
 #include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
 #include "video/VPConfLayoutMgr.h"
@@ -169,7 +167,7 @@ void VPConfVideoViewItem::updateInfoView()
     auto layout = managers::layoutMgr();
     ui::Rect strip = layout ? layout->getVideoViewInfoTipViewRect(this, false) : ui::Rect {};
     strip.origin.x += m_infoCoverLeft;
-    strip.size.width = std::max(0.0, strip.size.width - m_infoCoverLeft);
+    strip.size.width -= m_infoCoverLeft;
     strip.origin.y += m_infoCoverBottom;
     m_infoView->setFrame(strip);
     drawAllInfos();

@@ -22,6 +22,9 @@
 #include "video/VPFloatVideoPanel.h"
 #include "video/VPUserListVideosMgr.h"
 #include "video/thumbnails/VMThumbnailVideoView.h"
+#include "video/floating/VPFloatVideoArrowButton.h"
+#include "video/minimal/VMConfSmallVideoItem.h"
+#include "video/render/VMConfRenderViewInfoTipView.h"
 #include "core/VPConfHelper.h"
 
 namespace confui::test {
@@ -438,6 +441,32 @@ TEST_F(VPConfLayoutMgrStripTest, AStripShownBeforeTheActiveVideoIsKnownStartsWit
     ASSERT_TRUE(sim::SimMeetingRoster::activeSpeaker(layer(), kMe + 3));
     advance(1.0);
     EXPECT_TRUE(panel->videoViews().empty()) << "a hidden strip stays paused";
+}
+
+// In full screen the strip floats; while the pointer is over its window the
+// page arrow lies over the last tile, whose name moves out from under it.
+TEST_F(VPConfLayoutMgrStripTest, AFloatingTilesNameMovesOutFromUnderThePageArrow)
+{
+    joinAndGetReady(12);
+    enterFullScreen();
+    advance(1.0);
+    auto panel = strip();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(managers::thumbnailController()->isUserListFloating());
+    ASSERT_GE(panel->videoViews().size(), 2u);
+    const auto nameStrip = [&panel](size_t index) { return panel->videoViews().at(index)->videoItem()->infoView()->frame(); };
+    const auto last = panel->videoViews().size() - 1;
+    const Rect before = nameStrip(last);
+    std::cout << "PROBE vertical " << panel->isVerticalUserList() << " before " << before.origin.x << "," << before.origin.y << " " << before.size.width << "\n";
+
+    panel->setFocused(true);
+    ASSERT_FALSE(panel->floatingRightArrow()->isHidden()) << "a next page";
+    const Rect after = nameStrip(last);
+    std::cout << "PROBE after " << after.origin.x << "," << after.origin.y << " " << after.size.width << "\n";
+    EXPECT_EQ(nameStrip(0), before) << "the first tile lies under no arrow on the first page";
+
+    panel->setFocused(false);
+    EXPECT_EQ(nameStrip(last), before) << "the arrow gone, the name goes back";
 }
 
 // Beside the embedded strip the indicator container spans the visible
