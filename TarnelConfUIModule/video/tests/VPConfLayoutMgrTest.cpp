@@ -457,12 +457,14 @@ TEST_F(VPConfLayoutMgrStripTest, AFloatingTilesNameMovesOutFromUnderThePageArrow
     const auto nameStrip = [&panel](size_t index) { return panel->videoViews().at(index)->videoItem()->infoView()->frame(); };
     const auto last = panel->videoViews().size() - 1;
     const Rect before = nameStrip(last);
-    std::cout << "PROBE vertical " << panel->isVerticalUserList() << " before " << before.origin.x << "," << before.origin.y << " " << before.size.width << "\n";
+    ASSERT_TRUE(panel->isVerticalUserList()) << "the list stands at the screen's side";
 
     panel->setFocused(true);
     ASSERT_FALSE(panel->floatingRightArrow()->isHidden()) << "a next page";
-    const Rect after = nameStrip(last);
-    std::cout << "PROBE after " << after.origin.x << "," << after.origin.y << " " << after.size.width << "\n";
+    const double arrow = panel->floatingRightArrow()->frame().size.height;
+    Rect raised = before;
+    raised.origin.y += arrow;
+    EXPECT_EQ(nameStrip(last), raised) << "just above the arrow at the list's foot";
     EXPECT_EQ(nameStrip(0), before) << "the first tile lies under no arrow on the first page";
 
     panel->setFocused(false);
