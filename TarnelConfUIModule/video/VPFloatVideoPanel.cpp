@@ -89,6 +89,7 @@ void VPFloatVideoPanel::onHideVideos(bool hide)
 void VPFloatVideoPanel::pauseAllVideos()
 {
     m_isAllVideoStopped = true;
+    m_isWaitingForActiveVideo = false;
     recycleAllVideoViews();
 }
 
@@ -99,8 +100,22 @@ void VPFloatVideoPanel::restartAllVideos()
     const uint32_t active = activeVideoID();
     if (active > 0)
         m_isAllVideoStopped = false;
+    m_isWaitingForActiveVideo = m_isAllVideoStopped;
     updateSubViews();
     updateActiveVideoView(active);
+}
+
+// A strip told to show its videos while the meeting had no active video yet
+// (the meeting gets ready before the conference names one) would stay an
+// empty band until it is hidden and shown again: the first list update that
+// comes with an active video starts it.
+void VPFloatVideoPanel::onUserUpdated()
+{
+    if (m_isWaitingForActiveVideo && !isHidden() && activeVideoID() > 0) {
+        restartAllVideos();
+        return;
+    }
+    updateSubViews();
 }
 
 void VPFloatVideoPanel::setActivedByID(uint32_t userId, bool actived)

@@ -38,7 +38,7 @@ public:
     static ui::Size getBaseViewSizeLarge() { return getBaseViewSizeForVertical(true); }
 
     // ---- What the strip manager and the floating window send ----
-    void onUserUpdated() { updateSubViews(); }
+    void onUserUpdated();
     void hideVideos(bool hide);
     void onHideVideos(bool hide);
     void onFrameChanged(const ui::Rect& rect);
@@ -156,6 +156,9 @@ private:
     bool m_isItemSelectable { false };
     uint32_t m_activedUserID { 0 };
     bool m_isAllVideoStopped { true };
+    // Asked to show its videos before the meeting had an active video: it
+    // restarts as soon as it hears of one.
+    bool m_isWaitingForActiveVideo { false };
     std::vector<ui::Rect> m_cellRects;
     ui::Rect m_leftArrowRect;
     ui::Rect m_rightArrowRect;

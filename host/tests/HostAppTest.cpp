@@ -165,6 +165,11 @@ protected:
               "a received share shown at its own size (until Fit to Window) reaches past its view, whose scrolling "
               "shows the rest: the shared window's caption is cut as the screen is",
               "\"Priya Nair's screen\" is cut by sim::SimShareFrame" },
+            { "Vela Meeting ID: ", Check::MissingName, "VMConfWallVideoView",
+              "the gallery's page buttons stand 60 points wide and 90 high at the view's left and right edges, "
+              "vertically centred, over a grid without side margins, as the gallery's layout places them: they lie "
+              "over the names of the edge tiles whose lower edge is near the middle",
+              "lies under VMBOLeftIconButton" },
             { "Vela Cloud Meetings", Check::Contrast, "#forgotPassWordButton", design + "grey 165 on the window's grey" },
             { "Join Audio", Check::Contrast, "VMButton", design + "white on the join green", "on 0.32 0.84 0.41" },
             { "Join Audio", Check::Contrast, "VMButton", design + "the test link's blue", "text 0.28 0.60 1.00" },

@@ -7,6 +7,8 @@
 
 #include "ui/Button.h"
 #include "ui/Color.h"
+#include "ui/Image.h"
+#include "ui/ImageView.h"
 #include "ui/TextField.h"
 #include "ui/View.h"
 #include "ui/Window.h"
@@ -96,6 +98,37 @@ TEST_F(PictureChecksTest, EachKindOfFaultIsFoundAndNamed)
               auto tile = ui::View::create(ui::Rect(20, 20, 160, 90));
               tile->setAccessibilityRoleDescription(PictureChecks::kVideoTileRole);
               window->contentView()->addSubview(tile);
+          },
+          Check::MissingName },
+        { "a button over a video tile's name",
+          [this] {
+              auto tile = ui::View::create(ui::Rect(20, 20, 160, 90));
+              tile->setAccessibilityRoleDescription(PictureChecks::kVideoTileRole);
+              tile->setAccessibilityDescription("Priya Nair");
+              window->contentView()->addSubview(tile);
+              auto name = ui::TextField::labelWithString("Priya Nair");
+              name->setFrame(ui::Rect(4, 4, 120, 20));
+              tile->addSubview(name);
+              auto button = ui::Button::buttonWithTitle("2/3", nullptr);
+              button->setFrame(ui::Rect(0, 0, 60, 90));
+              window->contentView()->addSubview(button);
+          },
+          Check::MissingName },
+        { "a button over a video tile's name drawn as a picture of its text",
+          [this] {
+              auto tile = ui::View::create(ui::Rect(20, 20, 160, 90));
+              tile->setAccessibilityRoleDescription(PictureChecks::kVideoTileRole);
+              tile->setAccessibilityDescription("Priya Nair");
+              window->contentView()->addSubview(tile);
+              auto picture = ui::ImageView::create(ui::Rect(4, 4, 80, 16));
+              picture->setImage(ui::Image::imageWithSize(ui::Size(80, 16)));
+              tile->addSubview(picture);
+              auto initials = ui::TextField::labelWithString("PN");
+              initials->setFrame(ui::Rect(60, 40, 40, 24));
+              tile->addSubview(initials);
+              auto button = ui::Button::buttonWithTitle("2/3", nullptr);
+              button->setFrame(ui::Rect(0, 0, 60, 90));
+              window->contentView()->addSubview(button);
           },
           Check::MissingName },
         { "a view wider than its window",

@@ -16,6 +16,7 @@
 #include "video/VPConfVideoThumbnailViewBarController.h"
 #include "video/VPFloatVideoPanel.h"
 #include "video/VPUserListVideosMgr.h"
+#include "video/minimal/VMConfSmallVideoItem.h"
 
 namespace {
 
@@ -378,6 +379,8 @@ void VMConfBaseVideoView::relayoutUI()
     double top = kTileEdge;
     double bottom = kTileBottomEdge;
     coverMargins(left, right, top, bottom);
+    if (m_videoItem)
+        m_videoItem->setInfoViewCover(left - kTileEdge, bottom - kTileBottomEdge);
     placeButtons(left, right, top, bottom);
 }
 

@@ -165,8 +165,21 @@ void VPConfVideoViewItem::updateInfoView()
     if (!m_infoView)
         return;
     auto layout = managers::layoutMgr();
-    m_infoView->setFrame(layout ? layout->getVideoViewInfoTipViewRect(this, false) : ui::Rect {});
+    ui::Rect strip = layout ? layout->getVideoViewInfoTipViewRect(this, false) : ui::Rect {};
+    strip.origin.x += m_infoCoverLeft;
+    strip.size.width -= m_infoCoverLeft;
+    strip.origin.y += m_infoCoverBottom;
+    m_infoView->setFrame(strip);
     drawAllInfos();
+}
+
+void VPConfVideoViewItem::setInfoViewCover(double left, double bottom)
+{
+    if (left == m_infoCoverLeft && bottom == m_infoCoverBottom)
+        return;
+    m_infoCoverLeft = left;
+    m_infoCoverBottom = bottom;
+    updateInfoView();
 }
 
 void VPConfVideoViewItem::showAvatarView()

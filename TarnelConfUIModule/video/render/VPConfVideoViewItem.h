@@ -58,6 +58,9 @@ public:
     void drawAllInfos() override;
     void clearAllInfos() override;
     void updateInfoView();
+    // A page arrow of the floating list lies over this much of the item's
+    // left and lower edges: the name strip moves out from under it.
+    void setInfoViewCover(double left, double bottom);
     void showAvatarView() override;
     void hideAvatarView() override;
     void setAvatarViewUserName(const std::string& name) override;
@@ -80,4 +83,6 @@ private:
     bool m_isActive { false };
     bool m_activeChanged { false };
     bool m_infoShowedBefore { false };
+    double m_infoCoverLeft { 0 };
+    double m_infoCoverBottom { 0 };
 };

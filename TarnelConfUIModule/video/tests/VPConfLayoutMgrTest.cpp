@@ -5,7 +5,7 @@
 
 
 #include "confui/test/ConfUIModuleTestSupport.h"
-#include "LayoutStandIns.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "LiveMeetingTestSupport.h"
 #include "base/Singleton.h"
 #include "core/MeetingManagers.h"
@@ -15,6 +15,17 @@
 #include "sharing/VMFitStatusWindow.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "ui/View.h"
+#include "business/IQorConfContext.h"
+#include "sharing/VMShareMgr.h"
+#include "sim/SimMeetingRoster.h"
+#include "video/VPConfVideoThumbnailViewBarController.h"
+#include "video/VPFloatVideoPanel.h"
+#include "video/VPUserListVideosMgr.h"
+#include "video/thumbnails/VMThumbnailVideoView.h"
+#include "video/floating/VPFloatVideoArrowButton.h"
+#include "video/minimal/VMConfSmallVideoItem.h"
+#include "video/render/VMConfRenderViewInfoTipView.h"
+#include "core/VPConfHelper.h"
 
 namespace confui::test {
 namespace {
@@ -354,57 +365,171 @@ TEST_F(VPConfLayoutMgrTest, InformationStripCoversOnlyTheVisiblePartOfATile)
 } // namespace
 } // namespace confui::test
 
-// The layout manager over answers a test chooses, for the neighbours whose
-// states the meeting cannot be brought to here yet.
+// The thumbnail strip in the meeting the module brought up: its tiles from
+// the start, and what the layout answers beside it.
 namespace confui::test {
 namespace {
 
 using ui::Rect;
 using ui::Size;
 
-class VPConfLayoutMgrAnswersTest : public MeetingTest, protected LayoutScene {
+class VPConfLayoutMgrStripTest : public LiveMeetingTest {
 protected:
+    // The user joins a meeting of `others` participants (two of each three
+    // sending video), which then gets ready, as the conference tells it.
+    void joinAndGetReady(uint32_t others)
+    {
+        ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kMe, others));
+        advance(1.0);
+        makeReady();
+    }
+    static std::shared_ptr<VPFloatVideoPanel> strip()
+    {
+        auto thumbnails = managers::thumbnailController();
+        EXPECT_NE(thumbnails, nullptr) << "the meeting has no thumbnail strip";
+        return thumbnails && thumbnails->videosMgr() ? thumbnails->videosMgr()->userList() : nullptr;
+    }
+    static bool embedded() { return managers::thumbnailController()->isEmbed2MainWnd(); }
 };
 
-TEST_F(VPConfLayoutMgrAnswersTest, IndicatorContainerBesideAnEmbeddedStripOrAHiddenTopBar)
+// The strip shows the meeting's videos as soon as the meeting is ready, at
+// the window's first size and after the user makes the window larger.
+TEST_F(VPConfLayoutMgrStripTest, TheStripShowsTheMeetingsTilesFromTheStartAndAfterAResize)
 {
-    auto window = meetingWindow(1600, 600);
-    main().toolbar->topView = Rect(1168, 3, 430, 36);
-    uiMgr->thumbnails->embedded = true;
-    EXPECT_EQ(layout().getButtonsContainerViewResizingRect(window), Rect(0, 3, 1600, 36))
-        << "with the strip embedded: at the top bar's height, over the whole visible picture";
+    joinAndGetReady(8);
+    auto panel = strip();
+    ASSERT_NE(panel, nullptr);
+    for (const Size content : { contentSize(managers::confWindow()), Size(1400, 900) }) {
+        SCOPED_TRACE(content.width);
+        auto window = meetingWindow(content.width, content.height);
+        advance(1.0);
+        EXPECT_TRUE(embedded()) << "the strip is in the meeting window";
+        EXPECT_FALSE(panel->isHidden());
+        EXPECT_EQ(panel->frame(), layout().getThumbViewResizingRect(window));
+        const auto shown = managers::thumbnailController()->videosMgr()->getDisplayingUserIDs();
+        ASSERT_FALSE(shown.empty());
+        ASSERT_EQ(panel->videoViews().size(), shown.size()) << "a tile for each video of the page";
+        for (size_t index = 0; index < shown.size(); ++index)
+            EXPECT_EQ(panel->videoViews()[index]->userID(), shown[index]);
+        const double lastRight = layout().getThumbViewLastVideoRightX();
+        EXPECT_GT(lastRight, panel->videoViews().front()->frame().maxX());
+        EXPECT_LT(lastRight, content.width) << "the row fits in the window";
+    }
+}
 
-    main().wallViewMode = true;
-    main().toolbar->topView = Rect();
+// A strip asked to show before the meeting named its active video starts
+// once the conference names one; one that is hidden stays empty.
+TEST_F(VPConfLayoutMgrStripTest, AStripShownBeforeTheActiveVideoIsKnownStartsWithIt)
+{
+    makeReady();
+    othersSendVideo(3);
+    for (uint32_t index = 0; index < 3; ++index)
+        ASSERT_TRUE(sim::SimMeetingRoster::participantVideo(layer(), kMe + 1 + index, true));
+    advance(1.0);
+    auto panel = strip();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->isHidden()) << "the strip shows once others send video";
+    EXPECT_TRUE(panel->videoViews().empty()) << "no active video yet";
+
+    ASSERT_TRUE(sim::SimMeetingRoster::activeSpeaker(layer(), kMe + 2));
+    advance(1.0);
+    EXPECT_EQ(panel->videoViews().size(), managers::thumbnailController()->videosMgr()->getDisplayingUserIDs().size());
+    EXPECT_FALSE(panel->videoViews().empty());
+    EXPECT_TRUE(embedded());
+
+    panel->hideVideos(true);
+    ASSERT_TRUE(sim::SimMeetingRoster::activeSpeaker(layer(), kMe + 3));
+    advance(1.0);
+    EXPECT_TRUE(panel->videoViews().empty()) << "a hidden strip stays paused";
+}
+
+// In full screen the strip floats; while the pointer is over its window the
+// page arrow lies over the last tile, whose name moves out from under it.
+TEST_F(VPConfLayoutMgrStripTest, AFloatingTilesNameMovesOutFromUnderThePageArrow)
+{
+    joinAndGetReady(12);
+    enterFullScreen();
+    advance(1.0);
+    auto panel = strip();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(managers::thumbnailController()->isUserListFloating());
+    ASSERT_GE(panel->videoViews().size(), 2u);
+    const auto nameStrip = [&panel](size_t index) { return panel->videoViews().at(index)->videoItem()->infoView()->frame(); };
+    const auto last = panel->videoViews().size() - 1;
+    const Rect before = nameStrip(last);
+    ASSERT_TRUE(panel->isVerticalUserList()) << "the list stands at the screen's side";
+
+    panel->setFocused(true);
+    ASSERT_FALSE(panel->floatingRightArrow()->isHidden()) << "a next page";
+    const double arrow = panel->floatingRightArrow()->frame().size.height;
+    Rect raised = before;
+    raised.origin.y += arrow;
+    EXPECT_EQ(nameStrip(last), raised) << "just above the arrow at the list's foot";
+    EXPECT_EQ(nameStrip(0), before) << "the first tile lies under no arrow on the first page";
+
+    panel->setFocused(false);
+    EXPECT_EQ(nameStrip(last), before) << "the arrow gone, the name goes back";
+}
+
+// Beside the embedded strip the indicator container spans the visible
+// picture under it; in the gallery, with the top bar hidden, it takes the
+// top corner less 10 points.
+TEST_F(VPConfLayoutMgrStripTest, IndicatorContainerBesideTheEmbeddedStripOrInTheCornerWithoutTheTopBar)
+{
+    joinAndGetReady(8);
+    auto window = meetingWindow(1600, 600);
+    advance(1.0);
+    ASSERT_TRUE(embedded());
+    ASSERT_TRUE(managers::uiMgr()->isThumbViewInWindow());
+    // Under the strip's 110 points the 871-wide picture is centred; the
+    // container sits 5 below the picture's top.
+    EXPECT_EQ(layout().getButtonsContainerViewResizingRect(window), Rect(364, 115, 871, 36));
+
+    enterGallery();
+    managers::toolbarController()->hideToolbar();
+    advance(1.0);
+    ASSERT_EQ(managers::toolbarController()->getTopViewRect(), Rect()) << "the top bar hides with the toolbar";
     EXPECT_EQ(layout().getButtonsContainerViewResizingRect(window), Rect(3, 3, 1590, 36)) << "hidden top bar";
 }
 
-TEST_F(VPConfLayoutMgrAnswersTest, SwitchButtonTextsNeedTheirRoom)
+// The layout switch buttons show their texts only with room beside the
+// strip's last tile.
+TEST_F(VPConfLayoutMgrStripTest, SwitchButtonTextsNeedTheirRoomBesideTheStrip)
 {
-    auto window = meetingWindow(1600, 740);
-    main().mainView = Rect(0, 0, 1000, 740);
-    uiMgr->thumbnails->lastVideo = Rect(700, 10, 146, 90);
-    EXPECT_TRUE(layout().shouldShowTextForSwitchToGalleryButton(window)) << "exactly 154 left";
-    uiMgr->thumbnails->lastVideo.origin.x = 701;
-    EXPECT_FALSE(layout().shouldShowTextForSwitchToGalleryButton(window));
-
-    main().noVideoButton = Rect(600, 5, 100, 20);
-    helper->showSelf = true;
-    EXPECT_TRUE(layout().shouldShowTextForSwitchToActiveSpeakerButton(window)) << "300 left";
-    helper->showSelf = false;
-    EXPECT_TRUE(layout().shouldShowTextForSwitchToActiveSpeakerButton(window));
-    main().noVideoButton.size.width = 110;
-    EXPECT_FALSE(layout().shouldShowTextForSwitchToActiveSpeakerButton(window)) << "290 is not enough without the own video";
+    joinAndGetReady(8);
+    struct Case {
+        double width;
+        double room;
+        bool galleryText;
+    };
+    // The row of tiles is centred between its arrows: in the narrower window
+    // six tiles leave only the right arrow's 64 points.
+    for (const Case& c : { Case { 1600, 304, true }, Case { 1120, 64, false } }) {
+        SCOPED_TRACE(c.width);
+        auto window = meetingWindow(c.width, 740);
+        advance(1.0);
+        const Rect main = managers::mainUIMgr()->getMainViewCurrentRect();
+        EXPECT_EQ(main.maxX() - layout().getThumbViewLastVideoRightX(), c.room);
+        EXPECT_EQ(layout().shouldShowTextForSwitchToGalleryButton(window), c.galleryText);
+        EXPECT_TRUE(layout().shouldShowTextForSwitchToActiveSpeakerButton(window)) << "no button for users without video";
+    }
 }
 
-TEST_F(VPConfLayoutMgrAnswersTest, SecondWindowShowsNoStripWhileTheMeetingsOwnWindowsAreShared)
+// While the user shares the meeting's own windows too, the second window
+// keeps its whole height for the video: the strip floats.
+TEST_F(VPConfLayoutMgrStripTest, SecondWindowShowsNoStripWhileTheMeetingsOwnWindowsAreShared)
 {
-    auto window = makeWindow(Rect(0, 40, 1600, 700));
-    uiMgr->aux->window = window;
-    helper->thumbnailsCanShow = true;
-    helper->sending = true;
-    EXPECT_EQ(layout().getAuxActiveViewResizingRect(window), Rect(0, 110, 1600, 590));
-    uiMgr->share->ownWindowsShared = true;
+    makeReadyOnTwoScreens();
+    auto window = managers::auxWindow();
+    window->setFrame(window->frameRectForContentRect(Rect(1440, 40, 1600, 700)), false);
+    othersSendVideo(1);
+    confApp().confContext().answers().set(&IQorConfContext::IsShareVelaWindowsAllowed, true);
+    turnOnSetting("VelaEnableShareVelaWindows");
+    sendShare();
+    // The share hub hears from the conference that the user's share started.
+    managers::shareMgr()->startSendingShare();
+    advance(1.0);
+    ASSERT_TRUE(managers::shareMgr()->isEnableShareVelaWindows());
     EXPECT_EQ(layout().getAuxActiveViewResizingRect(window), Rect(0, 0, 1600, 700));
 }
 

@@ -188,5 +188,35 @@ TEST_F(VPMainWindowControllerTabsTest, TheMeetingListsOneColumnSpansTheListAtEve
     }
 }
 
+// The user widens the main window on the meetings tab, or on the home tab
+// and then goes back to the meetings: the list's table and its column run
+// across the window's new width.
+TEST_F(VPMainWindowControllerTabsTest, TheMeetingListFollowsTheWindowsWidth)
+{
+    struct Case {
+        const char* what;
+        bool widenOnTheMeetingsTab;
+    };
+    for (const Case& c : { Case { "widened on the meetings tab", true }, Case { "widened on the home tab", false } }) {
+        SCOPED_TRACE(c.what);
+        open();
+        ui::Window& window = *outlets().window;
+        main().navigateToMeetingList();
+        ui::TableView& table = *outlets().meetingListTable;
+        const double before = table.frame().size.width;
+        const double gap = window.contentView()->bounds().size.width - before;
+        EXPECT_GE(gap, 0);
+        EXPECT_LE(gap, 20) << "the table runs across the window";
+        if (!c.widenOnTheMeetingsTab)
+            main().navigateToMeeting();
+        ui::Rect content = window.contentRectForFrameRect(window.frame());
+        content.size.width += 200;
+        window.setFrame(window.frameRectForContentRect(content), false);
+        main().navigateToMeetingList();
+        EXPECT_EQ(table.frame().size.width, before + 200);
+        EXPECT_NEAR(table.rectOfColumn(0).size.width, table.bounds().size.width, 1);
+    }
+}
+
 } // namespace
 } // namespace mainwindow::test

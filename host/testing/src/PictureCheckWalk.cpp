@@ -121,8 +121,11 @@ void PictureCheckWalk::visit(const ui::View& view, const Clip& parent)
     readDrawing(view, clip);
     checkName(view, clip);
     checkOverlaps(view);
+    checkNamesUnder(view);
     for (const auto& subview : view.subviews())
         visit(*subview, clip);
+    if (view.accessibilityRoleDescription() == PictureChecks::kVideoTileRole)
+        noteTileName(view);
 }
 
 void PictureCheckWalk::paintLayer(const ui::View& view, const Clip& clip)
@@ -264,6 +267,65 @@ void PictureCheckWalk::checkName(const ui::View& view, const Clip& clip)
     const bool row = m_participantsWindow && dynamic_cast<const ui::TableRowView*>(&view);
     if ((tile || row) && !clip.painted.isEmpty() && !drawsWords(view))
         report(Check::MissingName, view, tile ? "a video tile shows no name" : "a participant row shows no name");
+}
+
+// Whether a drawn text is the tile's name, whole or shortened with an
+// ellipsis (a tile's initials on its picture are not).
+static bool isNameText(std::string text, const std::string& name)
+{
+    const std::string ellipsis = "\u2026";
+    const auto trim = [](std::string& words) {
+        words.erase(0, words.find_first_not_of(" \t\r\n"));
+        words.erase(words.find_last_not_of(" \t\r\n") + 1);
+    };
+    trim(text);
+    if (text.ends_with(ellipsis))
+        text.resize(text.size() - ellipsis.size());
+    trim(text);
+    return hasWords(text) && name.starts_with(text);
+}
+
+// A tile may draw its name as a picture of the text (made once, drawn at
+// every refresh): a picture one line high and wider than high.
+static bool isPicturedLine(const ui::Rect& rect)
+{
+    constexpr double kLineHeight = 24;
+    return rect.height() > 0 && rect.height() <= kLineHeight && rect.width() > 2 * rect.height();
+}
+
+void PictureCheckWalk::noteTileName(const ui::View& tile)
+{
+    const std::string& name = tile.accessibilityDescription();
+    const auto note = [this, &tile, &name](const ui::View& view, const auto& self) -> void {
+        if (view.isHidden())
+            return;
+        const ui::Rect shown = view.convertRectToView(view.bounds(), nullptr);
+        for (const auto& op : view.lastDrawing()) {
+            const ui::Rect drawn = ui::rectIntersection(view.convertRectToView(op.rect, nullptr), shown);
+            if (op.kind == ui::DrawOperation::Kind::DrawText && isNameText(op.text, name))
+                m_tileNames.push_back({ &tile, op.text, drawn });
+            else if (op.kind == ui::DrawOperation::Kind::DrawImage && isPicturedLine(op.rect))
+                m_tileNames.push_back({ &tile, name, drawn });
+        }
+        for (const auto& subview : view.subviews())
+            self(*subview, self);
+    };
+    note(tile, note);
+}
+
+void PictureCheckWalk::checkNamesUnder(const ui::View& control)
+{
+    if (!dynamic_cast<const ui::Control*>(&control) || control.frame().isEmpty())
+        return;
+    const ui::Rect covers = control.convertRectToView(control.bounds(), nullptr);
+    for (const auto& name : m_tileNames) {
+        if (control.isDescendantOf(name.tile))
+            continue;
+        const auto common = ui::rectIntersection(covers, name.rect);
+        if (common.width() > kBezelMargin && common.height() > kBezelMargin)
+            report(Check::MissingName, *name.tile,
+                   "its name \"" + name.text.substr(0, 60) + "\" lies under " + PictureChecks::describe(control));
+    }
 }
 
 void PictureCheckWalk::checkSize(const ui::View& view, bool insideClipView)

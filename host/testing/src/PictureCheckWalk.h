@@ -41,6 +41,10 @@ private:
     void checkContrast(const ui::View& view, const ui::DrawOperation& op, ui::Point centre);
     void checkOverlaps(const ui::View& view);
     void checkName(const ui::View& view, const Clip& clip);
+    // A control painted over a video tile's name (not one of the tile's own)
+    // hides it as much as a tile without a name.
+    void noteTileName(const ui::View& tile);
+    void checkNamesUnder(const ui::View& control);
     void checkSize(const ui::View& view, bool insideClipView);
     // The colour painted under a point so far; none when a picture lies there.
     std::optional<std::vector<double>> backgroundAt(ui::Point point) const;
@@ -54,6 +58,12 @@ private:
     ui::Rect m_content;
     bool m_participantsWindow { false };
     std::vector<Paint> m_painted;
+    struct TileName {
+        const ui::View* tile;
+        std::string text;
+        ui::Rect rect; // in window coordinates
+    };
+    std::vector<TileName> m_tileNames;
 };
 
 // Whether the view or one of its visible descendants draws some words.

@@ -81,5 +81,36 @@ TEST_F(ProgressIndicatorTest, StoppedIndicatorMayDrawNothing)
     EXPECT_FALSE(running.operationsOf(indicator.get()).empty());
 }
 
+// A spinner draws its spokes on a clear ground, fading round the ring, and
+// keeps them inside its frame at its regular size and when made larger.
+TEST_F(ProgressIndicatorTest, SpinnerDrawsFadingSpokesInsideItsFrame)
+{
+    auto spinner = ProgressIndicator::create({ 0, 0, 10, 10 });
+    spinner->setStyle(ProgressIndicatorStyle::Spinning);
+    spinner->sizeToFit();
+    for (double side : { 32.0, 64.0 }) {
+        SCOPED_TRACE(side);
+        spinner->setFrameSize({ side, side });
+        GraphicsContext context;
+        spinner->displayInContext(context);
+        const auto drawn = context.operationsOf(spinner.get());
+        ASSERT_EQ(drawn.size(), 12u) << "twelve spokes, no filled square";
+        double previousAlpha = 2;
+        for (const auto& spoke : drawn) {
+            EXPECT_EQ(spoke.kind, GraphicsContext::Kind::StrokePath);
+            const Rect box = spoke.path->bounds();
+            const double reach = spoke.path->lineWidth() / 2;
+            EXPECT_GE(box.minX() - reach, 0);
+            EXPECT_GE(box.minY() - reach, 0);
+            EXPECT_LE(box.maxX() + reach, side);
+            EXPECT_LE(box.maxY() + reach, side);
+            EXPECT_LT(spoke.color->alphaComponent(), previousAlpha);
+            previousAlpha = spoke.color->alphaComponent();
+        }
+        EXPECT_NEAR(drawn.front().color->alphaComponent(), 1.0, 1e-9);
+        EXPECT_GT(drawn.back().color->alphaComponent(), 0.2);
+    }
+}
+
 } // namespace
 } // namespace ui

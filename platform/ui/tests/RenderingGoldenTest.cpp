@@ -50,6 +50,17 @@ TEST_F(RenderingGoldenTest, ProgressIndicator)
     expectMatchesGolden(WindowRenderer::renderView(*bar), "progress-indicator");
 }
 
+TEST_F(RenderingGoldenTest, Spinner)
+{
+    auto ground = View::create(Rect(0, 0, 48, 48));
+    auto spinner = ProgressIndicator::create(Rect(8, 8, 10, 10));
+    spinner->setStyle(ProgressIndicatorStyle::Spinning);
+    spinner->sizeToFit();
+    spinner->startAnimation();
+    ground->addSubview(spinner);
+    expectMatchesGolden(WindowRenderer::renderView(*ground), "spinner");
+}
+
 TEST_F(RenderingGoldenTest, Alert)
 {
     auto alert = Alert::create();
