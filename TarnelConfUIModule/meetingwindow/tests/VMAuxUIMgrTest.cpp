@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AuxWindowStandIns.h"
+#include "confui/test/ModuleLoader.h"
 #include "core/MeetingManagers.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
@@ -99,23 +100,32 @@ TEST_F(AuxScreenPositionTest, TheWindowStaysInFullScreenOffTheSharedScreenOrWith
 
 // The window's buttons and keys ------------------------------------------------------------------
 
-TEST_F(VMAuxUIMgrTest, ClosingAsksToLeaveAndKeepsTheWindow)
+// The second window's scene with the module's own alert manager and loader.
+class AuxWindowClosingTest : public AuxWindowTest {
+protected:
+    AuxWindowClosingTest() { moduleAlertsAndLoader = true; }
+};
+
+TEST_F(AuxWindowClosingTest, ClosingAsksToLeaveAndKeepsTheWindow)
 {
     makeAux().showAuxWindow(true);
-    journal.clear();
     auxWindow()->performClose();
     EXPECT_TRUE(auxWindow()->isVisible());
-    EXPECT_EQ(journal, (Journal { "loader.showLeaveConfConfirmWindow" }));
+    EXPECT_TRUE(leaveConfirmShowing()) << "the loader asks";
+    closeLeaveConfirm();
 
-    journal.clear();
     uiMgr->breakout = makeRecorder<InBreakoutRoom>(journal, "breakout");
     auxWindow()->performClose();
     EXPECT_TRUE(auxWindow()->isVisible());
-    EXPECT_EQ(journal, (Journal { "alerts.showLeaveBOAlert" }));
+    EXPECT_TRUE(uiMgr->moduleAlerts->leaveBOShowing()) << "in a breakout room the alert manager asks";
+    EXPECT_FALSE(leaveConfirmShowing()) << "and the loader does not";
+    uiMgr->moduleAlerts->leaveBO->window()->orderOut();
+    uiMgr->breakout = nullptr;
 
-    loader->canLeave = true;
     auxWindow()->performClose();
-    EXPECT_FALSE(auxWindow()->isVisible());
+    ASSERT_TRUE(leaveThroughTheConfirmation());
+    auxWindow()->performClose();
+    EXPECT_FALSE(auxWindow()->isVisible()) << "once the meeting is left the window closes";
 }
 
 TEST_F(VMAuxUIMgrTest, MinimiseEntersMinimalVideoWhileTheMeetingWindowIsHiddenElseMinimises)
