@@ -19,8 +19,6 @@
 #include "sharing/VMFitBar.h"
 #include "sharing/VMFitBarMgr.h"
 #include "sharing/VMFitStatusWindow.h"
-#include "sim/SimConfApp.h"
-#include "sim/SimConfStatus.h"
 #include "sim/SimMeetingRoster.h"
 #include "sim/SimShare.h"
 #include "ui/Cursor.h"
@@ -35,16 +33,13 @@ using ui::EventType;
 
 class VMEventMonitorMgrTest : public MeetingTest {
 protected:
-    static constexpr uint32_t kMe = 16778240;
-    static constexpr uint32_t kOther = kMe + 1;
+    static constexpr uint32_t kOther = kLocalUserId + 1;
 
     void SetUp() override
     {
         MeetingTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        confApp().setMyUserId(kMe);
-        confApp().confStatus().setMyUserId(kMe);
+        if (!HasFatalFailure())
+            makeLocalUser(confApp());
     }
     // The meeting gets ready and another participant, sending video, joins.
     void makeReady()
