@@ -10,10 +10,12 @@
 #include "confui/test/MainWindowStandIns.h"
 #include "confui/test/UIMgrStandIn.h"
 #include "chat/VPConfChatMgr.h"
+#include "core/VPConfHelper.h"
 #include "meetingwindow/VMSidePanelMgr.h"
 #include "meetingwindow/sidepanel/VMSidePanelViewController.h"
 #include "participants/VPHCWindowController.h"
 #include "sharing/VMShareMgr.h"
+#include "sim/SimShare.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
@@ -109,11 +111,6 @@ struct SectionMainParts : SectionNotes {
     }
 };
 
-struct SectionHelper final : VPConfHelper {
-    bool sending { false };
-    bool isSendingSharing() const override { return sending; }
-};
-
 template <class T>
 std::shared_ptr<T> noted(SectionJournal& journal)
 {
@@ -140,8 +137,7 @@ protected:
         uiMgr->swap(&VPConfUIMgr::mainUIMgr, main);
         uiMgr->swap(&VPConfUIMgr::chatMgr, chat);
         uiMgr->swap(&VPConfUIMgr::shareMgr, share);
-        helper = std::shared_ptr<SectionHelper>(new SectionHelper());
-        VPConfHelper::setSharedInstance(helper);
+        ASSERT_NE(VPConfHelper::sharedConfHelper(), nullptr) << "the module's own query helper";
     }
     void TearDown() override
     {
@@ -149,9 +145,11 @@ protected:
         UIMgrStandIn::uninstall();
         uiMgr.reset();
         main.reset();
-        VPConfHelper::setSharedInstance(nullptr);
         MeetingTest::TearDown();
     }
+    // The conference says the local user's share is being sent, or not.
+    void sendShare(bool sending) { confApp().share().setShareStatus(sending ? kShareSending : 0); }
+    static constexpr int32_t kShareSending = 2;
     bool heard(const std::string& line) const { return std::find(journal.begin(), journal.end(), line) != journal.end(); }
 
     SectionJournal journal;
@@ -161,7 +159,6 @@ protected:
     std::shared_ptr<SectionChat> chat;
     std::shared_ptr<SectionShareMgr> share;
     std::shared_ptr<UIMgrStandIn> uiMgr;
-    std::shared_ptr<SectionHelper> helper;
 };
 
 TEST_F(VMMainUIMgrSidePanelSectionsTest, SectionsDockUnlessFullScreenSharingAloneOrPoppedOut)
@@ -181,7 +178,7 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, SectionsDockUnlessFullScreenSharingAlon
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         parts->fullScreen = c.fullScreen;
-        helper->sending = c.sending;
+        sendShare(c.sending);
         share->ownWindows = c.ownWindows;
         parts->side->setPopupParticipantWindowEnalbe(c.poppedOut);
         parts->side->setPopupChatWindowEnable(c.poppedOut);
@@ -225,7 +222,7 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, ListWindowOnAnotherSpaceComesCentredToT
     };
     for (auto c : { Case { "the meeting window's screen", false, 0 }, Case { "the status bar's screen", true, 1 } }) {
         SCOPED_TRACE(c.name);
-        helper->sending = c.sendingAlone;
+        sendShare(c.sendingAlone);
         share->statusBarScreen = screens[1];
         const size_t other = 1 - c.target;
         const ui::Rect away = screens[other]->frame();
@@ -270,7 +267,7 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, ALocalShareClosesTheDockedSectionsAndIt
         parts->fullScreen = false;
         content->plistDocked = content->chatDocked = true;
         parts->plist->viewShowing = chat->showing = true;
-        helper->sending = true;
+        sendShare(true);
         journal.clear();
         main->sidePanelSendingShareDidStarted();
         EXPECT_TRUE(heard("panel.removeParticipantView"));
@@ -279,7 +276,7 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, ALocalShareClosesTheDockedSectionsAndIt
 
         content->plistDocked = content->chatDocked = false;
         parts->plist->viewShowing = chat->showing = false;
-        helper->sending = false;
+        sendShare(false);
         parts->fullScreen = c.fullScreenAtTheEnd;
         journal.clear();
         main->sidePanelSendingShareDidStopped();
