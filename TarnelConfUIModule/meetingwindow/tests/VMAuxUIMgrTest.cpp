@@ -3,10 +3,15 @@
 #include "AuxWindowStandIns.h"
 #include "confui/test/ModuleLoader.h"
 #include "core/MeetingManagers.h"
+#include "sharing/VPConfSharingMainViewController.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/WindowConstants.h"
+#include "video/VMConfWallViewController.h"
 #include "video/VPConfLayoutMgr.h"
+#include "video/VPConfVideoActiveFrameViewController.h"
+#include "video/gallery/VMConfWallView.h"
+#include "video/render/VPConfVideoActiveFrameView.h"
 
 namespace confui::test {
 namespace {
@@ -283,11 +288,17 @@ TEST_F(VMAuxUIMgrTest, AParticipantStartingVideoSwitchesToTheGalleryAndTheUsersS
     helper->sending = true;
     aux->updateVideosUI4SendingSharing();
     ASSERT_TRUE(aux->isShowingActiveVideoWhenSendingSharing());
+    auto speaker = aux->activeVideoController()->frameView();
+    auto gallery = aux->wallViewController()->wallView();
+    ASSERT_TRUE(speaker && gallery) << "the second window's speaker and gallery views";
+    speaker->setHidden(false); // the speaker shows
+    ASSERT_TRUE(gallery->isWallModeStopped());
     helper->otherVideoSenders = 1;
-    journal.clear();
     aux->onConfUserUpdated();
     EXPECT_TRUE(aux->isInWallVideo4SendingSharing());
-    EXPECT_EQ(linesStartingWith("aux"), (Journal { "auxActive.stopActiveVideo", "auxWall.startWallViewVideo" }));
+    EXPECT_TRUE(speaker->isHidden()) << "the speaker stops";
+    EXPECT_FALSE(gallery->isWallModeStopped()) << "the gallery starts";
+    EXPECT_FALSE(gallery->isHidden());
     aux->switchWallViewMode();
     EXPECT_TRUE(aux->isPreferedActiveView());
     aux->switchWallViewMode();
@@ -337,10 +348,10 @@ TEST_F(VMAuxUIMgrTest, AStopFromAnotherUserLeavesTheWindowOnTheShare)
     ASSERT_FALSE(aux->isWindowShowVideo());
     aux->stopReceivingShareWithUserId(6);
     EXPECT_FALSE(aux->isWindowShowVideo());
-    EXPECT_EQ(auxFactory->sharing->sharer, 5u);
+    EXPECT_EQ(aux->viewSharingController()->getShareViewUserId(), 5u);
     aux->stopReceivingShareWithUserId(5);
     EXPECT_TRUE(aux->isWindowShowVideo());
-    EXPECT_EQ(auxFactory->sharing->sharer, 0u);
+    EXPECT_EQ(aux->viewSharingController()->getShareViewUserId(), 0u);
 }
 
 } // namespace

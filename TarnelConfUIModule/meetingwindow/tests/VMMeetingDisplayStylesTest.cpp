@@ -2,6 +2,8 @@
 // meeting styles.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "AuxWindowStandIns.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
@@ -148,22 +150,25 @@ TEST_F(VMMeetingDisplayStylesTest, TwoMonitorsSendOneShareToTheSecondWindowAndTw
 {
     struct Case {
         int32_t sources;
-        const char* aux;
         const char* main;
     };
     auto dual = VMMeetingDisplayDualStyle::create();
-    for (const Case& c : { Case { 1, "auxSharing.switch2Sharing:YES", "toolbar.switch2Sharing:NO,NO" },
-                           Case { 2, "auxSharing.switch2Sharing:YES", "toolbar.switch2Sharing:YES,NO" },
-                           Case { 0, "auxSharing.switch2Sharing:NO", "toolbar.switch2Sharing:NO,NO" } }) {
+    // Whether the second window showed video when the meeting window switched.
+    std::optional<bool> auxVideoWhenMainSwitched;
+    auto mainMgr = std::dynamic_pointer_cast<MainUIMgrStandIn>(uiMgr->main);
+    ASSERT_TRUE(mainMgr);
+    mainMgr->watchThrough(&VMMainUIMgr::switchWindowVideo2Sharing, [&] { auxVideoWhenMainSwitched = aux->isWindowShowVideo(); });
+    ASSERT_TRUE(aux->isWindowShowVideo());
+    for (const Case& c : { Case { 1, "toolbar.switch2Sharing:NO,NO" }, Case { 2, "toolbar.switch2Sharing:YES,NO" },
+                           Case { 0, "toolbar.switch2Sharing:NO,NO" } }) {
         journal.clear();
+        auxVideoWhenMainSwitched.reset();
         receivedShares(c.sources);
         dual->switch2Sharing(true);
         EXPECT_EQ(aux->isWindowShowingActiveVideo(), c.sources == 0) << c.sources << " sources";
-        const auto second = std::find(journal.begin(), journal.end(), c.aux);
-        const auto first = std::find(journal.begin(), journal.end(), c.main);
-        ASSERT_NE(second, journal.end()) << c.sources << " sources: the second window";
-        ASSERT_NE(first, journal.end()) << c.sources << " sources: the meeting window";
-        EXPECT_LT(second, first) << c.sources << " sources: the second window first";
+        EXPECT_EQ(aux->isWindowShowVideo(), c.sources == 0) << c.sources << " sources: the second window";
+        ASSERT_NE(std::find(journal.begin(), journal.end(), c.main), journal.end()) << c.sources << " sources: the meeting window";
+        EXPECT_EQ(auxVideoWhenMainSwitched, std::optional<bool>(c.sources == 0)) << c.sources << " sources: the second window first";
     }
 }
 
