@@ -1,14 +1,14 @@
 #pragma once
 
-// A second-monitor window manager over recording speaker, share and gallery
-// controllers, on two screens side by side (1440 x 900, then 1280 x 800 to
-// its right), in the dual-monitor style with the meeting ready.
+// A second-monitor window manager on the real factory (its speaker, share
+// and gallery controllers the real ones), on two screens side by side
+// (1440 x 900, then 1280 x 800 to its right), in the dual-monitor style with
+// the meeting ready.
 
 #include <algorithm>
 #include <memory>
 #include <string>
 
-#include "confui/test/MainUIFactoryStandIn.h"
 #include "confui/test/MainWindowStandIns.h"
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "VCommonUI/VMUIInterfaceBridgeDataProtocol.h"
@@ -18,38 +18,6 @@
 #include "ui/Screen.h"
 
 namespace confui::test {
-
-// The second window's speaker, share and gallery controllers as the tests'
-// factory makes them: recording ones, journaled as "auxActive.<operation>" ...;
-// everything else the real factory makes.
-struct AuxCreations {
-    Journal* journal { nullptr };
-    std::shared_ptr<RecordingActiveController> active;
-    std::shared_ptr<RecordingSharingController> sharing;
-    std::shared_ptr<RecordingWallController> wall;
-
-    std::shared_ptr<MainUIFactoryStandIn> makeFactory()
-    {
-        using Factory = VMMainUIFactory;
-        auto factory = MainUIFactoryStandIn::create();
-        factory->answerWith(&Factory::createActiveVideoController, [this](const ui::ViewRef& parent) {
-            active = makeRecorder<RecordingActiveController>(*journal, "auxActive");
-            giveView(*active, parent);
-            return active;
-        });
-        factory->answerWith(&Factory::createSharingViewController, [this](const ui::ViewRef& parent) {
-            sharing = makeRecorder<RecordingSharingController>(*journal, "auxSharing");
-            giveView(*sharing, parent);
-            return sharing;
-        });
-        factory->answerWith(&Factory::createWallViewController, [this](const ui::ViewRef& parent) {
-            wall = makeRecorder<RecordingWallController>(*journal, "auxWall");
-            giveView(*wall, parent);
-            return wall;
-        });
-        return factory;
-    }
-};
 
 // The bridge events the pre-meeting module would hear.
 struct AuxBridgeTarget final : VMUIInterfaceBridgeDataProtocol {
@@ -72,8 +40,6 @@ protected:
         main.initUI();
         state.confReady = true;
         state.dualMode = true;
-        auxFactory = std::make_shared<AuxCreations>();
-        auxFactory->journal = &journal;
     }
     void tearDownAux()
     {
@@ -87,7 +53,7 @@ protected:
     // Builds the second window; the meeting window is where the test put it.
     VMAuxUIMgr& makeAux()
     {
-        aux = VMAuxUIMgr::create(auxFactory->makeFactory());
+        aux = VMAuxUIMgr::create();
         m_auxState->realAux = aux;
         aux->initUI();
         m_auxJournal->clear();
@@ -98,7 +64,6 @@ protected:
     std::shared_ptr<ui::Screen> screen(size_t index) const { return ui::Screen::screens().at(index); }
     bool has(const std::string& line) const { return std::find(m_auxJournal->begin(), m_auxJournal->end(), line) != m_auxJournal->end(); }
 
-    std::shared_ptr<AuxCreations> auxFactory;
     std::shared_ptr<VMAuxUIMgr> aux;
 
 private:

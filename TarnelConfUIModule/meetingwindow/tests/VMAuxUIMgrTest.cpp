@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "AuxWindowStandIns.h"
+#include "confui/test/ModuleLoader.h"
 #include "core/MeetingManagers.h"
+#include "sharing/VPConfSharingMainViewController.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/WindowConstants.h"
+#include "video/VMConfWallViewController.h"
 #include "video/VPConfLayoutMgr.h"
+#include "video/VPConfVideoActiveFrameViewController.h"
+#include "video/gallery/VMConfWallView.h"
+#include "video/render/VPConfVideoActiveFrameView.h"
 
 namespace confui::test {
 namespace {
@@ -99,23 +105,32 @@ TEST_F(AuxScreenPositionTest, TheWindowStaysInFullScreenOffTheSharedScreenOrWith
 
 // The window's buttons and keys ------------------------------------------------------------------
 
-TEST_F(VMAuxUIMgrTest, ClosingAsksToLeaveAndKeepsTheWindow)
+// The second window's scene with the module's own alert manager and loader.
+class AuxWindowClosingTest : public AuxWindowTest {
+protected:
+    AuxWindowClosingTest() { moduleAlertsAndLoader = true; }
+};
+
+TEST_F(AuxWindowClosingTest, ClosingAsksToLeaveAndKeepsTheWindow)
 {
     makeAux().showAuxWindow(true);
-    journal.clear();
     auxWindow()->performClose();
     EXPECT_TRUE(auxWindow()->isVisible());
-    EXPECT_EQ(journal, (Journal { "loader.showLeaveConfConfirmWindow" }));
+    EXPECT_TRUE(leaveConfirmShowing()) << "the loader asks";
+    closeLeaveConfirm();
 
-    journal.clear();
     uiMgr->breakout = makeRecorder<InBreakoutRoom>(journal, "breakout");
     auxWindow()->performClose();
     EXPECT_TRUE(auxWindow()->isVisible());
-    EXPECT_EQ(journal, (Journal { "alerts.showLeaveBOAlert" }));
+    EXPECT_TRUE(uiMgr->moduleAlerts->leaveBOShowing()) << "in a breakout room the alert manager asks";
+    EXPECT_FALSE(leaveConfirmShowing()) << "and the loader does not";
+    uiMgr->moduleAlerts->leaveBO->window()->orderOut();
+    uiMgr->breakout = nullptr;
 
-    loader->canLeave = true;
     auxWindow()->performClose();
-    EXPECT_FALSE(auxWindow()->isVisible());
+    ASSERT_TRUE(leaveThroughTheConfirmation());
+    auxWindow()->performClose();
+    EXPECT_FALSE(auxWindow()->isVisible()) << "once the meeting is left the window closes";
 }
 
 TEST_F(VMAuxUIMgrTest, MinimiseEntersMinimalVideoWhileTheMeetingWindowIsHiddenElseMinimises)
@@ -273,11 +288,17 @@ TEST_F(VMAuxUIMgrTest, AParticipantStartingVideoSwitchesToTheGalleryAndTheUsersS
     helper->sending = true;
     aux->updateVideosUI4SendingSharing();
     ASSERT_TRUE(aux->isShowingActiveVideoWhenSendingSharing());
+    auto speaker = aux->activeVideoController()->frameView();
+    auto gallery = aux->wallViewController()->wallView();
+    ASSERT_TRUE(speaker && gallery) << "the second window's speaker and gallery views";
+    speaker->setHidden(false); // the speaker shows
+    ASSERT_TRUE(gallery->isWallModeStopped());
     helper->otherVideoSenders = 1;
-    journal.clear();
     aux->onConfUserUpdated();
     EXPECT_TRUE(aux->isInWallVideo4SendingSharing());
-    EXPECT_EQ(linesStartingWith("aux"), (Journal { "auxActive.stopActiveVideo", "auxWall.startWallViewVideo" }));
+    EXPECT_TRUE(speaker->isHidden()) << "the speaker stops";
+    EXPECT_FALSE(gallery->isWallModeStopped()) << "the gallery starts";
+    EXPECT_FALSE(gallery->isHidden());
     aux->switchWallViewMode();
     EXPECT_TRUE(aux->isPreferedActiveView());
     aux->switchWallViewMode();
@@ -327,10 +348,10 @@ TEST_F(VMAuxUIMgrTest, AStopFromAnotherUserLeavesTheWindowOnTheShare)
     ASSERT_FALSE(aux->isWindowShowVideo());
     aux->stopReceivingShareWithUserId(6);
     EXPECT_FALSE(aux->isWindowShowVideo());
-    EXPECT_EQ(auxFactory->sharing->sharer, 5u);
+    EXPECT_EQ(aux->viewSharingController()->getShareViewUserId(), 5u);
     aux->stopReceivingShareWithUserId(5);
     EXPECT_TRUE(aux->isWindowShowVideo());
-    EXPECT_EQ(auxFactory->sharing->sharer, 0u);
+    EXPECT_EQ(aux->viewSharingController()->getShareViewUserId(), 0u);
 }
 
 } // namespace

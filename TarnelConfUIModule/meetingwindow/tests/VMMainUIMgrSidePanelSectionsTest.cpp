@@ -3,19 +3,32 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "confui/test/MainUIMgrStandIn.h"
-#include "confui/test/MainWindowStandIns.h"
+#include "confui/test/MeetingTest.h"
+#include "confui/test/ReadyMeeting.h"
+#include "confui/test/UIMgrFactoryStandIn.h"
 #include "confui/test/UIMgrStandIn.h"
 #include "chat/VPConfChatMgr.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfHelper.h"
 #include "meetingwindow/VMSidePanelMgr.h"
 #include "meetingwindow/sidepanel/VMSidePanelViewController.h"
 #include "participants/VPHCWindowController.h"
+#include "sharing/VMFitMgr.h"
 #include "sharing/VMShareMgr.h"
+#include "sharing/VPConfSendingSharingController.h"
+#include "sim/SimConfApp.h"
+#include "sim/SimMeetingRoster.h"
+#include "sim/SimShare.h"
+#include "sim/SimUser.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "ui/Screen.h"
+#include "ui/SearchField.h"
 #include "ui/Window.h"
 
 namespace confui::test {
@@ -23,9 +36,18 @@ namespace {
 
 using SectionJournal = std::vector<std::string>;
 
+// The side panel's content and the meeting's chat are not built yet: the
+// test's own write what they are asked into one journal, and tell `heard`
+// of each line as it is written.
 struct SectionNotes {
     SectionJournal* journal { nullptr };
-    void note(const std::string& line) const { journal->push_back(line); }
+    const std::function<void(const std::string&)>* heard { nullptr };
+    void note(const std::string& line) const
+    {
+        journal->push_back(line);
+        if (heard && *heard)
+            (*heard)(line);
+    }
 };
 
 struct SectionContent final : VMSidePanelViewController, SectionNotes {
@@ -42,21 +64,6 @@ struct SectionContent final : VMSidePanelViewController, SectionNotes {
     void collapseParticipantView() override { note("panel.collapseParticipantView"); }
 };
 
-struct SectionPlist final : VPHCWindowController, SectionNotes {
-    ui::WindowRef listWindow;
-    bool windowShowing { false };
-    bool viewShowing { false };
-    ui::WindowRef window() const override { return listWindow; }
-    bool isPlistWindowShowing() const override { return windowShowing; }
-    bool isPlistViewShowing() const override { return viewShowing; }
-    void close() override { note("plist.close"); }
-    void updateUI() override { note("plist.updateUI"); }
-    void resetSearchField() override { note("plist.resetSearchField"); }
-    void moveViewToSuperView(const ui::ViewRef&) override { note("plist.moveViewToSuperView"); }
-    void showWindow() override { note("plist.showWindow"); }
-    void plistViewDidVisible() override { note("plist.plistViewDidVisible"); }
-};
-
 struct SectionChat final : VPConfChatMgr, SectionNotes {
     bool windowOpen { false };
     bool showing { false };
@@ -71,97 +78,100 @@ struct SectionChat final : VPConfChatMgr, SectionNotes {
     void reloadMessages() override { note("chat.reloadMessages"); }
 };
 
-struct SectionToolbar final : VPConfToolbarController, SectionNotes {
-    void stopParticipantFlash() override { note("toolbar.stopParticipantFlash"); }
-    void stopChatFlash() override { note("toolbar.stopChatFlash"); }
-};
-
-struct SectionShareMgr final : VMShareMgr {
-    bool ownWindows { false };
-    std::shared_ptr<ui::Screen> statusBarScreen;
-    bool isEnableShareVelaWindows() const override { return ownWindows; }
-    std::shared_ptr<ui::Screen> getFITScreen() const override { return statusBarScreen; }
-};
-
-// What the meeting window manager hands the sections: full screen, its
-// window, toolbar, participants list and side panel, read when asked; it
-// notes showing and hiding the panel in place of doing it.
-struct SectionMainParts : SectionNotes {
-    bool fullScreen { false };
-    ui::WindowRef meetingWindow;
-    std::shared_ptr<SectionToolbar> toolbar;
-    std::shared_ptr<SectionPlist> plist;
-    std::shared_ptr<VMSidePanelMgr> side;
-
-    // A meeting window manager of the real factory answering from here.
-    std::shared_ptr<MainUIMgrStandIn> makeManager()
-    {
-        using Main = VMMainUIMgr;
-        auto manager = MainUIMgrStandIn::create();
-        manager->answerWith(&Main::isFullScreen, [this] { return fullScreen; });
-        manager->answerWith(&Main::confWindow, [this] { return meetingWindow; });
-        manager->answerWith(&Main::toolbarController, [this] { return std::shared_ptr<VPConfToolbarController>(toolbar); });
-        manager->answerWith(&Main::plistMgr, [this] { return std::shared_ptr<VPHCWindowController>(plist); });
-        manager->answerWith(&Main::sidePanelMgr, [this] { return side; });
-        manager->watch(&Main::showSidePanel, [this] { note("main.showSidePanel"); });
-        manager->watch(&Main::hideSidePanel, [this] { note("main.hideSidePanel"); });
-        return manager;
-    }
-};
-
-struct SectionHelper final : VPConfHelper {
-    bool sending { false };
-    bool isSendingSharing() const override { return sending; }
-};
-
 template <class T>
-std::shared_ptr<T> noted(SectionJournal& journal)
+std::shared_ptr<T> noted(SectionJournal& journal, const std::function<void(const std::string&)>& heard)
 {
     std::shared_ptr<T> object(new T());
     object->journal = &journal;
+    object->heard = &heard;
     return object;
 }
 
+// A ready meeting whose UI the real factories made: the meeting window
+// manager with its own toolbar and participants list, the sharing hub and
+// the sending controller. The meeting window manager hands out a side panel
+// manager on the test's content, answers whether the window is in full
+// screen from here, and notes showing and hiding the panel in place of doing
+// it; the UI manager hands out the test's chat.
 class VMMainUIMgrSidePanelSectionsTest : public MeetingTest {
 protected:
+    static constexpr uint32_t kOther = kLocalUserId + 1;
+    static constexpr int64_t kScreenShare = 2;
+
     void SetUp() override
     {
         MeetingTest::SetUp();
-        content = noted<SectionContent>(journal);
-        parts = noted<SectionMainParts>(journal);
-        parts->toolbar = noted<SectionToolbar>(journal);
-        parts->plist = noted<SectionPlist>(journal);
-        parts->side = VMSidePanelMgr::create([this] { return content; });
-        parts->meetingWindow = makeWindow(ui::Rect(100, 100, 800, 600));
-        main = parts->makeManager();
-        chat = noted<SectionChat>(journal);
-        share = std::shared_ptr<SectionShareMgr>(new SectionShareMgr());
-        uiMgr = UIMgrStandIn::install();
-        uiMgr->swap(&VPConfUIMgr::mainUIMgr, main);
-        uiMgr->swap(&VPConfUIMgr::chatMgr, chat);
-        uiMgr->swap(&VPConfUIMgr::shareMgr, share);
-        helper = std::shared_ptr<SectionHelper>(new SectionHelper());
-        VPConfHelper::setSharedInstance(helper);
+        ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kLocalUserId, 3));
+        ASSERT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), kOther, "Rita Recorder", true, false));
+        using Main = VMMainUIMgr;
+        main = MainUIMgrStandIn::create();
+        content = noted<SectionContent>(journal, heard);
+        side = VMSidePanelMgr::create([this] { return content; });
+        main->swap(&Main::sidePanelMgr, side);
+        main->answerWith(&Main::isFullScreen, [this] { return fullScreen; });
+        main->watch(&Main::showSidePanel, [this] { journal.push_back("main.showSidePanel"); });
+        main->watch(&Main::hideSidePanel, [this] { journal.push_back("main.hideSidePanel"); });
+        auto factory = UIMgrFactoryStandIn::create();
+        factory->swap(&VPConfUIMgrFactory::createMainUIMgr, std::shared_ptr<VMMainUIMgr>(main));
+        ui = UIMgrStandIn::takeOver(factory);
+        chat = noted<SectionChat>(journal, heard);
+        ui->swap(&VPConfUIMgr::chatMgr, chat);
+        ui->onConfReady();
+        ASSERT_NE(VPConfHelper::sharedConfHelper(), nullptr) << "the module's own query helper";
+        toolbar = main->toolbarController();
+        ASSERT_NE(toolbar, nullptr) << "the meeting window makes its toolbar";
+        plist = main->plistMgr();
+        ASSERT_NE(plist, nullptr) << "the meeting window makes its participants list";
+        ASSERT_NE(plist->window(), nullptr) << "the list has a window of its own";
+        share = managers::shareMgr();
+        ASSERT_NE(share, nullptr) << "the real bring-up makes the sharing hub";
+        meetingWindow = managers::confWindow();
+        ASSERT_NE(meetingWindow, nullptr);
+        meetingWindow->setFrame(ui::Rect(100, 100, 800, 600), false);
+        meetingWindow->orderFront();
+        journal.clear();
     }
     void TearDown() override
     {
-        parts->side->cleanUp();
-        UIMgrStandIn::uninstall();
-        uiMgr.reset();
-        main.reset();
-        VPConfHelper::setSharedInstance(nullptr);
+        heard = nullptr;
+        if (side)
+            side->cleanUp();
+        meetingWindow = nullptr;
+        toolbar = nullptr;
+        plist = nullptr;
+        share = nullptr;
+        main = nullptr;
+        ui = nullptr;
         MeetingTest::TearDown();
     }
-    bool heard(const std::string& line) const { return std::find(journal.begin(), journal.end(), line) != journal.end(); }
+    // The conference says the local user's share is being sent, or not.
+    void sendShare(bool sending) { confApp().share().setShareStatus(sending ? kShareSending : 0); }
+    static constexpr int32_t kShareSending = 2;
+    // While a screen is sent, the meeting allows sharing its own windows and
+    // the user's setting wants them shared, or not.
+    void shareOwnWindows(bool own)
+    {
+        confApp().confContext().answers().set(&IQorConfContext::IsShareVelaWindowsAllowed, own);
+        VPConfHelper::sharedConfHelper()->setSettingBoolValueForKey("VelaEnableShareVelaWindows", own);
+        if (auto sending = managers::sharingSendingController())
+            sending->setSharingType(kScreenShare);
+        share->updateMeetingStateWhenChangeShareModel();
+    }
+    bool heardLine(const std::string& line) const { return std::find(journal.begin(), journal.end(), line) != journal.end(); }
+    bool listWindowShows() const { return plist->window()->isVisible(); }
 
     SectionJournal journal;
+    std::function<void(const std::string&)> heard;
+    bool fullScreen { false };
     std::shared_ptr<SectionContent> content;
-    std::shared_ptr<SectionMainParts> parts;
+    std::shared_ptr<VMSidePanelMgr> side;
     std::shared_ptr<MainUIMgrStandIn> main;
     std::shared_ptr<SectionChat> chat;
-    std::shared_ptr<SectionShareMgr> share;
-    std::shared_ptr<UIMgrStandIn> uiMgr;
-    std::shared_ptr<SectionHelper> helper;
+    std::shared_ptr<UIMgrStandIn> ui;
+    std::shared_ptr<VPConfToolbarController> toolbar;
+    std::shared_ptr<VPHCWindowController> plist;
+    std::shared_ptr<VMShareMgr> share;
+    ui::WindowRef meetingWindow;
 };
 
 TEST_F(VMMainUIMgrSidePanelSectionsTest, SectionsDockUnlessFullScreenSharingAloneOrPoppedOut)
@@ -180,35 +190,74 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, SectionsDockUnlessFullScreenSharingAlon
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        parts->fullScreen = c.fullScreen;
-        helper->sending = c.sending;
-        share->ownWindows = c.ownWindows;
-        parts->side->setPopupParticipantWindowEnalbe(c.poppedOut);
-        parts->side->setPopupChatWindowEnable(c.poppedOut);
+        fullScreen = c.fullScreen;
+        sendShare(c.sending);
+        if (c.ownWindows)
+            shareOwnWindows(true);
+        ASSERT_EQ(share->isEnableShareVelaWindows(), c.ownWindows);
+        side->setPopupParticipantWindowEnalbe(c.poppedOut);
+        side->setPopupChatWindowEnable(c.poppedOut);
+        plist->close();
         journal.clear();
         main->openParticipantPanel();
         main->openChatWithChatId(5);
-        EXPECT_EQ(heard("panel.addParticipantView"), c.docked);
-        EXPECT_EQ(heard("plist.showWindow"), !c.docked);
-        EXPECT_EQ(heard("chat.selectChatUser:5"), c.docked);
-        EXPECT_EQ(heard("chat.showChatWindow:5"), !c.docked);
+        EXPECT_EQ(heardLine("panel.addParticipantView"), c.docked);
+        EXPECT_EQ(listWindowShows(), !c.docked);
+        EXPECT_EQ(heardLine("chat.selectChatUser:5"), c.docked);
+        EXPECT_EQ(heardLine("chat.showChatWindow:5"), !c.docked);
         ASSERT_GE(journal.size(), 2u);
         EXPECT_EQ(SectionJournal(journal.end() - 2, journal.end()),
                   (SectionJournal { "chat.setUnread:0", "chat.reloadMessages" }));
     }
 }
 
+// Docking the list: the toolbar's button stops flashing and the search is
+// reset, the list docks, is brought up to date (its title) and is told it
+// shows (it reads who records).
 TEST_F(VMMainUIMgrSidePanelSectionsTest, DockedListOpensInOrder)
 {
+    toolbar->startParticipantFlashTimer();
+    toolbar->startChatFlashTimer(true);
+    ASSERT_TRUE(toolbar->isParticipantFlashing());
+    ASSERT_TRUE(toolbar->isChatFlashing());
+    plist->searchField()->setStringValue("Ri");
+    plist->window()->setTitle("stale");
+    confApp().user(kOther)->answers().set(&IQorUser::IsRecording, true);
+    ASSERT_TRUE(plist->recordingArray().empty());
+    struct Moment {
+        bool flashing;
+        std::string search;
+        std::string title;
+        size_t recorders;
+    };
+    std::optional<Moment> atDocking;
+    heard = [&](const std::string& line) {
+        if (line == "panel.addParticipantView")
+            atDocking = Moment { toolbar->isParticipantFlashing(), plist->searchField()->stringValue(), plist->window()->title(),
+                                 plist->recordingArray().size() };
+    };
     main->openParticipantPanel();
-    EXPECT_EQ(journal, (SectionJournal { "toolbar.stopParticipantFlash", "plist.resetSearchField", "main.showSidePanel",
-                                         "panel.addParticipantView", "plist.updateUI", "plist.plistViewDidVisible" }));
+    EXPECT_EQ(journal, (SectionJournal { "main.showSidePanel", "panel.addParticipantView" }));
+    ASSERT_TRUE(atDocking.has_value());
+    EXPECT_FALSE(atDocking->flashing) << "the participants button stops flashing first";
+    EXPECT_EQ(atDocking->search, "") << "the search is reset before the list docks";
+    EXPECT_EQ(atDocking->title, "stale") << "the list is brought up to date once docked";
+    EXPECT_EQ(atDocking->recorders, 0u) << "and told it shows after that";
+    EXPECT_NE(plist->window()->title(), "stale");
+    EXPECT_EQ(plist->recordingArray(), (std::vector<uint32_t> { kOther }));
+    EXPECT_FALSE(listWindowShows());
+
     journal.clear();
     content->chatDocked = true;
+    std::optional<bool> chatFlashingAtSelect;
+    heard = [&](const std::string& line) {
+        if (line.starts_with("chat.selectChatUser"))
+            chatFlashingAtSelect = toolbar->isChatFlashing();
+    };
     main->openChatWithChatId(-2);
-    EXPECT_EQ(journal, (SectionJournal { "toolbar.stopChatFlash", "chat.selectChatUser:-2", "chat.setUnread:0",
-                                         "chat.reloadMessages" }))
+    EXPECT_EQ(journal, (SectionJournal { "chat.selectChatUser:-2", "chat.setUnread:0", "chat.reloadMessages" }))
         << "a docked chat is not added again";
+    EXPECT_EQ(chatFlashingAtSelect, std::optional<bool>(false)) << "the chat button stops flashing first";
 }
 
 TEST_F(VMMainUIMgrSidePanelSectionsTest, ListWindowOnAnotherSpaceComesCentredToTheTargetScreen)
@@ -216,8 +265,15 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, ListWindowOnAnotherSpaceComesCentredToT
     useTwoScreens();
     const auto screens = ui::Screen::screens();
     ASSERT_EQ(screens.size(), 2u);
-    parts->meetingWindow = makeWindow(ui::Rect(100, 100, 800, 600));
-    parts->fullScreen = true;
+    meetingWindow->setFrame(ui::Rect(100, 100, 800, 600), false);
+    ASSERT_EQ(meetingWindow->screen(), screens[0]);
+    fullScreen = true;
+    auto fit = share->getFitMgr();
+    ASSERT_NE(fit, nullptr) << "the sharing hub makes the status bar's manager";
+    fit->createToolbarWindow();
+    const ui::Rect second = screens[1]->frame();
+    fit->statusWindow()->setFrame(ui::Rect(second.origin.x + 10, second.origin.y + 10, 200, 40), false);
+    ASSERT_EQ(share->getFITScreen(), screens[1]);
     struct Case {
         const char* name;
         bool sendingAlone;
@@ -225,15 +281,17 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, ListWindowOnAnotherSpaceComesCentredToT
     };
     for (auto c : { Case { "the meeting window's screen", false, 0 }, Case { "the status bar's screen", true, 1 } }) {
         SCOPED_TRACE(c.name);
-        helper->sending = c.sendingAlone;
-        share->statusBarScreen = screens[1];
+        sendShare(c.sendingAlone);
         const size_t other = 1 - c.target;
         const ui::Rect away = screens[other]->frame();
-        parts->plist->listWindow = makeWindow(ui::Rect(away.origin.x + 50, away.origin.y + 50, 300, 400));
-        parts->plist->listWindow->setOnActiveSpace(false);
+        auto listWindow = plist->window();
+        plist->close();
+        listWindow->setFrame(ui::Rect(away.origin.x + 50, away.origin.y + 50, 300, 400), false);
+        listWindow->setOnActiveSpace(false);
         main->openParticipantPanel();
+        EXPECT_TRUE(listWindowShows());
         const ui::Rect target = screens[c.target]->frame();
-        const ui::Rect frame = parts->plist->listWindow->frame();
+        const ui::Rect frame = listWindow->frame();
         EXPECT_DOUBLE_EQ(frame.midX(), target.midX());
         EXPECT_DOUBLE_EQ(frame.midY(), target.midY());
     }
@@ -241,22 +299,23 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, ListWindowOnAnotherSpaceComesCentredToT
 
 TEST_F(VMMainUIMgrSidePanelSectionsTest, ClosingReachesTheWindowAndThePanel)
 {
-    parts->plist->windowShowing = true;
+    plist->showWindow();
+    ASSERT_TRUE(listWindowShows());
     content->plistDocked = true;
     chat->windowOpen = true;
     content->chatDocked = true;
     main->closeParticipantPanel();
     main->closeChat();
-    EXPECT_TRUE(heard("plist.close"));
-    EXPECT_TRUE(heard("panel.removeParticipantView"));
-    EXPECT_TRUE(heard("chat.closeChat"));
-    EXPECT_TRUE(heard("panel.removeChatView"));
+    EXPECT_FALSE(listWindowShows());
+    EXPECT_TRUE(heardLine("panel.removeParticipantView"));
+    EXPECT_TRUE(heardLine("chat.closeChat"));
+    EXPECT_TRUE(heardLine("panel.removeChatView"));
 
     journal.clear();
-    parts->plist->windowShowing = false;
     content->plistDocked = false;
     main->closeParticipantPanel();
     EXPECT_TRUE(journal.empty()) << "nothing open, nothing closed";
+    EXPECT_FALSE(listWindowShows());
 }
 
 TEST_F(VMMainUIMgrSidePanelSectionsTest, ALocalShareClosesTheDockedSectionsAndItsEndBringsThemBackOutsideFullScreen)
@@ -267,20 +326,21 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, ALocalShareClosesTheDockedSectionsAndIt
     };
     for (const auto c : { Case { "windowed", false }, Case { "in full screen", true } }) {
         SCOPED_TRACE(c.name);
-        parts->fullScreen = false;
+        fullScreen = false;
         content->plistDocked = content->chatDocked = true;
-        parts->plist->viewShowing = chat->showing = true;
-        helper->sending = true;
+        chat->showing = true;
+        ASSERT_TRUE(plist->isPlistViewShowing()) << "the list shows docked";
+        sendShare(true);
         journal.clear();
         main->sidePanelSendingShareDidStarted();
-        EXPECT_TRUE(heard("panel.removeParticipantView"));
-        EXPECT_TRUE(heard("panel.removeChatView"));
-        EXPECT_TRUE(heard("chat.sendingShareDidStarted"));
+        EXPECT_TRUE(heardLine("panel.removeParticipantView"));
+        EXPECT_TRUE(heardLine("panel.removeChatView"));
+        EXPECT_TRUE(heardLine("chat.sendingShareDidStarted"));
 
         content->plistDocked = content->chatDocked = false;
-        parts->plist->viewShowing = chat->showing = false;
-        helper->sending = false;
-        parts->fullScreen = c.fullScreenAtTheEnd;
+        chat->showing = false;
+        sendShare(false);
+        fullScreen = c.fullScreenAtTheEnd;
         journal.clear();
         main->sidePanelSendingShareDidStopped();
         const auto plistBack = std::find(journal.begin(), journal.end(), "panel.addParticipantView");
@@ -288,7 +348,8 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, ALocalShareClosesTheDockedSectionsAndIt
         EXPECT_EQ(plistBack != journal.end(), !c.fullScreenAtTheEnd);
         EXPECT_EQ(chatBack != journal.end(), !c.fullScreenAtTheEnd);
         EXPECT_TRUE(plistBack <= chatBack) << "both were expanded: the participants come back first";
-        EXPECT_TRUE(heard("chat.sendingShareDidStopped"));
+        EXPECT_TRUE(heardLine("chat.sendingShareDidStopped"));
+        EXPECT_FALSE(listWindowShows()) << "the list comes back docked, not in its window";
     }
 }
 
@@ -300,13 +361,13 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, FullScreenClosesTheDockedSectionsAndLea
     content->plistDocked = content->plistCollapsed = true;
     content->chatDocked = chat->showing = true;
     main->windowWillEnterFullScreen();
-    parts->fullScreen = true;
+    fullScreen = true;
     main->windowDidEnterFullScreen();
-    EXPECT_TRUE(heard("panel.removeParticipantView"));
-    EXPECT_TRUE(heard("panel.removeChatView"));
+    EXPECT_TRUE(heardLine("panel.removeParticipantView"));
+    EXPECT_TRUE(heardLine("panel.removeChatView"));
 
     content->plistDocked = content->plistCollapsed = content->chatDocked = chat->showing = false;
-    parts->fullScreen = false;
+    fullScreen = false;
     journal.clear();
     main->windowDidExitFullScreen();
     SectionJournal restored;

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "confui/test/AlertsOnScreen.h"
 #include "confui/test/MainWindowStandIns.h"
+#include "core/VPConfEventHandler.h"
 #include "meetingwindow/VMMainUIFactory.h"
 #include "meetingwindow/VPConfVideoMainViewController.h"
 #include "meetingwindow/window/VMSplitView.h"
@@ -61,39 +63,21 @@ TEST_F(VMMainUIMgrTest, CreatingTheWindowAgainMakesNothing)
     EXPECT_TRUE(linesStartingWith("create ").empty());
 }
 
-// The main view controller of the real kind, writing its clean-up into the journal.
-class CleanUpJournalingMainView final : public VPConfVideoMainViewController {
-public:
-    explicit CleanUpJournalingMainView(std::vector<std::string>& journal) : m_journal(journal) { }
-    void cleanUp() override
-    {
-        m_journal.push_back("main.cleanUp");
-        VPConfVideoMainViewController::cleanUp();
-    }
-
-private:
-    std::vector<std::string>& m_journal;
-};
-
 TEST_F(VMMainUIMgrTest, CleanupCleansUpInOrderAndLetsEverythingGo)
 {
-    auto creations = factory->makeFactory();
-    creations->answerWith(&VMMainUIFactory::createMainViewController, [this]() -> std::shared_ptr<VPConfVideoMainViewController> {
-        journal.push_back("create main");
-        return std::make_shared<CleanUpJournalingMainView>(journal);
-    });
-    uiMgr->main = MainUIMgrStandIn::create(creations);
     main().initUI();
     main().startMonitorSystem();
     tenthSecond->registrations.push_back({ &main(), VMMainUIMgr::kTimerTag, 1.0f, 1, nullptr });
     std::weak_ptr<VPConfMainWindow> window = main().mainWindow();
+    auto mainView = main().mainViewController();
+    ASSERT_TRUE(mainView && mainView->view());
     journal.clear();
 
     main().cleanup();
 
     EXPECT_EQ(journal, (Journal { "timer0.1.removeObserver", "timer1.removeObserver", "active.cleanUp", "sharing.cleanUp",
                                   "wall.cleanUp", "minimal.cleanup", "info.cleanUp", "toolbar.cleanUp",
-                                  "main.cleanUp", "fullscreen.cleanup", "plist.cleanUp", "quickStart.cleanUp", "quickStartHelper.cleanup",
+                                  "fullscreen.cleanup", "plist.cleanUp", "quickStart.cleanUp", "quickStartHelper.cleanup",
                                   "sidePanel.cleanUp" }));
     EXPECT_TRUE(oneSecond->registrations.empty());
     EXPECT_TRUE(tenthSecond->registrations.empty());
@@ -103,6 +87,20 @@ TEST_F(VMMainUIMgrTest, CleanupCleansUpInOrderAndLetsEverythingGo)
                  || main().plistMgr() || main().quickStartMgr() || main().quickStartHelper() || main().sidePanelMgr()
                  || main().sharingVideoSplitViewController());
     EXPECT_FALSE(window.lock() && window.lock()->isVisible());
+
+    // The main view was cleaned up too: it let its view go and no longer
+    // follows the roster into the strip.
+    EXPECT_EQ(mainView->view(), nullptr);
+    VPConfEventHandler::notifyObject("Noti_User_Left", base::Value(0));
+    EXPECT_TRUE(linesStartingWith("thumbnails.").empty()) << "the main view heard a departure";
+}
+
+TEST_F(VMMainUIMgrTest, BeforeItsCleanUpTheMainViewFollowsTheRosterIntoTheStrip)
+{
+    main().initUI();
+    journal.clear();
+    VPConfEventHandler::notifyObject("Noti_User_Left", base::Value(0));
+    EXPECT_EQ(linesStartingWith("thumbnails."), (Journal { "thumbnails.updateVideoListStatus" }));
 }
 
 TEST_F(VMMainUIMgrTest, ContentTypesFollowTheirRules)
@@ -199,15 +197,18 @@ TEST_F(VMMainUIMgrTest, BringingToFrontLeavesMinimalModeButNotWhileSendingAShare
     EXPECT_TRUE(main().mainWindow()->isKeyWindow());
 }
 
-TEST_F(VMMainUIMgrTest, MinimalModeIsRefusedWhileSendingAShare)
+using VMMainUIMgrAlertsTest = MainWindowModuleAlertsTest;
+
+TEST_F(VMMainUIMgrAlertsTest, MinimalModeIsRefusedWhileSendingAShare)
 {
     main().initUI();
     helper->sending = true;
     main().enterMinimalViewMode();
     EXPECT_FALSE(main().isMinimalVideoMode());
-    ASSERT_EQ(uiMgr->alerts->common.size(), 1u);
-    EXPECT_EQ(uiMgr->alerts->common[0].content, "You cannot minimize Vela when you are sharing Vela windows");
-    EXPECT_EQ(uiMgr->alerts->common[0].ok, "OK");
+    const auto shown = alertsOnScreen();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].message, "You cannot minimize Vela when you are sharing Vela windows");
+    EXPECT_EQ(shown[0].buttons, std::vector<std::string> { "OK" });
 }
 
 TEST_F(VMMainUIMgrTest, EveryOperationSurvivesAManagerWithoutControllers)

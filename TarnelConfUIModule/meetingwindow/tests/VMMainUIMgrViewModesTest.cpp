@@ -3,6 +3,7 @@
 // reactions and restoring full screen after a share.
 #include <gtest/gtest.h>
 
+#include "confui/test/AlertsOnScreen.h"
 #include "confui/test/MainWindowStandIns.h"
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "VCommonUI/VMUIInterfaceBridgeDataProtocol.h"
@@ -20,6 +21,7 @@ struct FullScreenBridgeTarget final : VMUIInterfaceBridgeDataProtocol {
 
 class VMMainUIMgrViewModesTest : public MeetingTest, public MainWindowScene {
 protected:
+    VMMainUIMgrViewModesTest() { moduleAlertsAndLoader = true; }
     void SetUp() override
     {
         MeetingTest::SetUp();
@@ -135,18 +137,20 @@ TEST_F(VMMainUIMgrViewModesTest, MinimalVideoIsRefusedWhileSharingOrRecording)
 {
     helper->sending = true;
     main().enterMinimalViewMode();
-    ASSERT_EQ(uiMgr->alerts->common.size(), 1u);
-    const ShownAlert& alert = uiMgr->alerts->common[0];
-    EXPECT_EQ(alert.userId, 0u);
-    EXPECT_EQ(alert.type, 0);
-    EXPECT_EQ(alert.content, "You cannot minimize Vela when you are sharing Vela windows");
-    EXPECT_EQ(alert.ok, "OK");
+    const auto shown = alertsOnScreen();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].userId, 0);
+    EXPECT_EQ(shown[0].type, 0);
+    EXPECT_EQ(shown[0].message, "You cannot minimize Vela when you are sharing Vela windows");
+    EXPECT_EQ(shown[0].buttons, std::vector<std::string> { "OK" });
     EXPECT_FALSE(main().isMinimalVideoMode());
+    dismissAlertsOnScreen();
 
     helper->sending = false;
     uiMgr->record->localStatus = 1;
     main().enterMinimalViewMode();
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "alerts.notice:You cannot minimize Vela when you are recording this meeting."), 1);
+    EXPECT_EQ(shownNotice(*uiMgr->moduleAlerts), "You cannot minimize Vela when you are recording this meeting.");
+    EXPECT_EQ(alertsOnScreen().size(), 1u) << "the notice alone";
     EXPECT_FALSE(main().isMinimalVideoMode());
 }
 

@@ -2,47 +2,35 @@
 // meeting styles.
 #include <gtest/gtest.h>
 
-#include "confui/test/MainWindowStandIns.h"
-#include "confui/test/UIMgrStandIn.h"
+#include <optional>
+
+#include "AuxWindowStandIns.h"
 #include "business/IQorConfContext.h"
+#include "business/IQorConfMgrAPI.h"
+#include "business/IQorShareAPI.h"
+#include "confui/test/MainWindowStandIns.h"
+#include "confui/test/ModuleLoader.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "meetingwindow/VMConfStyleActionProtocol.h"
-#include "meetingwindow/styles/VMConfStyleActionShareOnly.h"
 #include "meetingwindow/VMConfStyleHelper.h"
 #include "meetingwindow/VMMeetingDisplayDualStyle.h"
 #include "meetingwindow/VMMeetingDisplaySingleStyle.h"
+#include "meetingwindow/styles/VMConfStyleActionShareOnly.h"
+#include "sharing/VMShareMgr.h"
 #include "sharing/VPConfSendingSharingController.h"
+#include "sim/SimShare.h"
 
 namespace confui::test {
 namespace {
 
-struct RecordingAux final : VMAuxUIMgr {
-    JournalWriter writer;
-    void toggleFullScreen() override { writer.note("toggleFullScreen"); }
-    void onConfReady() override { writer.note("onConfReady"); }
-    void switchWindowVideo2Sharing(bool sharing) override { writer.note(sharing ? "switchWindowVideo2Sharing:YES" : "switchWindowVideo2Sharing:NO"); }
-};
-
-struct CountedShareMgr final : VMShareMgr {
-    JournalWriter writer;
-    int32_t sources { 0 };
-    bool ownWindows { false };
-    int32_t getShareSourceCount() const override { return sources; }
-    bool isEnableShareVelaWindows() const override { return ownWindows; }
-    void showSelectShareWindow() override { writer.note("showSelectShareWindow"); }
-};
-
-struct RecordingSendingController final : VPConfSendingSharingController {
-    JournalWriter writer;
-    void onSharingStopped() override { writer.note("onSharingStopped"); }
-    void stopSharing() override { writer.note("stopSharing"); }
-};
-
-// What the UI manager of the styles hands out: a second window, a share
-// count, a sending controller, preferences and a strip of its own.
+// What the UI manager of the styles hands out: the second window (its
+// controllers recording ones, see AuxCreations), the share manager and the
+// sending controller as the module makes them, preferences and a strip of
+// its own.
 struct StylesParts {
-    std::shared_ptr<RecordingAux> aux;
-    std::shared_ptr<CountedShareMgr> share;
-    std::shared_ptr<RecordingSendingController> sending;
+    std::shared_ptr<VMAuxUIMgr> aux;
+    std::shared_ptr<VMShareMgr> share = VMShareMgr::create();
+    std::shared_ptr<VPConfSendingSharingController> sending = VPConfSendingSharingController::create();
     std::shared_ptr<VMUserMeetingPreferences> preferences = VMUserMeetingPreferences::create();
     std::shared_ptr<RecordingThumbnails> thumbnails;
 
@@ -64,16 +52,16 @@ struct StylesParts {
     }
 };
 
-class VMMeetingDisplayStylesTest : public MeetingTest, public MainWindowScene {
+class VMMeetingDisplayStylesTest : public MeetingTest, public MainWindowScene, protected AuxWindowBench {
 protected:
+    VMMeetingDisplayStylesTest() { moduleAlertsAndLoader = true; }
     void SetUp() override
     {
         MeetingTest::SetUp();
-        main().initUI();
+        setUpAux(*uiMgr, journal, main());
         styles = std::make_shared<StylesParts>();
-        styles->aux = makeRecorder<RecordingAux>(journal, "aux");
-        styles->share = makeRecorder<CountedShareMgr>(journal, "share");
-        styles->sending = makeRecorder<RecordingSendingController>(journal, "sending");
+        makeAux();
+        styles->aux = aux;
         styles->thumbnails = makeRecorder<RecordingThumbnails>(journal, "thumbnails");
         stylesUI = styles->install(uiMgr->main);
         journal.clear();
@@ -82,10 +70,27 @@ protected:
     {
         stylesUI.reset();
         VPConfUIMgr::setSharedInstance(ui);
+        styles->sending->cleanUp();
+        styles->share->cleanUp();
+        tearDownAux();
         MeetingTest::TearDown();
     }
     void autoFullScreenSetting() { helper->setSettingBoolValueForKey("VelaEnterFullscreenWhenStartMeeting", true); }
     size_t count(const std::string& line) const { return static_cast<size_t>(std::count(journal.begin(), journal.end(), line)); }
+    // The meeting's leave commands the business layer was given.
+    size_t leaves() { return calls().count(&IQorConfMgrAPI::HandleConfCmd); }
+    // The share sources the conference says are received.
+    void receivedShares(int32_t sources) { confApp().share().answers().set(&IQorShareAPI::IsReceivingShare, sources); }
+    // The meeting allows sharing its own windows and the user's setting
+    // wants them shared, or not, while a screen is shared.
+    void shareOwnWindows(bool own)
+    {
+        confApp().confContext().answers().set(&IQorConfContext::IsShareVelaWindowsAllowed, own);
+        helper->setSettingBoolValueForKey("VelaEnableShareVelaWindows", true);
+        styles->sending->setSharingType(kScreenShare);
+        styles->share->updateMeetingStateWhenChangeShareModel();
+    }
+    static constexpr int64_t kScreenShare = 2;
 
     std::shared_ptr<StylesParts> styles;
     std::shared_ptr<UIMgrStandIn> stylesUI;
@@ -115,12 +120,14 @@ TEST_F(VMMeetingDisplayStylesTest, OneMonitorStaysWindowedInTheWaitingRoom)
 TEST_F(VMMeetingDisplayStylesTest, TwoMonitorsToggleBothWindowsAtOnceAndRecordTheChoice)
 {
     autoFullScreenSetting();
+    ASSERT_FALSE(auxWindow()->isVisible());
     auto dual = VMMeetingDisplayDualStyle::create();
     dual->onConfReady();
     EXPECT_EQ(count("fullscreen.toggleFullScreen"), 1u);
-    EXPECT_EQ(count("aux.toggleFullScreen"), 1u);
+    advance(1.0);
+    EXPECT_TRUE(aux->isFullScreen()) << "the second window too";
     EXPECT_TRUE(styles->preferences->meetingMainWindowFullscreenStatusByUser()) << "not F";
-    EXPECT_EQ(count("aux.onConfReady"), 1u);
+    EXPECT_TRUE(auxWindow()->isVisible()) << "the second window shows at readiness";
 }
 
 TEST_F(VMMeetingDisplayStylesTest, TwoMonitorsEnterGalleryOnceWhenTwoOthersSendVideo)
@@ -143,19 +150,25 @@ TEST_F(VMMeetingDisplayStylesTest, TwoMonitorsSendOneShareToTheSecondWindowAndTw
 {
     struct Case {
         int32_t sources;
-        const char* aux;
         const char* main;
     };
     auto dual = VMMeetingDisplayDualStyle::create();
-    for (const Case& c : { Case { 1, "aux.switchWindowVideo2Sharing:YES", "toolbar.switch2Sharing:NO,NO" },
-                           Case { 2, "aux.switchWindowVideo2Sharing:YES", "toolbar.switch2Sharing:YES,NO" },
-                           Case { 0, "aux.switchWindowVideo2Sharing:NO", "toolbar.switch2Sharing:NO,NO" } }) {
+    // Whether the second window showed video when the meeting window switched.
+    std::optional<bool> auxVideoWhenMainSwitched;
+    auto mainMgr = std::dynamic_pointer_cast<MainUIMgrStandIn>(uiMgr->main);
+    ASSERT_TRUE(mainMgr);
+    mainMgr->watchThrough(&VMMainUIMgr::switchWindowVideo2Sharing, [&] { auxVideoWhenMainSwitched = aux->isWindowShowVideo(); });
+    ASSERT_TRUE(aux->isWindowShowVideo());
+    for (const Case& c : { Case { 1, "toolbar.switch2Sharing:NO,NO" }, Case { 2, "toolbar.switch2Sharing:YES,NO" },
+                           Case { 0, "toolbar.switch2Sharing:NO,NO" } }) {
         journal.clear();
-        styles->share->sources = c.sources;
+        auxVideoWhenMainSwitched.reset();
+        receivedShares(c.sources);
         dual->switch2Sharing(true);
-        ASSERT_FALSE(journal.empty());
-        EXPECT_EQ(journal.front(), c.aux) << c.sources << " sources: the second window first";
-        EXPECT_NE(std::find(journal.begin(), journal.end(), c.main), journal.end()) << c.sources << " sources: then the meeting window";
+        EXPECT_EQ(aux->isWindowShowingActiveVideo(), c.sources == 0) << c.sources << " sources";
+        EXPECT_EQ(aux->isWindowShowVideo(), c.sources == 0) << c.sources << " sources: the second window";
+        ASSERT_NE(std::find(journal.begin(), journal.end(), c.main), journal.end()) << c.sources << " sources: the meeting window";
+        EXPECT_EQ(auxVideoWhenMainSwitched, std::optional<bool>(c.sources == 0)) << c.sources << " sources: the second window first";
     }
 }
 
@@ -183,7 +196,8 @@ TEST_F(VMMeetingDisplayStylesTest, TwoMonitorsDisableFloatingVideosByTheTable)
         helper->sending = c.sending;
         helper->receiving = c.receiving;
         confApp().confContext().answers().set(&IQorConfContext::IsInSilentMode, c.silent);
-        styles->share->ownWindows = c.ownWindows;
+        shareOwnWindows(c.ownWindows);
+        ASSERT_EQ(styles->share->isEnableShareVelaWindows(), c.ownWindows && c.sending) << c.name;
         EXPECT_EQ(dual->isFloatingVideosAllDisabled(), c.disabled) << c.name;
     }
 }
@@ -196,11 +210,14 @@ TEST_F(VMMeetingDisplayStylesTest, AShareOnlyClientLeavesWhenItsShareIsCancelled
     ASSERT_EQ(styleHelper->confStyle(), VMConfStyleHelper::ShareOnly);
 
     styleHelper->styleAction()->cancelSelectingSharing();
-    EXPECT_EQ(count("loader.leaveConfWithoutConfirm"), 1u);
+    advance(0.5);
+    EXPECT_EQ(leaves(), 1u) << "the meeting is left without asking";
+    EXPECT_FALSE(leaveConfirmShowing());
 
     styleHelper->styleAction()->onSharingSendingStarted();
     styleHelper->styleAction()->cancelSelectingSharing();
-    EXPECT_EQ(count("loader.leaveConfWithoutConfirm"), 1u) << "after the start nothing";
+    advance(0.5);
+    EXPECT_EQ(leaves(), 1u) << "after the start nothing";
     styleHelper->cleanup();
 }
 
@@ -211,11 +228,18 @@ TEST_F(VMMeetingDisplayStylesTest, AShareOnlyClientRetriesAFailedShareAndLeavesW
     styleHelper->onConfReady();
     journal.clear();
 
+    styles->sending->setUIState(VPConfSendingSharingController::kStateStarted);
     styleHelper->styleAction()->onFailed2StartSharing();
-    EXPECT_EQ(journal, (Journal { "sending.onSharingStopped", "share.showSelectShareWindow" }));
-    journal.clear();
+    EXPECT_EQ(styles->sending->uiState(), VPConfSendingSharingController::kStateStopped) << "the sending controller stopped";
+    EXPECT_TRUE(styles->share->isSelectShareWindowShowing()) << "and the user picks again";
+    EXPECT_EQ(leaves(), 0u);
+
+    const size_t stops = calls().count(&IQorShareAPI::StopShare);
     styleHelper->styleAction()->onStopSharing(false, false);
-    EXPECT_EQ(journal, (Journal { "sending.stopSharing", "loader.leaveConfWithoutConfirm" }));
+    EXPECT_EQ(calls().count(&IQorShareAPI::StopShare), stops + 1) << "the share stops at once";
+    EXPECT_EQ(leaves(), 0u) << "the leave comes after";
+    advance(0.5);
+    EXPECT_EQ(leaves(), 1u);
     styleHelper->cleanup();
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/MainWindowStandIns.h"
 #include "TNConfUI/CTNConfUI.h"
@@ -11,6 +13,7 @@
 #include "meetingwindow/sidepanel/VMSidePanelDraggingView.h"
 #include "meetingwindow/VMSidePanelMgr.h"
 #include "meetingwindow/sidepanel/VMSidePanelViewController.h"
+#include "participants/VPHCWindowController.h"
 #include "ui/GraphicsContext.h"
 #include "ui/Window.h"
 
@@ -63,24 +66,16 @@ struct RecordingChat final : VPConfChatMgr {
     void sendingShareDidStopped() override { writer.note("sendingShareDidStopped"); }
 };
 
-struct PanelPlist final : VPHCWindowController {
-    JournalWriter writer;
-    bool viewShowing { false };
-    bool windowShowing { false };
-    ui::WindowRef ownWindow;
-    bool isPlistViewShowing() const override { return viewShowing; }
-    bool isPlistWindowShowing() const override { return windowShowing; }
-    ui::WindowRef window() const override { return ownWindow; }
-    void updateUI() override { writer.note("updateUI"); }
-};
-
 // What the meeting window manager shows the side panel: its window, its
-// participants list and full screen, read when asked; the section operations
-// it is asked for are journaled as "main.<operation>" in place of being done.
+// participants list (the real one, as the meeting window's factory makes
+// it), the side panel itself and full screen, read when asked; the section
+// operations it is asked for are journaled as "main.<operation>" in place of
+// being done.
 struct PanelHost {
     JournalWriter writer;
     ui::WindowRef window;
-    std::shared_ptr<PanelPlist> plist;
+    std::shared_ptr<VPHCWindowController> plist = VPHCWindowController::create();
+    std::shared_ptr<VMSidePanelMgr> panel;
     bool fullScreen { false };
 
     // A meeting window manager of the real factory that answers from here.
@@ -89,7 +84,8 @@ struct PanelHost {
         using Main = VMMainUIMgr;
         auto manager = MainUIMgrStandIn::create();
         manager->answerWith(&Main::confWindow, [this] { return window; });
-        manager->answerWith(&Main::plistMgr, [this] { return std::shared_ptr<VPHCWindowController>(plist); });
+        manager->answerWith(&Main::plistMgr, [this] { return plist; });
+        manager->answerWith(&Main::sidePanelMgr, [this] { return panel; });
         manager->answerWith(&Main::isFullScreen, [this] { return fullScreen; });
         manager->watch(&Main::showSidePanel, [this] { writer.note("showSidePanel"); });
         manager->watch(&Main::hideSidePanel, [this] { writer.note("hideSidePanel"); });
@@ -108,10 +104,10 @@ protected:
         MeetingTest::SetUp();
         host = std::make_shared<PanelHost>();
         host->writer = { &journal, "main" };
-        host->plist = makeRecorder<PanelPlist>(journal, "plist");
         host->window = ui::Window::create(ui::Rect(100, 100, 1000, 700), 15);
         uiMgr->main->cleanup();
-        uiMgr->main = host->makeManager();
+        hostMgr = host->makeManager();
+        uiMgr->main = hostMgr;
         chat = makeRecorder<RecordingChat>(journal, "chat");
         uiMgr->chat = chat;
         panel = VMSidePanelMgr::create([this] {
@@ -120,12 +116,16 @@ protected:
             content->setView(ui::View::create());
             return content;
         });
+        host->panel = panel;
         journal.clear();
     }
     void TearDown() override
     {
         panel->cleanUp();
+        host->plist->cleanUp();
+        host->panel = nullptr;
         uiMgr->main = nullptr;
+        hostMgr = nullptr;
         MeetingTest::TearDown();
     }
     // Saves the sections as full screen begins and clears what that wrote.
@@ -147,6 +147,7 @@ protected:
     }
 
     std::shared_ptr<PanelHost> host;
+    std::shared_ptr<MainUIMgrStandIn> hostMgr;
     std::shared_ptr<RecordingChat> chat;
     std::shared_ptr<VMSidePanelMgr> panel;
     std::shared_ptr<RecordingPanelContent> content;
@@ -245,8 +246,8 @@ TEST_F(VMSidePanelMgrTest, EnteringFullScreenSavesAndClosesOnlyDockedSections)
     journal.clear();
     chat->windowOpen = false;
     content->plistCollapsed = false;
-    host->plist->viewShowing = true;
-    host->plist->windowShowing = true; // the list in its own window stays
+    host->plist->showWindow(); // the list in its own window stays
+    ASSERT_TRUE(host->plist->isPlistViewShowing());
     panel->closeSessionPanel();
     EXPECT_EQ(journal, (Journal { "main.closeChat" }));
 }
@@ -277,8 +278,7 @@ TEST_F(VMSidePanelMgrTest, LeavingFullScreenRestoresTheExpandedSectionFirst)
 
 TEST_F(VMSidePanelMgrTest, WindowsOpenAgainstTheirPopOutFlagAreDockedAgain)
 {
-    host->plist->ownWindow = ui::Window::create(ui::Rect(0, 0, 300, 500), 15);
-    host->plist->ownWindow->orderFront();
+    host->plist->showWindow();
     chat->windowOpen = true;
     panel->restorePanelStatus();
     EXPECT_EQ(journal, (Journal { "main.closeParticipantPanel", "main.openParticipantPanel", "main.closeChat",
@@ -296,14 +296,23 @@ TEST_F(VMSidePanelMgrTest, AShareSentClosesTheSectionsAndItsEndRestoresThemOutsi
     auto dragging = panel->getDraggingView();
     host->window->contentView()->addSubview(dragging);
     content->plistIn = true;
-    host->plist->viewShowing = true;
+    ASSERT_TRUE(host->plist->isPlistViewShowing()) << "the list shows docked";
+    auto listWindow = host->plist->window();
+    ASSERT_TRUE(listWindow);
+    listWindow->setTitle("stale");
+    std::string titleAtClosing;
+    hostMgr->watch(&VMMainUIMgr::closeParticipantPanel, [&] {
+        host->writer.note("closeParticipantPanel");
+        titleAtClosing = listWindow->title();
+    });
     panel->sendingShareDidStarted();
-    EXPECT_EQ(journal, (Journal { "main.closeParticipantPanel", "plist.updateUI", "chat.sendingShareDidStarted" }));
+    EXPECT_EQ(journal, (Journal { "main.closeParticipantPanel", "chat.sendingShareDidStarted" }));
+    EXPECT_EQ(titleAtClosing, "stale") << "the list is brought up to date after the sections close";
+    EXPECT_NE(listWindow->title(), "stale") << "the list still showing is brought up to date";
     EXPECT_FALSE(dragging->superview());
 
     journal.clear();
     content->plistIn = false;
-    host->plist->viewShowing = false;
     host->fullScreen = true;
     panel->sendingShareDidStopped();
     EXPECT_EQ(journal, (Journal { "chat.sendingShareDidStopped" })) << "in full screen nothing comes back";

@@ -5,46 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "confui/test/MeetingTest.h"
+#include "ui/Button.h"
+#include "ui/Menu.h"
 
 namespace {
-
-// A selector bar that records what the control asks of it.
-class RecordingTitleBar : public VMPollTitleBar {
-public:
-    static std::shared_ptr<RecordingTitleBar> create()
-    {
-        std::shared_ptr<RecordingTitleBar> bar(new RecordingTitleBar());
-        bar->init();
-        return bar;
-    }
-    void setPollEditButtonVisibility(bool visible) override
-    {
-        visibilityCalls.push_back(visible);
-        VMPollTitleBar::setPollEditButtonVisibility(visible);
-    }
-    std::vector<bool> visibilityCalls;
-
-private:
-    RecordingTitleBar()
-        : VMPollTitleBar({})
-    {
-    }
-};
-
-class RecordingTabControl : public VMTabControl {
-public:
-    static std::shared_ptr<RecordingTabControl> create(const ui::Rect& frame)
-    {
-        std::shared_ptr<RecordingTabControl> control(new RecordingTabControl(frame));
-        control->initialize();
-        return control;
-    }
-    std::shared_ptr<RecordingTitleBar> bar;
-
-protected:
-    using VMTabControl::VMTabControl;
-    VMPollTitleBarRef makePollTitleBar() override { return bar = RecordingTitleBar::create(); }
-};
 
 class TabOwner : public VMTabControlDelegate {
 public:
@@ -100,7 +64,7 @@ TEST_F(VMTabControlTest, AddingAndInsertingKnownPagesAddsNothing)
 
 TEST_F(VMTabControlTest, SelectingInCodeIsSilentWhileAPickInTheBarTellsTheDelegate)
 {
-    auto control = RecordingTabControl::create({ 0, 0, 300, 200 });
+    auto control = VMTabControl::create({ 0, 0, 300, 200 });
     auto owner = std::make_shared<TabOwner>();
     control->setDelegate(owner);
     auto first = page("a"), second = page("b");
@@ -114,17 +78,20 @@ TEST_F(VMTabControlTest, SelectingInCodeIsSilentWhileAPickInTheBarTellsTheDelega
     EXPECT_EQ(control->selectedViewItem(), first) << "an unknown index or identifier keeps the selection";
     EXPECT_TRUE(owner->selected.empty());
 
-    control->bar->pickPollItemAtIndex(1);
+    // The user picks the second page in the bar's menu.
+    auto bar = control->pollTitleBar();
+    ASSERT_EQ(bar->menu()->numberOfItems(), 2);
+    EXPECT_TRUE(bar->menu()->performActionForItemAtIndex(1));
     ASSERT_EQ(owner->selected.size(), 1u);
     EXPECT_EQ(owner->selected[0], second);
+    EXPECT_EQ(bar->selectedTabViewItem(), second);
     EXPECT_FALSE(second->view()->isHidden());
     EXPECT_TRUE(first->view()->isHidden());
 
-    control->bar->onEditButtonClicked();
+    bar->editButton()->performClick();
     EXPECT_EQ(owner->addClicks, 1);
     control->setAddButtonVisibility(false);
-    EXPECT_EQ(control->bar->visibilityCalls, std::vector<bool> { false });
-    EXPECT_FALSE(control->bar->editButton()->isHidden()) << "the bar keeps its button";
+    EXPECT_FALSE(bar->editButton()->isHidden()) << "the bar keeps its button";
 
     control->selectTabViewItem(page("c"));
     EXPECT_EQ(control->selectedViewItem(), nullptr) << "a page the bar does not hold leaves none selected";

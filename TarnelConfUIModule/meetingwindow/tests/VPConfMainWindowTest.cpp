@@ -5,7 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#include "business/IQorConfMgrAPI.h"
+#include "confui/test/AlertsOnScreen.h"
 #include "confui/test/MainWindowStandIns.h"
+#include "confui/test/ModuleLoader.h"
 #include "meetingwindow/window/VPConfMainWindowDelegate.h"
 #include "ui/Button.h"
 
@@ -17,6 +20,7 @@ using ui::Size;
 
 class VPConfMainWindowTest : public MeetingTest, public MainWindowScene {
 protected:
+    VPConfMainWindowTest() { moduleAlertsAndLoader = true; }
 
     std::shared_ptr<VPConfMainWindow> window()
     {
@@ -93,14 +97,14 @@ TEST_F(VPConfMainWindowTest, MinimiseWithTheSecondWindowShowingMinimisesUnlessSh
 
     helper->sending = true;
     minimiseButton()->performClick();
-    ASSERT_EQ(uiMgr->alerts->common.size(), 1u);
-    const ShownAlert& alert = uiMgr->alerts->common[0];
-    EXPECT_EQ(alert.userId, 0u);
-    EXPECT_EQ(alert.type, 0);
-    EXPECT_EQ(alert.content, "You cannot minimize Vela when you are sharing Vela windows");
-    EXPECT_EQ(alert.ok, "OK");
-    EXPECT_TRUE(alert.title.empty() && !alert.icon && alert.cancel.empty());
+    const auto shown = alertsOnScreen();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].userId, 0);
+    EXPECT_EQ(shown[0].type, 0);
+    EXPECT_EQ(shown[0].message, "You cannot minimize Vela when you are sharing Vela windows");
+    EXPECT_EQ(shown[0].buttons, std::vector<std::string> { "OK" }) << "no Cancel";
     EXPECT_FALSE(window()->isMiniaturized());
+    dismissAlertsOnScreen();
 
     helper->sending = false;
     minimiseButton()->performClick();
@@ -155,18 +159,23 @@ TEST_F(VPConfMainWindowTest, ClosingAsksFirstUntilTheMeetingMayBeLeft)
 {
     auto delegate = window()->wndDelegate();
     EXPECT_FALSE(delegate->windowShouldClose(*window()));
-    EXPECT_EQ(linesStartingWith("loader."), (Journal { "loader.showLeaveConfConfirmWindow" }));
+    EXPECT_TRUE(leaveConfirmShowing()) << "the loader asks";
+    closeLeaveConfirm();
 
     uiMgr->breakout = makeRecorder<InBreakoutRoom>(journal, "breakout");
-    journal.clear();
     EXPECT_FALSE(delegate->windowShouldClose(*window()));
-    EXPECT_EQ(linesStartingWith("alerts."), (Journal { "alerts.showLeaveBOAlert" }));
-    EXPECT_TRUE(linesStartingWith("loader.").empty());
+    EXPECT_TRUE(uiMgr->moduleAlerts->leaveBOShowing()) << "in a breakout room the alert manager asks";
+    EXPECT_FALSE(leaveConfirmShowing()) << "and the loader does not";
+    uiMgr->moduleAlerts->leaveBO->window()->orderOut();
+    uiMgr->breakout = nullptr;
 
-    loader->canLeave = true;
-    journal.clear();
-    EXPECT_TRUE(delegate->windowShouldClose(*window()));
-    EXPECT_TRUE(journal.empty());
+    // The user leaves through the loader's confirmation.
+    EXPECT_FALSE(delegate->windowShouldClose(*window()));
+    const size_t commands = calls().count(&IQorConfMgrAPI::HandleConfCmd);
+    ASSERT_TRUE(leaveThroughTheConfirmation());
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleConfCmd), commands + 1) << "the meeting is left";
+    EXPECT_TRUE(delegate->windowShouldClose(*window())) << "now the window may close";
+    EXPECT_FALSE(leaveConfirmShowing()) << "without asking again";
 }
 
 TEST_F(VPConfMainWindowTest, AResizeRaisesEachDimensionAloneToTheLayoutMinimum)

@@ -17,11 +17,13 @@
 #include "audio/VMAudioMgr.h"
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMRecordMgr.h"
+#include "base/RunLoop.h"
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "chat/VPConfChatMgr.h"
 #include "confui/test/MainUIFactoryStandIn.h"
 #include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/MeetingTest.h"
+#include "confui/test/ShownAlerts.h"
 #include "confui/test/UIMgrStandIn.h"
 #include "core/VMTimer.h"
 #include "core/VPConfFullscreenWindowMgr.h"
@@ -30,6 +32,7 @@
 #include "core/VPConfUIMgr.h"
 #include "dialogs/VPAlertManager.h"
 #include "dialogs/VPConfInfoViewController.h"
+#include "dialogs/VPLeaveConfConfirmWindowController.h"
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VMMainUIFactory.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -53,6 +56,7 @@
 #include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
+#include "ui/Button.h"
 #include "ui/Font.h"
 #include "ui/Screen.h"
 #include "ui/View.h"
@@ -575,6 +579,8 @@ struct WindowTestUIState {
     JournalWriter writer;
     std::shared_ptr<VMMainUIMgr> main;
     std::shared_ptr<RecordingAlertManager> alerts;
+    // The module's own alert manager, handed out when `alerts` is not set.
+    std::shared_ptr<AlertsWithLeaveBOWindow> moduleAlerts;
     std::shared_ptr<RecordingSilentModeHelper> silent;
     std::shared_ptr<VMUserMeetingPreferences> preferences = VMUserMeetingPreferences::create();
     std::shared_ptr<RecordingThumbnails> thumbnails;
@@ -616,7 +622,9 @@ struct WindowTestUIState {
     {
         using UI = VPConfUIMgr;
         ui.answerWith(&UI::mainUIMgr, [this] { return main; });
-        ui.answerWith(&UI::alertManager, [this] { return std::shared_ptr<VPAlertManager>(alerts); });
+        ui.answerWith(&UI::alertManager, [this] {
+            return alerts ? std::shared_ptr<VPAlertManager>(alerts) : std::shared_ptr<VPAlertManager>(moduleAlerts);
+        });
         ui.answerWith(&UI::silentModeHelper, [this] { return std::shared_ptr<VMSilentModeHelper>(silent); });
         ui.answerWith(&UI::userMeetingPreferences, [this] { return preferences; });
         ui.answerWith(&UI::thumbnailController, [this] {
@@ -769,12 +777,16 @@ protected:
         ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 23 } });
         uiMgr = WindowTestUIMgrRef(std::make_shared<WindowTestUIState>());
         uiMgr->writer = { &journal, "uiMgr" };
-        uiMgr->alerts = makeRecorder<RecordingAlertManager>(journal, "alerts");
+        if (moduleAlertsAndLoader)
+            uiMgr->moduleAlerts = std::make_shared<AlertsWithLeaveBOWindow>();
+        else
+            uiMgr->alerts = makeRecorder<RecordingAlertManager>(journal, "alerts");
         uiMgr->silent = makeRecorder<RecordingSilentModeHelper>(journal, "silent");
         uiMgr->thumbnails = makeRecorder<RecordingThumbnails>(journal, "thumbnails");
         uiMgr->share = makeRecorder<RecordingShareMgr>(journal, "share");
         helper = std::shared_ptr<WindowTestHelper>(new WindowTestHelper());
-        loader = makeRecorder<RecordingLoader>(journal, "loader");
+        if (!moduleAlertsAndLoader)
+            loader = makeRecorder<RecordingLoader>(journal, "loader");
         oneSecond = makeRecorder<RecordingTimer>(journal, "timer1");
         tenthSecond = makeRecorder<RecordingTimer>(journal, "timer0.1");
         factory = std::make_shared<WindowTestCreations>();
@@ -785,7 +797,8 @@ protected:
         uiMgr->manager = ui;
         uiMgr->configure(*ui);
         VPConfHelper::setSharedInstance(helper);
-        VPConfUILoader::setSharedInstance(loader);
+        if (loader)
+            VPConfUILoader::setSharedInstance(loader);
         VMTimer::setSharedTimer_1_0(oneSecond);
         VMTimer::setSharedTimer_0_1(tenthSecond);
     }
@@ -795,7 +808,10 @@ protected:
             uiMgr->main->cleanup();
         VMTimer::setSharedTimer_1_0(nullptr);
         VMTimer::setSharedTimer_0_1(nullptr);
-        VPConfUILoader::setSharedInstance(nullptr);
+        if (uiMgr->moduleAlerts)
+            uiMgr->moduleAlerts->cleanUp();
+        if (loader)
+            VPConfUILoader::setSharedInstance(nullptr);
         VPConfHelper::setSharedInstance(nullptr);
         UIMgrStandIn::uninstall();
         m_app = nullptr;
@@ -805,6 +821,18 @@ public:
     // The meeting the scene was set up in.
     sim::SimConfApp& meeting() { return *m_app; }
     VMMainUIMgr& main() { return *uiMgr->main; }
+    // With the module's own loader: the user clicks Leave in the loader's
+    // leave confirmation, and the loader carries the leave out a moment
+    // later; whether the confirmation showed.
+    static bool leaveThroughTheConfirmation()
+    {
+        auto* leave = VPConfUILoader::leaveConfirmController();
+        if (!leave || !leave->window() || !leave->window()->isVisible())
+            return false;
+        leave->leaveButton()->performClick();
+        base::RunLoop::main()->advance(0.5);
+        return true;
+    }
     // The journal's lines that start with `prefix`, in order.
     Journal linesStartingWith(const std::string& prefix) const
     {
@@ -815,6 +843,12 @@ public:
         return lines;
     }
 
+    // Set by a fixture before its set-up: the module's own alert manager
+    // (with the leave-breakout window, which the module does not make yet)
+    // and the module's own loader stand in no more; `loader` and
+    // `uiMgr->alerts` stay empty, and the test reads the windows they show
+    // and the business layer's calls.
+    bool moduleAlertsAndLoader { false };
     Journal journal;
     // What the UI manager hands out and answers (see WindowTestUIState).
     WindowTestUIMgrRef uiMgr;
@@ -832,5 +866,12 @@ private:
 
 // The meeting module up with the meeting window's scene.
 class MainWindowTest : public MeetingTest, public MainWindowScene { };
+
+// The same, with the module's own alert manager and loader in the scene
+// (moduleAlertsAndLoader).
+class MainWindowModuleAlertsTest : public MainWindowTest {
+protected:
+    MainWindowModuleAlertsTest() { moduleAlertsAndLoader = true; }
+};
 
 } // namespace confui::test

@@ -8,11 +8,22 @@
 #include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
 #include "sim/SimBusinessLayer.h"
+#include "sim/SimConfApp.h"
+#include "sim/SimConfStatus.h"
 
 namespace confui::test {
 
 // The conference's status event that says the meeting is ready.
 constexpr uint32_t kConfStatusReady = 8;
+
+// The local user's id in the conferences the tests simulate, and the
+// conference taking a user as the local one.
+constexpr uint32_t kLocalUserId = 16778240;
+inline void makeLocalUser(sim::SimConfApp& conference, uint32_t userId = kLocalUserId)
+{
+    conference.setMyUserId(userId);
+    conference.confStatus().setMyUserId(userId);
+}
 
 // The conference tells the in-meeting module brought up on `layer` that the
 // meeting is ready, and a second of the manual clock runs what readiness
