@@ -210,7 +210,7 @@ protected:
 private:
     void init();
     void createItems();
-    void createView();
+    void createView() override;
     void createTopbarView();
     void createButtonContainer();
     void initNotifications();

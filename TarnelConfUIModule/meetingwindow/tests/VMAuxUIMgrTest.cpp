@@ -29,10 +29,10 @@ TEST_F(VMAuxUIMgrTest, TheWindowOpensCentredOnAScreenOtherThanTheMeetingWindows)
         ui::Point contentOrigin;
     };
     const Case cases[] = {
-        { "meeting window on the second screen", ui::Rect(1500, 100, 700, 500), false, ui::Point(280, 202.5) },
-        { "meeting window on the first screen", ui::Rect(100, 100, 700, 500), false, ui::Point(1640, 152.5) },
-        { "meeting window on no screen", ui::Rect(-5000, -5000, 700, 500), false, ui::Point(1640, 152.5) },
-        { "one screen: the main screen", ui::Rect(100, 100, 700, 500), true, ui::Point(280, 202.5) },
+        { "meeting window on the second screen", ui::Rect(1500, 100, 700, 500), false, ui::Point { 280, 202.5 } },
+        { "meeting window on the first screen", ui::Rect(100, 100, 700, 500), false, ui::Point { 1640, 152.5 } },
+        { "meeting window on no screen", ui::Rect(-5000, -5000, 700, 500), false, ui::Point { 1640, 152.5 } },
+        { "one screen: the main screen", ui::Rect(100, 100, 700, 500), true, ui::Point { 280, 202.5 } },
     };
     for (const Case& c : cases) {
         TearDown();
