@@ -90,17 +90,6 @@ public:
     bool inCall { false };
 };
 
-class RecordingCallHistory final : public VMCallHistoryHelper {
-public:
-    void addMeetingCallHistory(const std::string& jid, const std::string& meeting, bool incoming, uint32_t status,
-                               int32_t audioOnly, const std::string& callID, base::Date) override
-    {
-        entries.push_back(jid + "|" + meeting + "|" + yesNo(incoming) + "|" + std::to_string(status) + "|"
-                          + std::to_string(audioOnly) + "|" + callID);
-    }
-    std::vector<std::string> entries;
-};
-
 // The module brought up over the simulated messenger, signed in as far as
 // the main window (whose chats panel records), with the real chat manager in
 // the root; the chat manager's windows and helpers not built yet are

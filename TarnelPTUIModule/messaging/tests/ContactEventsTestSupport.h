@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MessengerTestSupport.h"
+#include "VCommonUI/VPAlert.h"
 #include "base/Strings.h"
 #include "business/ITNPTAppPrimaryAPI.h"
 #include "chatlists/VMFileSharingWindowController.h"
@@ -16,11 +17,13 @@
 #include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
 #include "core/VMMessageAdapter.h"
+#include "core/VMPTAlertMgr.h"
 #include "core/VPLoader.h"
 #include "mainwindow/VPHangoutWindow2Controller.h"
 #include "mainwindow/VPMainWindowController.h"
 #include "messaging/VMChatMgr.h"
 #include "messaging/VPFriend.h"
+#include "phone/VMCallHistoryHelper.h"
 #include "ptui/test/PTRootStandIn.h"
 #include "settings/VMNotificationSettingHelper.h"
 #include "signin/VPLoginWindowController.h"
@@ -61,6 +64,14 @@ inline std::string jidsOf(const VMPTIMContentViewController::FriendList& rows)
 }
 
 inline std::string yesNo(bool flag) { return flag ? "YES" : "NO"; }
+
+// The text of the module's alert while it is on screen, else "".
+inline std::string shownAlertText()
+{
+    auto alerts = ptmanagers::alertMgr();
+    VPAlert* alert = alerts ? alerts->alert() : nullptr;
+    return alert && alert->isVisible() ? alert->alertContent() : std::string();
+}
 
 inline ui::WindowRef chatTestWindow()
 {
@@ -226,6 +237,25 @@ public:
     }
     void onCodeSnippetBundleDownloadSuccess() override { add("onCodeSnippetBundleDownloadSuccess"); }
     void onReloadFileContents() override { add("onReloadFileContents"); }
+    void updateSearchResult() override { add("updateSearchResult"); }
+    void onE2ESessionStateUpdate(const std::string& sessionID, uint32_t state) override
+    {
+        add("onE2ESessionStateUpdate " + sessionID + " " + std::to_string(state));
+    }
+    void onQuerySessionFilesResponse(const std::string& sessionID, const std::string& requestID, int32_t result,
+                                     const IDs& fileIDs, int64_t timeStamp) override
+    {
+        add("onQuerySessionFilesResponse " + sessionID + " " + requestID + " " + std::to_string(result) + " "
+            + joined(fileIDs) + " " + std::to_string(timeStamp));
+    }
+    void addGroupUser(const FriendRef& user, const std::string& sessionID) override
+    {
+        add("addGroupUser " + (user ? user->JID().value_or("nil") : "null") + " " + sessionID);
+    }
+    void onPublicRoomSearchBackWithCount(uint32_t count, uint32_t fromIndex) override
+    {
+        add("onPublicRoomSearchBackWithCount " + std::to_string(count) + " " + std::to_string(fromIndex));
+    }
 
     std::map<std::string, std::shared_ptr<RecordingChatView>> views;
     std::vector<MessageRef> received;
@@ -310,6 +340,22 @@ public:
     {
         m_log->add("removeuserFromBuddyGroup " + groupID + "|" + joined(jids));
     }
+    void removeChatSession(const std::string& sessionID) override { m_log->add("removeChatSession " + sessionID); }
+    void changeGroupNameWithSessionID(const std::string& sessionID, const std::string& name) override
+    {
+        m_log->add("changeGroupNameWithSessionID " + sessionID + "|" + name);
+    }
+    void removeUserWithJID(const std::string& jid, const std::string& sessionID) override
+    {
+        m_log->add("removeUserWithJID " + jid + "|" + sessionID);
+    }
+    void addUsersWithBuddies(const std::vector<std::shared_ptr<VMBuddyAdapter>>& buddies, const std::string& sessionID) override
+    {
+        std::vector<std::string> jids;
+        for (const auto& buddy : buddies)
+            jids.push_back(buddy ? buddy->m_jID.value_or("nil") : "null");
+        m_log->add("addUsersWithBuddies " + joined(jids) + "|" + sessionID);
+    }
 
     FriendList lastChats;
     std::shared_ptr<VPFriend> lastChat;
@@ -324,6 +370,34 @@ public:
     RecordingSettingHelper() = default;
     void turnOffSnoozeOrSchedule() override { ++turnedOff; }
     int turnedOff { 0 };
+};
+
+// The chat manager accepts file-upload progress and results and shows
+// nothing of them, so only a manager that writes them down shows what the
+// events pass on ("progress <request>|<ratio>", "done <request>|<web ID>").
+class UploadsChatMgr final : public VMChatMgr {
+public:
+    void onUploadFileProgressWithRequestID(const std::string& requestID, uint32_t ratio, uint32_t, uint32_t) override
+    {
+        lines.push_back("progress " + requestID + "|" + std::to_string(ratio));
+    }
+    void onUploadFileDoneWithRequestID(const std::string& requestID, const std::string& webID, int32_t) override
+    {
+        lines.push_back("done " + requestID + "|" + webID);
+    }
+    std::vector<std::string> lines;
+};
+
+// The call history (built by a later issue): the meeting calls it was told of, one line each.
+class RecordingCallHistory final : public VMCallHistoryHelper {
+public:
+    void addMeetingCallHistory(const std::string& jid, const std::string& meeting, bool incoming, uint32_t status,
+                               int32_t audioOnly, const std::string& callID, base::Date) override
+    {
+        entries.push_back(jid + "|" + meeting + "|" + yesNo(incoming) + "|" + std::to_string(status) + "|"
+                          + std::to_string(audioOnly) + "|" + callID);
+    }
+    std::vector<std::string> entries;
 };
 
 // The file-sharing window (built by a later issue).
@@ -360,9 +434,10 @@ inline void makeMainWindowsWithPanel(VPLoginWindowController& login, std::shared
 // The module brought up over the simulated messenger, signed in as far as
 // the main window: the sign-in window's controller makes the real main
 // window, and the root holds the real chat manager with its chat window open.
-// The contacts panel, the chat window, the notification settings and the
-// file-sharing window (classes not built yet) are recording neighbours
-// writing into one log; the invite window is the sign-in controller's own.
+// The contacts panel, the chat window, the notification settings, the call
+// history and the file-sharing window (classes not built yet) are recording
+// neighbours, the panel and the windows writing into one log; the invite
+// window is the sign-in controller's own.
 class ContactEventsTest : public MessengerFacadeTest {
 protected:
     void SetUp() override
@@ -376,7 +451,7 @@ protected:
         makers.notifySettingHelper = [helper = settings] { return helper; };
         chat = VMChatMgr::create(makers);
         chat->createChatWindow();
-        installRootWith({ nullptr, nullptr, chat, nullptr, nullptr });
+        installRootWith({ nullptr, nullptr, chat, nullptr, nullptr }, history);
         ptApp().setLoginType(100);
         makeMainWindowsWithPanel(login(), panel, m_main);
         login().createMainWindow();
@@ -425,6 +500,7 @@ protected:
     std::shared_ptr<CallLines> log = std::make_shared<CallLines>();
     std::shared_ptr<RecordingContactsPanel> panel = std::make_shared<RecordingContactsPanel>(log);
     std::shared_ptr<RecordingSettingHelper> settings = std::make_shared<RecordingSettingHelper>();
+    std::shared_ptr<RecordingCallHistory> history = std::make_shared<RecordingCallHistory>();
     std::shared_ptr<RecordingChatWindow> chatWindow;
     std::shared_ptr<VMChatMgr> chat;
 
