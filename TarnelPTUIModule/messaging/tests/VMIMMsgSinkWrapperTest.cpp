@@ -162,9 +162,15 @@ TEST_F(VMIMMsgSinkWrapperTest, EachEventReachesItsNeighboursInOrder)
           [](auto& b) { b.onBuddyInfoUpdated("bob@x", true); },
           { "updateFriend bob@x YES", "chat updateUserInfo bob@x YES", "posted kIM_UpdateInviteNotification" } },
         { "my presence", [](auto& b) { b.onMyPresenceChanged(); }, { "updateMyInfo me@x", "chat updateUserInfo me@x NO" } },
-        { "the buddy list",
-          [](auto& b) { b.onBuddyListUpdated(); },
-          { "updateSearchResult", "chat updateSearchResult" } },
+        { "the buddy list, and its rebuild half a second later",
+          [this](auto& b) {
+              b.onBuddyListUpdated();
+              advance(VMIMUserListEvents::kRefreshDelay);
+          },
+          { "updateSearchResult", "chat updateSearchResult", "cleanUpAllUesrContacts",
+            "addGroup Favorites|Favorites||contacts|small|-1", "addTipToGroup Favorites", "setHasLargeGroup NO",
+            "addGroup Contacts|Company Contacts||contacts|small|-1", "addGroup g3|Other Contacts|bob@x|contacts|small|-1",
+            "fininshUpdateAllUserContacts" } },
         { "a search by key", [](auto& b) { b.onSearchBuddyByKey("ann", 0); },
           { "addSearchResultFromWeb ann|", "files addSearchResultFromWeb ann|", "posted kIM_SearchBuddyByKey" } },
         { "contact groups",
@@ -176,12 +182,13 @@ TEST_F(VMIMMsgSinkWrapperTest, EachEventReachesItsNeighboursInOrder)
           { "removeBuddyGroups g1,g2", "addGroup g3|Other Contacts|bob@x|contacts|small|-1",
             "removeuserFromBuddyGroup g3|c@x" } },
         { "a contact request", [](auto& b) { b.notifySubscribeRequest("j", "hi"); }, { "notifySubscribeRequest j|hi" } },
-        { "the sessions",
-          [](auto& b) {
+        { "the sessions, and the chats list half a second later",
+          [this](auto& b) {
               b.onChatSessionListUpdated();
               b.onChatSessionUpdatedWithId("s1");
+              advance(VMIMUserListEvents::kRefreshDelay);
           },
-          { "onChatSessionUpdatedWithSessionId s1" } },
+          { "onChatSessionUpdatedWithSessionId s1", kChatsList } },
         { "typing", [](auto& b) { b.onInputStateChanged("s1", 1); }, { "chat inputStatus 1 s1" } },
         { "history without a session", [](auto& b) { b.onHistoryReqComplete("r", "", 3, 0); }, {} },
         { "history without a request", [](auto& b) { b.onHistoryReqComplete("", "s", 3, 0); }, {} },
