@@ -8,7 +8,6 @@
 
 #include "ContactEventsTestSupport.h"
 #include "MessengerTestSupport.h"
-#include "SinkBridgeTestSupport.h"
 #include "chatlists/VMChatNotificationWindowController.h"
 #include "chatview/VMChatViewController.h"
 #include "chatwindows/VMChatSingleChatWindow.h"
