@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "phone/VMCallHistoryHelper.h"
 #include "ptui/test/PTRootStandIn.h"
 #include "settings/VMNotificationSettingHelper.h"
+#include "sim/CallLog.h"
 #include "signin/VPLoginWindowController.h"
 #include "ui/Window.h"
 
@@ -78,74 +80,43 @@ inline ui::WindowRef chatTestWindow()
     return ui::Window::create(ui::Rect(0, 0, 400, 300), ui::WindowStyle::Titled);
 }
 
-// The view controller of one session (built by a later issue), writing
-// "<session> <what it was told>" lines.
-class RecordingChatView final : public VMChatViewController {
+// While it lives, writes the calls of the named operations made on the
+// simulated business layer into the log, in order with the neighbours'
+// lines: "<object> <operation>(<arguments>)", the object being the answering
+// one of several ("session ann@x") or else the interface.
+class BusinessCallsInLog {
 public:
-    RecordingChatView(std::string sessionID, std::shared_ptr<CallLines> log, bool isGroup = false)
-        : m_sessionID(std::move(sessionID))
-        , m_log(std::move(log))
-        , m_isGroup(isGroup)
+    BusinessCallsInLog(sim::CallLog& calls, std::shared_ptr<CallLines> log, std::set<std::string> operations)
+        : m_calls(calls)
     {
+        m_listener = calls.addListener([log = std::move(log), operations = std::move(operations)](const sim::CallRecord& call) {
+            if (operations.contains(call.operation))
+                log->add((call.object.empty() ? call.interfaceName : call.object) + " " + call.operation + "("
+                         + call.arguments + ")");
+        });
     }
-    std::string sessionId() override { return m_sessionID; }
-    bool isGroupChat() override { return m_isGroup; }
-    std::string syncRequestID() override { return syncRequest; }
-    std::optional<IDs> visableUserJids() override { return visibleJIDs; }
-    uint64_t iChatViewFlag() override { return flag; }
-    void setIChatViewFlag(uint64_t value) override { flag = value; }
-
-    void receiveMessage(const MessageRef& message, bool scroll, bool unread) override
-    {
-        add("receiveMessage " + message->m_msgID.value_or("nil") + " " + yesNo(scroll) + " " + yesNo(unread));
-    }
-    void messageSendFailed(const MessageRef& message) override { add("messageSendFailed " + message->m_msgID.value_or("nil")); }
-    void onMessageRevoked(const base::Notification&) override { add("onMessageRevoked"); }
-    void editMessageBack(const base::Dictionary&) override { add("editMessageBack"); }
-    void onSyncMessagesBack(const base::Notification&) override { add("onSyncMessagesBack"); }
-    void updateAttachmentWithMessageID(const std::string& id) override { add("updateAttachment " + id); }
-    void updateFileProgressWithMessageID(const std::string& id, int64_t ratio, int64_t size, int64_t speed) override
-    {
-        add("updateFileProgress " + id + " " + std::to_string(ratio) + " " + std::to_string(size) + " " + std::to_string(speed));
-    }
-    void fileUplaodedWithMessageID(const std::string& id, uint32_t result) override
-    {
-        add("fileUplaoded " + id + " " + std::to_string(result));
-    }
-    void updateWebHookMessageForURL(const std::string& url, const ui::ImageRef& image) override
-    {
-        add("updateWebHook " + url + " " + (image ? "image" : "nil"));
-    }
-    void responseMessage(const std::string& text) override { add("responseMessage " + text); }
-    void cleanUpUnreadMessages() override { add("cleanUpUnreadMessages"); }
-    void updateUI() override { add("updateUI"); }
-    void offline() override { add("offline"); }
-    void removeGroupUser(const std::string& jid) override { add("removeGroupUser " + jid); }
-    void inputStatusChangedWithStatus(uint32_t status) override { add("inputStatus " + std::to_string(status)); }
-    void updateUIByChatViewFlag() override { add("updateUIByChatViewFlag " + std::to_string(flag)); }
-    void refreshAllCodeSnippetMsg() override { add("refreshAllCodeSnippetMsg " + std::to_string(flag)); }
-    void stopAnimation() override { add("stopAnimation"); }
-    void onGroupNotificationChanged(int64_t value) override { add("onGroupNotificationChanged " + std::to_string(value)); }
-    void cleanDraft() override { add("cleanDraft"); }
-    void startScreenshot() override { add("startScreenshot"); }
-    void screenShotReceivedWithInfo(const std::shared_ptr<VMScreenShotItem>&) override { add("screenShotReceived"); }
-    void onCodeSnippetBtnClicked() override { add("onCodeSnippetBtnClicked"); }
-    void onCodeSnippetEdit(const MessageRef& message) override { add("onCodeSnippetEdit " + message->m_msgID.value_or("nil")); }
-
-    std::string syncRequest;
-    std::optional<IDs> visibleJIDs;
-    uint64_t flag { 0 };
+    ~BusinessCallsInLog() { m_calls.removeListener(m_listener); }
+    BusinessCallsInLog(const BusinessCallsInLog&) = delete;
+    BusinessCallsInLog& operator=(const BusinessCallsInLog&) = delete;
 
 private:
-    void add(const std::string& line) { m_log->add(m_sessionID + " " + line); }
-
-    std::string m_sessionID;
-    std::shared_ptr<CallLines> m_log;
-    bool m_isGroup;
+    sim::CallLog& m_calls;
+    sim::CallLog::ListenerId m_listener;
 };
 
+// Cleans up the panes the window made that are still live, as closing the
+// window would.
+inline void cleanUpPanesOf(const VMChatWindowController& window)
+{
+    for (const auto& pane : window.sessionViewControllers()) {
+        if (!pane->isCleanedUp())
+            pane->cleanUp();
+    }
+}
+
 // The chat window (built by a later issue): a real window, the sessions it
-// holds with recording view controllers, and "chat <what it was told>" lines.
+// holds with the panes it makes for them as the product's window does, and
+// "chat <what it was told>" lines.
 class RecordingChatWindow final : public VMChatWindowController {
 public:
     explicit RecordingChatWindow(std::shared_ptr<CallLines> log)
@@ -153,14 +124,19 @@ public:
     {
     }
     void loadWindow() override { setWindow(chatTestWindow()); }
-    std::shared_ptr<RecordingChatView> open(const std::string& sessionID, bool isGroup = false)
+    // The session's pane in a tab of this window, made on first use.
+    std::shared_ptr<VMChatViewController> open(const std::string& sessionID)
     {
         auto& view = views[sessionID];
-        if (!view)
-            view = std::make_shared<RecordingChatView>(sessionID, m_log, isGroup);
+        if (!view) {
+            view = createViewControllerWithSessionID(sessionID, false);
+            addSessionWithViewController(view);
+        }
         return view;
     }
 
+    // The views this window supplies to the panes it makes.
+    VMChatPaneViews paneViews() override { return paneParts; }
     void cleanUp() override { add("cleanUp"); }
     std::string currentSessionID() override { return current; }
     std::shared_ptr<VMChatViewController> getChatController(const std::string& sessionID) override
@@ -257,7 +233,8 @@ public:
         add("onPublicRoomSearchBackWithCount " + std::to_string(count) + " " + std::to_string(fromIndex));
     }
 
-    std::map<std::string, std::shared_ptr<RecordingChatView>> views;
+    std::map<std::string, std::shared_ptr<VMChatViewController>> views;
+    VMChatPaneViews paneParts;
     std::vector<MessageRef> received;
     std::string current;
     std::optional<IDs> visibleJIDs;
@@ -462,6 +439,8 @@ protected:
     void TearDown() override
     {
         VMFileSharingWindowController::setDefaultWindowController(nullptr);
+        if (chatWindow)
+            cleanUpPanesOf(*chatWindow);
         if (m_main)
             m_main->cleanUp();
         m_main.reset();

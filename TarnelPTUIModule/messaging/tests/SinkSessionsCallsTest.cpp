@@ -162,11 +162,10 @@ TEST_F(SinkSessionsCallsTest, OutdatedHistoryGoesToTheChatManager)
     log->lines.clear();
     raise(&Messenger::OnOutdatedHistoryRemoved, std::vector<QorString> { "s1", "", "s2" });
     const uint64_t reload = VMChatViewController::kReloadMessagesFlag | VMChatViewController::kReloadContentsFlag;
-    EXPECT_EQ(chatWindow->views.at("s1")->flag, reload);
-    EXPECT_EQ(chatWindow->views.at("s2")->flag, reload) << "reloaded when it is shown next";
-    EXPECT_EQ(chatWindow->views.at("s3")->flag, 0u);
-    EXPECT_EQ(log->lines, (std::vector<std::string> { "s1 updateUIByChatViewFlag " + std::to_string(reload),
-                                                      "chat onReloadFileContents" }))
+    EXPECT_EQ(chatWindow->views.at("s2")->iChatViewFlag(), reload) << "reloaded when it is shown next";
+    EXPECT_EQ(chatWindow->views.at("s3")->iChatViewFlag(), 0u);
+    EXPECT_EQ(log->lines, std::vector<std::string> { "chat onReloadFileContents" });
+    EXPECT_EQ(chatWindow->views.at("s1")->iChatViewFlag() & VMChatViewController::kReloadContentsFlag, 0u)
         << "the one on screen reloads now";
 }
 
