@@ -155,22 +155,26 @@ TEST_F(VMChatMgrResourcesTest, TheCodeSnippetAddOnResumesTheWaitingAction)
     auto* defaults = base::UserDefaults::standardUserDefaults();
     ASSERT_FALSE(defaults->boolForKey(VMChatViewController::kShowCodeSnippetSetting));
 
+    // Snippets waiting for the add-on: the pane's refresh clears the mark.
+    ann->setIChatViewFlag(VMChatViewController::kRefreshCodeSnippetsFlag);
     manager.setDownloadCodeSnippetSession("ann@x");
     VMDownloadMgr::setInstalledForTesting(VMDownloadMgr::kCodeSnippetAddon, true); // the download installed it
     manager.onCodeSnippetBundleDownload(true);
     EXPECT_EQ(log->lines, std::vector<std::string> { "chat onCodeSnippetBundleDownloadSuccess" });
     EXPECT_TRUE(defaults->boolForKey(VMChatViewController::kShowCodeSnippetSetting))
         << "the pane's button click went on: every pane shows the button from now on";
-    EXPECT_EQ(ann->iChatViewFlag(), 0u) << "the popped-out pane was told to refresh its snippets, and did";
+    EXPECT_EQ(ann->iChatViewFlag(), 0u) << "the popped-out pane was told to refresh its snippets";
     EXPECT_TRUE(manager.downloadCodeSnippetSession().empty());
 
     log->lines.clear();
     defaults->setBool(false, VMChatViewController::kShowCodeSnippetSetting);
     manager.setDownloadCodeSnippetSession("ann@x");
     manager.setDownloadCodeSnippetMsgId("m1");
+    ann->setIChatViewFlag(VMChatViewController::kRefreshCodeSnippetsFlag);
     manager.onCodeSnippetBundleDownload(false);
     VMDownloadMgr::setInstalledForTesting(VMDownloadMgr::kCodeSnippetAddon, false);
     EXPECT_TRUE(log->lines.empty());
+    EXPECT_EQ(ann->iChatViewFlag(), VMChatViewController::kRefreshCodeSnippetsFlag) << "no add-on: nothing to refresh";
     EXPECT_FALSE(defaults->boolForKey(VMChatViewController::kShowCodeSnippetSetting));
     EXPECT_TRUE(manager.downloadCodeSnippetMsgId().empty()) << "a failure clears the waiting action";
 }
