@@ -27,7 +27,7 @@
 #include "core/VPPTMediaHelper.h"
 #include "mainwindow/PTTranscodeLauncher.h"
 #include "phone/VMCorvaneInteractionMgr.h"
-#include "base/CodeBundle.h"
+#include "ptui/test/ConverterInTestBundle.h"
 #include "ptui/test/PreMeetingTest.h"
 #include "qorlib/IVelaAppPropData.h"
 #include "qorlib/QorSettings.h"
@@ -185,25 +185,14 @@ TEST_F(PTSinkDirectSlotsTest, IPCEventsPostTheirNotificationsAndSendTheProfileTo
 // is recorded instead of run.
 TEST_F(PTSinkDirectSlotsTest, RecordingsToConvertAreTheExistingOnesDecoded)
 {
-    base::CodeBundle::setMainBundlePath(tempDir() / "Host.app");
-    const std::filesystem::path converter = base::CodeBundle::executablePath(PTTranscodeLauncher::transcodeAppPath());
-    std::filesystem::create_directories(converter.parent_path());
-    std::ofstream(converter) << "converter";
-    std::vector<std::vector<std::string>> launches;
-    ui::Workspace::sharedWorkspace()->setLauncher(
-        [&](const std::filesystem::path&, const std::vector<std::string>& arguments, const std::string&) {
-            launches.push_back(arguments);
-            return ui::RunningApplicationRef();
-        });
+    ConverterInTestBundle converter(tempDir());
     const auto existing = touch("a b.vela");
     const std::string paths = (tempDir() / "a%20b.vela").string() + ";" + (tempDir() / "missing.vela").string();
 
     sink().OnTranscodeRecordings(QorText(paths), 42);
     sink().OnTranscodeRecordings(QorText(), 43);
-    ui::Workspace::sharedWorkspace()->setLauncher(nullptr);
-    base::CodeBundle::resetMainBundlePath();
 
-    EXPECT_EQ(launches, (std::vector<std::vector<std::string>> {
+    EXPECT_EQ(converter.launches, (std::vector<std::vector<std::string>> {
                             PTTranscodeLauncher::transcodeArguments({ existing.string() }, "42", false) }))
         << "one converter, for the existing recording, not playing it";
 }

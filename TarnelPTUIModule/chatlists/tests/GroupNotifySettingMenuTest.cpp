@@ -12,7 +12,7 @@
 #include "chatlists/GroupNotifySettingMenu.h"
 #include "core/VPLoader.h"
 #include "messaging/VMChatMgr.h"
-#include "ptui/test/ChatMgrRootStandIn.h"
+#include "ptui/test/PTRootStandIn.h"
 #include "ptui/test/PreMeetingTest.h"
 #include "settings/VMNotificationSettingHelper.h"
 #include "ui/ControlState.h"
@@ -44,7 +44,7 @@ protected:
         PreMeetingTest::SetUp();
         VMChatMgr::Makers makers;
         makers.notifySettingHelper = [this] { return settings; };
-        ChatMgrRootStandIn::install(VMChatMgr::create(makers));
+        installRootWith({ nullptr, nullptr, VMChatMgr::create(makers), nullptr, nullptr });
         menu = GroupNotifySettingMenu::create();
         menu->setGroupId("g@conf");
     }

@@ -1,25 +1,52 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
+#include "ChatPaneNewChatTestSupport.h"
+#include "VCommonUI/VMPTTokenCells.h"
 #include "chatview/VMChatViewController.h"
+#include "chatwindows/VMChatInviteTextView.h"
+#include "ui/TextStorage.h"
 
 namespace ptui::test {
 
-// The create view, with the creation of the chat itself left out: it counts
-// the calls that would create it.
-class CreateViewPane final : public VMChatViewController {
+// Appends a recipient token of that name and JID to the create view's box.
+inline void addRecipientToken(VMChatInviteTextView& box, const std::string& name, const std::string& jid)
+{
+    auto token = VMChatInviteCell::create();
+    token->setName(name);
+    token->setJid(jid);
+    box.textStorage()->appendAttributedString(token->attachmentString());
+}
+
+// The create view as the chat window makes it and hosts it in a tab, with
+// one recipient (Ann) in its box: each time the view goes on creating the
+// chat, it asks the window to open the chat with her.
+class CreateViewForAnn {
 public:
-    static std::shared_ptr<CreateViewPane> make()
+    static constexpr const char* kAnn = "ann@x";
+
+    explicit CreateViewForAnn(std::shared_ptr<RecordingChatWindowHost> views)
+        : window(std::make_shared<NewChatWindowHost>(std::move(views)))
+        , pane(window->createViewControllerWithSessionID(VMChatViewController::kAddChatSessionID, true))
     {
-        std::shared_ptr<CreateViewPane> pane(new CreateViewPane());
-        pane->init();
-        pane->setSessionId(kAddChatSessionID);
-        pane->setIsCreateView(true);
-        return pane;
+        window->addSessionWithViewController(pane);
+        addRecipientToken(*pane->inviteTextView(), "Ann", kAnn);
     }
-    void createNewChat() override { ++creations; }
-    int creations { 0 };
+    ~CreateViewForAnn() { pane->cleanUp(); }
+    CreateViewForAnn(const CreateViewForAnn&) = delete;
+    CreateViewForAnn& operator=(const CreateViewForAnn&) = delete;
+
+    // How often the view went on creating the chat.
+    long creations() const
+    {
+        return std::count(window->calls.begin(), window->calls.end(), std::string("updateNewChatWithSessionID ") + kAnn);
+    }
+
+    std::shared_ptr<NewChatWindowHost> window;
+    std::shared_ptr<VMChatViewController> pane;
 };
 
 } // namespace ptui::test

@@ -19,7 +19,7 @@
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPLoader.h"
 #include "messaging/VMChatMgr.h"
-#include "ptui/test/ChatMgrRootStandIn.h"
+#include "ptui/test/PTRootStandIn.h"
 #include "sim/SimChatSession.h"
 #include "sim/SimMessage.h"
 #include "ui/Color.h"
@@ -118,7 +118,7 @@ protected:
             return std::make_shared<PlainSingleChatWindow>(shown);
         };
         auto chats = VMChatMgr::create(makers);
-        ChatMgrRootStandIn::install(chats);
+        installRootWith({ nullptr, nullptr, chats, nullptr, nullptr });
         m_rootReplaced = true;
         chats->startSingleChatWindowWithViewController(pane, {}, {});
     }

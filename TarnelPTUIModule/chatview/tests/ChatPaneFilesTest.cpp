@@ -206,28 +206,28 @@ TEST_F(ChatPaneFilesTest, PicturesInsideTheTextGoUnchangedOrReencoded)
 
 TEST_F(ChatPaneFilesTest, CreateViewKeepsChosenFilesAndCreatesTheChat)
 {
-    auto create = CreateViewPane::make();
+    CreateViewForAnn created(host);
+    auto& create = *created.pane;
     const auto png = picture("pending.png", 4, 4);
     const auto text = sparseFile("pending.txt", 4);
 
     choose({}, false);
-    create->onSendPicture(*create->sendPictureButton());
-    EXPECT_EQ(create->creations, 0) << "cancelling the picture panel creates nothing";
-    create->onSendFile(*create->sendFileButton());
-    EXPECT_EQ(create->creations, 1) << "cancelling the file panel goes on creating";
+    create.onSendPicture(*create.sendPictureButton());
+    EXPECT_EQ(created.creations(), 0) << "cancelling the picture panel creates nothing";
+    create.onSendFile(*create.sendFileButton());
+    EXPECT_EQ(created.creations(), 1) << "cancelling the file panel goes on creating";
 
     choose({ png });
-    create->onSendPicture(*create->sendPictureButton());
+    create.onSendPicture(*create.sendPictureButton());
     choose({ text });
-    create->onSendFile(*create->sendFileButton());
-    EXPECT_EQ(create->creations, 3);
+    create.onSendFile(*create.sendFileButton());
+    EXPECT_EQ(created.creations(), 3);
     EXPECT_TRUE(sent().empty());
-    ASSERT_EQ(create->sendFiles().size(), 2u);
-    EXPECT_EQ(create->sendFiles()[0]["path"].stringValue(), png.string());
-    EXPECT_TRUE(create->sendFiles()[0]["isImage"].boolValue());
-    EXPECT_EQ(create->sendFiles()[1]["path"].stringValue(), text.string());
-    EXPECT_FALSE(create->sendFiles()[1]["isImage"].boolValue());
-    create->cleanUp();
+    ASSERT_EQ(create.sendFiles().size(), 2u);
+    EXPECT_EQ(create.sendFiles()[0]["path"].stringValue(), png.string());
+    EXPECT_TRUE(create.sendFiles()[0]["isImage"].boolValue());
+    EXPECT_EQ(create.sendFiles()[1]["path"].stringValue(), text.string());
+    EXPECT_FALSE(create.sendFiles()[1]["isImage"].boolValue());
 }
 
 } // namespace

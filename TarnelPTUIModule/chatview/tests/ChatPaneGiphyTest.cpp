@@ -182,18 +182,18 @@ TEST_F(ChatPaneGiphyTest, FoldingStopsTheSpinnerAndUnfoldingKeepsTheListAtItsEnd
 
 TEST_F(ChatPaneGiphyTest, AGiphySentFromTheCreateViewWaitsForTheChat)
 {
-    auto create = CreateViewPane::make();
-    create->sendGiphyMessageWithBody("", "g1");
-    EXPECT_EQ(create->creations, 0);
-    EXPECT_TRUE(create->paraDictOfCreateChat().empty());
+    CreateViewForAnn created(host);
+    auto& create = *created.pane;
+    create.sendGiphyMessageWithBody("", "g1");
+    EXPECT_EQ(created.creations(), 0);
+    EXPECT_TRUE(create.paraDictOfCreateChat().empty());
 
-    create->sendGiphyMessageWithBody("Bob sent a GIF", "g1");
-    EXPECT_EQ(create->creations, 1);
-    EXPECT_EQ(create->paraDictOfCreateChat(),
+    create.sendGiphyMessageWithBody("Bob sent a GIF", "g1");
+    EXPECT_EQ(created.creations(), 1);
+    EXPECT_EQ(create.paraDictOfCreateChat(),
               (base::Dictionary { { "Type", int64_t(0) }, { "Body", std::string("Bob sent a GIF") },
                                   { "GiphyID", std::string("g1") } }));
     EXPECT_TRUE(calls().calls(&IVelaMessenger::SendGiphyMessage).empty());
-    create->cleanUp();
 }
 
 } // namespace

@@ -18,6 +18,9 @@
 #include "ui/Font.h"
 #include "business/IVelaMessenger.h"
 #include "business/MessengerRecords.h"
+#include "business/IVelaBuddy.h"
+#include "business/IVelaGroup.h"
+#include "sim/SimGroup.h"
 #include "ui/Pasteboard.h"
 #include "ui/TextStorage.h"
 #include "ui/Window.h"
@@ -25,32 +28,16 @@
 namespace ptui::test {
 namespace {
 
-// The mention popup, shown with one member selected (or none).
-class RecordingMentionPopup final : public VMChatGroupListWindowController {
-public:
-    static std::shared_ptr<RecordingMentionPopup> create()
-    {
-        std::shared_ptr<RecordingMentionPopup> popup(new RecordingMentionPopup());
-        popup->setWindow(ui::Window::create(ui::Rect(0, 0, 200, 100), ui::WindowStyle::Borderless));
-        popup->window()->orderFront();
-        return popup;
-    }
-    std::optional<base::Dictionary> getSelectedUserInfo() override { return selected; }
-    void selectNextUser() override { moves.push_back("next"); }
-    void selectPreviousUser() override { moves.push_back("previous"); }
-    void removeFromPrarentWindow(const ui::WindowRef&) override { ++removals; }
-
-    std::optional<base::Dictionary> selected;
-    std::vector<std::string> moves;
-    int removals { 0 };
-};
-
 class ChatPaneInputTest : public ChatPaneTest {
 protected:
     void SetUp() override
     {
         ChatPaneTest::SetUp();
-        group("g1");
+        // Ann and Andy are members of the group; the pane lists them as it opens.
+        std::vector<IVelaBuddy*> members { &peer("ann@x", "Ann"), &peer("andy@x", "Andy") };
+        auto& team = group("g1");
+        team.setMembers(members);
+        team.setAnswer(&IVelaGroup::AmIInGroup, true);
         pane = makePane("g1");
         host->addSessionWithViewController(pane);
         host->window()->contentView()->addSubview(pane->view());
@@ -59,13 +46,19 @@ protected:
     }
     void TearDown() override
     {
-        VMChatGroupListWindowController::setDefaultWindowControllerForTesting(nullptr);
         pane.reset();
         ChatPaneTest::TearDown();
     }
 
     RecordingInputBox& box() { return inputBox(); }
     std::shared_ptr<RecordingInputBox> boxRef() { return host->inputBoxes.back(); }
+    // The module's mention popup.
+    VMChatGroupListWindowController& popup() { return *VMChatGroupListWindowController::defaultWindowController(); }
+    std::string selectedName()
+    {
+        const auto selected = popup().getSelectedUserInfo();
+        return selected ? (*selected)["name"].stringValue() : "none";
+    }
     // Typed character by character, as the keyboard does.
     void type(const std::string& text)
     {
@@ -168,32 +161,38 @@ TEST_F(ChatPaneInputTest, DeleteGivesATypedEmojiBackAsTextAndRemovesAPanelEmoji)
 
 TEST_F(ChatPaneInputTest, EnterWithAMemberSelectedInsertsTheMentionAndSendsNothing)
 {
-    auto popup = RecordingMentionPopup::create();
-    VMChatGroupListWindowController::setDefaultWindowControllerForTesting(popup);
     type("hi @an");
     // The popup, shown, keeps the start of the key as the mention's place.
+    ASSERT_TRUE(popup().isVisible());
     EXPECT_EQ(box().atLocation(), 4);
     EXPECT_EQ(box().getUserNameWhenSelectionChange(), "an");
     EXPECT_EQ(box().keyRange(), (base::Range { 4, 2 }));
+    ASSERT_EQ(popup().data().size(), 2u) << "Ann and Andy";
+    const std::string first = selectedName();
+    const std::string second = (*popup().data()[1].dictionary())["name"].stringValue();
 
     box().doCommandBySelector("moveDown:");
+    EXPECT_EQ(selectedName(), second);
     box().doCommandBySelector("moveUp:");
-    EXPECT_EQ(popup->moves, (std::vector<std::string> { "next", "previous" }));
+    EXPECT_EQ(selectedName(), first);
+    box().doCommandBySelector("moveDown:");
 
-    popup->selected = base::Dictionary { { "name", "Ann" }, { "jid", "ann@x" } };
-    popup->removals = 0; // typing the key moved and closed the popup already
     box().doCommandBySelector("insertNewline:");
-    EXPECT_EQ(popup->removals, 1);
+    EXPECT_FALSE(popup().isVisible()) << "Enter closes the popup";
     EXPECT_EQ(box().string(), "hi @an") << "the mention goes in 0.1 s later";
+    EXPECT_EQ(calls().count(&IVelaMessenger::SendMessage), 0u);
     advance(0.1);
     auto mention = cellAt<VMPTAtUserCell>(3);
     ASSERT_TRUE(mention);
-    EXPECT_EQ(mention->name(), "@Ann");
-    EXPECT_EQ(mention->jid(), "ann@x");
+    EXPECT_EQ(mention->name(), "@" + second);
+    EXPECT_EQ(mention->jid(), second == "Ann" ? "ann@x" : "andy@x");
     EXPECT_EQ(base::substringWithRange(box().string(), { 4, 1 }), " ");
 
-    // Without a selected member Enter is left to the text system.
-    popup->selected.reset();
+    // Shown without a selected member, Enter is left to the text system.
+    type(" @an");
+    ASSERT_TRUE(popup().isVisible());
+    popup().setData({});
+    EXPECT_EQ(popup().getSelectedUserInfo(), std::nullopt);
     EXPECT_FALSE(pane->doCommandBySelector(box(), "insertNewline:"));
 }
 
@@ -217,10 +216,11 @@ TEST_F(ChatPaneInputTest, EnterSendsAndShiftEnterBreaksTheLine)
 
 TEST_F(ChatPaneInputTest, EscapeClosesTheMentionPopup)
 {
-    auto popup = RecordingMentionPopup::create();
-    VMChatGroupListWindowController::setDefaultWindowControllerForTesting(popup);
+    type("@an");
+    ASSERT_TRUE(popup().isVisible());
     EXPECT_TRUE(pane->doCommandBySelector(box(), "cancelOperation:"));
-    EXPECT_EQ(popup->removals, 1);
+    EXPECT_FALSE(popup().isVisible());
+    EXPECT_EQ(popup().window()->parentWindow(), nullptr) << "taken off the chat window";
 }
 
 TEST_F(ChatPaneInputTest, OnlyAnAtAfterWhiteSpaceInAGroupOfMineStartsAMention)

@@ -21,7 +21,7 @@
 #include "core/VPLoader.h"
 #include "messaging/VMChatMgr.h"
 #include "messaging/VMIMMsgSinkWrapper.h"
-#include "ptui/test/ChatMgrRootStandIn.h"
+#include "ptui/test/PTRootStandIn.h"
 #include "sim/SimChatSession.h"
 #include "sim/SimLinkCrawler.h"
 #include "ui/TextContainer.h"
@@ -45,7 +45,7 @@ protected:
             return std::make_shared<PlainSingleChatWindow>(controller);
         };
         auto chats = VMChatMgr::create(makers);
-        ChatMgrRootStandIn::install(chats);
+        installRootWith({ nullptr, nullptr, chats, nullptr, nullptr });
         chats->startSingleChatWindowWithViewController(pane, { 200, 200 }, ui::Rect(0, 0, 10, 10));
         // The module's messaging sink, as the IM message helper will make it, hears the crawler.
         m_bridge = VMIMMsgSinkWrapper::create();

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ChatPaneCreateViewTestSupport.h"
 #include "ChatPaneNewChatTestSupport.h"
 #include "VCommonUI/VMPTTokenCells.h"
 #include "business/IVelaBuddy.h"
@@ -43,13 +44,7 @@ protected:
         ChatPaneTest::TearDown();
     }
 
-    void addToken(const std::string& name, const std::string& jid)
-    {
-        auto token = VMChatInviteCell::create();
-        token->setName(name);
-        token->setJid(jid);
-        box->textStorage()->appendAttributedString(token->attachmentString());
-    }
+    void addToken(const std::string& name, const std::string& jid) { addRecipientToken(*box, name, jid); }
     void type(const std::string& text)
     {
         box->setSelectedRange({ box->textStorage()->length(), 0 });

@@ -30,7 +30,7 @@
 #include "emoji/VMCodeEditMgr.h"
 #include "emoji/VMCodeSnippetUploadDownloadMgr.h"
 #include "messaging/VMChatMgr.h"
-#include "ptui/test/ChatMgrRootStandIn.h"
+#include "ptui/test/PTRootStandIn.h"
 #include "ptui/test/RecordingBubble.h"
 #include "sim/SimMessage.h"
 #include "ui/AttributedString.h"
@@ -135,7 +135,7 @@ protected:
         VMChatMgr::Makers makers;
         makers.chatWindow = [this] { return host; };
         makers.bubble = [bubble] { return bubble; };
-        ChatMgrRootStandIn::install(VMChatMgr::create(makers));
+        installRootWith({ nullptr, nullptr, VMChatMgr::create(makers), nullptr, nullptr });
         m_rootReplaced = true;
         return bubble;
     }

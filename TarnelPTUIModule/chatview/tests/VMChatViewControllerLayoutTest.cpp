@@ -11,7 +11,7 @@
 #include "ui/Event.h"
 #include "core/VPLoader.h"
 #include "messaging/VMChatMgr.h"
-#include "ptui/test/ChatMgrRootStandIn.h"
+#include "ptui/test/PTRootStandIn.h"
 
 namespace ptui::test {
 namespace {
@@ -38,7 +38,7 @@ protected:
         makers.chatWindow = [this] { return host; };
         auto chats = VMChatMgr::create(makers);
         chats->createChatWindow();
-        ChatMgrRootStandIn::install(chats);
+        installRootWith({ nullptr, nullptr, chats, nullptr, nullptr });
         m_rootReplaced = true;
     }
 

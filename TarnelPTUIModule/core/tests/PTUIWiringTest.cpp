@@ -47,7 +47,6 @@
 #include "phone/VMCallHistoryHelper.h"
 #include "phone/VMSIPCallHelper.h"
 #include "signin/VPNewVersionUpdateWindowController.h"
-#include "ptui/test/ChatMgrRootStandIn.h"
 #include "ptui/test/PreMeetingTest.h"
 #include "signin/VPLoginWindowController.h"
 #include "sim/SimPTApp.h"
@@ -184,6 +183,18 @@ std::vector<Wired> doorwayAccessors()
     };
 }
 
+// Puts a root made as the module makes it in the shared place, except that
+// its factory makes no chat manager: a held object removed from the module.
+void installRootWithoutChatMgr()
+{
+    class WithoutChatMgr final : public VPLoaderFactory {
+    public:
+        std::shared_ptr<VMChatMgr> createChatMgr() override { return nullptr; }
+        std::shared_ptr<VMChatMgr> createUserNotificationChatMgr() override { return nullptr; }
+    };
+    VPLoader::setSharedInstance(VPLoader::create(std::make_shared<WithoutChatMgr>()));
+}
+
 class PTUIWiringTest : public PreMeetingTest {
 protected:
     void SetUp() override
@@ -275,7 +286,7 @@ TEST_F(PTUIWiringTest, EveryMemberOfTheSignedInModuleGoesWithTheModule)
 // name; the creation and teardown orders stay quiet.
 TEST_F(PTUIWiringTest, AHeldObjectMissingFromTheLiveModuleFailsTheRunningTestWithItsName)
 {
-    ChatMgrRootStandIn::install(nullptr);
+    installRootWithoutChatMgr();
     EXPECT_NONFATAL_FAILURE(ptmanagers::chatMgr(), "ptmanagers.chatMgr");
 
     VPPTAppInterfaceAdapter::sharedInstance()->setMessengerHelper(nullptr);
@@ -303,7 +314,7 @@ TEST_F(PTUIWiringTest, TheRunningClientsReporterLogsAMissingObjectOnce)
             errors.emplace_back(message);
     });
     ptmanagers::setMissingReporter(nullptr);
-    ChatMgrRootStandIn::install(nullptr);
+    installRootWithoutChatMgr();
     EXPECT_EQ(ptmanagers::chatMgr(), nullptr);
     EXPECT_EQ(ptmanagers::chatMgr(), nullptr);
     base::Log::setSink(nullptr);

@@ -2,6 +2,7 @@
 // confirmation and the meeting details.
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "MeetingListTestSupport.h"
 #include "VCommonUI/VPBundleHelper.h"
@@ -10,7 +11,7 @@
 #include "core/VMPTAlertMgr.h"
 #include "VCommonUI/VPAlert.h"
 #include "mainwindow/list/VPMeetingListActionImp.h"
-#include "mainwindow/PTTranscodeLauncher.h"
+#include "ptui/test/ConverterInTestBundle.h"
 #include "mainwindow/list/VMMeetingItemDeletingConfirm.h"
 #include "mainwindow/list/VPMeetingDetailsWindowController.h"
 #include "ui/Pasteboard.h"
@@ -21,22 +22,14 @@
 namespace mainwindow::test {
 namespace {
 
-// The recording converter, declared for a later issue: what it was asked to play.
-class PlayingLauncher final : public PTTranscodeLauncher {
-public:
-    void launchTranscodeAppWithFileName(const std::string& path, bool shouldPlay) override
-    {
-        played.push_back(path + (shouldPlay ? " play" : ""));
-    }
-    std::vector<std::string> played;
-};
+using ptui::test::ConverterInTestBundle;
 
 class VPMeetingListActionsTest : public MeetingListTest {
 protected:
     void SetUp() override
     {
         MeetingListTest::SetUp();
-        PTTranscodeLauncher::setSharedForTesting(launcher);
+        converter.emplace(tempDir());
         ui::Workspace::sharedWorkspace()->setOpener([this](const ui::OpenRequest& request) {
             opened.push_back(request);
             return true;
@@ -45,7 +38,7 @@ protected:
     void TearDown() override
     {
         ui::Workspace::sharedWorkspace()->setOpener(nullptr);
-        PTTranscodeLauncher::setSharedForTesting(nullptr);
+        converter.reset();
         MeetingListTest::TearDown();
     }
     std::string recordingFile()
@@ -55,7 +48,8 @@ protected:
         return path.string();
     }
 
-    std::shared_ptr<PlayingLauncher> launcher = std::make_shared<PlayingLauncher>();
+    // The module's own launcher starts the converter of the test's bundle.
+    std::optional<ptui::test::ConverterInTestBundle> converter;
     std::vector<ui::OpenRequest> opened;
 };
 
@@ -151,7 +145,7 @@ TEST_F(VPMeetingListActionsTest, RecordingsPlayOrRevealWhenTheFileExists)
     helper().onPlayRecording(std::string());
     helper().onPlayRecording(std::nullopt);
 
-    EXPECT_EQ(launcher->played, std::vector<std::string> { file + " play" });
+    EXPECT_EQ(converter->launches, std::vector<std::vector<std::string>> { ConverterInTestBundle::playing(file) });
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].kind, ui::OpenRequest::Kind::Reveal);
     EXPECT_EQ(opened[0].target, file);
@@ -164,7 +158,7 @@ TEST_F(VPMeetingListActionsTest, AMissingRecordingShowsASelfClosingAlert)
     helper().onPlayRecording(missing);
     helper().onRevealRecording(missing);
 
-    EXPECT_TRUE(launcher->played.empty());
+    EXPECT_TRUE(converter->launches.empty());
     EXPECT_TRUE(opened.empty());
     auto alerts = ptmanagers::alertMgr();
     ASSERT_NE(alerts, nullptr);

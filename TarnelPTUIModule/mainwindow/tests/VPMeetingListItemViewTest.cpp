@@ -2,15 +2,16 @@
 // buttons each kind of row offers, the meeting in progress, the personal
 // meeting's check box, the recording buttons, the mouse and the drawing.
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "MeetingListTestSupport.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "business/ITNPTAppMeetingAPI.h"
-#include "mainwindow/PTTranscodeLauncher.h"
 #include "mainwindow/list/VMMeetingItemDeletingConfirm.h"
 #include "mainwindow/list/VPMeetingListItemView.h"
 #include "mainwindow/list/VPMeetingListRowView.h"
+#include "ptui/test/ConverterInTestBundle.h"
 #include "sim/SimMeetingHistoryItem.h"
 #include "ui/Event.h"
 #include "ui/GraphicsContext.h"
@@ -182,15 +183,6 @@ TEST_F(VPMeetingListItemViewTest, ACalendarRowOffersOnlyJoin)
     EXPECT_EQ(calls().last(&ITNPTAppMeetingAPI::JoinMeeting).arg<1>(), list().displayingList()[static_cast<size_t>(calendarRow)]->numberOfMeeting);
 }
 
-// Records what the list asks of the converter launcher.
-class NotingLauncher final : public PTTranscodeLauncher {
-public:
-    void launchTranscodeAppWithFileName(const std::string& path, bool shouldPlay) override { played.push_back(path + (shouldPlay ? " play" : "")); }
-    void playAudioWithFile(const std::optional<std::string>& folder) override { audio.push_back(folder.value_or("(nil)")); }
-    std::vector<std::string> played;
-    std::vector<std::string> audio;
-};
-
 TEST_F(VPMeetingListItemViewTest, RowButtonsActThroughTheListHelper)
 {
     listUpcoming();
@@ -204,12 +196,19 @@ TEST_F(VPMeetingListItemViewTest, RowButtonsActThroughTheListHelper)
     second.startMeeting(base::Value("12"));
     EXPECT_EQ(calls().count(&ITNPTAppMeetingAPI::StartMeeting), 1u) << "the warning's call-back takes only a number";
 
-    auto launcher = std::make_shared<NotingLauncher>();
-    PTTranscodeLauncher::setSharedForTesting(launcher);
+    // The module's own launcher starts the converter of the test's bundle and
+    // opens a recording's audio file with the workspace.
+    ptui::test::ConverterInTestBundle converter(tempDir());
+    std::vector<std::string> opened;
+    ui::Workspace::sharedWorkspace()->setOpener([&opened](const ui::OpenRequest& request) {
+        opened.push_back(request.target);
+        return true;
+    });
     const auto folderA = tempDir() / "A";
     const auto folderB = tempDir() / "B";
     std::filesystem::create_directories(folderA);
     std::filesystem::create_directories(folderB);
+    std::ofstream(folderA / "audio.m4a") << "a";
     confApp().record().setTranscoded(folderA.string(), true);
     meetings().addHistory(31).setAnswer(&ITNMeetingHistoryItem::GetRecordingPath, QorString((folderA.string() + ";" + folderB.string()).c_str()));
     list().outlets().meetingListType->setSelectedSegment(VPMeetingListMainController::kRecordedSegment);
@@ -225,12 +224,13 @@ TEST_F(VPMeetingListItemViewTest, RowButtonsActThroughTheListHelper)
     audios->selectItemAtIndex(0);
     recording.onHistoryPlayAudioRecordingDropDown(*audios);
     recording.onHistoryPlayAudioRecording();
-    EXPECT_EQ(launcher->played, (std::vector<std::string> { folderB.string() + " play", folderA.string() + " play" }));
-    EXPECT_EQ(launcher->audio, (std::vector<std::string> { folderA.string(), folderA.string() }));
+    EXPECT_EQ(converter.launches, (std::vector<std::vector<std::string>> { ptui::test::ConverterInTestBundle::playing(folderB.string()),
+                                                                            ptui::test::ConverterInTestBundle::playing(folderA.string()) }));
+    const std::string audio = (folderA / "audio.m4a").string();
+    EXPECT_EQ(opened, (std::vector<std::string> { audio, audio }));
 
     recording.buttonWithTag(View::kDeleteHistoryTag)->performClick();
     EXPECT_EQ(helper().deletingConfirmWindow()->infoString(), "Do you want to delete this recorded file?");
-    PTTranscodeLauncher::setSharedForTesting(nullptr);
 }
 
 TEST_F(VPMeetingListItemViewTest, WhileAMeetingRunsNoRowStartsAndItsRowIsNotEditable)

@@ -8,12 +8,12 @@
 
 #include "ContactEventsTestSupport.h"
 #include "MessengerTestSupport.h"
-#include "SinkBridgeTestSupport.h"
 #include "chatlists/VMChatNotificationWindowController.h"
 #include "chatview/VMChatViewController.h"
 #include "chatwindows/VMChatSingleChatWindow.h"
 #include "chatwindows/VMChatWindowController.h"
 #include "chatwindows/VMPTIMContentViewController.h"
+#include "chatwindows/VMPTUserTableView.h"
 #include "business/IVelaChatSession.h"
 #include "business/IVelaGroup.h"
 #include "business/IVelaMessage.h"
@@ -84,27 +84,26 @@ public:
     std::map<std::string, int64_t> groupTypes;
 };
 
+// The member table the chat window would supply to a group's pane (not built yet).
+class PlainMemberTable final : public VMPTUserTableView {
+public:
+    explicit PlainMemberTable(const ui::Rect& frame)
+        : VMPTUserTableView(frame)
+    {
+    }
+};
+
 class PhoneCalls final : public VMSIPCallHelper {
 public:
     bool isInSIPCall() override { return inCall; }
     bool inCall { false };
 };
 
-class RecordingCallHistory final : public VMCallHistoryHelper {
-public:
-    void addMeetingCallHistory(const std::string& jid, const std::string& meeting, bool incoming, uint32_t status,
-                               int32_t audioOnly, const std::string& callID, base::Date) override
-    {
-        entries.push_back(jid + "|" + meeting + "|" + yesNo(incoming) + "|" + std::to_string(status) + "|"
-                          + std::to_string(audioOnly) + "|" + callID);
-    }
-    std::vector<std::string> entries;
-};
-
 // The module brought up over the simulated messenger, signed in as far as
 // the main window (whose chats panel records), with the real chat manager in
 // the root; the chat manager's windows and helpers not built yet are
-// recording neighbours writing into one log. A test makes the manager with
+// recording neighbours writing into one log, the sessions' panes the real
+// ones those windows make. A test makes the manager with
 // makeChatMgr() (the system version first, when it matters).
 class ChatMgrTest : public MessengerFacadeTest {
 protected:
@@ -117,6 +116,9 @@ protected:
     }
     void TearDown() override
     {
+        for (const auto& window : m_chatWindows)
+            cleanUpPanesOf(*window);
+        cleanUpPanesOf(*popOutHost);
         if (m_main)
             m_main->cleanUp();
         m_main.reset();
@@ -131,6 +133,7 @@ protected:
         made.chatWindow = [this] {
             ++chatWindowsMade;
             chatWindow = std::make_shared<RecordingChatWindow>(log);
+            m_chatWindows.push_back(chatWindow);
             return chatWindow;
         };
         made.singleChatWindow = [this](const std::shared_ptr<VMChatViewController>& controller) {
@@ -161,12 +164,26 @@ protected:
         return *made;
     }
 
-    // A popped-out session: its view controller in a window of its own.
-    std::shared_ptr<RecordingChatView> popOut(const std::string& sessionID, bool isGroup = false)
+    // A popped-out session: its pane, made by the chat window it came from,
+    // in a window of its own.
+    std::shared_ptr<VMChatViewController> popOut(const std::string& sessionID)
     {
-        auto view = std::make_shared<RecordingChatView>(sessionID, log, isGroup);
+        auto view = popOutHost->createViewControllerWithSessionID(sessionID, false);
         m_chat->startSingleChatWindowWithViewController(view, { 200, 200 }, ui::Rect(0, 0, 10, 10));
         return view;
+    }
+
+    // A popped-out group whose pane lists those members (contacts added
+    // first) in its member table.
+    void showMembersOfPoppedOutGroup(const std::string& groupID, const std::vector<std::string>& members)
+    {
+        std::vector<IVelaBuddy*> buddies;
+        for (const auto& jid : members)
+            buddies.push_back(&messenger().addBuddy(QorString(jid)));
+        group(groupID).setMembers(std::move(buddies));
+        popOutHost->paneParts.memberTable = [](const ui::Rect& frame) { return std::make_shared<PlainMemberTable>(frame); };
+        popOut(groupID);
+        popOutHost->paneParts = {};
     }
 
     // The session of that ID in the messenger, made on first use (a group
@@ -209,6 +226,8 @@ protected:
 
     std::shared_ptr<CallLines> log = std::make_shared<CallLines>();
     std::shared_ptr<RecordingChatWindow> chatWindow;
+    // The chat window the popped-out panes come from (its lines are not the test's).
+    std::shared_ptr<RecordingChatWindow> popOutHost = std::make_shared<RecordingChatWindow>(std::make_shared<CallLines>());
     int chatWindowsMade { 0 };
     std::shared_ptr<RecordingBubble> bubble = std::make_shared<RecordingBubble>();
     std::shared_ptr<NotificationSettings> settings = std::make_shared<NotificationSettings>();
@@ -218,6 +237,7 @@ protected:
     std::shared_ptr<VPMeetingListHelper> meetingList;
 
 private:
+    std::vector<std::shared_ptr<RecordingChatWindow>> m_chatWindows;
     std::map<std::string, sim::SimChatSession*> m_sessions;
     std::map<std::string, sim::SimGroup*> m_groups;
     std::shared_ptr<VMChatMgr> m_chat;

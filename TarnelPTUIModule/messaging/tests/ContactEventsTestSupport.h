@@ -3,10 +3,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "MessengerTestSupport.h"
+#include "VCommonUI/VPAlert.h"
 #include "base/Strings.h"
 #include "business/ITNPTAppPrimaryAPI.h"
 #include "chatlists/VMFileSharingWindowController.h"
@@ -16,13 +18,16 @@
 #include "core/PTManagers.h"
 #include "core/VMBuddyAdapter.h"
 #include "core/VMMessageAdapter.h"
+#include "core/VMPTAlertMgr.h"
 #include "core/VPLoader.h"
 #include "mainwindow/VPHangoutWindow2Controller.h"
 #include "mainwindow/VPMainWindowController.h"
 #include "messaging/VMChatMgr.h"
 #include "messaging/VPFriend.h"
+#include "phone/VMCallHistoryHelper.h"
 #include "ptui/test/PTRootStandIn.h"
 #include "settings/VMNotificationSettingHelper.h"
+#include "sim/CallLog.h"
 #include "signin/VPLoginWindowController.h"
 #include "ui/Window.h"
 
@@ -62,79 +67,56 @@ inline std::string jidsOf(const VMPTIMContentViewController::FriendList& rows)
 
 inline std::string yesNo(bool flag) { return flag ? "YES" : "NO"; }
 
+// The text of the module's alert while it is on screen, else "".
+inline std::string shownAlertText()
+{
+    auto alerts = ptmanagers::alertMgr();
+    VPAlert* alert = alerts ? alerts->alert() : nullptr;
+    return alert && alert->isVisible() ? alert->alertContent() : std::string();
+}
+
 inline ui::WindowRef chatTestWindow()
 {
     return ui::Window::create(ui::Rect(0, 0, 400, 300), ui::WindowStyle::Titled);
 }
 
-// The view controller of one session (built by a later issue), writing
-// "<session> <what it was told>" lines.
-class RecordingChatView final : public VMChatViewController {
+// While it lives, writes the calls of the named operations made on the
+// simulated business layer into the log, in order with the neighbours'
+// lines: "<object> <operation>(<arguments>)", the object being the answering
+// one of several ("session ann@x") or else the interface.
+class BusinessCallsInLog {
 public:
-    RecordingChatView(std::string sessionID, std::shared_ptr<CallLines> log, bool isGroup = false)
-        : m_sessionID(std::move(sessionID))
-        , m_log(std::move(log))
-        , m_isGroup(isGroup)
+    BusinessCallsInLog(sim::CallLog& calls, std::shared_ptr<CallLines> log, std::set<std::string> operations)
+        : m_calls(calls)
     {
+        m_listener = calls.addListener([log = std::move(log), operations = std::move(operations)](const sim::CallRecord& call) {
+            if (operations.contains(call.operation))
+                log->add((call.object.empty() ? call.interfaceName : call.object) + " " + call.operation + "("
+                         + call.arguments + ")");
+        });
     }
-    std::string sessionId() override { return m_sessionID; }
-    bool isGroupChat() override { return m_isGroup; }
-    std::string syncRequestID() override { return syncRequest; }
-    std::optional<IDs> visableUserJids() override { return visibleJIDs; }
-    uint64_t iChatViewFlag() override { return flag; }
-    void setIChatViewFlag(uint64_t value) override { flag = value; }
-
-    void receiveMessage(const MessageRef& message, bool scroll, bool unread) override
-    {
-        add("receiveMessage " + message->m_msgID.value_or("nil") + " " + yesNo(scroll) + " " + yesNo(unread));
-    }
-    void messageSendFailed(const MessageRef& message) override { add("messageSendFailed " + message->m_msgID.value_or("nil")); }
-    void onMessageRevoked(const base::Notification&) override { add("onMessageRevoked"); }
-    void editMessageBack(const base::Dictionary&) override { add("editMessageBack"); }
-    void onSyncMessagesBack(const base::Notification&) override { add("onSyncMessagesBack"); }
-    void updateAttachmentWithMessageID(const std::string& id) override { add("updateAttachment " + id); }
-    void updateFileProgressWithMessageID(const std::string& id, int64_t ratio, int64_t size, int64_t speed) override
-    {
-        add("updateFileProgress " + id + " " + std::to_string(ratio) + " " + std::to_string(size) + " " + std::to_string(speed));
-    }
-    void fileUplaodedWithMessageID(const std::string& id, uint32_t result) override
-    {
-        add("fileUplaoded " + id + " " + std::to_string(result));
-    }
-    void updateWebHookMessageForURL(const std::string& url, const ui::ImageRef& image) override
-    {
-        add("updateWebHook " + url + " " + (image ? "image" : "nil"));
-    }
-    void responseMessage(const std::string& text) override { add("responseMessage " + text); }
-    void cleanUpUnreadMessages() override { add("cleanUpUnreadMessages"); }
-    void updateUI() override { add("updateUI"); }
-    void offline() override { add("offline"); }
-    void removeGroupUser(const std::string& jid) override { add("removeGroupUser " + jid); }
-    void inputStatusChangedWithStatus(uint32_t status) override { add("inputStatus " + std::to_string(status)); }
-    void updateUIByChatViewFlag() override { add("updateUIByChatViewFlag " + std::to_string(flag)); }
-    void refreshAllCodeSnippetMsg() override { add("refreshAllCodeSnippetMsg " + std::to_string(flag)); }
-    void stopAnimation() override { add("stopAnimation"); }
-    void onGroupNotificationChanged(int64_t value) override { add("onGroupNotificationChanged " + std::to_string(value)); }
-    void cleanDraft() override { add("cleanDraft"); }
-    void startScreenshot() override { add("startScreenshot"); }
-    void screenShotReceivedWithInfo(const std::shared_ptr<VMScreenShotItem>&) override { add("screenShotReceived"); }
-    void onCodeSnippetBtnClicked() override { add("onCodeSnippetBtnClicked"); }
-    void onCodeSnippetEdit(const MessageRef& message) override { add("onCodeSnippetEdit " + message->m_msgID.value_or("nil")); }
-
-    std::string syncRequest;
-    std::optional<IDs> visibleJIDs;
-    uint64_t flag { 0 };
+    ~BusinessCallsInLog() { m_calls.removeListener(m_listener); }
+    BusinessCallsInLog(const BusinessCallsInLog&) = delete;
+    BusinessCallsInLog& operator=(const BusinessCallsInLog&) = delete;
 
 private:
-    void add(const std::string& line) { m_log->add(m_sessionID + " " + line); }
-
-    std::string m_sessionID;
-    std::shared_ptr<CallLines> m_log;
-    bool m_isGroup;
+    sim::CallLog& m_calls;
+    sim::CallLog::ListenerId m_listener;
 };
 
+// Cleans up the panes the window made that are still live, as closing the
+// window would.
+inline void cleanUpPanesOf(const VMChatWindowController& window)
+{
+    for (const auto& pane : window.sessionViewControllers()) {
+        if (!pane->isCleanedUp())
+            pane->cleanUp();
+    }
+}
+
 // The chat window (built by a later issue): a real window, the sessions it
-// holds with recording view controllers, and "chat <what it was told>" lines.
+// holds with the panes it makes for them as the product's window does, and
+// "chat <what it was told>" lines.
 class RecordingChatWindow final : public VMChatWindowController {
 public:
     explicit RecordingChatWindow(std::shared_ptr<CallLines> log)
@@ -142,14 +124,19 @@ public:
     {
     }
     void loadWindow() override { setWindow(chatTestWindow()); }
-    std::shared_ptr<RecordingChatView> open(const std::string& sessionID, bool isGroup = false)
+    // The session's pane in a tab of this window, made on first use.
+    std::shared_ptr<VMChatViewController> open(const std::string& sessionID)
     {
         auto& view = views[sessionID];
-        if (!view)
-            view = std::make_shared<RecordingChatView>(sessionID, m_log, isGroup);
+        if (!view) {
+            view = createViewControllerWithSessionID(sessionID, false);
+            addSessionWithViewController(view);
+        }
         return view;
     }
 
+    // The views this window supplies to the panes it makes.
+    VMChatPaneViews paneViews() override { return paneParts; }
     void cleanUp() override { add("cleanUp"); }
     std::string currentSessionID() override { return current; }
     std::shared_ptr<VMChatViewController> getChatController(const std::string& sessionID) override
@@ -226,8 +213,28 @@ public:
     }
     void onCodeSnippetBundleDownloadSuccess() override { add("onCodeSnippetBundleDownloadSuccess"); }
     void onReloadFileContents() override { add("onReloadFileContents"); }
+    void updateSearchResult() override { add("updateSearchResult"); }
+    void onE2ESessionStateUpdate(const std::string& sessionID, uint32_t state) override
+    {
+        add("onE2ESessionStateUpdate " + sessionID + " " + std::to_string(state));
+    }
+    void onQuerySessionFilesResponse(const std::string& sessionID, const std::string& requestID, int32_t result,
+                                     const IDs& fileIDs, int64_t timeStamp) override
+    {
+        add("onQuerySessionFilesResponse " + sessionID + " " + requestID + " " + std::to_string(result) + " "
+            + joined(fileIDs) + " " + std::to_string(timeStamp));
+    }
+    void addGroupUser(const FriendRef& user, const std::string& sessionID) override
+    {
+        add("addGroupUser " + (user ? user->JID().value_or("nil") : "null") + " " + sessionID);
+    }
+    void onPublicRoomSearchBackWithCount(uint32_t count, uint32_t fromIndex) override
+    {
+        add("onPublicRoomSearchBackWithCount " + std::to_string(count) + " " + std::to_string(fromIndex));
+    }
 
-    std::map<std::string, std::shared_ptr<RecordingChatView>> views;
+    std::map<std::string, std::shared_ptr<VMChatViewController>> views;
+    VMChatPaneViews paneParts;
     std::vector<MessageRef> received;
     std::string current;
     std::optional<IDs> visibleJIDs;
@@ -310,6 +317,22 @@ public:
     {
         m_log->add("removeuserFromBuddyGroup " + groupID + "|" + joined(jids));
     }
+    void removeChatSession(const std::string& sessionID) override { m_log->add("removeChatSession " + sessionID); }
+    void changeGroupNameWithSessionID(const std::string& sessionID, const std::string& name) override
+    {
+        m_log->add("changeGroupNameWithSessionID " + sessionID + "|" + name);
+    }
+    void removeUserWithJID(const std::string& jid, const std::string& sessionID) override
+    {
+        m_log->add("removeUserWithJID " + jid + "|" + sessionID);
+    }
+    void addUsersWithBuddies(const std::vector<std::shared_ptr<VMBuddyAdapter>>& buddies, const std::string& sessionID) override
+    {
+        std::vector<std::string> jids;
+        for (const auto& buddy : buddies)
+            jids.push_back(buddy ? buddy->m_jID.value_or("nil") : "null");
+        m_log->add("addUsersWithBuddies " + joined(jids) + "|" + sessionID);
+    }
 
     FriendList lastChats;
     std::shared_ptr<VPFriend> lastChat;
@@ -324,6 +347,34 @@ public:
     RecordingSettingHelper() = default;
     void turnOffSnoozeOrSchedule() override { ++turnedOff; }
     int turnedOff { 0 };
+};
+
+// The chat manager accepts file-upload progress and results and shows
+// nothing of them, so only a manager that writes them down shows what the
+// events pass on ("progress <request>|<ratio>", "done <request>|<web ID>").
+class UploadsChatMgr final : public VMChatMgr {
+public:
+    void onUploadFileProgressWithRequestID(const std::string& requestID, uint32_t ratio, uint32_t, uint32_t) override
+    {
+        lines.push_back("progress " + requestID + "|" + std::to_string(ratio));
+    }
+    void onUploadFileDoneWithRequestID(const std::string& requestID, const std::string& webID, int32_t) override
+    {
+        lines.push_back("done " + requestID + "|" + webID);
+    }
+    std::vector<std::string> lines;
+};
+
+// The call history (built by a later issue): the meeting calls it was told of, one line each.
+class RecordingCallHistory final : public VMCallHistoryHelper {
+public:
+    void addMeetingCallHistory(const std::string& jid, const std::string& meeting, bool incoming, uint32_t status,
+                               int32_t audioOnly, const std::string& callID, base::Date) override
+    {
+        entries.push_back(jid + "|" + meeting + "|" + yesNo(incoming) + "|" + std::to_string(status) + "|"
+                          + std::to_string(audioOnly) + "|" + callID);
+    }
+    std::vector<std::string> entries;
 };
 
 // The file-sharing window (built by a later issue).
@@ -360,9 +411,10 @@ inline void makeMainWindowsWithPanel(VPLoginWindowController& login, std::shared
 // The module brought up over the simulated messenger, signed in as far as
 // the main window: the sign-in window's controller makes the real main
 // window, and the root holds the real chat manager with its chat window open.
-// The contacts panel, the chat window, the notification settings and the
-// file-sharing window (classes not built yet) are recording neighbours
-// writing into one log; the invite window is the sign-in controller's own.
+// The contacts panel, the chat window, the notification settings, the call
+// history and the file-sharing window (classes not built yet) are recording
+// neighbours, the panel and the windows writing into one log; the invite
+// window is the sign-in controller's own.
 class ContactEventsTest : public MessengerFacadeTest {
 protected:
     void SetUp() override
@@ -376,7 +428,7 @@ protected:
         makers.notifySettingHelper = [helper = settings] { return helper; };
         chat = VMChatMgr::create(makers);
         chat->createChatWindow();
-        installRootWith({ nullptr, nullptr, chat, nullptr, nullptr });
+        installRootWith({ nullptr, nullptr, chat, nullptr, nullptr }, history);
         ptApp().setLoginType(100);
         makeMainWindowsWithPanel(login(), panel, m_main);
         login().createMainWindow();
@@ -387,6 +439,8 @@ protected:
     void TearDown() override
     {
         VMFileSharingWindowController::setDefaultWindowController(nullptr);
+        if (chatWindow)
+            cleanUpPanesOf(*chatWindow);
         if (m_main)
             m_main->cleanUp();
         m_main.reset();
@@ -425,6 +479,7 @@ protected:
     std::shared_ptr<CallLines> log = std::make_shared<CallLines>();
     std::shared_ptr<RecordingContactsPanel> panel = std::make_shared<RecordingContactsPanel>(log);
     std::shared_ptr<RecordingSettingHelper> settings = std::make_shared<RecordingSettingHelper>();
+    std::shared_ptr<RecordingCallHistory> history = std::make_shared<RecordingCallHistory>();
     std::shared_ptr<RecordingChatWindow> chatWindow;
     std::shared_ptr<VMChatMgr> chat;
 

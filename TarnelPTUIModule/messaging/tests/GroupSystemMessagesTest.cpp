@@ -1,5 +1,6 @@
-// Group events: what reaches the bridge, and the lines written into the
-// group's conversation, worded from my side (I am me@x, "Me").
+// Group events: what the bridge's event objects tell the chat window and the
+// contacts panel, and the lines written into the group's conversation,
+// worded from my side (I am me@x, "Me").
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,10 +34,11 @@ protected:
         VMProductBuildMgr::setEdition(VMProductBuildMgr::Edition::Base);
         MessagingSinkTest::TearDown();
     }
-    // The group "Team" with the members given.
+    // The group "Team" with the members given; I am in it.
     sim::SimGroup& team(std::vector<const char*> members)
     {
         auto& group = messenger().addGroup(kGroup, "Team");
+        group.setAnswer(&IVelaGroup::AmIInGroup, true);
         std::vector<IVelaBuddy*> buddies;
         for (const char* jid : members)
             buddies.push_back(messenger().GetBuddyByJID(jid, 0, 0));
@@ -53,13 +55,23 @@ protected:
         raise(&Messenger::OnGroupMembersRemoved, 0, QorString(owner), QorString(kGroup), removed,
               Qor::Time::FromSeconds(60), QorString("m3"), int64_t(0), int64_t(0));
     }
-    // The messages handed to the chat windows, as (type, sender).
+    // The messages the chat window was handed, as (type, sender).
     std::vector<std::pair<int32_t, std::string>> handedOn() const
     {
-        std::vector<std::pair<int32_t, std::string>> shown;
-        for (const auto& message : bridge->systemMessages)
-            shown.emplace_back(message->getMessageType(), message->getSenderID().value_or("none"));
-        return shown;
+        std::vector<std::pair<int32_t, std::string>> handed;
+        for (const auto& message : shown())
+            handed.emplace_back(message->getMessageType(), message->getSenderID().value_or("none"));
+        return handed;
+    }
+    // What the chat window and the contacts panel were told besides the
+    // messages handed on.
+    std::vector<std::string> told() const
+    {
+        std::vector<std::string> lines;
+        for (const auto& line : log->lines)
+            if (line.rfind("chat receiveMessage ", 0) != 0)
+                lines.push_back(line);
+        return lines;
     }
 };
 
@@ -74,10 +86,11 @@ TEST_F(GroupSystemMessagesTest, ICreateAGroupWithTwoOthers)
     EXPECT_EQ(std::get<6>(insert.arguments), 5);
     EXPECT_EQ(std::get<7>(insert.arguments), 6);
     EXPECT_EQ(handedOn(), (std::vector<std::pair<int32_t, std::string>> { { 20, "me@x" } }));
-    EXPECT_EQ(bridge->systemMessages[0]->getGroupID(), kGroup);
-    EXPECT_EQ(bridge->systemMessages[0]->getBody(), "You've created this group chat Team");
-    EXPECT_FALSE(bridge->systemMessages[0]->isUnread());
-    EXPECT_EQ(bridge->log, (std::vector<std::string> { "onMakeGroup 0 me@x g@conference.x req1" }));
+    EXPECT_EQ(shown()[0]->getGroupID(), kGroup);
+    EXPECT_EQ(shown()[0]->getBody(), "You've created this group chat Team");
+    EXPECT_FALSE(shown()[0]->isUnread());
+    EXPECT_EQ(told(), (std::vector<std::string> { "chat addCreatedGroupSession g@conference.x|req1|me@x|0",
+                                                  "groupCreatedWithGroupId g@conference.x|me@x" }));
 }
 
 TEST_F(GroupSystemMessagesTest, SomeoneCreatesAGroupWithMeAndOthersItCouldNotInvite)
@@ -98,7 +111,8 @@ TEST_F(GroupSystemMessagesTest, AFailedCreationOnlyReachesTheBridge)
     raise(&Messenger::OnGroupCreated, QorString("req1"), 4, QorString("me@x"), QorString(kGroup),
           Qor::Time::FromSeconds(100), std::vector<QorString> {}, QorString("m1"), int64_t(0), int64_t(0));
     EXPECT_TRUE(stored().empty());
-    EXPECT_EQ(bridge->log, (std::vector<std::string> { "onMakeGroup 4 me@x g@conference.x req1" }));
+    EXPECT_TRUE(told().empty());
+    EXPECT_EQ(shownAlertText(), "Create group chat failed. Error:4");
 }
 
 TEST_F(GroupSystemMessagesTest, BatchRemovalNamesAreJoinedAsTextWithoutSpaces)
@@ -107,7 +121,10 @@ TEST_F(GroupSystemMessagesTest, BatchRemovalNamesAreJoinedAsTextWithoutSpaces)
     batchRemoved("x@x", { { "a@x", "A" }, { "b@x", "B" }, { "c@x", "\xC3\x87" } });
     EXPECT_EQ(stored(), (std::vector<Line> { { kGroup, "", "Xavier removed A,B,\xC3\x87 from this group chat", 22 } }));
     EXPECT_EQ(handedOn(), (std::vector<std::pair<int32_t, std::string>> { { 22, "none" } }));
-    EXPECT_EQ(bridge->log.size(), 3u) << "each removed member reaches the bridge";
+    EXPECT_EQ(told(), (std::vector<std::string> { "chat removeGroupUser a@x g@conference.x", "removeUserWithJID a@x|g@conference.x",
+                                                  "chat removeGroupUser b@x g@conference.x", "removeUserWithJID b@x|g@conference.x",
+                                                  "chat removeGroupUser c@x g@conference.x", "removeUserWithJID c@x|g@conference.x" }))
+        << "each removed member reaches the chat window and the panel";
 }
 
 TEST_F(GroupSystemMessagesTest, ABatchThatRemovesMeIsStoredButNotHandedOn)
@@ -116,8 +133,10 @@ TEST_F(GroupSystemMessagesTest, ABatchThatRemovesMeIsStoredButNotHandedOn)
     batchRemoved("x@x", { { "a@x", "Ann" }, { "me@x", "Me" } });
     EXPECT_EQ(stored(), (std::vector<Line> { { kGroup, "", "Xavier removed you from this group chat", 22 } }));
     EXPECT_TRUE(handedOn().empty());
-    EXPECT_EQ(bridge->log, (std::vector<std::string> { "onRemovedFromGroup 0 x@x g@conference.x a@x",
-                                                        "onRemovedFromGroup 0 x@x g@conference.x me@x" }));
+    EXPECT_EQ(told(), (std::vector<std::string> { "chat removeGroupUser a@x g@conference.x", "removeUserWithJID a@x|g@conference.x",
+                                                  "chat removeSession g@conference.x 2", "removeChatSession g@conference.x",
+                                                  "removeUserWithJID me@x|g@conference.x" }))
+        << "my own removal takes the group's chat away";
 }
 
 TEST_F(GroupSystemMessagesTest, SingleRemovalsAreWordedFromMySide)
@@ -136,7 +155,7 @@ TEST_F(GroupSystemMessagesTest, SingleRemovalsAreWordedFromMySide)
         { "x@x", "a@x", "Xavier removed Ann from this group chat", 22 },
     };
     for (const Case& c : cases) {
-        bridge->systemMessages.clear();
+        chatWindow->received.clear();
         raise(&Messenger::OnGroupMemberRemoved, 0, QorString(c.owner), QorString(kGroup), QorString(c.removed),
               Qor::Time::FromSeconds(70), QorString("m4"), int64_t(0), int64_t(0));
         EXPECT_EQ(stored().back(), Line(kGroup, "", c.text, c.storedType)) << c.text;
@@ -152,7 +171,7 @@ TEST_F(GroupSystemMessagesTest, APeltoBuildStoresNoRemovalButTellsTheBridge)
           Qor::Time::FromSeconds(70), QorString("m4"), int64_t(0), int64_t(0));
     EXPECT_TRUE(stored().empty());
     EXPECT_TRUE(handedOn().empty());
-    EXPECT_EQ(bridge->log, (std::vector<std::string> { "onRemovedFromGroup 0 x@x g@conference.x a@x" }));
+    EXPECT_EQ(told(), (std::vector<std::string> { "chat removeGroupUser a@x g@conference.x", "removeUserWithJID a@x|g@conference.x" }));
 }
 
 TEST_F(GroupSystemMessagesTest, AFailedRenameReachesNothing)
@@ -160,12 +179,14 @@ TEST_F(GroupSystemMessagesTest, AFailedRenameReachesNothing)
     team({ "x@x", "me@x" });
     raise(&Messenger::OnGroupRenamed, 1, QorString("x@x"), QorString(kGroup), QorString("New"),
           Qor::Time::FromSeconds(80), QorString("m5"), int64_t(0), int64_t(0));
-    EXPECT_TRUE(bridge->log.empty());
+    EXPECT_TRUE(told().empty());
+    EXPECT_EQ(shownAlertText(), "") << "the failure is not even reported";
     EXPECT_TRUE(stored().empty());
     raise(&Messenger::OnGroupRenamed, 0, QorString("x@x"), QorString(kGroup), QorString("New"),
           Qor::Time::FromSeconds(80), QorString("m5"), int64_t(0), int64_t(0));
     EXPECT_EQ(stored(), (std::vector<Line> { { kGroup, "", "Xavier changed the group name to \"New\"", 24 } }));
-    EXPECT_EQ(bridge->log, (std::vector<std::string> { "onModifyGroupName 0 x@x g@conference.x New" }));
+    EXPECT_EQ(told(), (std::vector<std::string> { "chat changeGroupChatNameWithId g@conference.x|New",
+                                                  "changeGroupNameWithSessionID g@conference.x|New" }));
     EXPECT_EQ(handedOn(), (std::vector<std::pair<int32_t, std::string>> { { 24, "none" } }));
 }
 
@@ -175,8 +196,7 @@ TEST_F(GroupSystemMessagesTest, AnOwnerAddingOnlyHimselfJoined)
     membersAdded("x@x", { { "x@x", "Xavier" } });
     EXPECT_EQ(stored(), (std::vector<Line> { { kGroup, "", "Xavier joined this group chat", 21 } }));
     EXPECT_EQ(handedOn(), (std::vector<std::pair<int32_t, std::string>> { { 100, "none" } }));
-    EXPECT_EQ(bridge->log, (std::vector<std::string> { "onAddedToGroup 0 x@x g@conference.x" }));
-    EXPECT_EQ(bridge->addedBuddies, (std::vector<std::string> { "x@x" }));
+    EXPECT_EQ(told(), (std::vector<std::string> { "chat addGroupUser x@x g@conference.x", "addUsersWithBuddies x@x|g@conference.x" }));
 }
 
 TEST_F(GroupSystemMessagesTest, AdditionsAreWordedFromMySide)
@@ -199,7 +219,7 @@ TEST_F(GroupSystemMessagesTest, AdditionsAreWordedFromMySide)
     auto& group = team({ "me@x" });
     for (const Case& c : cases) {
         group.setAnswer(&IVelaGroup::IsPublicRoom, c.publicRoom);
-        bridge->systemMessages.clear();
+        chatWindow->received.clear();
         membersAdded(c.owner, c.added);
         EXPECT_EQ(stored().back(), Line(kGroup, "", c.text, 21)) << c.text;
         ASSERT_EQ(handedOn().size(), 1u) << c.text;
@@ -223,12 +243,12 @@ TEST_F(GroupSystemMessagesTest, AGroupDeletedByItsAdministratorShowsASheetOnTheC
     std::vector<std::string> shown;
     ui::Alert::setScript([&](ui::Alert& alert) {
         shown.push_back(alert.messageText());
-        EXPECT_EQ(chats->window->window()->attachedSheet(), alert.window());
+        EXPECT_EQ(chatWindow->window()->attachedSheet(), alert.window());
         return ui::kAlertFirstButtonReturn;
     });
     raise(&Messenger::OnGroupDeletedByAdmin, QorString(kGroup), QorString("Team"), Qor::Time::FromSeconds(1));
     EXPECT_EQ(shown, (std::vector<std::string> { "Group \"Team\" has been deleted by admin." }));
-    EXPECT_EQ(bridge->log, (std::vector<std::string> { "onDeleteGroup 0 nil g@conference.x" }));
+    EXPECT_EQ(told(), (std::vector<std::string> { "chat removeSession g@conference.x 2", "saveOrRemoveGroup g@conference.x NO" }));
     raise(&Messenger::OnGroupDeletedByAdmin, QorString(kGroup), QorString(""), Qor::Time::FromSeconds(1));
     EXPECT_EQ(shown.size(), 1u) << "no name, no sheet";
 }
@@ -236,13 +256,16 @@ TEST_F(GroupSystemMessagesTest, AGroupDeletedByItsAdministratorShowsASheetOnTheC
 TEST_F(GroupSystemMessagesTest, JoiningAPublicRoomWritesTheLineOnlyWhenItWorked)
 {
     messenger().setPublicRoomSearchAvailable(true);
-    messenger().publicRoomSearch()->SetSink(sink.get());
+    messenger().publicRoomSearch()->SetSink(sink());
     raise(&ns_vela_messager::IVelaPublicRoomSearchSink::OnJoinRoomResult, QorString("r@conference.x"), 0);
     EXPECT_EQ(stored(), (std::vector<Line> { { "r@conference.x", "", "You joined this group chat", 100 } }));
     EXPECT_EQ(handedOn(), (std::vector<std::pair<int32_t, std::string>> { { 100, "me@x" } }));
     raise(&ns_vela_messager::IVelaPublicRoomSearchSink::OnJoinRoomResult, QorString("q@conference.x"), 3);
     EXPECT_EQ(stored().size(), 1u) << "a failed join says nothing false";
-    EXPECT_EQ(bridge->log, (std::vector<std::string> { "OnJoinRoom r@conference.x 0", "OnJoinRoom q@conference.x 3" }));
+    const auto joined = notes->notifications("kIM_JoinPublicRoom_back");
+    ASSERT_EQ(joined.size(), 2u);
+    EXPECT_EQ(*joined[0].userInfo(), (base::Dictionary { { "roomID", "r@conference.x" }, { "result", 0 } }));
+    EXPECT_EQ(*joined[1].userInfo(), (base::Dictionary { { "roomID", "q@conference.x" }, { "result", 3 } }));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The bridge's sink and event objects over their life: registering the sink
 // with the messenger's services, unregistering and destroying it, public-room
-// searches through it, and the real bridge with its real event objects.
+// searches through it, and messenger events reaching the neighbours through
+// the bridge's own event objects.
 #include <gtest/gtest.h>
 
 #include "SinkBridgeTestSupport.h"
@@ -51,6 +52,11 @@ TEST_F(SinkBridgeRegistrationTest, EachServiceGetsItsPartOfTheSinkInOrderAndANul
 {
     VMIMMessageSink* sink = bridge->getIMSink();
     ASSERT_NE(sink, nullptr);
+    expectServicesHold(sink);
+
+    calls().clear();
+    bridge->unregisterUISink();
+    EXPECT_EQ(sinkHandedTo(), kServices);
     expectServicesHold(nullptr);
 
     calls().clear();
@@ -71,7 +77,6 @@ TEST_F(SinkBridgeRegistrationTest, EachServiceGetsItsPartOfTheSinkInOrderAndANul
     EXPECT_EQ(bridge->getIMSink(), nullptr);
     EXPECT_EQ(bridge->userListEvents(), nullptr);
     EXPECT_EQ(bridge->chatUIEvents(), nullptr);
-    EXPECT_EQ(log->lines, (std::vector<std::string> { "list cleanup", "chatUI cleanup" }));
 
     calls().clear();
     bridge->registerUISink();
@@ -113,56 +118,32 @@ TEST_F(SinkBridgeRegistrationTest, APublicRoomSearchGetsTheSinkThenSearchesTheKe
     EXPECT_FALSE(bridge->getNextPageOfPublicRooms(search));
 }
 
-// The bridge as the messaging helper makes it: its own sink and event
-// objects, over the real main window with a recording contacts panel and
-// chat manager.
-class RealSinkBridgeTest : public ContactEventsTest {
-protected:
-    void SetUp() override
-    {
-        ContactEventsTest::SetUp();
-        helper = VMIMMessageHelper::create();
-        bridge = helper->imSinkWrapper();
-    }
-    void TearDown() override
-    {
-        if (helper)
-            helper->cleanup();
-        helper.reset();
-        bridge.reset();
-        ContactEventsTest::TearDown();
-    }
-    std::shared_ptr<VMIMMessageHelper> helper;
-    std::shared_ptr<VMIMMsgSinkWrapper> bridge;
-};
-
-TEST_F(RealSinkBridgeTest, MessengerEventsReachThePanelAndTheChatManagerThroughTheRealEventObjects)
+TEST_F(SinkBridgeRegistrationTest, MessengerEventsReachThePanelAndTheChatManagerThroughTheBridgesOwnEventObjects)
 {
-    ASSERT_NE(dynamic_cast<VMIMUserListEvents*>(bridge->userListEvents().get()), nullptr);
-    ASSERT_NE(dynamic_cast<VMIMChatUIEvents*>(bridge->chatUIEvents().get()), nullptr);
+    VMIMMessageHelper& helper = *ptmanagers::imMessageHelper();
+    ASSERT_NE(bridge->userListEvents(), nullptr);
+    ASSERT_NE(bridge->chatUIEvents(), nullptr);
     contact("ann@x", "Ann", 3);
-    bridge->registerUISink();
-    base::test::NotificationRecorder invites({ "kIM_UpdateInviteNotification" });
 
     ASSERT_TRUE(layer().raise(&IVelaMessengerUI::OnConnectReturn, 0u));
     ASSERT_TRUE(layer().raise(&IVelaMessengerUI::OnBuddyPresenceUpdated, QorString("ann@x")));
     EXPECT_EQ(log->starting("connectReturn"), (std::vector<std::string> { "connectReturn 0" }));
     EXPECT_EQ(log->starting("updateFriend"), (std::vector<std::string> { "updateFriend ann@x YES" }));
     EXPECT_EQ(log->starting("chat updateUserInfo"), (std::vector<std::string> { "chat updateUserInfo ann@x YES" }));
-    EXPECT_EQ(invites.count(), 1u);
+    EXPECT_EQ(notes->count("kIM_UpdateInviteNotification"), 1u);
     EXPECT_EQ(bridge->connectType(), VMIMMsgSinkWrapper::kConnected);
 
-    ASSERT_NE(helper->getUserByJID("ann@x"), nullptr);
-    EXPECT_EQ(helper->getUserByJID("ann@x")->friendName(), "Ann");
-    EXPECT_EQ(helper->getUserByJID("nobody@x"), nullptr);
-    const auto everyone = helper->getAllUsersArray();
+    ASSERT_NE(helper.getUserByJID("ann@x"), nullptr);
+    EXPECT_EQ(helper.getUserByJID("ann@x")->friendName(), "Ann");
+    EXPECT_EQ(helper.getUserByJID("nobody@x"), nullptr);
+    const auto everyone = helper.getAllUsersArray();
     ASSERT_TRUE(everyone.has_value());
     EXPECT_EQ(jidsOf(*everyone), "ann@x");
-    EXPECT_EQ(helper->getMyInfo()->JID(), "me@x");
+    EXPECT_EQ(helper.getMyInfo()->JID(), "me@x");
 
     bridge->cleanup();
     EXPECT_EQ(messenger().uiSink(), nullptr);
-    EXPECT_EQ(helper->getUserByJID("ann@x"), nullptr) << "no buddy-list events after the clean-up";
+    EXPECT_EQ(helper.getUserByJID("ann@x"), nullptr) << "no buddy-list events after the clean-up";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "business/IVelaChatSession.h"
 #include "business/IVelaFileInterface.h"
 #include "business/IVelaGroup.h"
+#include "messaging/VMIMUserListEvents.h"
 #include "sim/SimChatSession.h"
 #include "sim/SimFileContentMgr.h"
 #include "sim/SimGroup.h"
@@ -47,6 +48,12 @@ protected:
     {
         return RecallMessageInfo_s { owner, actor, kind, sessionID, "guid-1", 42'000, "m9", 3, 4 };
     }
+    // The chats list rebuilds so far (it is rebuilt once after a burst of events).
+    size_t chatsListRebuilds()
+    {
+        advance(VMIMUserListEvents::kRefreshDelay);
+        return log->count("updateHistoryChatList");
+    }
     std::vector<std::string> alerts;
     void answerAlerts()
     {
@@ -62,15 +69,16 @@ TEST_F(SinkRecallFilesTest, MyRecalledMessageGetsTheLineInGroupsAndChats)
     room("g@conference.x", false);
     chatWith("a@x");
     raise(&Messenger::OnMessageRecalled, recall("me@x", "me@x", "g@conference.x"), 1);
+    EXPECT_EQ(chatsListRebuilds(), 1u);
     raise(&Messenger::OnMessageRecalled, recall("me@x", "me@x", "a@x"), 1);
+    EXPECT_EQ(chatsListRebuilds(), 2u) << "each recall refreshes the chats list";
     EXPECT_EQ(stored(), (std::vector<Line> { { "g@conference.x", "", "You deleted a message", 80 },
                                              { "", "a@x", "You deleted a message", 80 } }));
     EXPECT_EQ(std::get<3>(calls().last(&IVelaMessenger::InsertSystemMessage).arguments).ToSeconds(), 42);
-    ASSERT_EQ(bridge->systemMessages.size(), 2u);
-    EXPECT_EQ(bridge->systemMessages[1]->getGroupID(), "a@x");
-    EXPECT_EQ(bridge->systemMessages[1]->getSenderID(), "me@x");
-    EXPECT_EQ(bridge->systemMessages[1]->getMessageType(), 80);
-    EXPECT_EQ(bridge->log, (std::vector<std::string> { "onChatSessionListUpdated", "onChatSessionListUpdated" }));
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown()[1]->getGroupID(), "a@x");
+    EXPECT_EQ(shown()[1]->getSenderID(), "me@x");
+    EXPECT_EQ(shown()[1]->getMessageType(), 80);
     EXPECT_EQ(notes->count("kIM_RecallMessage"), 2u);
 }
 
@@ -83,7 +91,8 @@ TEST_F(SinkRecallFilesTest, APlainRecallOnlyPostsTheNotification)
                                                             { "xmppGuid", "guid-1" },
                                                             { "result", 0 } }));
     EXPECT_TRUE(stored().empty());
-    EXPECT_TRUE(bridge->log.empty());
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(chatsListRebuilds(), 0u);
 }
 
 TEST_F(SinkRecallFilesTest, SomeoneElsesRecallShowsWhereIMaySeeIt)
@@ -92,14 +101,16 @@ TEST_F(SinkRecallFilesTest, SomeoneElsesRecallShowsWhereIMaySeeIt)
     room("theirs@conference.x", false);
     raise(&Messenger::OnMessageRecalled, recall("a@x", "x@x", "mine@conference.x"), 1);
     EXPECT_EQ(stored(), (std::vector<Line> { { "mine@conference.x", "", "Ann deleted a message", 80 } }));
-    ASSERT_EQ(bridge->systemMessages.size(), 1u);
-    EXPECT_EQ(bridge->systemMessages[0]->getSenderID(), "a@x");
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0]->getSenderID(), "a@x");
+    EXPECT_EQ(chatsListRebuilds(), 1u);
 
-    bridge->log.clear();
     raise(&Messenger::OnMessageRecalled, recall("a@x", "x@x", "theirs@conference.x"), 1);
+    EXPECT_EQ(chatsListRebuilds(), 2u);
     raise(&Messenger::OnMessageRecalled, recall("a@x", "me@x", "mine@conference.x", 2), 1);
+    EXPECT_EQ(chatsListRebuilds(), 3u) << "the chats list follows every recall";
     EXPECT_EQ(stored().size(), 1u) << "not my room, or a quiet kind: no line";
-    EXPECT_EQ(bridge->log, (std::vector<std::string> { "onChatSessionListUpdated", "onChatSessionListUpdated" }));
+    EXPECT_EQ(shown().size(), 1u);
 }
 
 TEST_F(SinkRecallFilesTest, AFailedShareShowsTheShareError)
@@ -129,7 +140,6 @@ TEST_F(SinkRecallFilesTest, AnEditedCodeSnippetAsksForDownloads)
     edit.sessionMessages = { { "s1", "m1" }, { "s2", "" } };
     raise(&Messenger::OnFileActionByOther, edit);
     EXPECT_TRUE(notes->empty()) << "an entry without a message ID drops the whole edit";
-    EXPECT_TRUE(bridge->deletedByOther.empty());
 
     edit.sessionMessages = { { "s1", "m1" }, { "s2", "m2" } };
     raise(&Messenger::OnFileActionByOther, edit);
@@ -162,13 +172,12 @@ TEST_F(SinkRecallFilesTest, AFileIDoNotOwnDeletedByAnotherIsNotedOnlyInARoomIAdm
     deletion.sessionIDs = { "x@x", "mine@conference.x", "theirs@conference.x", "" };
     raise(&Messenger::OnFileActionByOther, deletion);
     EXPECT_EQ(stored(), (std::vector<Line> { { "mine@conference.x", "", "Ann deleted a message", 88 } }));
-    ASSERT_EQ(bridge->systemMessages.size(), 1u);
-    EXPECT_EQ(bridge->systemMessages[0]->getMessageType(), 100);
-    EXPECT_EQ(bridge->systemMessages[0]->getSenderID(), "a@x");
-    ASSERT_EQ(bridge->deletedByOther.size(), 1u);
-    EXPECT_EQ(bridge->deletedByOther[0]["sessions"],
-              base::Value(base::Array { "mine@conference.x", "theirs@conference.x", "x@x" }));
-    EXPECT_EQ(bridge->deletedByOther[0]["type"], base::Value(2));
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0]->getMessageType(), 100);
+    EXPECT_EQ(shown()[0]->getSenderID(), "a@x");
+    const base::Dictionary deleted = onlyInfo("kIM_FileDeletedByOther");
+    EXPECT_EQ(deleted["sessions"], base::Value(base::Array { "mine@conference.x", "theirs@conference.x", "x@x" }));
+    EXPECT_EQ(deleted["type"], base::Value(2));
 }
 
 TEST_F(SinkRecallFilesTest, MyOwnFileDeletedIsNotedInEverySessionTheMessengerKnows)
@@ -197,8 +206,9 @@ TEST_F(SinkRecallFilesTest, AnUnknownActorIsToldToTheBridgeButWritesNoLine)
     deletion.fileName = "plan.pdf";
     deletion.sessionIDs = { "mine@conference.x" };
     raise(&Messenger::OnFileActionByOther, deletion);
-    EXPECT_EQ(bridge->deletedByOther.size(), 1u);
+    EXPECT_EQ(notes->count("kIM_FileDeletedByOther"), 1u);
     EXPECT_TRUE(stored().empty());
+    EXPECT_TRUE(shown().empty());
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "business/IVelaMessage.h"
 #include "chatlists/VMChatSearchFileInfo.h"
 #include "chatlists/VMUserProfileInfo.h"
+#include "chatview/VMChatViewController.h"
+#include "messaging/VMIMUserListEvents.h"
 #include "sim/SimChatSession.h"
 #include "sim/SimMessage.h"
 
@@ -66,10 +68,13 @@ TEST_F(SinkSessionsCallsTest, CallRecordsAreStoredReadOrUnreadByTheirType)
                       base::Value(int64_t(987654321012LL)));
         }
     }
-    ASSERT_EQ(chats->calls.size(), 4u);
-    EXPECT_EQ(chats->calls[0].meetingID, "987654321012");
-    EXPECT_FALSE(chats->calls[0].isAudio) << "a video call";
-    EXPECT_TRUE(bridge->systemMessages.empty()) << "call records are not handed on";
+    // The chat manager records each in the call history as an incoming
+    // video call (audio-only 0) with the type as its status.
+    EXPECT_EQ(history->entries, (std::vector<std::string> { "p@x|987654321012|YES|54|0|call-1",
+                                                            "p@x|987654321012|YES|53|0|call-1",
+                                                            "p@x|987654321012|YES|2|0|call-1",
+                                                            "room@x|987654321012|YES|2|0|call-1" }));
+    EXPECT_TRUE(shown().empty()) << "call records are not handed on to the chat window";
 }
 
 TEST_F(SinkSessionsCallsTest, ACallRecordWithoutAMessageIDIsDropped)
@@ -79,7 +84,7 @@ TEST_F(SinkSessionsCallsTest, ACallRecordWithoutAMessageIDIsDropped)
     call.callType = 54;
     raise(&Messenger::OnCallAction, call);
     EXPECT_EQ(calls().count(&IVelaMessenger::InsertSystemMessage), 0u);
-    EXPECT_TRUE(chats->calls.empty());
+    EXPECT_TRUE(history->entries.empty());
     EXPECT_TRUE(notes->empty());
 }
 
@@ -102,13 +107,19 @@ TEST_F(SinkSessionsCallsTest, AFailedFileSearchReachesTheBridgeWithNilFiles)
     raise(&Messenger::OnFileSearchReturn, QorString("r1"), 3u, std::vector<FileSearchResult_s> { found });
     raise(&Messenger::OnFileSearchReturn, QorString("r2"), 0u, std::vector<FileSearchResult_s> { found });
     raise(&Messenger::OnFileSearchReturn, QorString(""), 0u, std::vector<FileSearchResult_s> { found });
-    EXPECT_EQ(bridge->log, (std::vector<std::string> { "onFileSearchBack r1 3", "onFileSearchBack r2 0" }));
-    ASSERT_EQ(bridge->fileHits.size(), 2u);
-    EXPECT_FALSE(bridge->fileHits[0].has_value());
-    ASSERT_TRUE(bridge->fileHits[1].has_value());
-    ASSERT_EQ(bridge->fileHits[1]->size(), 1u);
-    EXPECT_EQ((*bridge->fileHits[1])[0]->webFileID(), "w1");
-    EXPECT_EQ((*bridge->fileHits[1])[0]->matches()[0].positions, (std::vector<int64_t> { 4, 9 }));
+    const auto posted = notes->notifications("kIM_SearchFile_back");
+    ASSERT_EQ(posted.size(), 2u) << "no request ID: nothing";
+    EXPECT_EQ(*posted[0].userInfo(), (base::Dictionary { { "requestID", "r1" }, { "result", 3u } }))
+        << "a failed search carries no files";
+    const base::Dictionary hits = *posted[1].userInfo();
+    EXPECT_EQ(hits["requestID"], base::Value("r2"));
+    EXPECT_EQ(hits["result"], base::Value(0u));
+    ASSERT_NE(hits["files"].array(), nullptr);
+    ASSERT_EQ(hits["files"].array()->size(), 1u);
+    const auto file = (*hits["files"].array())[0].objectAs<VMChatSearchFileInfo>();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->webFileID(), "w1");
+    EXPECT_EQ(file->matches()[0].positions, (std::vector<int64_t> { 4, 9 }));
 }
 
 TEST_F(SinkSessionsCallsTest, SynchronisedHistoryListsTheMessagesTheSessionHas)
@@ -145,15 +156,28 @@ TEST_F(SinkSessionsCallsTest, AProfileCarriesOnlyTheFieldsItHas)
 
 TEST_F(SinkSessionsCallsTest, OutdatedHistoryGoesToTheChatManager)
 {
+    // The chat window holds s1 (shown), s2 and s3.
+    for (const char* id : { "s3", "s2", "s1" })
+        chatWindow->addSession(id, true);
+    log->lines.clear();
     raise(&Messenger::OnOutdatedHistoryRemoved, std::vector<QorString> { "s1", "", "s2" });
-    EXPECT_EQ(chats->removedHistories, (std::vector<std::vector<std::string>> { { "s1", "s2" } }));
+    const uint64_t reload = VMChatViewController::kReloadMessagesFlag | VMChatViewController::kReloadContentsFlag;
+    EXPECT_EQ(chatWindow->views.at("s2")->iChatViewFlag(), reload) << "reloaded when it is shown next";
+    EXPECT_EQ(chatWindow->views.at("s3")->iChatViewFlag(), 0u);
+    EXPECT_EQ(log->lines, std::vector<std::string> { "chat onReloadFileContents" });
+    EXPECT_EQ(chatWindow->views.at("s1")->iChatViewFlag() & VMChatViewController::kReloadContentsFlag, 0u)
+        << "the one on screen reloads now";
 }
 
 TEST_F(SinkSessionsCallsTest, AReceivedMessageAlsoRefreshesTheSessionList)
 {
-    raise(&Messenger::OnMessageReceived, QorString("s1"), QorString("p@x"), QorString("m1"));
-    raise(&Messenger::OnMessageReceived, QorString("s1"), QorString(""), QorString("m1"));
-    EXPECT_EQ(bridge->log, (std::vector<std::string> { "onChatSessionListUpdated" }));
+    raise(&Messenger::OnMessageReceived, QorString("p@x"), QorString(""), QorString("m1"));
+    advance(VMIMUserListEvents::kRefreshDelay);
+    EXPECT_EQ(log->count("updateHistoryChatList"), 0u) << "no sender: nothing";
+    raise(&Messenger::OnMessageReceived, QorString("p@x"), QorString("p@x"), QorString("m1"));
+    EXPECT_EQ(log->count("updateHistoryChatList"), 0u) << "the chats list is rebuilt after a burst";
+    advance(VMIMUserListEvents::kRefreshDelay);
+    EXPECT_EQ(log->count("updateHistoryChatList"), 1u);
 }
 
 } // namespace

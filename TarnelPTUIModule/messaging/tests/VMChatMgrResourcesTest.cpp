@@ -10,6 +10,15 @@
 #include "base/StandardPaths.h"
 #include "emoji/VMIMScreenShotMgr.h"
 #include "ui/TextAttachmentCell.h"
+#include "VCommonUI/VMPTAppIntegrationCell.h"
+#include "base/UserDefaults.h"
+#include "chatview/VMChatScreenCaptureImageCell.h"
+#include "chatview/VMChatMessagesTextView.h"
+#include "chatwindows/VMChatInputTextView.h"
+#include "emoji/VMDownloadMgr.h"
+#include "ui/AttributedString.h"
+#include "ui/ScreenCaptureTool.h"
+#include "ui/TextStorage.h"
 
 namespace ptui::test {
 namespace {
@@ -44,6 +53,18 @@ protected:
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
     }
 
+    // The screenshot cells in that input box.
+    static int screenshotsIn(VMChatInputTextView& input)
+    {
+        int count = 0;
+        const auto& storage = input.textStorage();
+        for (uint64_t i = 0; i < storage->length(); ++i) {
+            const auto attachment = storage->attributesAtIndex(i).attachment;
+            count += attachment && std::dynamic_pointer_cast<VMChatScreenCaptureImageCell>(attachment->cell) ? 1 : 0;
+        }
+        return count;
+    }
+
 private:
     VMChatMgr* m_chats { nullptr };
 };
@@ -51,7 +72,9 @@ private:
 TEST_F(VMChatMgrResourcesTest, OneDownloadPerImageAndEveryWindowGetsTheImage)
 {
     chats();
-    popOut("ann@x");
+    auto card = VMPTAppIntegrationCell::create();
+    card->setImageURL(std::string("https://hook/a.png"));
+    popOut("ann@x")->textView()->textStorage()->appendAttributedString(ui::AttributedString::withAttachment(card->attachment()));
     EXPECT_EQ(chats().requestToGetWebAddonImageWithURL("https://hook/a.png", "a.png"), nullptr);
     EXPECT_EQ(chats().requestToGetWebAddonImageWithURL("https://hook/a.png", "a.png"), nullptr);
     ASSERT_EQ(calls().count(&Messenger::DownloadFileByURL), 1u);
@@ -61,8 +84,9 @@ TEST_F(VMChatMgrResourcesTest, OneDownloadPerImageAndEveryWindowGetsTheImage)
 
     writePicture(path, { 720, 200 });
     downloaded(0);
-    EXPECT_EQ(log->lines, (std::vector<std::string> { "chat updateWebHook https://hook/a.png image",
-                                                     "ann@x updateWebHook https://hook/a.png image" }));
+    EXPECT_EQ(log->lines, std::vector<std::string> { "chat updateWebHook https://hook/a.png image" });
+    ASSERT_TRUE(card->image()) << "the popped-out chat's card of that address shows the picture";
+    EXPECT_EQ(card->image()->size(), ui::Size(720, 200));
     auto image = chats().requestToGetWebAddonImageWithURL("https://hook/a.png", "a.png");
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->size(), ui::Size(720, 200));
@@ -126,20 +150,32 @@ TEST_F(VMChatMgrResourcesTest, ImageCellsAreAtMost360PointsWide)
 TEST_F(VMChatMgrResourcesTest, TheCodeSnippetAddOnResumesTheWaitingAction)
 {
     auto& manager = chats();
-    popOut("ann@x");
+    auto ann = popOut("ann@x");
     log->lines.clear();
+    auto* defaults = base::UserDefaults::standardUserDefaults();
+    ASSERT_FALSE(defaults->boolForKey(VMChatViewController::kShowCodeSnippetSetting));
 
+    // Snippets waiting for the add-on: the pane's refresh clears the mark.
+    ann->setIChatViewFlag(VMChatViewController::kRefreshCodeSnippetsFlag);
     manager.setDownloadCodeSnippetSession("ann@x");
+    VMDownloadMgr::setInstalledForTesting(VMDownloadMgr::kCodeSnippetAddon, true); // the download installed it
     manager.onCodeSnippetBundleDownload(true);
-    EXPECT_EQ(log->lines, (std::vector<std::string> { "chat onCodeSnippetBundleDownloadSuccess", "ann@x onCodeSnippetBtnClicked",
-                                                     "ann@x refreshAllCodeSnippetMsg 8" }));
+    EXPECT_EQ(log->lines, std::vector<std::string> { "chat onCodeSnippetBundleDownloadSuccess" });
+    EXPECT_TRUE(defaults->boolForKey(VMChatViewController::kShowCodeSnippetSetting))
+        << "the pane's button click went on: every pane shows the button from now on";
+    EXPECT_EQ(ann->iChatViewFlag(), 0u) << "the popped-out pane was told to refresh its snippets";
     EXPECT_TRUE(manager.downloadCodeSnippetSession().empty());
 
     log->lines.clear();
+    defaults->setBool(false, VMChatViewController::kShowCodeSnippetSetting);
     manager.setDownloadCodeSnippetSession("ann@x");
     manager.setDownloadCodeSnippetMsgId("m1");
+    ann->setIChatViewFlag(VMChatViewController::kRefreshCodeSnippetsFlag);
     manager.onCodeSnippetBundleDownload(false);
+    VMDownloadMgr::setInstalledForTesting(VMDownloadMgr::kCodeSnippetAddon, false);
     EXPECT_TRUE(log->lines.empty());
+    EXPECT_EQ(ann->iChatViewFlag(), VMChatViewController::kRefreshCodeSnippetsFlag) << "no add-on: nothing to refresh";
+    EXPECT_FALSE(defaults->boolForKey(VMChatViewController::kShowCodeSnippetSetting));
     EXPECT_TRUE(manager.downloadCodeSnippetMsgId().empty()) << "a failure clears the waiting action";
 }
 
@@ -147,14 +183,33 @@ TEST_F(VMChatMgrResourcesTest, ScreenshotsGoToTheChatThatShouldReceiveThem)
 {
     auto& manager = chats();
     EXPECT_FALSE(manager.shouldShowScreenShot());
+    chatWindow->paneParts.inputTextView = [](const ui::Rect& frame) { return VMChatInputTextView::create(frame); };
     manager.openSessionWindow("ann@x"); // the chat window is key
     EXPECT_TRUE(manager.shouldShowScreenShot());
+    auto& input = *chatWindow->views.at("ann@x")->inputTextView();
+    // No screenshot helper is there: the capture tool runs, a script writing a picture.
+    const auto tool = tempDir() / "capture";
+    writePicture(tempDir() / "shot.png", { 8, 6 });
+    std::ofstream(tool) << "#!/bin/sh\ncat '" << (tempDir() / "shot.png").string() << "'\n";
+    std::filesystem::permissions(tool, std::filesystem::perms::owner_all);
+    ui::ScreenCaptureTool::sharedTool()->setProgram(tool);
     log->lines.clear();
+
     manager.onScreenShot();
-    manager.screenShotReceivedWithInfo(VMScreenShotItem::create("ann@x"));
-    manager.screenShotReceivedWithInfo(VMScreenShotItem::create(""));
+    ui::ScreenCaptureTool::sharedTool()->setProgram({});
+    EXPECT_EQ(screenshotsIn(input), 1) << "the chat shown in the key chat window captured one";
+    auto finished = VMScreenShotItem::create("ann@x");
+    finished->setItemState(VMScreenShotItem::kStateFinished);
+    finished->setImage(ui::Image::imageWithSize({ 4, 4 }));
+    manager.screenShotReceivedWithInfo(finished);
+    EXPECT_EQ(screenshotsIn(input), 2) << "the helper's picture went to its chat";
+    auto unnamed = VMScreenShotItem::create("");
+    unnamed->setItemState(VMScreenShotItem::kStateFinished);
+    unnamed->setImage(ui::Image::imageWithSize({ 4, 4 }));
+    manager.screenShotReceivedWithInfo(unnamed);
     manager.screenShotReceivedWithInfo(nullptr);
-    EXPECT_EQ(log->lines, (std::vector<std::string> { "ann@x startScreenshot", "ann@x screenShotReceived" }));
+    EXPECT_EQ(screenshotsIn(input), 2);
+    EXPECT_TRUE(log->lines.empty());
 }
 
 TEST_F(VMChatMgrResourcesTest, OutdatedHistoryReloadsTheViewsOnScreenNow)
@@ -162,12 +217,14 @@ TEST_F(VMChatMgrResourcesTest, OutdatedHistoryReloadsTheViewsOnScreenNow)
     auto& manager = chats();
     manager.openSessionWindow("ann@x");
     chatWindow->open("bob@x");
-    popOut("carl@x");
+    auto carl = popOut("carl@x");
     log->lines.clear();
     manager.onOutdatedHistoryRemoved({ "ann@x", "bob@x", "carl@x", "gone@x" });
-    EXPECT_EQ(log->lines, (std::vector<std::string> { "ann@x updateUIByChatViewFlag 5", "carl@x updateUIByChatViewFlag 5",
-                                                     "chat onReloadFileContents" }));
-    EXPECT_EQ(chatWindow->views["bob@x"]->flag, 5u) << "redraws when shown";
+    EXPECT_EQ(log->lines, std::vector<std::string> { "chat onReloadFileContents" });
+    const uint64_t contents = VMChatViewController::kReloadContentsFlag;
+    EXPECT_EQ(chatWindow->views["ann@x"]->iChatViewFlag() & contents, 0u) << "the shown tab reloads now";
+    EXPECT_EQ(carl->iChatViewFlag() & contents, 0u) << "so does the popped-out chat";
+    EXPECT_EQ(chatWindow->views["bob@x"]->iChatViewFlag(), 5u) << "redraws when shown";
 }
 
 TEST_F(VMChatMgrResourcesTest, MeetingCallsAreRecordedAsIncomingWithTheCallTypeAsStatus)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ChatMgrTestSupport.h"
+#include "VCommonUI/VMChatPaneControls.h"
 #include "base/DistributedNotificationCenter.h"
 #include "base/NotificationCenter.h"
 #include "base/UserDefaults.h"
@@ -30,20 +31,28 @@ protected:
 TEST_F(VMChatMgrTest, APoppedOutChatGetsItsEventsAndComesForwardWhenOpened)
 {
     auto& chats = makeChatMgr();
+    messenger().addBuddy("ann@x").setAnswer(&IVelaBuddy::GetScreenName, QorString("Ann"));
+    message("ann@x", "m1", "ann@x");
+    message("ann@x", "m2", "ann@x");
     chats.openSessionWindow("bob@x");
     auto ann = popOut("ann@x");
-    chatWindow->open("ann@x"); // a stale view of the same session in the chat window
+    chatWindow->open("ann@x"); // a stale pane of the same session in the chat window
     log->lines.clear();
+    BusinessCallsInLog lookups(calls().log(), log, { "GetMessageByID" });
 
     post("kIM_FileDownloadSuccess", { { "sessionID", "ann@x" }, { "messageID", "m1" } });
-    chats.inputStatusChangedWithSessionId("ann@x", 2);
+    chats.inputStatusChangedWithSessionId("ann@x", VMChatViewController::kPeerTyping);
     chats.onFTSend("m2", "ann@x", 0);
     post("kIM_FileDownloadSuccess", { { "sessionID", "bob@x" }, { "messageID", "m3" } });
     chats.openSessionWindow("ann@x");
 
-    EXPECT_EQ(log->lines, (std::vector<std::string> { "ann@x updateAttachment m1", "ann@x inputStatus 2",
-                                                     "ann@x fileUplaoded m2 0", "chat updateAttachment m3 bob@x",
-                                                     "single ann@x showWindow" }));
+    EXPECT_EQ(log->lines, (std::vector<std::string> { "session ann@x GetMessageByID(\"m1\")",
+                                                     "session ann@x GetMessageByID(\"m2\")",
+                                                     "session ann@x GetMessageByID(\"m2\")",
+                                                     "chat updateAttachment m3 bob@x", "single ann@x showWindow" }))
+        << "the popped-out pane looks up the messages it is told of";
+    ASSERT_TRUE(ann->isTypingView());
+    EXPECT_FALSE(ann->isTypingView()->isHidden()) << "and shows Ann typing";
     EXPECT_EQ(chats.getChatViewControllerBySessionId("ann@x"), ann);
     EXPECT_EQ(chats.getChatViewControllerBySessionId("bob@x"), chatWindow->views["bob@x"]);
     EXPECT_EQ(chats.getChatViewControllerBySessionId(""), nullptr);
@@ -68,25 +77,29 @@ TEST_F(VMChatMgrTest, DoubleClickingAFriendOpensItsChatButNeverOneWithMyself)
 TEST_F(VMChatMgrTest, ClosingAChatAndRemovingItEverywhere)
 {
     auto& chats = makeChatMgr();
+    for (const char* id : { "ann@x", "bob@x", "carl@x" })
+        session(id);
     chats.openSessionWindow("ann@x");
     popOut("bob@x");
     chats.openSessionWindow("carl@x");
     popOut("carl@x");
     log->lines.clear();
+    BusinessCallsInLog drafts(calls().log(), log, { "SaveMessageDraft" });
 
     chats.closeSessionWindow("ann@x");
     chats.closeSessionWindow("");
-    EXPECT_EQ(log->lines, (std::vector<std::string> { "ann@x cleanDraft", "chat removeSession ann@x 0" }));
+    EXPECT_EQ(log->lines,
+              (std::vector<std::string> { "session ann@x SaveMessageDraft(\"\")", "chat removeSession ann@x 0" }));
 
     log->lines.clear();
     chats.closeSessionWindow("bob@x");
-    EXPECT_EQ(log->lines, (std::vector<std::string> { "chat removeSession bob@x 0", "bob@x cleanDraft",
+    EXPECT_EQ(log->lines, (std::vector<std::string> { "chat removeSession bob@x 0", "session bob@x SaveMessageDraft(\"\")",
                                                      "single bob@x cleanUp" }));
 
     log->lines.clear();
     chats.removeAllSession("carl@x");
     EXPECT_EQ(log->lines, (std::vector<std::string> { "chat removeSession carl@x 2", "panel removeChatSession carl@x",
-                                                     "carl@x cleanDraft", "single carl@x cleanUp" }));
+                                                     "session carl@x SaveMessageDraft(\"\")", "single carl@x cleanUp" }));
     EXPECT_TRUE(chats.sigleChatWindows().empty());
 }
 
@@ -94,7 +107,7 @@ TEST_F(VMChatMgrTest, ARemovedMemberLeavesTheChatOnlyWhenItIsTheUserAndTheGroupI
 {
     auto& chats = makeChatMgr();
     chats.openSessionWindow("team@conference");
-    chatWindow->open("other@conference", true);
+    chatWindow->open("other@conference");
     log->lines.clear();
 
     chats.userRemoveFromGroupWithId("team@conference", "me@x", "boss@x");
@@ -110,15 +123,16 @@ TEST_F(VMChatMgrTest, ARemovedMemberLeavesTheChatOnlyWhenItIsTheUserAndTheGroupI
 
 TEST_F(VMChatMgrTest, HistoryAnswersReachOnlyTheRequestThatIsPending)
 {
+    session("ann@x");
     makeChatMgr().openSessionWindow("ann@x");
-    chatWindow->views["ann@x"]->syncRequest = "req-2";
-    log->lines.clear();
+    auto& pane = *chatWindow->views["ann@x"];
+    pane.setSyncRequestID("req-2");
 
     post("kIM_SyncHistoryMessages_back", { { "sessionID", "ann@x" }, { "requestID", "req-1" } });
     post("kIM_SyncHistoryMessages_back", { { "sessionID", "ann@x" } });
-    EXPECT_TRUE(log->lines.empty());
+    EXPECT_EQ(pane.syncRequestID(), "req-2") << "still waiting";
     post("kIM_SyncHistoryMessages_back", { { "sessionID", "ann@x" }, { "requestID", "req-2" } });
-    EXPECT_EQ(log->lines, std::vector<std::string> { "ann@x onSyncMessagesBack" });
+    EXPECT_EQ(pane.syncRequestID(), "") << "the answer was taken";
 }
 
 TEST_F(VMChatMgrTest, WithoutAChatWindowOnlyTheOpeningOperationsMakeOne)
@@ -203,13 +217,19 @@ TEST_F(PresenceRenewalTest, OtherTypesSubscribeTheChatsAndReleaseOnlyContactsNoO
     auto& chats = makeChatMgr();
     session("ann@x");
     session("bob@x");
-    popOut("team@conference", true)->visibleJIDs = std::vector<std::string> { "carl@x" };
+    showMembersOfPoppedOutGroup("team@conference", { "carl@x" });
     chats.openSessionWindow("ann@x");
     chatWindow->visibleJIDs = std::vector<std::string> { "dave@x" };
     panel->visibleJIDs = std::vector<std::string> { "erin@x" };
 
     expire(3, { "ann@x", "carl@x", "dave@x", "erin@x", "fred@x" });
-    EXPECT_EQ(calls().last(&Messenger::SubscribeContactsPresence_V2).arguments, std::tuple(JIDs { "ann@x", "bob@x" }, 3));
+    std::vector<JIDs> renewed; // the group's pane subscribes its visible members with a type of its own
+    for (const auto& call : calls().calls(&Messenger::SubscribeContactsPresence_V2)) {
+        if (std::get<1>(call.arguments) == 3)
+            renewed.push_back(std::get<0>(call.arguments));
+    }
+    const std::vector<JIDs> expected { JIDs { "ann@x", "bob@x" } };
+    EXPECT_EQ(renewed, expected);
     ASSERT_EQ(calls().count(&Messenger::UnsubscribeContactsPresence), 1u);
     EXPECT_EQ(calls().last(&Messenger::UnsubscribeContactsPresence).arguments, std::tuple(JIDs { "fred@x" }));
 
@@ -291,19 +311,18 @@ TEST_F(VMChatMgrTest, NotificationSettingChangesReachTheSettingsWindowAndTheGrou
     session("team@conference");
     chats.openSessionWindow("team@conference");
     settings->groupTypes["team@conference"] = 3;
-    log->lines.clear();
+    auto& pane = *chatWindow->views["team@conference"];
+    ASSERT_FALSE(pane.isDisturb());
 
     chats.globalNotificationSettingChanged();
     chats.DNDSettingsUpdated();
     chats.inCallNotificationSettingUpdated();
     chats.groupNotificationSettingUpdated();
     EXPECT_EQ(page->keys, (std::vector<std::string> { "GeneralNotify", "DndSchedule", "InCall", "GroupSetting" }));
-    EXPECT_EQ(log->lines, std::vector<std::string> { "team@conference onGroupNotificationChanged 2" })
-        << "the helper's types are one higher";
+    EXPECT_TRUE(pane.isDisturb()) << "the helper's types are one higher: its 3 is the pane's muted 2";
 
-    log->lines.clear();
     post("SettingGroupNotification", { { "team@conference", 3 } });
-    EXPECT_EQ(log->lines, std::vector<std::string> { "team@conference onGroupNotificationChanged 3" });
+    EXPECT_FALSE(pane.isDisturb());
     ptmanagers::loginController()->setSettingWindowController(nullptr);
 }
 

@@ -18,13 +18,6 @@ namespace {
 
 using Messenger = IVelaMessenger;
 
-std::string alertShown()
-{
-    auto alerts = ptmanagers::alertMgr();
-    VPAlert* alert = alerts ? alerts->alert() : nullptr;
-    return alert && alert->isVisible() ? alert->alertContent() : std::string();
-}
-
 class VMIMChatUIEventsTest : public ContactEventsTest {
 protected:
     // A group chat whose members are those contacts.
@@ -67,12 +60,12 @@ TEST_F(VMIMChatUIEventsTest, AFailedGroupOperationIsExplainedAndChangesNothing)
         SCOPED_TRACE(c.name);
         log->lines.clear();
         c.raise(*events, c.result);
-        EXPECT_EQ(alertShown(), c.alert);
+        EXPECT_EQ(shownAlertText(), c.alert);
         EXPECT_TRUE(log->lines.empty());
         ptmanagers::alertMgr()->closeAlert();
         c.raise(*events, 0);
         EXPECT_EQ(log->lines, std::vector<std::string> { c.success });
-        EXPECT_EQ(alertShown(), "");
+        EXPECT_EQ(shownAlertText(), "");
     }
 }
 
@@ -82,7 +75,7 @@ TEST_F(VMIMChatUIEventsTest, AFailureIsShownEvenWithoutAChatWindow)
     installRootWith({});
     log->lines.clear(); // the chat window of the root before closed
     events->groupDeletedWithResult(7, std::string("me@x"), "g", base::Date(0));
-    EXPECT_EQ(alertShown(), "Leave group chat failed. Error:7");
+    EXPECT_EQ(shownAlertText(), "Leave group chat failed. Error:7");
     events->groupDeletedWithResult(0, std::string("me@x"), "g", base::Date(0));
     EXPECT_TRUE(log->lines.empty());
 }
@@ -129,23 +122,9 @@ TEST_F(VMIMChatUIEventsTest, EventsReachTheChatWindowOnlyWithWhatTheyNeed)
                                       }));
 }
 
-// The chat manager accepts file-upload progress and results and shows
-// nothing of them, so only a manager that writes them down shows what the
-// events pass on.
+// The chat manager shows nothing of uploads: a manager that writes them down.
 TEST_F(VMIMChatUIEventsTest, UploadEventsWithARequestReachTheChatManager)
 {
-    class UploadsChatMgr final : public VMChatMgr {
-    public:
-        void onUploadFileProgressWithRequestID(const std::string& requestID, uint32_t ratio, uint32_t, uint32_t) override
-        {
-            lines.push_back("progress " + requestID + "|" + std::to_string(ratio));
-        }
-        void onUploadFileDoneWithRequestID(const std::string& requestID, const std::string& webID, int32_t) override
-        {
-            lines.push_back("done " + requestID + "|" + webID);
-        }
-        std::vector<std::string> lines;
-    };
     auto uploads = std::make_shared<UploadsChatMgr>();
     installRootWith({ nullptr, nullptr, uploads, nullptr, nullptr });
     events->onUploadFileProgressWithRequestID("", 10, 1, 1);

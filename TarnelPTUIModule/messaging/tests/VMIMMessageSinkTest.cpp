@@ -1,6 +1,8 @@
 // The messaging sink's lifetime and registration, and the conventions every
 // event follows: empty texts dropped, lists without empty texts, the
-// arguments the bridge takes in its own order.
+// arguments the bridge takes in its own order (seen in what the bridge's
+// event objects and the chat manager then tell the contacts panel and the
+// chat window).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -32,15 +34,16 @@ class VMIMMessageSinkTest : public MessagingSinkTest { };
 
 TEST_F(VMIMMessageSinkTest, EachServiceGetsItsOwnPartOfTheSink)
 {
-    EXPECT_EQ(messenger().uiSink(), static_cast<Messenger*>(sink.get()));
-    EXPECT_EQ(ptApp().linkCrawler().sink(), static_cast<CrawlerUICallback*>(sink.get()));
-    EXPECT_EQ(ptApp().groupMemberReader().sink(), static_cast<AsynReadGroupMemberUICallback*>(sink.get()));
-    EXPECT_EQ(ptApp().unsupportMessageHelper().sink(), static_cast<UnsupportMessageUICallBack*>(sink.get()));
+    EXPECT_EQ(messenger().uiSink(), static_cast<Messenger*>(sink()));
+    EXPECT_EQ(ptApp().linkCrawler().sink(), static_cast<CrawlerUICallback*>(sink()));
+    EXPECT_EQ(ptApp().groupMemberReader().sink(), static_cast<AsynReadGroupMemberUICallback*>(sink()));
+    EXPECT_EQ(ptApp().unsupportMessageHelper().sink(), static_cast<UnsupportMessageUICallBack*>(sink()));
 }
 
 TEST_F(VMIMMessageSinkTest, DestructionHandsEveryServiceANullSink)
 {
-    sink.reset();
+    bridge->uninitUISink();
+    ASSERT_EQ(sink(), nullptr);
     EXPECT_EQ(messenger().uiSink(), nullptr);
     EXPECT_EQ(ptApp().linkCrawler().sink(), nullptr);
     EXPECT_EQ(ptApp().groupMemberReader().sink(), nullptr);
@@ -52,14 +55,14 @@ TEST_F(VMIMMessageSinkTest, DestructionHandsEveryServiceANullSink)
 
 TEST_F(VMIMMessageSinkTest, AMissingCrawlerIsSkippedBothWays)
 {
-    sink.reset();
+    bridge->uninitUISink();
     ptApp().setHelperAvailable(sim::PTAppHelper::LinkCrawler, false);
     const size_t crawlerCalls = calls().count(&LinkCrawler::SetUISink);
-    auto other = std::make_unique<VMIMMessageSink>(bridge);
-    other->registerSink();
-    EXPECT_EQ(messenger().uiSink(), static_cast<Messenger*>(other.get()));
-    EXPECT_EQ(ptApp().unsupportMessageHelper().sink(), static_cast<UnsupportMessageUICallBack*>(other.get()));
-    other.reset();
+    bridge->initUISink();
+    bridge->registerUISink();
+    EXPECT_EQ(messenger().uiSink(), static_cast<Messenger*>(sink()));
+    EXPECT_EQ(ptApp().unsupportMessageHelper().sink(), static_cast<UnsupportMessageUICallBack*>(sink()));
+    bridge->uninitUISink();
     EXPECT_EQ(calls().count(&LinkCrawler::SetUISink), crawlerCalls);
     EXPECT_EQ(messenger().uiSink(), nullptr);
 }
@@ -71,65 +74,82 @@ TEST_F(VMIMMessageSinkTest, UnregisteringForgetsTheOwnJIDTheFacadeKept)
     ASSERT_EQ(facade.getMySelfJID(), "me@x");
     messenger().setMyself("next@x");
     EXPECT_EQ(facade.getMySelfJID(), "me@x") << "kept while signed in";
-    sink->unregisterSink();
+    sink()->unregisterSink();
     EXPECT_EQ(facade.getMySelfJID(), "next@x");
     EXPECT_EQ(messenger().uiSink(), nullptr);
 }
 
 TEST_F(VMIMMessageSinkTest, EveryServiceRaisesItsEventsOnTheSink)
 {
+    contact("a@x", "Ann");
     messenger().setPublicRoomSearchAvailable(true);
-    messenger().publicRoomSearch()->SetSink(sink.get());
+    messenger().publicRoomSearch()->SetSink(sink());
     raise(&Messenger::OnBuddyInfoUpdated, QorString("a@x"));
     raise(&IVelaPublicRoomSearchSink::OnSearchResult, 0, 0u, 3u);
     raise(&CrawlerUICallback::OnPreviewImageDownloaded, 0u, QorString("r1"));
     raise(&AsynReadGroupMemberUICallback::OnGroupMembersRead, QorString("g@conference.x"), std::vector<GroupMember_s> {});
     raise(&UnsupportMessageUICallBack::OnUnsupportMessagesRefreshed, 1, 0, QorString("s1"), QorString("m1"));
-    EXPECT_EQ(bridge->log, (std::vector<std::string> { "onBuddyInfoUpdated a@x NO",
-                                                        "onPublicRoomSearchBackWithCount 3 fromIndex 0" }));
-    EXPECT_EQ(notes->names(), (std::vector<std::string> { "kIM_LinkPreviewDownloaded", "kIM_NotifyUnsupportMessageRefresh" }));
+    EXPECT_EQ(log->lines, (std::vector<std::string> { "updateFriend a@x NO", "chat updateUserInfo a@x NO",
+                                                      "chat onPublicRoomSearchBackWithCount 3 0",
+                                                      "chat updateUIWithSessionID g@conference.x" }))
+        << "the public rooms found (count first, index second); the group's members read";
+    EXPECT_EQ(notes->names(), (std::vector<std::string> { "kIM_UpdateInviteNotification", "kIM_LinkPreviewDownloaded",
+                                                         "kIM_NotifyUnsupportMessageRefresh" }));
 }
 
 struct ConventionCase {
     const char* event;
     std::function<void()> raise;
-    std::vector<std::string> bridgeCalls;
+    // What the contacts panel and the chat window were told, and the
+    // notifications posted.
+    std::vector<std::string> told;
+    std::vector<std::string> posted;
 };
 
 TEST_F(VMIMMessageSinkTest, EventsFollowTheConventions)
 {
     using IDs = std::vector<QorString>;
+    contact("a@x", "Ann");
+    contact("b@x", "Bob");
+    for (const char* group : { "g1", "g2", "g3" })
+        buddyGroup(group, 0, {});
     messenger().setPublicRoomSearchAvailable(true);
-    messenger().publicRoomSearch()->SetSink(sink.get());
+    messenger().publicRoomSearch()->SetSink(sink());
+    const std::string intoGroup = "|Other Contacts|a@x|contacts|small|-1";
+    const std::vector<std::string> invite { "kIM_UpdateInviteNotification" };
     const std::vector<ConventionCase> cases = {
-        { "groups removed, only empty IDs", [this] { raise(&Messenger::OnBuddyGroupsRemoved, IDs { "", "" }); },
-          { "onBuddyGroupsRemoved []" } },
-        { "groups removed, no IDs", [this] { raise(&Messenger::OnBuddyGroupsRemoved, IDs {}); }, {} },
+        { "groups removed, only empty IDs", [this] { raise(&Messenger::OnBuddyGroupsRemoved, IDs { "", "" }); }, {}, {} },
+        { "groups removed, no IDs", [this] { raise(&Messenger::OnBuddyGroupsRemoved, IDs {}); }, {}, {} },
+        { "groups removed", [this] { raise(&Messenger::OnBuddyGroupsRemoved, IDs { "", "g1" }); },
+          { "removeBuddyGroups g1" }, {} },
         { "a buddy's groups",
           [this] { raise(&Messenger::OnBuddyGroupsListed, QorString("a@x"), std::set<QorString> { "g1", "g2", "g3" }); },
-          { "onBuddyGroupMembersAdded g1 [a@x]", "onBuddyGroupMembersAdded g2 [a@x]", "onBuddyGroupMembersAdded g3 [a@x]" } },
+          { "addGroup g1" + intoGroup, "addGroup g2" + intoGroup, "addGroup g3" + intoGroup }, {} },
         { "a buddy without groups",
-          [this] { raise(&Messenger::OnBuddyGroupsListed, QorString("a@x"), std::set<QorString> {}); }, {} },
+          [this] { raise(&Messenger::OnBuddyGroupsListed, QorString("a@x"), std::set<QorString> {}); }, {}, {} },
         { "added to a group, failed",
-          [this] { raise(&Messenger::OnBuddyAddedToGroup, QorString("a@x"), 1, QorString("g1")); }, {} },
+          [this] { raise(&Messenger::OnBuddyAddedToGroup, QorString("a@x"), 1, QorString("g1")); }, {}, {} },
         { "added to a group",
           [this] { raise(&Messenger::OnBuddyAddedToGroup, QorString("a@x"), 0, QorString("g1")); },
-          { "onBuddyGroupMembersAdded g1 [a@x]" } },
+          { "addGroup g1" + intoGroup }, {} },
         { "members added, no group ID",
-          [this] { raise(&Messenger::OnBuddyGroupMembersAdded, QorString(""), IDs { "a@x" }); }, {} },
+          [this] { raise(&Messenger::OnBuddyGroupMembersAdded, QorString(""), IDs { "a@x" }); }, {}, {} },
         { "bulk presence, both lists in order",
           [this] { raise(&Messenger::OnBuddiesPresenceUpdatedInList, IDs { "a@x", "" }, std::list<QorString> { "b@x" }); },
-          { "onBuddyInfoUpdated a@x YES", "onBuddyInfoUpdated b@x YES" } },
+          { "updateFriend a@x YES", "chat updateUserInfo a@x YES", "updateFriend b@x YES", "chat updateUserInfo b@x YES" },
+          { invite[0], invite[0] } },
         { "public rooms found: count first, index second",
           [this] { raise(&IVelaPublicRoomSearchSink::OnSearchResult, 0, 10u, 5u); },
-          { "onPublicRoomSearchBackWithCount 5 fromIndex 10" } },
-        { "public-room search failed", [this] { raise(&IVelaPublicRoomSearchSink::OnSearchResult, 2, 10u, 5u); }, {} },
-        { "buddy information without a JID", [this] { raise(&Messenger::OnBuddyInfoUpdated, QorString("")); }, {} },
+          { "chat onPublicRoomSearchBackWithCount 5 10" }, {} },
+        { "public-room search failed", [this] { raise(&IVelaPublicRoomSearchSink::OnSearchResult, 2, 10u, 5u); }, {}, {} },
+        { "buddy information without a JID", [this] { raise(&Messenger::OnBuddyInfoUpdated, QorString("")); }, {}, {} },
     };
     for (const ConventionCase& c : cases) {
-        bridge->log.clear();
+        log->lines.clear();
+        notes->clear();
         c.raise();
-        EXPECT_EQ(bridge->log, c.bridgeCalls) << c.event;
+        EXPECT_EQ(log->lines, c.told) << c.event;
+        EXPECT_EQ(notes->names(), c.posted) << c.event;
     }
 }
 

@@ -1,14 +1,19 @@
-// The sink bridge: which event object hears of each messenger event, what
-// it posts, how connection reports and last-message refreshes are counted,
-// and events that arrive off the main thread.
+// The sink bridge as the module makes it: which neighbour hears of each
+// messenger event through the bridge's own event objects (the contacts
+// panel, the chat window, the real main window and chat manager), what it
+// posts, how connection reports and last-message refreshes are counted, and
+// events that arrive off the main thread.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <thread>
 
 #include "SinkBridgeTestSupport.h"
+#include "business/IVelaMessenger.h"
 #include "business/InvitationItem.h"
+#include "core/VMPTAlertMgr.h"
 #include "core/VPInvitationItemAdapter.h"
+#include "messaging/VMIMUserListEvents.h"
 
 namespace ptui::test {
 namespace {
@@ -18,20 +23,40 @@ protected:
     void SetUp() override
     {
         SinkBridgeTest::SetUp();
-        notes->setOnRecord([this](const base::Notification& posted) { log->add("posted " + posted.name()); });
+        // Bob is a contact in the buddy group g3; s1 and g are chats; the
+        // messenger knows me as a buddy too.
+        buddyGroup("g3", 0, { "bob@x" });
+        messenger().addSession("s1");
+        messenger().addSession("g");
+        messenger().addBuddy("me@x");
+        log->lines.clear();
+        // The bridge's and the chat side's notifications, not the windows'.
+        notes->setOnRecord([this](const base::Notification& posted) {
+            if (posted.name().rfind("NS", 0) != 0)
+                log->add("posted " + posted.name());
+        });
     }
     // Runs the pending refreshes due within the seconds; true when the
-    // last-message refresh was among them.
+    // last-message refresh (the facade asking the messenger for the chats'
+    // last messages) was among them.
     bool refreshedWithin(double seconds)
     {
-        const size_t before = log->count("list updateChatsListLastMessage");
+        const size_t before = calls().count(&IVelaMessenger::SearchSessionsLastMessageCtx);
         advance(seconds);
-        return log->count("list updateChatsListLastMessage") > before;
+        return calls().count(&IVelaMessenger::SearchSessionsLastMessageCtx) > before;
+    }
+    static std::string alertShownAndClosed()
+    {
+        const std::string text = shownAlertText();
+        ptmanagers::alertMgr()->closeAlert();
+        return text;
     }
 };
 
 using Lines = std::vector<std::string>;
-const Lines kFirstSuccess { "list onConnectRetrurn 0", "chat setOnline YES", "chat updateUI", "list updateChatSessionList" };
+// The chats list as it is rebuilt from the messenger's chats.
+const std::string kChatsList = "updateHistoryChatList ";
+const Lines kFirstSuccess { "connectReturn 0", "chat setOnline YES", "chat updateUI", kChatsList };
 
 Lines concat(std::initializer_list<Lines> parts)
 {
@@ -55,10 +80,10 @@ TEST_F(VMIMMsgSinkWrapperTest, ConnectionReportsReachTheBuddyListAndOnChangeTheC
         { "a failure before the first success", { 7 }, {}, 0, false },
         { "the first success", { 0 }, kFirstSuccess, 1, false },
         { "a failure, then the first success", { 7, 0 }, kFirstSuccess, 1, false },
-        { "success twice", { 0, 0 }, concat({ kFirstSuccess, { "list onConnectRetrurn 0" } }), 1, false },
+        { "success twice", { 0, 0 }, concat({ kFirstSuccess, { "connectReturn 0" } }), 1, false },
         { "success, then a loss",
           { 0, 5 },
-          concat({ kFirstSuccess, { "list onConnectRetrurn 5", "chat setOnline NO", "list updateChatSessionList" } }),
+          concat({ kFirstSuccess, { "connectReturn 5", "chat setOnline NO", kChatsList } }),
           2,
           true },
         { "success, sign-out, success", { 0, kUnregister, 0 }, concat({ kFirstSuccess, kFirstSuccess }), 1, false },
@@ -83,90 +108,90 @@ TEST_F(VMIMMsgSinkWrapperTest, ConnectionReportsReachTheBuddyListAndOnChangeTheC
 
 TEST_F(VMIMMsgSinkWrapperTest, ABurstOfLastMessageRequestsRefreshesOnceHalfASecondAfterTheLast)
 {
+    const size_t before = calls().count(&IVelaMessenger::SearchSessionsLastMessageCtx);
     for (int i = 0; i < 10; ++i) {
         bridge->updateChatsListLastMessage();
         advance(i < 9 ? 0.1 : 0.0);
     }
-    EXPECT_EQ(runLoop().pendingPerformCount(userList.get()), 1u);
+    EXPECT_EQ(runLoop().pendingPerformCount(bridge->userListEvents().get()), 1u);
     EXPECT_FALSE(refreshedWithin(0.49)) << "0.9 s + 0.49 s";
     EXPECT_TRUE(refreshedWithin(0.01)) << "at 1.4 s";
     EXPECT_FALSE(refreshedWithin(2.0));
-    EXPECT_EQ(log->count("list updateChatsListLastMessage"), 1u);
+    EXPECT_EQ(calls().count(&IVelaMessenger::SearchSessionsLastMessageCtx), before + 1);
 }
 
-TEST_F(VMIMMsgSinkWrapperTest, EachEventReachesItsEventObjectsInOrder)
+TEST_F(VMIMMsgSinkWrapperTest, EachEventReachesItsNeighboursInOrder)
 {
     const base::Date time(100);
+    auto bob = ptmanagers::messengerAdapter()->getBuddyByJID("bob@x");
+    ASSERT_NE(bob, nullptr);
     struct Case {
         const char* what;
         std::function<void(VMIMMsgSinkWrapper&)> event;
         Lines lines;
+        std::string alert {};
     };
     const Case cases[] = {
         { "a group made with an error",
-          [&](auto& b) { b.onMakeGroup(3, "owner", "group", time, "req"); },
-          { "chatUI groupChatCreatedWithResult 3 owner group req", "list onGroupChatCreatedWithResult 3 group owner" } },
-        { "a failed rename", [&](auto& b) { b.onModifyGroupName(4, "owner", "group", "name", time); },
-          { "chatUI groupNameChangedWithResult 4 owner group name" } },
+          [&](auto& b) { b.onMakeGroup(3, "owner", "group", time, "req"); }, {}, "Create group chat failed. Error:3" },
+        { "a group made",
+          [&](auto& b) { b.onMakeGroup(0, "owner", "group", time, "req"); },
+          { "chat addCreatedGroupSession group|req|owner|0", "groupCreatedWithGroupId group|owner" } },
+        { "a failed rename", [&](auto& b) { b.onModifyGroupName(4, "owner", "group", "name", time); }, {},
+          "Change group chat name failed. Error:4" },
         { "a rename",
           [&](auto& b) { b.onModifyGroupName(0, "owner", "group", "name", time); },
-          { "chatUI groupNameChangedWithResult 0 owner group name", "list changeGroupNameWithSessionID group name" } },
+          { "chat changeGroupChatNameWithId group|name", "changeGroupNameWithSessionID group|name" } },
         { "a failed deletion by the administrator",
-          [&](auto& b) { b.onDeleteGroup(5, std::nullopt, "group", time); },
-          { "chatUI groupDeletedWithResult 5 nil group", "list onGroupDeletedWithResult 5 nil group" } },
-        { "a failed addition", [&](auto& b) { b.onAddedToGroup(1, "owner", "group", {}, time); },
-          { "chatUI userAddedToGroupWithResult 1 owner group 0" } },
+          [&](auto& b) { b.onDeleteGroup(5, std::nullopt, "group", time); }, {}, "Leave group chat failed. Error:5" },
+        { "a deletion", [&](auto& b) { b.onDeleteGroup(0, std::nullopt, "group", time); },
+          { "chat removeSession group 2", "saveOrRemoveGroup group NO" } },
+        { "a failed addition", [&](auto& b) { b.onAddedToGroup(1, "owner", "group", {}, time); }, {},
+          "Add user to group chat failed. Error:1" },
         { "an addition",
-          [&](auto& b) { b.onAddedToGroup(0, "owner", "group", { VMBuddyAdapter::initWithVelaBuddy(nullptr) }, time); },
-          { "chatUI userAddedToGroupWithResult 0 owner group 1", "list addUsersWithBuddies 1 group" } },
+          [&](auto& b) { b.onAddedToGroup(0, "owner", "group", { bob }, time); },
+          { "chat addGroupUser bob@x group", "addUsersWithBuddies bob@x|group" } },
         { "a removal",
-          [&](auto& b) { b.onRemovedFromGroup(0, "owner", "group", "bob", time); },
-          { "chatUI userRemovedFromGroupWithResult 0 owner group bob", "list removeUserWithJID bob group" } },
+          [&](auto& b) { b.onRemovedFromGroup(0, "owner", "group", "bob@x", time); },
+          { "chat removeGroupUser bob@x group", "removeUserWithJID bob@x|group" } },
         { "a group without an ID", [](auto& b) { b.onGroupInfoChangedWithId(""); }, {} },
         { "a group's information",
           [](auto& b) { b.onGroupInfoChangedWithId("g"); },
-          { "list onChatSessionUpdatedWithSessionId g", "chatUI groupInfoChangedWithID g" } },
+          { "onChatSessionUpdatedWithSessionId g", "chat updateUIWithSessionID g" } },
         { "a presence change",
-          [](auto& b) { b.onBuddyInfoUpdated("j", true); },
-          { "list onBuddyInfoUpdated j YES", "chatUI onBuddyInfoUpdated j YES", "posted kIM_UpdateInviteNotification" } },
-        { "my presence", [](auto& b) { b.onMyPresenceChanged(); }, { "list updateMyInfo", "chatUI updateMyInfo" } },
-        { "the buddy list",
-          [](auto& b) { b.onBuddyListUpdated(); },
-          { "list onBuddyListUpdated", "list onUpdateSearchResult", "chatUI updateBuddyList", "chatUI onUpdateSearchResult" } },
-        { "a search by key", [](auto& b) { b.onSearchBuddyByKey("ann", 0); }, { "list onSearchResultReturn ann 0" } },
+          [](auto& b) { b.onBuddyInfoUpdated("bob@x", true); },
+          { "updateFriend bob@x YES", "chat updateUserInfo bob@x YES", "posted kIM_UpdateInviteNotification" } },
+        { "my presence", [](auto& b) { b.onMyPresenceChanged(); }, { "updateMyInfo me@x", "chat updateUserInfo me@x NO" } },
+        { "the buddy list, and its rebuild half a second later",
+          [this](auto& b) {
+              b.onBuddyListUpdated();
+              advance(VMIMUserListEvents::kRefreshDelay);
+          },
+          { "updateSearchResult", "chat updateSearchResult", "cleanUpAllUesrContacts",
+            "addGroup Favorites|Favorites||contacts|small|-1", "addTipToGroup Favorites", "setHasLargeGroup NO",
+            "addGroup Contacts|Company Contacts||contacts|small|-1", "addGroup g3|Other Contacts|bob@x|contacts|small|-1",
+            "fininshUpdateAllUserContacts" } },
+        { "a search by key", [](auto& b) { b.onSearchBuddyByKey("ann", 0); },
+          { "addSearchResultFromWeb ann|", "files addSearchResultFromWeb ann|", "posted kIM_SearchBuddyByKey" } },
         { "contact groups",
           [](auto& b) {
               b.onBuddyGroupsRemoved({ "g1", "g2" });
-              b.onBuddyGroupMembersAdded("g3", { "a" });
-              b.onRemoveContact("c");
+              b.onBuddyGroupMembersAdded("g3", { "bob@x" });
+              b.onRemoveContact("c@x");
           },
-          { "list onBuddyGroupsRemoved g1,g2", "list onBuddyGroupMembersAdded g3 a", "list onRemoveContact c" } },
-        { "a contact request", [](auto& b) { b.notifySubscribeRequest("j", "hi"); }, { "list notifySubscribeRequest j hi" } },
-        { "the sessions",
-          [](auto& b) {
+          { "removeBuddyGroups g1,g2", "addGroup g3|Other Contacts|bob@x|contacts|small|-1",
+            "removeuserFromBuddyGroup g3|c@x" } },
+        { "a contact request", [](auto& b) { b.notifySubscribeRequest("j", "hi"); }, { "notifySubscribeRequest j|hi" } },
+        { "the sessions, and the chats list half a second later",
+          [this](auto& b) {
               b.onChatSessionListUpdated();
-              b.onChatSessionUpdatedWithId("s");
+              b.onChatSessionUpdatedWithId("s1");
+              advance(VMIMUserListEvents::kRefreshDelay);
           },
-          { "list onChatSessionListUpdated", "list onChatSessionUpdatedWithSessionId s" } },
-        { "messages",
-          [](auto& b) {
-              b.onMessageSentConfirm("s", "m", 0);
-              b.onMessageRecieved("s", "j", "m2");
-              b.onSystemMessageReceive(nullptr);
-              b.onInputStateChanged("s", 1);
-          },
-          { "chatUI onIMMessageSent s m 0", "chatUI onMessageRecieved s j m2", "chatUI systemMessageReceived nil",
-            "chatUI inputStatusChangedWithSessionId s 1" } },
+          { "onChatSessionUpdatedWithSessionId s1", kChatsList } },
+        { "typing", [](auto& b) { b.onInputStateChanged("s1", 1); }, { "chat inputStatus 1 s1" } },
         { "history without a session", [](auto& b) { b.onHistoryReqComplete("r", "", 3, 0); }, {} },
         { "history without a request", [](auto& b) { b.onHistoryReqComplete("", "s", 3, 0); }, {} },
-        { "an upload's progress without a request", [](auto& b) { b.onUploadFileProgressWithRequestID("", 5, 6, 7); }, {} },
-        { "an upload's progress",
-          [](auto& b) { b.onUploadFileProgressWithRequestID("r", 5, 6, 7); },
-          { "chatUI onUploadFileProgressWithRequestID r 5 6 7" } },
-        { "an upload done without a web ID", [](auto& b) { b.onUploadFileDoneWithRequestID("r", "", 0); }, {} },
-        { "an upload done",
-          [](auto& b) { b.onUploadFileDoneWithRequestID("r", "w", 0); },
-          { "chatUI onUploadFileDoneWithRequestID r w 0" } },
         { "file lists and encryption",
           [](auto& b) {
               b.onQuerySessionFilesResponse("s", "r", 0, { "f" }, 9000000000);
@@ -174,8 +199,8 @@ TEST_F(VMIMMsgSinkWrapperTest, EachEventReachesItsEventObjectsInOrder)
               b.onFTSend("m", "s", 1);
               b.onPublicRoomSearchBackWithCount(4, 8);
           },
-          { "chatUI onQuerySessionFilesResponse s r 0 f 9000000000", "chatUI onE2ESessionStateUpdate s 2",
-            "chatUI onFTSend m s 1", "chatUI onPublicRoomSearchBackWithCount 4 8" } },
+          { "chat onQuerySessionFilesResponse s r 0 f 9000000000", "chat onE2ESessionStateUpdate s 2",
+            "chat fileUplaoded m s 1", "chat onPublicRoomSearchBackWithCount 4 8" } },
         { "data ready and a new JID",
           [](auto& b) {
               b.onDataReady();
@@ -187,7 +212,36 @@ TEST_F(VMIMMsgSinkWrapperTest, EachEventReachesItsEventObjectsInOrder)
         log->lines.clear();
         c.event(*bridge);
         EXPECT_EQ(log->lines, c.lines) << c.what;
+        EXPECT_EQ(alertShownAndClosed(), c.alert) << c.what;
     }
+}
+
+TEST_F(VMIMMsgSinkWrapperTest, MessagesReachTheChatWindowThroughTheChatManager)
+{
+    auto& chat = messenger().addSession("bob@x");
+    chat.addMessage("m1").setAnswer(&IVelaMessage::GetSenderID, QorString("bob@x"));
+    chatWindow->addSession("bob@x", true);
+    log->lines.clear();
+    bridge->onMessageRecieved("bob@x", "bob@x", "m1");
+    bridge->onMessageRecieved("bob@x", "bob@x", "nosuch");
+    bridge->onSystemMessageReceive(nullptr);
+    ASSERT_EQ(chatWindow->received.size(), 1u) << "only a message the chat has, and no nil one";
+    EXPECT_EQ(chatWindow->received[0]->m_msgID, "m1");
+}
+
+// The chat manager shows nothing of uploads: a manager that writes them down
+// in the root the bridge reaches.
+TEST_F(VMIMMsgSinkWrapperTest, UploadEventsNeedARequestAndAWebIDToReachTheChatManager)
+{
+    auto uploads = std::make_shared<UploadsChatMgr>();
+    installRootWith({ nullptr, nullptr, uploads, nullptr, nullptr });
+    auto made = ptmanagers::imMessageHelper()->imSinkWrapper();
+    made->onUploadFileProgressWithRequestID("", 5, 6, 7);
+    made->onUploadFileProgressWithRequestID("r", 5, 6, 7);
+    made->onUploadFileDoneWithRequestID("r", "", 0);
+    made->onUploadFileDoneWithRequestID("", "w", 0);
+    made->onUploadFileDoneWithRequestID("r", "w", 0);
+    EXPECT_EQ(uploads->lines, (Lines { "progress r|5", "done r|w" }));
 }
 
 TEST_F(VMIMMsgSinkWrapperTest, NotificationsCarryTheEventUnderFixedKeys)
@@ -236,14 +290,14 @@ TEST_F(VMIMMsgSinkWrapperTest, AMeetingCallFromChatIsPostedWithItsInvitation)
     const auto posted = notes->last("Noti_IMCmd_Invitation");
     ASSERT_TRUE(posted.has_value());
     EXPECT_EQ(posted->userInfo(), (base::Dictionary { { "param", invitation } }));
-    EXPECT_EQ(log->lines, Lines { "posted Noti_IMCmd_Invitation" }) << "no event object hears of it";
+    EXPECT_EQ(log->lines, Lines { "posted Noti_IMCmd_Invitation" }) << "neither the panel nor the chat window hears of it";
 }
 
 TEST_F(VMIMMsgSinkWrapperTest, EventsFromAnotherThreadAreHandledOnTheMainThreadInOrder)
 {
     std::thread messengerThread([this] {
         bridge->onConnectRetrurn(0);
-        bridge->onBuddyInfoUpdated("j", false);
+        bridge->onBuddyInfoUpdated("bob@x", false);
         bridge->onGroupInfoChangedWithId("g");
     });
     messengerThread.join();
@@ -251,19 +305,19 @@ TEST_F(VMIMMsgSinkWrapperTest, EventsFromAnotherThreadAreHandledOnTheMainThreadI
     EXPECT_EQ(bridge->connectType(), 0u);
     runLoop().runPending();
     EXPECT_EQ(log->lines, concat({ kFirstSuccess,
-                                   { "list onBuddyInfoUpdated j NO", "chatUI onBuddyInfoUpdated j NO",
-                                     "posted kIM_UpdateInviteNotification", "list onChatSessionUpdatedWithSessionId g",
-                                     "chatUI groupInfoChangedWithID g" } }));
+                                   { "updateFriend bob@x NO", "chat updateUserInfo bob@x NO",
+                                     "posted kIM_UpdateInviteNotification", "onChatSessionUpdatedWithSessionId g",
+                                     "chat updateUIWithSessionID g" } }));
     EXPECT_EQ(bridge->connectType(), 1u);
 }
 
 TEST_F(VMIMMsgSinkWrapperTest, EventsQueuedForABridgeThatIsGoneAreDropped)
 {
-    std::thread([this] { bridge->onMyPresenceChanged(); }).join();
-    bridge->cleanup();
+    std::thread([this] { bridge->onBuddyInfoUpdated("bob@x", false); }).join();
+    ptmanagers::imMessageHelper()->cleanup();
     bridge.reset();
     runLoop().runPending();
-    EXPECT_EQ(log->lines, (Lines { "list cleanup", "chatUI cleanup" }));
+    EXPECT_TRUE(log->lines.empty());
 }
 
 } // namespace

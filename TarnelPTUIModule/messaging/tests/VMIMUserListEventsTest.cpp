@@ -32,13 +32,6 @@ protected:
     std::shared_ptr<VMIMUserListEvents> events;
 };
 
-std::string shownAlert()
-{
-    auto alerts = ptmanagers::alertMgr();
-    VPAlert* alert = alerts ? alerts->alert() : nullptr;
-    return alert && alert->isVisible() ? alert->alertContent() : std::string();
-}
-
 TEST_F(VMIMUserListEventsTest, ABurstOfListEventsRebuildsOnceHalfASecondAfterTheLast)
 {
     struct Case {
@@ -228,7 +221,7 @@ TEST_F(VMIMUserListEventsTest, OwnStatusGoesToTheMessengerAndTheHeader)
             EXPECT_EQ(calls().last(&Messenger::SetMyPresence).arguments, std::tuple(c.status));
         }
         EXPECT_EQ(settings->turnedOff, c.turnedOff);
-        EXPECT_EQ(shownAlert(), c.alert);
+        EXPECT_EQ(shownAlertText(), c.alert);
         EXPECT_EQ(log->count("chat updateUserInfo me@x NO"), c.refreshed);
         EXPECT_EQ(log->count("updateMyInfo me@x"), c.refreshed);
     }

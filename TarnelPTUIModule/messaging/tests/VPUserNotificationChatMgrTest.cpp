@@ -122,6 +122,7 @@ TEST_F(VPUserNotificationChatMgrTest, ALockedScreenHidesTheText)
 TEST_F(VPUserNotificationChatMgrTest, AReplyGoesToThePoppedOutWindowAndClearsItsUnreadCount)
 {
     chats();
+    messenger().setConnected(true);
     popOut("ann@x");
     message("ann@x", "m1", "ann@x");
     message("bob@x", "m2", "bob@x");
@@ -129,10 +130,16 @@ TEST_F(VPUserNotificationChatMgrTest, AReplyGoesToThePoppedOutWindowAndClearsIts
     receive("bob@x", "bob@x", "m2");
     ASSERT_EQ(delivered().size(), 2u);
     log->lines.clear();
-
-    center().reply(delivered()[0].get(), "on my way");
-    EXPECT_EQ(log->lines, (std::vector<std::string> { "single ann@x showWindow", "ann@x responseMessage on my way",
-                                                     "ann@x cleanUpUnreadMessages" }));
+    {
+        BusinessCallsInLog sent(calls().log(), log, { "SendMessage", "CleanUnreadMessageCount" });
+        center().reply(delivered()[0].get(), "on my way");
+    }
+    EXPECT_EQ(log->lines,
+              (std::vector<std::string> { "single ann@x showWindow",
+                                          "IVelaMessenger SendMessage({0, 0, 0, \"ann@x\", \"on my way\", \"\", [], null, "
+                                          "\"\", 0, null, 0, 1, \"\"})",
+                                          "session ann@x CleanUnreadMessageCount()" }))
+        << "the popped-out pane sends the reply to Ann and clears the chat's unread count";
     ASSERT_EQ(delivered().size(), 1u);
 
     log->lines.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "VCommonUI/VPAlert.h"
 #include "base/NotificationCenter.h"
+#include "base/test/NotificationRecorder.h"
 #include "core/PTManagers.h"
 #include "core/VMPTAlertMgr.h"
 #include "core/VPLoader.h"
@@ -19,6 +21,7 @@
 #include "signin/VPLoginWindowController.h"
 #include "signin/login/LoginWindowOutlets.h"
 #include "ui/Window.h"
+#include "ui/WindowConstants.h"
 
 namespace signin::test {
 
@@ -30,37 +33,8 @@ inline std::string alertText()
     return alert && alert->isVisible() ? alert->alertContent() : std::string();
 }
 
-// What the observed and recording neighbours below were asked, in order.
+// What the recording neighbours below were asked, and the steps observed, in order.
 using CallNotes = std::shared_ptr<std::vector<std::string>>;
-
-// The real main window, noting when the sign-in controller sets it up and
-// tears it down, so a test sees those steps among the others.
-class ObservedMainWindowController final : public VPMainWindowController {
-public:
-    static std::shared_ptr<ObservedMainWindowController> create(CallNotes notes)
-    {
-        std::shared_ptr<ObservedMainWindowController> controller(new ObservedMainWindowController(std::move(notes)));
-        controller->init({});
-        return controller;
-    }
-    void initUI() override
-    {
-        m_notes->push_back("main initUI");
-        VPMainWindowController::initUI();
-    }
-    void cleanUp() override
-    {
-        m_notes->push_back("main cleanUp");
-        VPMainWindowController::cleanUp();
-    }
-
-private:
-    explicit ObservedMainWindowController(CallNotes notes)
-        : m_notes(std::move(notes))
-    {
-    }
-    CallNotes m_notes;
-};
 
 // The settings window, declared for a later issue.
 class RecordingSignInSettings final : public VMSettingWindowController {
@@ -93,11 +67,17 @@ protected:
     VPLoginWindowController& login() { return *ptmanagers::loginController(); }
     const LoginWindowOutlets& outlets() { return *login().outlets(); }
     std::string tab() { return login().selectedTabIdentifier(); }
-    // The real main window, observed, made by the controller when it asks;
-    // the SSO window is its own.
+    // Notes "main cleanUp" when a main window the sign-in controller made
+    // closes, the last step of its clean-up, so a test sees that step among
+    // the others.
     void observeMainWindow()
     {
-        login().setMakers({ [notes = notes] { return ObservedMainWindowController::create(notes); }, nullptr });
+        m_windowsClosing.emplace(std::vector<std::string> { ui::WindowNotification::WillClose });
+        m_windowsClosing->setOnRecord([notes = notes](const base::Notification& closing) {
+            const auto window = closing.object().objectAs<ui::Window>();
+            if (window && std::dynamic_pointer_cast<VPMainWindowController>(window->windowController()))
+                notes->push_back("main cleanUp");
+        });
     }
     // The SSO window's input form on screen, as the SSO button shows it.
     ui::WindowRef showSSOWindow()
@@ -120,6 +100,9 @@ protected:
     }
 
     CallNotes notes = std::make_shared<std::vector<std::string>>();
+
+private:
+    std::optional<base::test::NotificationRecorder> m_windowsClosing;
 };
 
 } // namespace signin::test
