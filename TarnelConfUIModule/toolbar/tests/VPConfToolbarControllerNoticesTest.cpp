@@ -80,17 +80,6 @@ std::vector<std::shared_ptr<VMTipWindow>> ToolbarNoticesInWindow::shownTips() co
     return shown;
 }
 
-std::shared_ptr<VMTipWindow> ToolbarNoticesInWindow::shownTip(const std::string& key) const
-{
-    const std::string text = VPBundleHelper::localizedString(key);
-    for (const auto& tip : shownTips()) {
-        auto view = std::dynamic_pointer_cast<VPConfTipView>(tip->view());
-        if (view && view->textField()->stringValue() == text)
-            return tip;
-    }
-    return nullptr;
-}
-
 ActionJournal ToolbarNoticesInWindow::journalOf(std::initializer_list<std::string> names) const
 {
     ActionJournal kept;
