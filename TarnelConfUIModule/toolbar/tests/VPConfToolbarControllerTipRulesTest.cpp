@@ -591,11 +591,24 @@ TEST_F(ToolbarSilentModeTest, EnteringTheWaitingRoomClosesEverythingInOrder)
     EXPECT_FALSE(toolbarShows()) << "the toolbar stays away in the waiting room";
 }
 
-TEST_F(ToolbarSilentModeTest, LeavingTheWaitingRoomOnlyRefreshes)
+// The host of a ready meeting leaving the waiting room, with the toolbar,
+// a tip and the caption options up.
+using ToolbarLeaveWaitingRoomTest = ToolbarHostTipsTest;
+
+TEST_F(ToolbarLeaveWaitingRoomTest, LeavingTheWaitingRoomOnlyRefreshes)
 {
-    m_controller->onSwitchSilentMode(false);
-    EXPECT_EQ(journal, ActionJournal { "strip.updateUI" });
-    EXPECT_FALSE(m_strip->isHidden());
+    controller().showToolbar(VPConfToolbarController::kNeverHide);
+    coverToolbar();
+    journal.clear();
+    const size_t monitorFrom = monitorCount();
+    controller().onSwitchSilentMode(false);
+    EXPECT_TRUE(toolbarShows());
+    EXPECT_TRUE(toolbarCovered()) << "the tip and the caption options stay";
+    EXPECT_TRUE(journal.empty()) << "the chat and the breakout rooms are left alone";
+    EXPECT_TRUE(monitorLines(VMRecordMgr::kMonitorTag, monitorFrom).empty()) << "the recording is not stopped";
+    auto strip = controller().buttonContainer();
+    ASSERT_TRUE(strip);
+    EXPECT_FALSE(strip->isHidden());
 }
 
 } // namespace confui::test
