@@ -17,13 +17,13 @@
 #include "sharing/VMFitMgr.h"
 #include "sharing/VMFitToolbarWindow.h"
 #include "sharing/VPConfSendingSharingController.h"
-#include "sharing/fitbar/VMFitToolbarView.h"
 #include "sim/SimShare.h"
 #include "sim/SimConfStatus.h"
 #include "toolbar/tips/VPConfTipView.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "toolbar/VPConfToolbarView.h"
+#include "toolbar/view/VPConfToolbarTags.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
 
@@ -94,11 +94,12 @@ protected:
         advance(VMFitMgr::kSlideInDelay + 2 * VMFitMgr::kAnimationDuration);
         ASSERT_FALSE(floatingToolbarShows()) << "the floating toolbar slid away";
     }
-    // A button of the floating toolbar (VMFitToolbarView's tags).
+    // A button of the floating toolbar, by the meeting toolbar's tag for the
+    // same control.
     static std::shared_ptr<VMButton> floatingButton(long tag)
     {
         auto window = floatingToolbar();
-        return window ? std::dynamic_pointer_cast<VMButton>(window->toolbarView()->viewWithTag(tag)) : nullptr;
+        return window ? std::dynamic_pointer_cast<VMButton>(window->contentView()->viewWithTag(tag)) : nullptr;
     }
     // A button drawn in the flash colours.
     static bool flashes(const std::shared_ptr<VMButton>& button) { return button && button->backgroundColor() != nullptr; }

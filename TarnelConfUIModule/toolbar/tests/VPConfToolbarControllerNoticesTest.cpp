@@ -114,7 +114,7 @@ protected:
             return;
         chat->unreadCount = 1;
     }
-    static std::shared_ptr<VMButton> floatingMore() { return floatingButton(VMFitToolbarView::kMoreTag); }
+    static std::shared_ptr<VMButton> floatingMore() { return floatingButton(toolbar_tag::kMore); }
     // The unread count on the floating More button ("" without a badge).
     static std::string floatingBadge()
     {
@@ -283,7 +283,7 @@ TEST_F(ToolbarWaitingRoomNoticeTest, SomeoneWaitingFlashesParticipantsForTheHost
             sendShareWithoutMeetingWindows();
             letFloatingToolbarSlideAway();
         }
-        auto floating = floatingButton(VMFitToolbarView::kParticipantTag);
+        auto floating = floatingButton(toolbar_tag::kParticipants);
         controller().waitListMsgReceived();
         EXPECT_EQ(toolbarShows(), c.toolbar);
         EXPECT_EQ(floating && floatingToolbarShows(), c.sharingWithoutWindows) << "the floating toolbar comes for it";
