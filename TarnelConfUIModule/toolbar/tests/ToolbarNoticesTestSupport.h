@@ -27,9 +27,6 @@ namespace confui::test {
 
 struct NoticeFitMgr final : VMFitMgr {
     ActionNote note;
-    std::vector<int32_t> chatTicks, participantTicks;
-    void flashChatButtonWithTimerTicket(int32_t ticket) override { chatTicks.push_back(ticket); }
-    void flashParticipantButtonWithTimerTicket(int32_t ticket) override { participantTicks.push_back(ticket); }
     void becomeHost() override { note("becomeHost"); }
     void loseHost() override { note("loseHost"); }
     void updateUI() override { note("updateUI"); }
@@ -232,11 +229,8 @@ public:
 
     // The local user as host (or not) of a meeting with a host.
     void beHost(bool host = true);
-    void sendShareWithoutMeetingWindows() { meeting().share().setShareStatus(2); }
-    // The tips shown in the meeting window, and the one whose text is the
-    // localized `key` (null when none).
+    // The tips shown in the meeting window.
     std::vector<std::shared_ptr<VMTipWindow>> shownTips() const;
-    std::shared_ptr<VMTipWindow> shownTip(const std::string& key) const;
     bool toolbarShows() const { return !m_controller->view()->isHidden(); }
     // The journal's lines of the named managers, in order.
     ActionJournal journalOf(std::initializer_list<std::string> names) const;

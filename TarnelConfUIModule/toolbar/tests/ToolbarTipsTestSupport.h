@@ -12,11 +12,18 @@
 #include "VCommonUI/VMTipWindow.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "business/IQorConfStatus.h"
+#include "business/IQorShareEventSink.h"
+#include "core/MeetingManagers.h"
+#include "sharing/VMFitMgr.h"
+#include "sharing/VMFitToolbarWindow.h"
+#include "sharing/VPConfSendingSharingController.h"
+#include "sim/SimShare.h"
 #include "sim/SimConfStatus.h"
 #include "toolbar/tips/VPConfTipView.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "toolbar/VPConfToolbarView.h"
+#include "toolbar/view/VPConfToolbarTags.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
 
@@ -64,6 +71,38 @@ protected:
         confApp().confStatus().answers().set(&IQorConfStatus::IsMyselfHost, host);
         me().info().host = host;
     }
+    // The user sends a share of the screen the meeting window is on, without
+    // the meeting's own windows in it: the floating toolbar carries the
+    // meeting from now on.
+    void sendShareWithoutMeetingWindows()
+    {
+        managers::sharingSendingController()->startShareWithWindowID(0, ui::Screen::screens().front()->displayId(), 2, false);
+        confApp().share().setShareStatus(2);
+        confApp().share().eventSink()->OnStartSendShare();
+        ASSERT_TRUE(floatingToolbar()) << "the floating toolbar comes with the share";
+    }
+    static std::shared_ptr<VMFitToolbarWindow> floatingToolbar()
+    {
+        auto fit = managers::getFitMgr();
+        return fit ? fit->fitToolbarWindow() : nullptr;
+    }
+    static bool floatingToolbarShows() { return managers::getFitMgr()->isToolbarShowing(); }
+    // Time passes until the floating toolbar, shown when the share starts,
+    // has slid away by itself.
+    void letFloatingToolbarSlideAway()
+    {
+        advance(VMFitMgr::kSlideInDelay + 2 * VMFitMgr::kAnimationDuration);
+        ASSERT_FALSE(floatingToolbarShows()) << "the floating toolbar slid away";
+    }
+    // A button of the floating toolbar, by the meeting toolbar's tag for the
+    // same control.
+    static std::shared_ptr<VMButton> floatingButton(long tag)
+    {
+        auto window = floatingToolbar();
+        return window ? std::dynamic_pointer_cast<VMButton>(window->contentView()->viewWithTag(tag)) : nullptr;
+    }
+    // A button drawn in the flash colours.
+    static bool flashes(const std::shared_ptr<VMButton>& button) { return button && button->backgroundColor() != nullptr; }
     // The middle of a toolbar button's frame on the screen, where its tips point.
     static double middleX(const ui::Rect& frame) { return frame.origin.x + frame.size.width / 2; }
 

@@ -3,6 +3,9 @@
 // and the raise-hand tip.
 #include "ToolbarNoticesTestSupport.h"
 
+#include <algorithm>
+
+#include "VCommonUI/VMBadgeView.h"
 #include "core/MeetingManagers.h"
 #include "core/VMTimer.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -77,17 +80,6 @@ std::vector<std::shared_ptr<VMTipWindow>> ToolbarNoticesInWindow::shownTips() co
     return shown;
 }
 
-std::shared_ptr<VMTipWindow> ToolbarNoticesInWindow::shownTip(const std::string& key) const
-{
-    const std::string text = VPBundleHelper::localizedString(key);
-    for (const auto& tip : shownTips()) {
-        auto view = std::dynamic_pointer_cast<VPConfTipView>(tip->view());
-        if (view && view->textField()->stringValue() == text)
-            return tip;
-    }
-    return nullptr;
-}
-
 ActionJournal ToolbarNoticesInWindow::journalOf(std::initializer_list<std::string> names) const
 {
     ActionJournal kept;
@@ -100,25 +92,49 @@ ActionJournal ToolbarNoticesInWindow::journalOf(std::initializer_list<std::strin
 
 namespace {
 
-const std::vector<int32_t> kTicks0To3 { 0, 1, 2, 3 };
-
-std::vector<int32_t> ticksUpTo(int32_t last)
+// The look of a flashing button from a tick on: odd ticks flash, and after
+// the last tick its look stays.
+std::vector<bool> flashLooks(int32_t lastTick, int32_t from, int32_t count)
 {
-    std::vector<int32_t> ticks;
-    for (int32_t tick = 0; tick <= last; ++tick)
-        ticks.push_back(tick);
-    return ticks;
-}
-
-bool isFlashLook(const ui::ViewRef& button)
-{
-    auto vm = std::dynamic_pointer_cast<VMButton>(button);
-    return vm && vm->backgroundColor() != nullptr;
+    std::vector<bool> looks;
+    for (int32_t tick = from; tick < from + count; ++tick)
+        looks.push_back(std::min(tick, lastTick) % 2 != 0);
+    return looks;
 }
 
 } // namespace
 
-using ToolbarChatNoticeTest = ToolbarNoticesTest;
+// A ready meeting whose chat holds one unread message.
+class ToolbarChatNoticeTest : public ToolbarTipsTest {
+protected:
+    void SetUp() override
+    {
+        ToolbarTipsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        chat->unreadCount = 1;
+    }
+    static std::shared_ptr<VMButton> floatingMore() { return floatingButton(toolbar_tag::kMore); }
+    // The unread count on the floating More button ("" without a badge).
+    static std::string floatingBadge()
+    {
+        auto more = floatingMore();
+        auto badge = more ? more->badgeView() : nullptr;
+        return badge ? badge->text().string() : std::string();
+    }
+    // The floating More button's look (the chat is in its menu) now and at
+    // each half second after, `count` looks in all.
+    std::vector<bool> floatingChatLooks(int32_t count)
+    {
+        std::vector<bool> looks;
+        for (int32_t i = 0; i < count; ++i) {
+            if (i)
+                advance(0.5);
+            looks.push_back(flashes(floatingMore()));
+        }
+        return looks;
+    }
+};
 
 TEST_F(ToolbarChatNoticeTest, TheFlashLastsByReceiverAndUnreadCountOnHalfSecondTicks)
 {
@@ -126,40 +142,52 @@ TEST_F(ToolbarChatNoticeTest, TheFlashLastsByReceiverAndUnreadCountOnHalfSecondT
         const char* what;
         uint32_t to;
         int32_t unread;
-        std::vector<int32_t> ticks;
+        int32_t lastTick;
     };
+    // Each case ends on an odd tick, so the next one starts from a flashing
+    // button: its first tick, at once, puts it back.
     const Case cases[] = {
-        { "to everyone, one unread: 2 s", 0, 1, kTicks0To3 },
-        { "to everyone, three unread: 1 s", 0, 3, { 0, 1 } },
-        { "private, one unread: 4 s", 7, 1, ticksUpTo(7) },
-        { "private, three unread: 3 s", 7, 3, ticksUpTo(5) },
+        { "to everyone, one unread: 2 s", 0, 1, 3 },
+        { "to everyone, three unread: 1 s", 0, 3, 1 },
+        { "private, one unread: 4 s", 7, 1, 7 },
+        { "private, three unread: 3 s", 7, 3, 5 },
     };
     sendShareWithoutMeetingWindows();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ui->chat->unreadCount = c.unread;
-        m_fit->chatTicks.clear();
-        m_controller->showChatTip("", "From Ann to Everyone", "Hi", 2, c.to);
-        EXPECT_EQ(m_fit->chatTicks, std::vector<int32_t> { 0 }) << "the first tick at once";
-        advance(0.5 * double(c.ticks.size() - 1));
-        EXPECT_TRUE(m_controller->isChatFlashing());
-        advance(0.5);
-        EXPECT_FALSE(m_controller->isChatFlashing());
-        advance(3.0);
-        EXPECT_EQ(m_fit->chatTicks, c.ticks);
+        chat->unreadCount = c.unread;
+        controller().showChatTip("", "From Ann to Everyone", "Hi", 2, c.to);
+        std::vector<bool> looks, flashing;
+        for (int32_t tick = 0; tick < 10; ++tick) {
+            if (tick)
+                advance(0.5);
+            looks.push_back(flashes(floatingMore()));
+            flashing.push_back(controller().isChatFlashing());
+        }
+        EXPECT_EQ(looks, flashLooks(c.lastTick, 0, 10));
+        std::vector<bool> expectedFlashing;
+        for (int32_t tick = 0; tick < 10; ++tick)
+            expectedFlashing.push_back(tick <= c.lastTick);
+        EXPECT_EQ(flashing, expectedFlashing) << "the flash ends at the tick after the last";
     }
 }
 
 TEST_F(ToolbarChatNoticeTest, ASecondMessageWhileFlashingStartsNothingAndTheFirstDecidesTheLength)
 {
     sendShareWithoutMeetingWindows();
-    m_controller->showChatTip("", "From Ann to Me (Privately)", "psst", 2, kMe);
-    advance(0.5);
-    m_controller->showChatTip("", "From Bob to Everyone", "Hi", 3, 0);
-    advance(5.0);
-    EXPECT_EQ(m_fit->chatTicks, ticksUpTo(7));
-    EXPECT_EQ(journalOf({ "share" }),
-              (ActionJournal { "share.updateBadge", "share.showFitBarForNotify", "share.updateBadge", "share.showFitBarForNotify" }));
+    controller().showChatTip("", "From Ann to Me (Privately)", "psst", 2, kMe);
+    ASSERT_TRUE(floatingToolbarShows()) << "the floating toolbar comes for the message";
+    advance(3.0);
+    // The badge taken off, to see the second message count anew (the unread
+    // count stays: it sets the flash's length at each tick).
+    floatingToolbar()->hideChatBadge();
+    controller().showChatTip("", "From Bob to Everyone", "Hi", 3, 0);
+    EXPECT_EQ(floatingChatLooks(4), flashLooks(7, 6, 4)) << "the private message's 4 s, not restarted";
+    EXPECT_EQ(floatingBadge(), "1") << "the second message counted on the floating toolbar";
+    advance(1.5);
+    EXPECT_TRUE(floatingToolbarShows()) << "the second message kept the floating toolbar up";
+    advance(2.0);
+    EXPECT_FALSE(floatingToolbarShows());
 }
 
 TEST_F(ToolbarChatNoticeTest, AMessageIsAnnouncedWhereTheUserLooks)
@@ -168,58 +196,68 @@ TEST_F(ToolbarChatNoticeTest, AMessageIsAnnouncedWhereTheUserLooks)
         const char* what;
         bool projector;
         bool sharingWithoutWindows;
-        ActionJournal shareCalls;
         bool onToolbar;
         bool flashes;
     };
+    // The meeting-window cases first: the share, once sent, goes on.
     const Case cases[] = {
-        { "projector while sharing without the meeting's windows: badges only", true, true, { "share.updateBadge" }, false, false },
-        { "sharing without the meeting's windows: the floating toolbar", false, true,
-          { "share.updateBadge", "share.showFitBarForNotify" }, false, true },
-        { "in the meeting window: tip, speech, flash", false, false, { "share.updateBadge" }, true, true },
-        { "projector alone changes nothing", true, false, { "share.updateBadge" }, true, true },
+        { "in the meeting window: tip, speech, flash", false, false, true, true },
+        { "projector alone changes nothing", true, false, true, true },
+        { "projector while sharing without the meeting's windows: badges only", true, true, false, false },
+        { "sharing without the meeting's windows: the floating toolbar", false, true, false, true },
     };
+    int32_t unread = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        journal.clear();
-        m_fit->chatTicks.clear();
+        confApp().options().projectorMode = c.projector ? 1 : 0;
+        if (c.sharingWithoutWindows && !floatingToolbar()) {
+            sendShareWithoutMeetingWindows();
+            letFloatingToolbarSlideAway();
+        }
         VMSpeecher::clearSpokenStrings();
-        ui->video->projector = c.projector;
-        confApp().share().setShareStatus(c.sharingWithoutWindows ? 2 : 0);
-        m_controller->showChatTip("", "From Ann to Everyone", "Hi", 2, 0);
-        EXPECT_EQ(journalOf({ "share" }), c.shareCalls);
+        chat->unreadCount = ++unread;
+        controller().showChatTip("", "From Ann to Everyone", "Hi", 2, 0);
         EXPECT_EQ(toolbarShows(), c.onToolbar);
         const auto tips = shownTips();
         ASSERT_EQ(tips.size(), c.onToolbar ? 1u : 0u);
         if (c.onToolbar) {
-            EXPECT_EQ(tips.front()->point().x, 430) << "at the Chat button";
+            EXPECT_EQ(tips.front()->point().x, middleX(toolbar->chatButtonFrame())) << "at the Chat button";
         }
         EXPECT_EQ(VMSpeecher::spokenStrings(), c.onToolbar ? std::vector<std::string> { "From Ann to Everyone: Hi" } : std::vector<std::string> {});
-        EXPECT_EQ(m_controller->isChatFlashing(), c.flashes);
-        EXPECT_EQ(m_fit->chatTicks.size(), c.sharingWithoutWindows && c.flashes ? 1u : 0u);
-        m_controller->stopChatFlash();
-        m_controller->hideChatTip();
-        m_view->setHidden(true);
+        EXPECT_EQ(controller().isChatFlashing(), c.flashes);
+        if (c.sharingWithoutWindows) {
+            EXPECT_EQ(floatingBadge(), std::to_string(unread)) << "the floating toolbar counts it";
+            EXPECT_EQ(floatingToolbarShows(), c.flashes);
+            advance(0.5);
+            EXPECT_EQ(flashes(floatingMore()), c.flashes);
+        }
+        controller().stopChatFlash();
+        controller().hideChatTip();
+        controller().view()->setHidden(true);
     }
 }
 
-TEST_F(ToolbarChatNoticeTest, TheChatButtonFlashesOnOddTicksUntilTheChatOpens)
+TEST_F(ToolbarChatNoticeTest, TheChatButtonsFlashOnOddTicksUntilTheChatOpens)
 {
-    auto chat = m_view->viewWithTag(toolbar_tag::kChat);
-    m_controller->showChatTip("", "From Ann to Everyone", "Hi", 2, 0);
-    EXPECT_FALSE(isFlashLook(chat));
+    sendShareWithoutMeetingWindows();
+    auto chatButton = button(toolbar_tag::kChat);
+    controller().showChatTip("", "From Ann to Everyone", "Hi", 2, 0);
+    EXPECT_FALSE(flashes(chatButton));
     advance(0.5);
-    EXPECT_TRUE(isFlashLook(chat));
+    EXPECT_TRUE(flashes(chatButton));
     advance(0.5);
-    EXPECT_FALSE(isFlashLook(chat));
+    EXPECT_FALSE(flashes(chatButton));
     advance(0.5);
-    m_controller->stopChatFlash();
-    EXPECT_FALSE(isFlashLook(chat));
-    EXPECT_FALSE(m_controller->isChatFlashing());
-    EXPECT_EQ(m_fit->chatTicks, std::vector<int32_t> { 0 }) << "the floating toolbar is told to stop too";
+    ASSERT_TRUE(flashes(chatButton));
+    ASSERT_TRUE(flashes(floatingMore()));
+    controller().stopChatFlash();
+    EXPECT_FALSE(flashes(chatButton));
+    EXPECT_FALSE(flashes(floatingMore())) << "the floating toolbar stops too";
+    EXPECT_FALSE(controller().isChatFlashing());
 }
 
-using ToolbarWaitingRoomNoticeTest = ToolbarNoticesTest;
+// The host of a ready meeting, told someone waits in the waiting room.
+using ToolbarWaitingRoomNoticeTest = ToolbarHostTipsTest;
 
 TEST_F(ToolbarWaitingRoomNoticeTest, SomeoneWaitingFlashesParticipantsForTheHostOnly)
 {
@@ -228,44 +266,58 @@ TEST_F(ToolbarWaitingRoomNoticeTest, SomeoneWaitingFlashesParticipantsForTheHost
         bool host;
         bool sharingWithoutWindows;
         bool toolbar;
-        std::vector<int32_t> floatingTicks;
-        ActionJournal shareCalls;
+        std::vector<bool> meetingLooks, floatingLooks;
     };
+    // The meeting-window cases first: the share, once sent, goes on.
+    const std::vector<bool> ticksOneToThree { true, false, true }, none { false, false, false };
     const Case cases[] = {
-        { "host in the meeting window", true, false, true, {}, {} },
-        { "host sharing without the meeting's windows", true, true, false, { 1, 2, 3 }, { "share.showFitBarForNotify" } },
-        { "attendee", false, false, false, {}, {} },
+        { "host in the meeting window", true, false, true, ticksOneToThree, none },
+        { "attendee", false, false, false, none, none },
+        { "host sharing without the meeting's windows", true, true, false, none, ticksOneToThree },
     };
+    auto participants = button(toolbar_tag::kParticipants);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        journal.clear();
-        m_fit->participantTicks.clear();
         beHost(c.host);
-        confApp().share().setShareStatus(c.sharingWithoutWindows ? 2 : 0);
-        m_controller->waitListMsgReceived();
+        if (c.sharingWithoutWindows) {
+            sendShareWithoutMeetingWindows();
+            letFloatingToolbarSlideAway();
+        }
+        auto floating = floatingButton(toolbar_tag::kParticipants);
+        controller().waitListMsgReceived();
         EXPECT_EQ(toolbarShows(), c.toolbar);
-        EXPECT_EQ(m_controller->isParticipantFlashing(), c.host);
-        advance(1.0);
-        EXPECT_FALSE(m_controller->isParticipantFlashing()) << "three ticks over one second";
-        EXPECT_EQ(m_fit->participantTicks, c.floatingTicks);
-        EXPECT_EQ(journalOf({ "share" }), c.shareCalls);
-        m_view->setHidden(true);
+        EXPECT_EQ(floating && floatingToolbarShows(), c.sharingWithoutWindows) << "the floating toolbar comes for it";
+        EXPECT_EQ(controller().isParticipantFlashing(), c.host);
+        std::vector<bool> meeting, floatingLooks;
+        for (int32_t i = 0; i < 3; ++i) {
+            if (i)
+                advance(0.5);
+            meeting.push_back(flashes(participants));
+            floatingLooks.push_back(flashes(floating));
+        }
+        EXPECT_EQ(meeting, c.meetingLooks);
+        EXPECT_EQ(floatingLooks, c.floatingLooks);
+        EXPECT_FALSE(controller().isParticipantFlashing()) << "three ticks over one second";
+        controller().stopParticipantFlash();
+        EXPECT_FALSE(flashes(participants));
+        EXPECT_FALSE(flashes(floating)) << "the floating toolbar stops too";
+        controller().view()->setHidden(true);
     }
 }
 
 TEST_F(ToolbarWaitingRoomNoticeTest, TheParticipantsButtonFlashesTicksOneToThree)
 {
-    beHost();
-    auto participants = m_view->viewWithTag(toolbar_tag::kParticipants);
-    m_controller->waitListMsgReceived();
-    EXPECT_TRUE(isFlashLook(participants)) << "tick 1";
+    auto participants = button(toolbar_tag::kParticipants);
+    controller().waitListMsgReceived();
+    EXPECT_TRUE(flashes(participants)) << "tick 1";
     advance(0.5);
-    EXPECT_FALSE(isFlashLook(participants)) << "tick 2";
+    EXPECT_FALSE(flashes(participants)) << "tick 2";
     advance(0.5);
-    EXPECT_TRUE(isFlashLook(participants)) << "tick 3, the last";
-    m_controller->stopParticipantFlash();
-    EXPECT_FALSE(isFlashLook(participants));
-    EXPECT_EQ(m_fit->participantTicks, std::vector<int32_t> { 0 });
+    EXPECT_TRUE(flashes(participants)) << "tick 3, the last";
+    advance(0.5);
+    EXPECT_TRUE(flashes(participants)) << "no fourth tick";
+    controller().stopParticipantFlash();
+    EXPECT_FALSE(flashes(participants));
 }
 
 // A host of a ready meeting, told of raised hands.

@@ -10,6 +10,7 @@
 #include "confui/test/MeetingWindowsShown.h"
 #include "core/VMTimer.h"
 #include "toolbar/VPConfButtonContainer.h"
+#include "toolbar/view/VPConfToolbarTags.h"
 #include "ui/Pasteboard.h"
 
 namespace confui::test {
@@ -54,6 +55,9 @@ public:
         window->orderFront();
     }
 };
+
+// The meeting's start and end, for a user offered the invitation tip.
+using ToolbarMeetingStartTest = ToolbarInvitationTipTest;
 
 TEST_F(ToolbarInvitationTipTest, TheInviteTipComesOneSecondAfterTheMeetingIsReady)
 {
@@ -227,15 +231,20 @@ TEST_F(ToolbarPopUpTest, UnassignedParticipantsAreCountedForThoseWhoAssign)
     }
 }
 
-using ToolbarPopUpWhileSharingTest = ToolbarNoticesTest;
+using ToolbarPopUpWhileSharingTest = ToolbarHostTipsTest;
 
 TEST_F(ToolbarPopUpWhileSharingTest, WhileSharingTheUnassignedCountOnlyBringsUpTheFloatingToolbar)
 {
-    beHost();
-    confApp().share().setShareStatus(2);
-    m_controller->showBOUnassignUserTipWithCount(2);
+    breakout->buttonVisible = true;
+    toolbar->updateBOButton();
+    ASSERT_GT(toolbar->boButtonFrame().size.width, 0) << "the Breakout Rooms button shows";
+    sendShareWithoutMeetingWindows();
+    letFloatingToolbarSlideAway();
+    const bool toolbarShowed = toolbarShows();
+    controller().showBOUnassignUserTipWithCount(2);
     EXPECT_TRUE(shownTips().empty());
-    EXPECT_EQ(journalOf({ "share" }), ActionJournal { "share.showFitBarForNotify" });
+    EXPECT_EQ(toolbarShows(), toolbarShowed) << "the meeting window's toolbar is not brought up for a tip";
+    EXPECT_TRUE(floatingToolbarShows());
 }
 
 // A ready meeting the local user joined without audio, as an attendee until
@@ -514,7 +523,6 @@ TEST_F(ToolbarReadyTipTest, AHostOfAShareOnlyMeetingGetsTheShareTipASecondAfterR
     }
 }
 
-using ToolbarMeetingStartTest = ToolbarNoticesTest;
 
 TEST_F(ToolbarReadyTipTest, TheBreakoutNoticeShowsAtStartExceptForViewOnlyUsers)
 {
@@ -534,24 +542,27 @@ TEST_F(ToolbarReadyTipTest, TheBreakoutNoticeShowsAtStartExceptForViewOnlyUsers)
 
 TEST_F(ToolbarMeetingStartTest, CleanUpEndsTheFlashesAndThePendingTips)
 {
-    confApp().confContext().flags().inviteInformationOn = true;
-    confApp().confContext().flags().originalHost = true;
-    beHost();
-    sendShareWithoutMeetingWindows();
-    m_controller->onConfReady();
-    m_controller->showChatTip("", "From Ann to Me (Privately)", "psst", 2, kMe);
-    m_controller->waitListMsgReceived();
-    m_controller->userLeftById(3);
-    m_controller->cleanUp();
-    m_fit->chatTicks.clear();
-    m_fit->participantTicks.clear();
-    advance(5.0);
-    EXPECT_FALSE(m_controller->isChatFlashing());
-    EXPECT_FALSE(m_controller->isParticipantFlashing());
-    EXPECT_TRUE(m_fit->chatTicks.empty());
-    EXPECT_TRUE(m_fit->participantTicks.empty());
-    EXPECT_FALSE(VMTimer::shareTimer_0_1()->isExistObserver(m_controller.get(), VPConfToolbarController::kHandTipTimerTag));
-    EXPECT_TRUE(shownTips().empty()) << "no invitation tip after clean-up";
+    beHost(true);
+    controller().onConfReady();
+    controller().showChatTip("", "From Ann to Me (Privately)", "psst", 2, kMe);
+    controller().waitListMsgReceived();
+    controller().userLeftById(3);
+    ASSERT_TRUE(VMTimer::shareTimer_0_1()->isExistObserver(&controller(), VPConfToolbarController::kHandTipTimerTag));
+    // Clean-up lets the tips manager go with the meeting.
+    allowMissingManager("tipsMgr");
+    controller().cleanUp();
+    EXPECT_FALSE(controller().isChatFlashing());
+    EXPECT_FALSE(controller().isParticipantFlashing());
+    EXPECT_FALSE(VMTimer::shareTimer_0_1()->isExistObserver(&controller(), VPConfToolbarController::kHandTipTimerTag));
+    auto chatButton = button(toolbar_tag::kChat), participants = button(toolbar_tag::kParticipants);
+    const bool chatLook = flashes(chatButton), participantsLook = flashes(participants);
+    for (int32_t i = 0; i < 4; ++i) {
+        advance(0.5);
+        EXPECT_EQ(flashes(chatButton), chatLook) << "no chat tick after clean-up";
+        EXPECT_EQ(flashes(participants), participantsLook) << "no participants tick after clean-up";
+    }
+    EXPECT_EQ(shownTip(kInviteTip), nullptr) << "no invitation tip after clean-up";
+    EXPECT_TRUE(shownTips().empty());
 }
 
 using ToolbarSilentModeTest = ToolbarNoticesTest;
@@ -580,11 +591,24 @@ TEST_F(ToolbarSilentModeTest, EnteringTheWaitingRoomClosesEverythingInOrder)
     EXPECT_FALSE(toolbarShows()) << "the toolbar stays away in the waiting room";
 }
 
-TEST_F(ToolbarSilentModeTest, LeavingTheWaitingRoomOnlyRefreshes)
+// The host of a ready meeting leaving the waiting room, with the toolbar,
+// a tip and the caption options up.
+using ToolbarLeaveWaitingRoomTest = ToolbarHostTipsTest;
+
+TEST_F(ToolbarLeaveWaitingRoomTest, LeavingTheWaitingRoomOnlyRefreshes)
 {
-    m_controller->onSwitchSilentMode(false);
-    EXPECT_EQ(journal, ActionJournal { "strip.updateUI" });
-    EXPECT_FALSE(m_strip->isHidden());
+    controller().showToolbar(VPConfToolbarController::kNeverHide);
+    coverToolbar();
+    journal.clear();
+    const size_t monitorFrom = monitorCount();
+    controller().onSwitchSilentMode(false);
+    EXPECT_TRUE(toolbarShows());
+    EXPECT_TRUE(toolbarCovered()) << "the tip and the caption options stay";
+    EXPECT_TRUE(journal.empty()) << "the chat and the breakout rooms are left alone";
+    EXPECT_TRUE(monitorLines(VMRecordMgr::kMonitorTag, monitorFrom).empty()) << "the recording is not stopped";
+    auto strip = controller().buttonContainer();
+    ASSERT_TRUE(strip);
+    EXPECT_FALSE(strip->isHidden());
 }
 
 } // namespace confui::test
