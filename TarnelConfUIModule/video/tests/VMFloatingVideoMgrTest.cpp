@@ -10,7 +10,11 @@
 
 #include "FloatingVideoStandIns.h"
 #include "LiveStripTestSupport.h"
+#include "business/IQorConfMgrAPI.h"
 #include "business/IQorRecordAPI.h"
+#include "core/MeetingManagers.h"
+#include "sim/SimMeetingRoster.h"
+#include "video/VMPinVideoMgr.h"
 #include "video/thumbnails/VPUserListVideosMgrProtocol.h"
 
 namespace confui::test {
@@ -165,18 +169,6 @@ INSTANTIATE_TEST_SUITE_P(Meetings, FloatingWindowTypeTest, ::testing::ValuesIn(k
 
 // ---- Hiding and restoring -------------------------------------------------------------------------------------
 
-TEST_F(VMFloatingVideoMgrTest, TheTalkingLineStaysWhenHidden)
-{
-    meeting(talkingMeeting());
-    floating->showWindowType(4, true);
-    ASSERT_EQ(floating->displayingVideoType(), 5);
-
-    floating->hideCurrentWindow();
-    EXPECT_TRUE(windowShown());
-    EXPECT_TRUE(floating->isFloatingVideoVisible());
-    EXPECT_EQ(recordLayoutUpdates(calls()), 1u) << "only the show asked";
-}
-
 TEST_F(VMFloatingVideoMgrTest, RestoringAfterNothingOrTheTalkingLineShowsTheList)
 {
     meeting({ .sending = true, .users = 3, .withVideo = 3 });
@@ -190,20 +182,6 @@ TEST_F(VMFloatingVideoMgrTest, RestoringAfterNothingOrTheTalkingLineShowsTheList
     floating->recoverCurrentWindow();
     EXPECT_EQ(floating->displayingVideoType(), 4) << "after the talking line";
     EXPECT_EQ(window().mode(), 3);
-}
-
-TEST_F(VMFloatingVideoMgrTest, LeavingFullScreenHidesUnlessFloatingIsStillWanted)
-{
-    meeting({ .mainFullScreen = true });
-    floating->windowDidEnterFullScreen();
-    ASSERT_TRUE(windowShown());
-    meeting({});
-    floating->windowDidExitFullScreen();
-    EXPECT_FALSE(windowShown());
-
-    meeting({ .sending = true });
-    floating->windowDidExitFullScreen();
-    EXPECT_TRUE(windowShown()) << "still sending";
 }
 
 TEST_F(VMFloatingVideoMgrTest, TheSplitViewHidesTheWindow)
@@ -237,6 +215,8 @@ TEST_F(VMFloatingVideoMgrTest, GalleryHidesTheWindowAndLeavingGalleryBringsThePr
     EXPECT_EQ(recordLayoutUpdates(calls()), 3u);
 }
 
+// ---- Control bar ----------------------------------------------------------------------------------------------
+
 TEST_F(VMFloatingVideoMgrTest, GalleryOutsideFloatingVideoModeChangesNothing)
 {
     meeting({ .mainFullScreen = true });
@@ -245,8 +225,6 @@ TEST_F(VMFloatingVideoMgrTest, GalleryOutsideFloatingVideoModeChangesNothing)
     EXPECT_TRUE(windowShown());
     EXPECT_EQ(recordLayoutUpdates(calls()), 1u);
 }
-
-// ---- Control bar ----------------------------------------------------------------------------------------------
 
 // ---- Recording blocks -----------------------------------------------------------------------------------------
 
@@ -309,18 +287,6 @@ TEST_F(VMFloatingVideoMgrTest, ListBlocksAreTheStripsTilesMeasuredFromTheTopOfTh
 }
 
 // ---- Who makes it and who asks it -----------------------------------------------------------------------------
-
-TEST_F(VMFloatingVideoMgrTest, PinningWhileTheStripFloatsShowsTheSmallSingleVideo)
-{
-    meeting({ .sending = true, .users = 3, .withVideo = 3 });
-    strips->switch2Sharing(true, 1);
-    ASSERT_EQ(floating->displayingVideoType(), 4);
-
-    uiMgr->pins->pinToFocusWnd(3);
-    EXPECT_EQ(floating->displayingVideoType(), 2);
-    EXPECT_EQ(window().mode(), 1);
-    EXPECT_TRUE(windowShown());
-}
 
 TEST_F(VMFloatingVideoMgrTest, ShareOnlyWithoutVideosShowsTheMinimalTypeAndHidesItWhileSharing)
 {
@@ -453,6 +419,50 @@ TEST_F(LiveFloatingVideoMgrTest, ShareStartAndStopBringTheWindowAndTakeItAway)
     confApp().share().setShareStatus(0);
     EXPECT_TRUE(asksForLayout([] { floating().onSharingStopped(true); }));
     EXPECT_FALSE(windowShown());
+}
+
+// A share sent in a meeting without video by two participants, the meeting
+// window not in full screen: the talking line is due, and stays when hidden.
+TEST_F(LiveFloatingVideoMgrTest, TheTalkingLineStaysWhenHidden)
+{
+    confApp().answers().set(&IQorConfMgrAPI::IsNoVideoMeeting, int32_t(1));
+    ASSERT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), kMe + 1, sim::SimMeetingRoster::participantName(1), false, false));
+    advance(1.0);
+    sendShare();
+    floating().showWindowType(4, true);
+    ASSERT_EQ(floating().displayingVideoType(), 5);
+
+    EXPECT_FALSE(asksForLayout([] { floating().hideCurrentWindow(); })) << "only the show asked";
+    EXPECT_TRUE(windowShown());
+    EXPECT_TRUE(floating().isFloatingVideoVisible());
+}
+
+TEST_F(LiveFloatingVideoMgrTest, LeavingFullScreenHidesUnlessFloatingIsStillWanted)
+{
+    othersSendVideo(1);
+    enterFullScreen();
+    floating().windowDidEnterFullScreen();
+    ASSERT_TRUE(windowShown());
+    exitFullScreen();
+    floating().windowDidExitFullScreen();
+    EXPECT_FALSE(windowShown());
+
+    sendShare();
+    floating().windowDidExitFullScreen();
+    EXPECT_TRUE(windowShown()) << "still sending";
+}
+
+TEST_F(LiveFloatingVideoMgrTest, PinningWhileTheStripFloatsShowsTheSmallSingleVideo)
+{
+    othersSendVideo(2);
+    sendShare();
+    strip().switch2Sharing(true, 1);
+    ASSERT_EQ(floating().displayingVideoType(), 4);
+
+    managers::pinVideoMgr()->pinToFocusWnd(kMe + 2);
+    EXPECT_EQ(floating().displayingVideoType(), 2);
+    EXPECT_EQ(window().displayingMode(), 1);
+    EXPECT_TRUE(windowShown());
 }
 
 } // namespace
