@@ -169,21 +169,6 @@ INSTANTIATE_TEST_SUITE_P(Meetings, FloatingWindowTypeTest, ::testing::ValuesIn(k
 
 // ---- Hiding and restoring -------------------------------------------------------------------------------------
 
-TEST_F(VMFloatingVideoMgrTest, RestoringAfterNothingOrTheTalkingLineShowsTheList)
-{
-    meeting({ .sending = true, .users = 3, .withVideo = 3 });
-    floating->recoverCurrentWindow();
-    EXPECT_EQ(floating->displayingVideoType(), 4) << "after nothing";
-
-    meeting(talkingMeeting());
-    floating->recoverCurrentWindow();
-    ASSERT_EQ(floating->displayingVideoType(), 5);
-    meeting({ .sending = true, .users = 3, .withVideo = 3 });
-    floating->recoverCurrentWindow();
-    EXPECT_EQ(floating->displayingVideoType(), 4) << "after the talking line";
-    EXPECT_EQ(window().mode(), 3);
-}
-
 TEST_F(VMFloatingVideoMgrTest, TheSplitViewHidesTheWindow)
 {
     meeting({ .sending = true });
@@ -463,6 +448,24 @@ TEST_F(LiveFloatingVideoMgrTest, PinningWhileTheStripFloatsShowsTheSmallSingleVi
     EXPECT_EQ(floating().displayingVideoType(), 2);
     EXPECT_EQ(window().displayingMode(), 1);
     EXPECT_TRUE(windowShown());
+}
+
+// Three of us with video while I share; then the meeting turns into one
+// without video, which calls for the talking line, and back.
+TEST_F(LiveFloatingVideoMgrTest, RestoringAfterNothingOrTheTalkingLineShowsTheList)
+{
+    othersSendVideo(2);
+    sendShare();
+    floating().recoverCurrentWindow();
+    EXPECT_EQ(floating().displayingVideoType(), 4) << "after nothing";
+
+    confApp().answers().set(&IQorConfMgrAPI::IsNoVideoMeeting, int32_t(1));
+    floating().recoverCurrentWindow();
+    ASSERT_EQ(floating().displayingVideoType(), 5);
+    confApp().answers().set(&IQorConfMgrAPI::IsNoVideoMeeting, int32_t(0));
+    floating().recoverCurrentWindow();
+    EXPECT_EQ(floating().displayingVideoType(), 4) << "after the talking line";
+    EXPECT_EQ(window().displayingMode(), 3);
 }
 
 } // namespace
