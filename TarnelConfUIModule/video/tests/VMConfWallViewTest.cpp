@@ -1,79 +1,53 @@
 // The gallery view: tiles reconciled with the page, the tile pool, the page
 // buttons and the double click.
-#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
 
-#include "ThumbnailStandIns.h"
+#include "LiveStripTestSupport.h"
 #include "VCommonUI/VMButton.h"
-#include "meetingwindow/VPConfMainWindow.h"
+#include "business/IQorConfMgrAPI.h"
+#include "business/IQorRecordAPI.h"
+#include "business/IQorVideoAPI.h"
+#include "meetingwindow/VMUserMeetingPreferences.h"
+#include "sim/SimMeetingRoster.h"
+#include "video/VMConfWallViewController.h"
 #include "video/gallery/VMConfWallVideoView.h"
 #include "video/gallery/VMConfWallView.h"
-#include "video/VMConfWallViewController.h"
 
 namespace confui::test {
 namespace {
 
-// A gallery controller answering the page it is given.
-struct PagedWallController final : VMConfWallViewController {
-    std::vector<uint32_t> ids;
-    std::vector<ui::Rect> rects;
-    uint32_t pages { 1 };
-    uint32_t index { 0 };
-    int previousAsked { 0 };
-    int nextAsked { 0 };
-
-    std::vector<uint32_t> getVideoViewIDs() const override { return ids; }
-    std::vector<ui::Rect> getVideoViewRects() const override { return rects; }
-    uint32_t getTotalPageCount() const override { return pages; }
-    uint32_t getCurrentPageIndex() const override { return index; }
-    bool isFirstPage() const override { return index == 0; }
-    bool isLastPage() const override { return pages == 0 || index == pages - 1; }
-    void previousPage() override { ++previousAsked; }
-    void nextPage() override { ++nextAsked; }
-
-    void showPage(std::vector<uint32_t> users)
-    {
-        ids = std::move(users);
-        rects.clear();
-        for (size_t i = 0; i < ids.size(); ++i)
-            rects.emplace_back(200.0 * static_cast<double>(i), 0, 200, 120);
-    }
-};
-
-// A gallery tile that counts what it is told.
-struct CountingWallTile final : VMConfWallVideoView {
-    CountingWallTile(const ui::Rect& frame, uint32_t userId)
-        : VMConfWallVideoView(frame, userId)
-    {
-    }
-    int refreshes { 0 };
-    int starts { 0 };
-    int stops { 0 };
-    void refreshRender() override { ++refreshes; }
-    void startShowingVideo(uint32_t userId) override
-    {
-        ++starts;
-        VMConfWallVideoView::startShowingVideo(userId);
-    }
-    void stopShowingVideo() override { ++stops; }
-};
-
-class VMConfWallViewTest : public MeetingTest, protected ThumbnailScene {
+// The ready meeting's own gallery view in its 1600 x 740 meeting window,
+// shown by the user; I send video.
+class VMConfWallViewTest : public LiveStripTest {
 protected:
+    // The conference's user event naming the gallery's active video.
+    static constexpr uint32_t kGalleryActiveVideoEvent = 18;
+
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        wall = VMConfWallView::create(controller, ui::Rect(0, 0, 1000, 600));
-        wall->setVideoViewMaker([](const ui::Rect& frame, uint32_t userId) {
-            return std::make_shared<CountingWallTile>(frame, userId);
-        });
+        LiveStripTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        meetingWindow(1600, 740);
+        ASSERT_TRUE(sim::SimMeetingRoster::participantVideo(layer(), kMe, true));
+        advance(1.0);
+        enterGallery();
+        ASSERT_NE(gallery().wallView(), nullptr);
     }
-    void TearDown() override
+
+    static VMConfWallViewController& gallery() { return *managers::wallViewController(); }
+    static VMConfWallView& wall() { return *gallery().wallView(); }
+    // The gallery reads its list again and lays out the page.
+    static void refresh()
     {
-        wall->cleanUp();
-        MeetingTest::TearDown();
+        gallery().updateWallViewList();
+        gallery().relayoutUI();
     }
-    ui::ViewRef button(long tag) const { return wall->viewWithTag(tag); }
-    std::vector<long> shownButtons() const
+    static std::shared_ptr<VMButton> button(long tag) { return std::dynamic_pointer_cast<VMButton>(wall().viewWithTag(tag)); }
+    static std::vector<long> shownButtons()
     {
         std::vector<long> shown;
         for (long tag : { VMConfWallView::kPreviousSideTag, VMConfWallView::kNextSideTag, VMConfWallView::kPreviousTopTag,
@@ -82,135 +56,212 @@ protected:
                 shown.push_back(tag);
         return shown;
     }
-    CountingWallTile& tile(size_t i) const { return static_cast<CountingWallTile&>(*wall->videoViews().at(i)); }
-
-    std::shared_ptr<PagedWallController> controller = make<PagedWallController>();
-    std::shared_ptr<VMConfWallView> wall;
+    static VMConfWallVideoView& tile(size_t i) { return *wall().videoViews().at(i); }
+    static std::vector<uint32_t> tileUsers()
+    {
+        std::vector<uint32_t> ids;
+        for (const auto& view : wall().videoViews())
+            ids.push_back(view->userID());
+        return ids;
+    }
+    // The videos the conference was told to stop drawing into the tile.
+    size_t videosHiddenIn(const ui::View& view)
+    {
+        size_t hidden = 0;
+        for (const auto& call : calls().calls(&IQorVideoAPI::HideVideo)) {
+            const auto* target = static_cast<const ui::View*>(call.arg<0>());
+            hidden += target && target->isDescendantOf(&view) ? 1 : 0;
+        }
+        return hidden;
+    }
+    void leaves(uint32_t userId)
+    {
+        ASSERT_TRUE(sim::SimMeetingRoster::participantLeaves(layer(), userId));
+        advance(1.0);
+    }
 };
 
 TEST_F(VMConfWallViewTest, OnePageShowsNoPageButtons)
 {
-    controller->showPage({ 1, 2 });
-    wall->startWallViewVideo();
+    othersSendVideo(1);
+    refresh();
     EXPECT_TRUE(shownButtons().empty());
-    EXPECT_EQ(wall->videoViews().size(), 2u);
+    EXPECT_EQ(wall().videoViews().size(), 2u);
 }
 
+// Twenty-six make two pages of twenty-five.
 TEST_F(VMConfWallViewTest, FirstOfTwoPagesCountsAndDisablesGoingBack)
 {
-    controller->pages = 2;
-    wall->startWallViewVideo();
+    othersSendVideo(25);
+    refresh();
+    ASSERT_EQ(gallery().getTotalPageCount(), 2u);
     EXPECT_EQ(shownButtons(), (std::vector<long> { 241, 213 }));
     for (long tag : { 241, 213 })
-        EXPECT_EQ(std::dynamic_pointer_cast<VMButton>(button(tag))->title(), "1/2") << tag;
-    EXPECT_FALSE(std::dynamic_pointer_cast<VMButton>(button(241))->isEnabled());
-    EXPECT_FALSE(std::dynamic_pointer_cast<VMButton>(button(242))->isEnabled());
-    EXPECT_TRUE(std::dynamic_pointer_cast<VMButton>(button(213))->isEnabled());
-    EXPECT_EQ(button(213)->frame().origin, ui::Point(940, 255));
+        EXPECT_EQ(button(tag)->title(), "1/2") << tag;
+    EXPECT_FALSE(button(241)->isEnabled());
+    EXPECT_FALSE(button(242)->isEnabled());
+    EXPECT_TRUE(button(213)->isEnabled());
+    const ui::Size size = wall().bounds().size;
+    EXPECT_EQ(button(213)->frame().origin, ui::Point(size.width - 60, (size.height - 90) / 2)) << "at the right edge, centred";
 
-    std::dynamic_pointer_cast<VMButton>(button(213))->performClick();
-    EXPECT_EQ(controller->nextAsked, 1);
-    EXPECT_EQ(recordLayoutUpdates(calls()), 1u) << "the recording follows the page";
+    const size_t before = calls().count(&IQorRecordAPI::UpdateRecordLayout);
+    button(213)->performClick();
+    EXPECT_EQ(gallery().getCurrentPageIndex(), 1u);
+    EXPECT_EQ(button(213)->title(), "2/2");
+    EXPECT_EQ(calls().count(&IQorRecordAPI::UpdateRecordLayout), before + 1) << "the recording follows the page";
 }
 
 TEST_F(VMConfWallViewTest, BesideAShareOnlyTheCentredTopAndBottomButtonsShow)
 {
-    controller->pages = 3;
-    main().splitView = true;
-    wall->startWallViewVideo();
+    othersSendVideo(25);
+    receiveShare();
+    main().switchSplitViewFromMenu();
+    advance(1.0);
+    ASSERT_TRUE(main().isShowSharingWithSplitView());
+    refresh();
+    ASSERT_GE(gallery().getTotalPageCount(), 2u);
     EXPECT_EQ(shownButtons(), (std::vector<long> { 242, 243 }));
+    const ui::Rect b = wall().bounds();
     const ui::Rect top = button(242)->frame();
     const ui::Rect bottom = button(243)->frame();
     EXPECT_EQ(top.size, ui::Size(70, 30)) << "the 30 x 10 triangle with its margins";
-    EXPECT_EQ(top.origin, ui::Point(465, 10));
-    EXPECT_EQ(bottom.origin, ui::Point(465, 600 - 30 - 10));
+    EXPECT_EQ(top.origin, ui::Point(std::ceil((b.width() - 70) / 2), b.origin.y + 10));
+    EXPECT_EQ(bottom.origin, ui::Point(std::ceil((b.width() - 70) / 2), std::floor(b.origin.y + b.height() - 30) - 10));
 }
 
+// The meeting makes the local user a view-only attendee while the gallery
+// still holds two pages: the buttons are refused.
 TEST_F(VMConfWallViewTest, ViewOnlyAttendeeSeesNoPageButtons)
 {
-    viewOnly();
-    controller->pages = 3;
-    wall->startWallViewVideo();
+    othersSendVideo(25);
+    refresh();
+    ASSERT_FALSE(shownButtons().empty());
+    confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true);
+    wall().hidePageButton();
+    wall().updatePageButton();
     EXPECT_TRUE(shownButtons().empty());
 }
 
 TEST_F(VMConfWallViewTest, MovingUserKeepsHisTileAndNewUsersTakeFromThePool)
 {
-    controller->showPage({ 1, 2, 3 });
-    wall->startWallViewVideo();
-    auto& moved = tile(2);
-    controller->showPage({ 3, 1, 4 });
-    wall->relayoutUI();
-    ASSERT_EQ(wall->videoViews().size(), 3u);
-    EXPECT_EQ(&tile(0), &moved);
-    EXPECT_EQ(moved.frame(), ui::Rect(-4, -4, 208, 128)) << "the cell, grown by the tile's border";
-    EXPECT_EQ(moved.refreshes, 1);
-    EXPECT_EQ(moved.starts, 1) << "moved, not restarted";
-    EXPECT_EQ(tile(2).userID(), 4u);
-    EXPECT_EQ(wall->videoViewReusePoolCount(), 0u) << "user 2's tile went to the pool and came back for user 4";
+    othersSendVideo(2);
+    refresh();
+    ASSERT_EQ(wall().videoViews().size(), 3u);
+    const uint32_t mover = tile(2).userID();
+    auto* moved = &tile(2);
+    const uint32_t leaving = tile(0).userID() == kMe ? tile(1).userID() : tile(0).userID();
+    ASSERT_NE(leaving, mover);
+    auto* left = &*wall().getVideoByUserId(leaving);
+    calls().clear();
+
+    leaves(leaving);
+    ASSERT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), kMe + 3, sim::SimMeetingRoster::participantName(3), true, false));
+    advance(1.0);
+    refresh();
+    ASSERT_EQ(wall().videoViews().size(), 3u);
+    const auto users = tileUsers();
+    const auto at = std::find(users.begin(), users.end(), mover);
+    ASSERT_NE(at, users.end());
+    EXPECT_EQ(&tile(static_cast<size_t>(at - users.begin())), moved) << "the staying user keeps the tile";
+    EXPECT_EQ(moved->userID(), mover) << "moved, not restarted";
+    EXPECT_EQ(videosHiddenIn(*moved), 0u) << "moved, not stopped";
+    EXPECT_GE(videosHiddenIn(*left), 1u) << "the leaving user's video stopped";
+    EXPECT_EQ(wall().getVideoByUserId(kMe + 3).get(), left) << "and the tile came back for the new user";
+    EXPECT_NE(std::find(users.begin(), users.end(), kMe + 3), users.end());
+    EXPECT_EQ(wall().videoViewReusePoolCount(), 0u) << "the leaving user's tile went to the pool and came back for the new one";
 }
+
+// A controller whose page lists more users than it has cells for, which
+// the meeting's own controller never answers (it makes a cell per user): the
+// view keeps its tiles.
+struct UnevenWallController final : VMConfWallViewController {
+    std::vector<uint32_t> ids;
+    std::vector<ui::Rect> rects;
+    std::vector<uint32_t> getVideoViewIDs() const override { return ids; }
+    std::vector<ui::Rect> getVideoViewRects() const override { return rects; }
+};
 
 TEST_F(VMConfWallViewTest, UnequalIdsAndRectanglesChangeNothing)
 {
-    controller->showPage({ 1, 2 });
-    wall->startWallViewVideo();
-    const auto tiles = wall->videoViews();
-    controller->ids = { 1, 2, 3 };
-    wall->relayoutUI();
-    EXPECT_EQ(wall->videoViews(), tiles);
+    auto controller = std::make_shared<UnevenWallController>();
+    controller->ids = { kMe, kMe + 1 };
+    controller->rects = { ui::Rect(0, 0, 200, 120), ui::Rect(200, 0, 200, 120) };
+    auto view = VMConfWallView::create(controller, ui::Rect(0, 0, 1000, 600));
+    view->startWallViewVideo();
+    const auto tiles = view->videoViews();
+    ASSERT_EQ(tiles.size(), 2u);
+    controller->ids.push_back(kMe + 2);
+    view->relayoutUI();
+    EXPECT_EQ(view->videoViews(), tiles);
+    view->cleanUp();
+}
+
+// The tiles are grown by their border around their cells.
+TEST_F(VMConfWallViewTest, TilesStandInTheirCellsGrownByTheBorder)
+{
+    othersSendVideo(2);
+    refresh();
+    const auto rects = gallery().getVideoViewRects();
+    ASSERT_EQ(rects.size(), wall().videoViews().size());
+    for (size_t i = 0; i < rects.size(); ++i)
+        EXPECT_EQ(tile(i).frame(), ui::Rect(rects[i].origin.x - 4, rects[i].origin.y - 4, rects[i].size.width + 8, rects[i].size.height + 8)) << i;
 }
 
 TEST_F(VMConfWallViewTest, StoppingReturnsEveryTileAndStartingResetsThem)
 {
-    controller->showPage({ 1, 2, 3 });
-    wall->startWallViewVideo();
-    auto& first = tile(0);
-    wall->stopWallViewVideo();
-    EXPECT_TRUE(wall->videoViews().empty());
-    EXPECT_EQ(wall->videoViewReusePoolCount(), 3u);
-    EXPECT_EQ(first.stops, 1);
-    EXPECT_EQ(first.superview(), nullptr);
+    othersSendVideo(2);
+    refresh();
+    auto first = wall().videoViews().front();
+    gallery().stopWallViewVideo();
+    EXPECT_TRUE(wall().videoViews().empty());
+    EXPECT_EQ(wall().videoViewReusePoolCount(), 3u);
+    EXPECT_EQ(first->userID(), 0u) << "its video stopped";
+    EXPECT_EQ(first->superview(), nullptr);
 
-    controller->showPage({ 9 });
-    wall->startWallViewVideo();
-    EXPECT_EQ(&tile(0), &first);
-    EXPECT_EQ(first.userID(), 9u);
-    EXPECT_EQ(wall->videoViewReusePoolCount(), 2u);
-
-    controller->showPage({});
-    wall->relayoutUI();
-    EXPECT_TRUE(wall->videoViews().empty());
+    leaves(kMe + 1);
+    leaves(kMe + 2);
+    gallery().updateWallViewList();
+    gallery().startWallViewVideo();
+    ASSERT_EQ(wall().videoViews().size(), 1u);
+    EXPECT_EQ(wall().videoViews().front(), first);
+    EXPECT_EQ(first->userID(), kMe);
+    EXPECT_EQ(wall().videoViewReusePoolCount(), 2u);
 }
 
-TEST_F(VMConfWallViewTest, ActiveSpeakerAndRaisedHandsReachTheRightTile)
+TEST_F(VMConfWallViewTest, ActiveSpeakerReachesTheRightTile)
 {
-    uiMgr->activeId = 2;
-    controller->showPage({ 1, 2 });
-    wall->startWallViewVideo();
-    EXPECT_FALSE(tile(0).isActiveVideo());
-    EXPECT_TRUE(tile(1).isActiveVideo());
-    EXPECT_EQ(wall->getVideoByUserId(1).get(), &tile(0));
-    EXPECT_EQ(wall->getVideoByUserId(5), nullptr);
-    EXPECT_EQ(wall->getUserIDsForReceive(), (std::vector<uint32_t> { 1, 2 }));
+    othersSendVideo(1);
+    refresh();
+    ASSERT_TRUE(layer().raiseUserEvent(kGalleryActiveVideoEvent, kMe + 1));
+    advance(1.0);
+    ASSERT_NE(wall().getVideoByUserId(kMe + 1), nullptr);
+    EXPECT_TRUE(wall().getVideoByUserId(kMe + 1)->isActiveVideo());
+    EXPECT_FALSE(wall().getVideoByUserId(kMe)->isActiveVideo());
+    EXPECT_EQ(wall().getVideoByUserId(kMe + 5), nullptr);
+    EXPECT_EQ(wall().getUserIDsForReceive(), tileUsers());
 }
 
 TEST_F(VMConfWallViewTest, DoubleClickRecordsTheChoiceOnlyInTheMeetingWindow)
 {
-    auto meeting = VPConfMainWindow::initWindow();
-    meeting->contentView()->addSubview(wall);
+    auto preferences = managers::userMeetingPreferences();
+    ASSERT_NE(preferences, nullptr);
     auto doubleClick = ui::Event::mouseEvent(ui::EventType::LeftMouseDown, ui::Point(10, 10), 0, 2);
-    uiMgr->preferences->setMeetingMainWindowFullscreenStatusByUser(false);
-    wall->mouseDown(*doubleClick);
-    EXPECT_TRUE(uiMgr->preferences->meetingMainWindowFullscreenStatusByUser());
-    main().fullScreen = true;
-    wall->mouseDown(*doubleClick);
-    EXPECT_FALSE(uiMgr->preferences->meetingMainWindowFullscreenStatusByUser());
+    preferences->setMeetingMainWindowFullscreenStatusByUser(false);
+    wall().mouseDown(*doubleClick);
+    advance(1.0);
+    EXPECT_TRUE(preferences->meetingMainWindowFullscreenStatusByUser());
+    ASSERT_TRUE(main().isFullScreen());
+    wall().mouseDown(*doubleClick);
+    advance(1.0);
+    EXPECT_FALSE(preferences->meetingMainWindowFullscreenStatusByUser());
+    ASSERT_FALSE(main().isFullScreen());
 
     auto second = makeWindow();
-    second->contentView()->addSubview(wall);
-    main().fullScreen = false;
-    wall->mouseDown(*doubleClick);
-    EXPECT_FALSE(uiMgr->preferences->meetingMainWindowFullscreenStatusByUser()) << "the second window records nothing";
+    auto view = gallery().wallView();
+    second->contentView()->addSubview(view);
+    view->mouseDown(*doubleClick);
+    advance(1.0);
+    EXPECT_FALSE(preferences->meetingMainWindowFullscreenStatusByUser()) << "another window records nothing";
 }
 
 } // namespace

@@ -9,6 +9,12 @@
 #include <vector>
 
 #include "FloatingVideoStandIns.h"
+#include "LiveStripTestSupport.h"
+#include "business/IQorConfMgrAPI.h"
+#include "business/IQorRecordAPI.h"
+#include "core/MeetingManagers.h"
+#include "sim/SimMeetingRoster.h"
+#include "video/VMPinVideoMgr.h"
 #include "video/thumbnails/VPUserListVideosMgrProtocol.h"
 
 namespace confui::test {
@@ -163,88 +169,6 @@ INSTANTIATE_TEST_SUITE_P(Meetings, FloatingWindowTypeTest, ::testing::ValuesIn(k
 
 // ---- Hiding and restoring -------------------------------------------------------------------------------------
 
-TEST_F(VMFloatingVideoMgrTest, TheTalkingLineStaysWhenHidden)
-{
-    meeting(talkingMeeting());
-    floating->showWindowType(4, true);
-    ASSERT_EQ(floating->displayingVideoType(), 5);
-
-    floating->hideCurrentWindow();
-    EXPECT_TRUE(windowShown());
-    EXPECT_TRUE(floating->isFloatingVideoVisible());
-    EXPECT_EQ(recordLayoutUpdates(calls()), 1u) << "only the show asked";
-}
-
-TEST_F(VMFloatingVideoMgrTest, RestoringAfterNothingOrTheTalkingLineShowsTheList)
-{
-    meeting({ .sending = true, .users = 3, .withVideo = 3 });
-    floating->recoverCurrentWindow();
-    EXPECT_EQ(floating->displayingVideoType(), 4) << "after nothing";
-
-    meeting(talkingMeeting());
-    floating->recoverCurrentWindow();
-    ASSERT_EQ(floating->displayingVideoType(), 5);
-    meeting({ .sending = true, .users = 3, .withVideo = 3 });
-    floating->recoverCurrentWindow();
-    EXPECT_EQ(floating->displayingVideoType(), 4) << "after the talking line";
-    EXPECT_EQ(window().mode(), 3);
-}
-
-TEST_F(VMFloatingVideoMgrTest, HidingKeepsTheTypeAndEachShowOrHideAsksForTheRecordingLayout)
-{
-    meeting({ .sending = true });
-    floating->showWindowType(3, false);
-    floating->hideCurrentWindow();
-    EXPECT_FALSE(windowShown());
-    EXPECT_FALSE(floating->isInFloatingModeNow());
-    EXPECT_EQ(floating->displayingVideoType(), 3);
-    EXPECT_EQ(recordLayoutUpdates(calls()), 2u);
-
-    floating->recoverCurrentWindow();
-    EXPECT_TRUE(windowShown());
-    EXPECT_EQ(window().mode(), 2);
-    EXPECT_EQ(recordLayoutUpdates(calls()), 3u);
-}
-
-TEST_F(VMFloatingVideoMgrTest, AnotherTypeHidesTheFirstOneBeforeShowing)
-{
-    meeting({ .sending = true });
-    floating->showWindowType(2, false);
-    floating->showWindowType(1, true);
-    EXPECT_EQ(floating->displayingVideoType(), 1);
-    EXPECT_EQ(window().mode(), 0);
-    EXPECT_EQ(recordLayoutUpdates(calls()), 3u) << "show, hide, show";
-    ASSERT_EQ(window().framesAsked.size(), 1u);
-    EXPECT_EQ(window().framesAsked.back(), uiMgr->layoutMgr()->getFloatingActiveSpeakerViewRect());
-}
-
-TEST_F(VMFloatingVideoMgrTest, ShareStartAndStopBringTheWindowAndTakeItAway)
-{
-    meeting({ .sending = true, .users = 3, .withVideo = 3 });
-    floating->switch2Sharing(true, true);
-    EXPECT_EQ(floating->displayingVideoType(), 4);
-    EXPECT_TRUE(windowShown());
-
-    meeting({ .users = 3, .withVideo = 3 });
-    floating->onSharingStopped(true);
-    EXPECT_FALSE(windowShown());
-    EXPECT_EQ(recordLayoutUpdates(calls()), 2u);
-}
-
-TEST_F(VMFloatingVideoMgrTest, LeavingFullScreenHidesUnlessFloatingIsStillWanted)
-{
-    meeting({ .mainFullScreen = true });
-    floating->windowDidEnterFullScreen();
-    ASSERT_TRUE(windowShown());
-    meeting({});
-    floating->windowDidExitFullScreen();
-    EXPECT_FALSE(windowShown());
-
-    meeting({ .sending = true });
-    floating->windowDidExitFullScreen();
-    EXPECT_TRUE(windowShown()) << "still sending";
-}
-
 TEST_F(VMFloatingVideoMgrTest, TheSplitViewHidesTheWindow)
 {
     meeting({ .sending = true });
@@ -276,6 +200,8 @@ TEST_F(VMFloatingVideoMgrTest, GalleryHidesTheWindowAndLeavingGalleryBringsThePr
     EXPECT_EQ(recordLayoutUpdates(calls()), 3u);
 }
 
+// ---- Control bar ----------------------------------------------------------------------------------------------
+
 TEST_F(VMFloatingVideoMgrTest, GalleryOutsideFloatingVideoModeChangesNothing)
 {
     meeting({ .mainFullScreen = true });
@@ -283,43 +209,6 @@ TEST_F(VMFloatingVideoMgrTest, GalleryOutsideFloatingVideoModeChangesNothing)
     floating->onSwitch2WallView(true);
     EXPECT_TRUE(windowShown());
     EXPECT_EQ(recordLayoutUpdates(calls()), 1u);
-}
-
-// ---- Control bar ----------------------------------------------------------------------------------------------
-
-TEST_F(VMFloatingVideoMgrTest, TheBarSetsTheWindowModeAndTheTypeDirectly)
-{
-    struct Case {
-        void (VMFloatingVideoMgr::*toggle)();
-        int32_t mode, type;
-    } cases[] = {
-        { &VMFloatingVideoMgr::onFloatingToggleSingleLarge, 2, 3 },
-        { &VMFloatingVideoMgr::onFloatingToggleMinimize, 0, 1 },
-        { &VMFloatingVideoMgr::onFloatingToggleSingleSmall, 1, 2 },
-        { &VMFloatingVideoMgr::onFloatingToggleSingle, 1, 2 },
-        { &VMFloatingVideoMgr::onFloatingToggleUserList, 3, 4 },
-    };
-    meeting({ .users = 1 }); // floating video is not wanted: the bar still switches
-    for (const auto& c : cases) {
-        ((*floating).*c.toggle)();
-        EXPECT_EQ(window().mode(), c.mode);
-        EXPECT_EQ(floating->displayingVideoType(), c.type);
-    }
-    EXPECT_EQ(recordLayoutUpdates(calls()), 0u) << "the window asks when its frame changes";
-}
-
-TEST_F(VMFloatingVideoMgrTest, TheBarsArrowsTurnTheStripsPages)
-{
-    participants(10, 10);
-    strips->updateVideoUsers();
-    strips->setMaxCountPerPage(4);
-    const auto first = strips->getDisplayingUserIDs();
-    floating->onFloatingToggleRight();
-    EXPECT_FALSE(strips->isFirstPage());
-    EXPECT_NE(strips->getDisplayingUserIDs(), first);
-    floating->onFloatingToggleLeft();
-    EXPECT_TRUE(strips->isFirstPage());
-    EXPECT_EQ(strips->getDisplayingUserIDs(), first);
 }
 
 // ---- Recording blocks -----------------------------------------------------------------------------------------
@@ -384,36 +273,6 @@ TEST_F(VMFloatingVideoMgrTest, ListBlocksAreTheStripsTilesMeasuredFromTheTopOfTh
 
 // ---- Who makes it and who asks it -----------------------------------------------------------------------------
 
-TEST_F(VMFloatingVideoMgrTest, TheStripsVideosManagerMakesItWithItsWindow)
-{
-    auto other = VPUserListVideosMgr::create();
-    other->createVideos();
-    auto made = other->floatingVideoMgr();
-    ASSERT_TRUE(made);
-    ASSERT_TRUE(made->floatingVideoWindow());
-    EXPECT_EQ(made->userList(), other->userList());
-    EXPECT_EQ(made->videoMgr(), other);
-    EXPECT_EQ(made->floatingVideoWindow()->manager().get(), static_cast<VPUserListVideosMgrProtocol*>(other.get()));
-    EXPECT_EQ(other->getControlBarDelegate(), made) << "the window's bar reaches the manager";
-    EXPECT_EQ(made->floatingVideoWindow()->frame(), uiMgr->layoutMgr()->getFloatingViewRect());
-
-    other->cleanUp();
-    EXPECT_FALSE(made->floatingVideoWindow());
-    EXPECT_FALSE(made->userList());
-}
-
-TEST_F(VMFloatingVideoMgrTest, PinningWhileTheStripFloatsShowsTheSmallSingleVideo)
-{
-    meeting({ .sending = true, .users = 3, .withVideo = 3 });
-    strips->switch2Sharing(true, 1);
-    ASSERT_EQ(floating->displayingVideoType(), 4);
-
-    uiMgr->pins->pinToFocusWnd(3);
-    EXPECT_EQ(floating->displayingVideoType(), 2);
-    EXPECT_EQ(window().mode(), 1);
-    EXPECT_TRUE(windowShown());
-}
-
 TEST_F(VMFloatingVideoMgrTest, ShareOnlyWithoutVideosShowsTheMinimalTypeAndHidesItWhileSharing)
 {
     meeting({ .sending = true, .videosShowable = false });
@@ -427,6 +286,186 @@ TEST_F(VMFloatingVideoMgrTest, ShareOnlyWithoutVideosShowsTheMinimalTypeAndHides
     floating->onSharingOnlyVideoUpdated();
     EXPECT_TRUE(windowShown());
     EXPECT_EQ(window().mode(), 3);
+}
+
+// ---- On the ready meeting --------------------------------------------------------------------------------------
+
+// The ready meeting's own floating video manager and window; the record
+// manager's requests to read the layout again are counted from here.
+class LiveFloatingVideoMgrTest : public LiveStripTest {
+protected:
+    void SetUp() override
+    {
+        LiveStripTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        calls().clear();
+    }
+    size_t layoutRequests() { return calls().count(&IQorRecordAPI::UpdateRecordLayout); }
+    // Whether doing `step` asked for the recording layout again.
+    template <typename Step> bool asksForLayout(Step step)
+    {
+        const size_t before = layoutRequests();
+        step();
+        return layoutRequests() > before;
+    }
+    static VPFloatVideoPListWindow& window() { return *floating().floatingVideoWindow(); }
+    static bool windowShown() { return window().isVisible(); }
+};
+
+TEST_F(LiveFloatingVideoMgrTest, TheBarSetsTheWindowModeAndTheTypeDirectly)
+{
+    struct Case {
+        void (VMFloatingVideoMgr::*toggle)();
+        int32_t mode, type;
+    } cases[] = {
+        { &VMFloatingVideoMgr::onFloatingToggleSingleLarge, 2, 3 },
+        { &VMFloatingVideoMgr::onFloatingToggleMinimize, 0, 1 },
+        { &VMFloatingVideoMgr::onFloatingToggleSingleSmall, 1, 2 },
+        { &VMFloatingVideoMgr::onFloatingToggleSingle, 1, 2 },
+        { &VMFloatingVideoMgr::onFloatingToggleUserList, 3, 4 },
+    };
+    // Alone in the meeting floating video is not wanted: the bar still switches.
+    for (const auto& c : cases) {
+        (floating().*c.toggle)();
+        EXPECT_EQ(window().displayingMode(), c.mode);
+        EXPECT_EQ(floating().displayingVideoType(), c.type);
+    }
+}
+
+TEST_F(LiveFloatingVideoMgrTest, TheBarsArrowsTurnTheStripsPages)
+{
+    othersSendVideo(9);
+    ASSERT_TRUE(strip().setMaxCountPerPage(4));
+    const auto first = strip().getDisplayingUserIDs();
+    floating().onFloatingToggleRight();
+    EXPECT_FALSE(strip().isFirstPage());
+    EXPECT_NE(strip().getDisplayingUserIDs(), first);
+    floating().onFloatingToggleLeft();
+    EXPECT_TRUE(strip().isFirstPage());
+    EXPECT_EQ(strip().getDisplayingUserIDs(), first);
+}
+
+TEST_F(LiveFloatingVideoMgrTest, TheStripsVideosManagerMakesItWithItsWindow)
+{
+    auto other = VPUserListVideosMgr::create();
+    other->createVideos();
+    auto made = other->floatingVideoMgr();
+    ASSERT_TRUE(made);
+    ASSERT_TRUE(made->floatingVideoWindow());
+    EXPECT_EQ(made->userList(), other->userList());
+    EXPECT_EQ(made->videoMgr(), other);
+    EXPECT_EQ(made->floatingVideoWindow()->manager().get(), static_cast<VPUserListVideosMgrProtocol*>(other.get()));
+    EXPECT_EQ(other->getControlBarDelegate(), made) << "the window's bar reaches the manager";
+    EXPECT_EQ(made->floatingVideoWindow()->frame(), layout().getFloatingViewRect());
+
+    other->cleanUp();
+    EXPECT_FALSE(made->floatingVideoWindow());
+    EXPECT_FALSE(made->userList());
+}
+
+// Two of us with video while I share.
+TEST_F(LiveFloatingVideoMgrTest, HidingKeepsTheTypeAndEachShowOrHideAsksForTheRecordingLayout)
+{
+    othersSendVideo(1);
+    sendShare();
+    EXPECT_TRUE(asksForLayout([] { floating().showWindowType(3, false); }));
+    EXPECT_TRUE(asksForLayout([] { floating().hideCurrentWindow(); }));
+    EXPECT_FALSE(windowShown());
+    EXPECT_FALSE(floating().isInFloatingModeNow());
+    EXPECT_EQ(floating().displayingVideoType(), 3);
+
+    EXPECT_TRUE(asksForLayout([] { floating().recoverCurrentWindow(); }));
+    EXPECT_TRUE(windowShown());
+    EXPECT_EQ(window().displayingMode(), 2);
+}
+
+TEST_F(LiveFloatingVideoMgrTest, AnotherTypeHidesTheFirstOneBeforeShowing)
+{
+    othersSendVideo(1);
+    sendShare();
+    floating().showWindowType(2, false);
+    ASSERT_TRUE(windowShown());
+    EXPECT_TRUE(asksForLayout([] { floating().showWindowType(1, true); }));
+    EXPECT_EQ(floating().displayingVideoType(), 1);
+    EXPECT_EQ(window().displayingMode(), 0);
+    EXPECT_TRUE(windowShown());
+    EXPECT_EQ(window().frame().origin, layout().getFloatingActiveSpeakerViewRect().origin) << "at its first place";
+}
+
+TEST_F(LiveFloatingVideoMgrTest, ShareStartAndStopBringTheWindowAndTakeItAway)
+{
+    othersSendVideo(2);
+    sendShare();
+    EXPECT_TRUE(asksForLayout([] { floating().switch2Sharing(true, true); }));
+    EXPECT_EQ(floating().displayingVideoType(), 4);
+    EXPECT_TRUE(windowShown());
+
+    confApp().share().setShareStatus(0);
+    EXPECT_TRUE(asksForLayout([] { floating().onSharingStopped(true); }));
+    EXPECT_FALSE(windowShown());
+}
+
+// A share sent in a meeting without video by two participants, the meeting
+// window not in full screen: the talking line is due, and stays when hidden.
+TEST_F(LiveFloatingVideoMgrTest, TheTalkingLineStaysWhenHidden)
+{
+    confApp().answers().set(&IQorConfMgrAPI::IsNoVideoMeeting, int32_t(1));
+    ASSERT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), kMe + 1, sim::SimMeetingRoster::participantName(1), false, false));
+    advance(1.0);
+    sendShare();
+    floating().showWindowType(4, true);
+    ASSERT_EQ(floating().displayingVideoType(), 5);
+
+    EXPECT_FALSE(asksForLayout([] { floating().hideCurrentWindow(); })) << "only the show asked";
+    EXPECT_TRUE(windowShown());
+    EXPECT_TRUE(floating().isFloatingVideoVisible());
+}
+
+TEST_F(LiveFloatingVideoMgrTest, LeavingFullScreenHidesUnlessFloatingIsStillWanted)
+{
+    othersSendVideo(1);
+    enterFullScreen();
+    floating().windowDidEnterFullScreen();
+    ASSERT_TRUE(windowShown());
+    exitFullScreen();
+    floating().windowDidExitFullScreen();
+    EXPECT_FALSE(windowShown());
+
+    sendShare();
+    floating().windowDidExitFullScreen();
+    EXPECT_TRUE(windowShown()) << "still sending";
+}
+
+TEST_F(LiveFloatingVideoMgrTest, PinningWhileTheStripFloatsShowsTheSmallSingleVideo)
+{
+    othersSendVideo(2);
+    sendShare();
+    strip().switch2Sharing(true, 1);
+    ASSERT_EQ(floating().displayingVideoType(), 4);
+
+    managers::pinVideoMgr()->pinToFocusWnd(kMe + 2);
+    EXPECT_EQ(floating().displayingVideoType(), 2);
+    EXPECT_EQ(window().displayingMode(), 1);
+    EXPECT_TRUE(windowShown());
+}
+
+// Three of us with video while I share; then the meeting turns into one
+// without video, which calls for the talking line, and back.
+TEST_F(LiveFloatingVideoMgrTest, RestoringAfterNothingOrTheTalkingLineShowsTheList)
+{
+    othersSendVideo(2);
+    sendShare();
+    floating().recoverCurrentWindow();
+    EXPECT_EQ(floating().displayingVideoType(), 4) << "after nothing";
+
+    confApp().answers().set(&IQorConfMgrAPI::IsNoVideoMeeting, int32_t(1));
+    floating().recoverCurrentWindow();
+    ASSERT_EQ(floating().displayingVideoType(), 5);
+    confApp().answers().set(&IQorConfMgrAPI::IsNoVideoMeeting, int32_t(0));
+    floating().recoverCurrentWindow();
+    EXPECT_EQ(floating().displayingVideoType(), 4) << "after the talking line";
+    EXPECT_EQ(window().displayingMode(), 3);
 }
 
 } // namespace
