@@ -41,8 +41,7 @@ protected:
         MeetingTest::SetUp();
         if (HasFatalFailure())
             return;
-        confApp().setMyUserId(kMe);
-        confApp().confStatus().setMyUserId(kMe);
+        makeLocalUser(confApp(), kMe);
     }
 
     static VPConfLayoutMgr& layout()
