@@ -19,6 +19,7 @@
 #include "base/FileSystemSpace.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorRecordAPI.h"
+#include "business/IQorShareAPI.h"
 #include "dialogs/alerts/VMAlert.h"
 #include "dialogs/VPAlertManager.h"
 #include "sim/SimConfApp.h"
@@ -100,7 +101,8 @@ protected:
     }
 };
 
-// The alert with recording stand-ins of the managers its types reach.
+// The alert with recording stand-ins of the many managers its types reach,
+// one journal for all of them.
 class VMAlertManagersTest : public AlertFixture<MainWindowTest> {
 protected:
     void SetUp() override
@@ -320,23 +322,31 @@ TEST_F(VMAlertTest, KeepingARecordingTellsThatAudioMayBeMissing)
     EXPECT_EQ(tip->window()->screen(), ui::Screen::mainScreen()) << "no screen asked: the main one";
 }
 
-TEST_F(VMAlertManagersTest, TheThirdButtonOfTheShareRecordingAlertStopsTheShareOnlyWhileSending)
+TEST_F(VMAlertTest, TheThirdButtonOfTheShareRecordingAlertStopsTheShareOnlyWhileSending)
 {
+    setRecording();
+    // Only the computer's sound is sent, then a share.
+    confApp().share().setSendingComputerAudio(true);
     for (bool sending : { false, true }) {
-        helper->sending = sending;
+        SCOPED_TRACE(sending ? "sending" : "sending sound only");
+        setSendingShare(sending);
         pressThird(29);
-        Journal expected { "record.stopRecording:YES" };
-        if (sending)
-            expected.push_back("share.stopShare");
-        EXPECT_EQ(journal, expected);
+        ASSERT_EQ(calls().count(&IQorRecordAPI::StopRecord), 1u);
+        EXPECT_TRUE(calls().last(&IQorRecordAPI::StopRecord).arg<0>()) << "the recording ends";
+        EXPECT_EQ(calls().count(&IQorShareAPI::StopShare), sending ? 1u : 0u);
+        EXPECT_EQ(calls().count(&IQorShareAPI::StopPureComputerAudioShare), 0u) << "the sound goes on";
     }
 }
 
-TEST_F(VMAlertManagersTest, RemoteControlRequestsAreAnsweredAsNotApprovedOnCancel)
+TEST_F(VMAlertTest, RemoteControlRequestsAreAnsweredAsNotApprovedOnCancel)
 {
     for (int type : { 30, 31 }) {
         press(type, &VMAlert::cancelButton);
-        EXPECT_EQ(linesStartingWith("remote."), (Journal { "remote.respond:7," + std::to_string(type - 29) + ",NO" }));
+        ASSERT_EQ(calls().count(&IQorConfMgrAPI::ResponseRemoteSupport), 1u) << type;
+        const auto& response = calls().last(&IQorConfMgrAPI::ResponseRemoteSupport);
+        EXPECT_EQ(response.arg<0>(), 7u);
+        EXPECT_EQ(response.arg<1>(), type - 29);
+        EXPECT_FALSE(response.arg<2>());
     }
 }
 
