@@ -255,6 +255,27 @@ TEST_F(VMAlertTest, CommandTypesSendTheirCodes)
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleUserCmd).arg<1>(), 42u) << "type 11 declines with my own id";
 }
 
+// The types that stop the recording or leave the meeting, on the meeting's
+// own recording manager and start-up object.
+TEST_F(VMAlertTest, StoppingTypesStopTheRecordingAndTheEndTypeLeaves)
+{
+    struct Case {
+        int type;
+        bool endsMeeting;
+    };
+    setRecording();
+    for (const Case& c : { Case { 45, false }, Case { 46, true }, Case { 29, true } }) {
+        press(c.type, &VMAlert::cancelButton);
+        runDelayedLeave();
+        ASSERT_EQ(calls().count(&IQorRecordAPI::StopRecord), 1u) << c.type;
+        EXPECT_EQ(calls().last(&IQorRecordAPI::StopRecord).arg<0>(), c.endsMeeting) << c.type;
+        EXPECT_TRUE(confCommands().empty()) << c.type << " stays in the meeting";
+    }
+    press(6, &VMAlert::cancelButton);
+    runDelayedLeave();
+    EXPECT_FALSE(confCommands().empty()) << "the meeting is left";
+}
+
 // Each type's effect on the managers behind it.
 TEST_F(VMAlertManagersTest, ManagerTypesReachTheirManagers)
 {
@@ -265,7 +286,6 @@ TEST_F(VMAlertManagersTest, ManagerTypesReachTheirManagers)
         Journal effect;
     };
     const Case cases[] = {
-        { 6, Cancel, { "loader.leaveConfWithoutConfirm" } },
         { 11, Ok, { "video.unmuteMyVideo" } },
         { 14, Ok, { "captions.onChangeCCEditor:7" } },
         { 15, Ok, { "audio.showAudioInfoWindow" } },
@@ -286,8 +306,6 @@ TEST_F(VMAlertManagersTest, ManagerTypesReachTheirManagers)
         { 35, Cancel, { "share.updateShareSettingWindow" } },
         { 42, Ok, { "audio.onUnmuteAudio" } },
         { 43, Ok, { "plist.onMakePanelistById:7" } },
-        { 45, Cancel, { "record.stopRecording:NO" } },
-        { 46, Cancel, { "record.stopRecording:YES" } },
         { 47, Ok, {} },
         { 48, Ok, { "audio.showCallinWindow" } },
         { 49, Ok, { "remote.allow:7" } },
