@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "DialogsTestSupport.h"
-#include "confui/test/ReadyMeeting.h"
 #include "core/MeetingManagers.h"
 #include "sim/SimMeetingRoster.h"
 #include "sim/SimVideo.h"
@@ -25,14 +24,13 @@ namespace {
 
 using ui::Rect;
 
-class TipWindowsTest : public DialogMeetingTest {
+class TipWindowsTest : public ReadyDialogMeetingTest {
 protected:
     void SetUp() override
     {
-        DialogMeetingTest::SetUp();
+        ReadyDialogMeetingTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(makeMeetingReady(layer()));
         tips = managers::tipsMgr();
         ASSERT_NE(tips, nullptr) << "the ready meeting has no tips manager";
         tip = VPConfFullScreenTipWindowController::create();
@@ -41,7 +39,7 @@ protected:
     {
         if (tip)
             tip->cleanUp();
-        DialogMeetingTest::TearDown();
+        ReadyDialogMeetingTest::TearDown();
     }
     static std::shared_ptr<ui::Screen> screenOfWidth(double width)
     {

@@ -9,7 +9,6 @@
 #include "DialogsTestSupport.h"
 #include "confui/test/AlertsOnScreen.h"
 #include "confui/test/MainWindowStandIns.h"
-#include "confui/test/ReadyMeeting.h"
 #include "core/MeetingManagers.h"
 #include "dialogs/VPConfFullScreenTipWindowController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
@@ -81,14 +80,13 @@ protected:
 
 // The alert in a ready meeting, with the meeting's own alert manager, tips
 // manager and conference.
-class VMAlertTest : public AlertFixture<DialogMeetingTest> {
+class VMAlertTest : public AlertFixture<ReadyDialogMeetingTest> {
 protected:
     void SetUp() override
     {
-        DialogMeetingTest::SetUp();
+        ReadyDialogMeetingTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(makeMeetingReady(layer()));
         alert = VMAlert::create();
     }
     // The messages of the alerts on screen.
