@@ -23,6 +23,7 @@
 #include "business/IQorConfStatus.h"
 #include "business/IQorRecordAPI.h"
 #include "confui/test/MeetingTest.h"
+#include "confui/test/ReadyMeeting.h"
 #include "confui/test/UIMgrStandIn.h"
 #include "core/VPConfUILoader.h"
 #include "core/VPConfUIMgr.h"
@@ -134,6 +135,18 @@ protected:
             if (operations.contains(call.operation))
                 made.push_back(call.operation + "(" + call.arguments + ")");
         return made;
+    }
+};
+
+// The dialogs' meeting, made ready by the conference before the test.
+class ReadyDialogMeetingTest : public DialogMeetingTest {
+protected:
+    void SetUp() override
+    {
+        DialogMeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(makeMeetingReady(layer()));
     }
 };
 

@@ -1,9 +1,14 @@
 // The tip windows: the banner's place and size, its message on one or two
 // lines, manual-close tips stacking down with their cross, the fade on the
-// manual clock, and the cloud-recording tip's margins.
+// manual clock, and the cloud-recording tip's margins, in a ready meeting
+// with its own toolbar tips manager.
 #include <gtest/gtest.h>
 
-#include "confui/test/MainWindowStandIns.h"
+#include "DialogsTestSupport.h"
+#include "core/MeetingManagers.h"
+#include "sim/SimMeetingRoster.h"
+#include "sim/SimVideo.h"
+#include "toolbar/VPConfToolbarTipsMgr.h"
 #include "dialogs/VMCMRTipWindowController.h"
 #include "dialogs/tips/VPCloseButton.h"
 #include "dialogs/VPConfFullScreenTipWindowController.h"
@@ -19,19 +24,22 @@ namespace {
 
 using ui::Rect;
 
-class TipWindowsTest : public MeetingTest, public MainWindowScene {
+class TipWindowsTest : public ReadyDialogMeetingTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        main().initUI();
-        tips = factory->toolbar->tips;
+        ReadyDialogMeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        tips = managers::tipsMgr();
+        ASSERT_NE(tips, nullptr) << "the ready meeting has no tips manager";
         tip = VPConfFullScreenTipWindowController::create();
     }
     void TearDown() override
     {
-        tip->cleanUp();
-        MeetingTest::TearDown();
+        if (tip)
+            tip->cleanUp();
+        ReadyDialogMeetingTest::TearDown();
     }
     static std::shared_ptr<ui::Screen> screenOfWidth(double width)
     {
@@ -39,7 +47,7 @@ protected:
         return ui::Screen::screens().front();
     }
 
-    std::shared_ptr<RecordingTipsMgr> tips;
+    std::shared_ptr<VPConfToolbarTipsMgr> tips;
     std::shared_ptr<VPConfFullScreenTipWindowController> tip;
 };
 
@@ -96,20 +104,22 @@ TEST_F(TipWindowsTest, TheMessageIsWhiteOnTheBannerAndWholeInsideItsFieldAtEvery
 TEST_F(TipWindowsTest, ManualCloseTipsStackDownFromTheTopAndStartOverWhenOutOfRoom)
 {
     auto screen = screenOfWidth(1000);
+    tip->showWithTip(std::string("Recording"), nullptr, screen, true);
+    EXPECT_EQ(tip->window()->frame().origin.y, 900 - 300) << "no other manual-close tip";
+
+    // The meeting's own manual-close tip, lowest on screen, moved up and
+    // down the screen.
+    tips->showManualCloseTip("Your microphone is muted", nullptr, screen);
+    ASSERT_EQ(tips->getLastManualCloseTipWndFrame().origin.y, 900 - 300);
+    auto other = tips->manualCloseTipArray()->front()->window();
     struct Case {
-        Rect last;
+        double lastY;
         double y;
     };
-    const Case cases[] = {
-        { Rect(), 900 - 300 },
-        { Rect(150, 600, 700, 80), 600 - 90 },
-        { Rect(150, 91, 700, 80), 900 - 300 },
-        { Rect(150, 92, 700, 80), 2 },
-    };
-    for (const Case& c : cases) {
-        tips->lastManualCloseTip = c.last;
+    for (const Case& c : { Case { 600, 600 - 90 }, Case { 91, 900 - 300 }, Case { 92, 2 } }) {
+        other->setFrameOrigin(ui::Point(150, c.lastY));
         tip->showWithTip(std::string("Recording"), nullptr, screen, true);
-        EXPECT_EQ(tip->window()->frame().origin.y, c.y) << c.last.origin.y;
+        EXPECT_EQ(tip->window()->frame().origin.y, c.y) << c.lastY;
     }
     auto cross = tip->closeButton();
     ASSERT_TRUE(cross);
@@ -120,9 +130,17 @@ TEST_F(TipWindowsTest, ManualCloseTipsStackDownFromTheTopAndStartOverWhenOutOfRo
 
 TEST_F(TipWindowsTest, AnAutomaticTipFadesAfterThreeAndAHalfSecondsInTenSteps)
 {
-    tip->showWithTip(std::string("Hi"), nullptr, screenOfWidth(1000));
+    auto screen = screenOfWidth(1000);
+    tip->showWithTip(std::string("Hi"), nullptr, screen);
     ASSERT_TRUE(tip->isShowing());
-    advance(3.49);
+    advance(3.4);
+    // The meeting's own tips fill its screen, one waits; one of those on
+    // screen goes without asking for the next.
+    for (const char* text : { "One", "Two", "Three", "Four", "Five", "Waiting" })
+        tips->showWithTip(text, nullptr, screen);
+    ASSERT_EQ(tips->newTipWindowArray().size(), 1u);
+    tips->runningTipWindowArray().front()->cleanUp();
+    advance(0.09);
     EXPECT_FALSE(tip->timer()) << "not fading yet";
     advance(0.01);
     ASSERT_TRUE(tip->timer());
@@ -136,11 +154,13 @@ TEST_F(TipWindowsTest, AnAutomaticTipFadesAfterThreeAndAHalfSecondsInTenSteps)
         advance(tickTime);
         EXPECT_NEAR(tip->window()->alphaValue(), 1 - 0.1 * tick, 1e-6) << tick;
     }
-    EXPECT_EQ(tips->nextTipShows, 0);
+    EXPECT_EQ(tips->newTipWindowArray().size(), 1u);
     advance(tickTime);
     EXPECT_FALSE(tip->isShowing());
     EXPECT_FALSE(tip->window()->isVisible());
-    EXPECT_EQ(tips->nextTipShows, 1) << "the next tip follows";
+    EXPECT_TRUE(tips->newTipWindowArray().empty()) << "the next tip follows";
+    ASSERT_FALSE(tips->runningTipWindowArray().empty());
+    EXPECT_EQ(tips->runningTipWindowArray().back()->textField()->stringValue(), "Waiting");
 }
 
 TEST_F(TipWindowsTest, ASecondTipWaitsItsOwnFullTime)
@@ -191,7 +211,9 @@ TEST_F(TipWindowsTest, TheSpotlightTipNamesTheSpotlightedParticipant)
 {
     tip->showLeadModeTip(true);
     EXPECT_FALSE(tip->isShowing()) << "nobody spotlighted: no tip";
-    helper->spotlighted = "Ada";
+    ASSERT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), kMe + 1, "Ada", true, false));
+    confApp().video().setLeadMode(true);
+    confApp().video().SpotlightVideo(1, kMe + 1);
     tip->showLeadModeTip(true);
     EXPECT_EQ(tip->textField()->stringValue(), "Your microphone is muted to focus on Ada as the spotlight video");
     EXPECT_EQ(tip->textField()->font()->pointSize(), 22);

@@ -3,9 +3,22 @@
 // its block) says, then closes the alert.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
+#include "DialogsTestSupport.h"
+#include "confui/test/AlertsOnScreen.h"
 #include "confui/test/MainWindowStandIns.h"
+#include "core/MeetingManagers.h"
+#include "dialogs/VPConfFullScreenTipWindowController.h"
+#include "toolbar/VPConfToolbarTipsMgr.h"
+#include "ui/Font.h"
+#include "ui/Screen.h"
 #include "TNConfUI/CTNConfUI.h"
+#include "base/FileSystemSpace.h"
 #include "business/IQorConfMgrAPI.h"
+#include "business/IQorRecordAPI.h"
+#include "business/IQorShareAPI.h"
 #include "dialogs/alerts/VMAlert.h"
 #include "dialogs/VPAlertManager.h"
 #include "sim/SimConfApp.h"
@@ -17,7 +30,78 @@ namespace {
 using ui::Rect;
 using ui::Size;
 
-class VMAlertTest : public MeetingTest, public MainWindowScene {
+// An alert of the meeting's, and the presses a test makes on it.
+template <class Meeting>
+class AlertFixture : public Meeting {
+protected:
+    void TearDown() override
+    {
+        if (alert)
+            alert->cleanUp();
+        Meeting::TearDown();
+    }
+    // What a test forgets before each press.
+    virtual void beforePress() { this->calls().clear(); }
+
+    // Presses a button of an alert of that type shown about user 7.
+    void press(int type, const ui::ButtonRef& (VMAlert::*button)() const)
+    {
+        alert->setType(type);
+        alert->setUserId(7);
+        alert->showWindow();
+        beforePress();
+        ((*alert).*button)()->performClick();
+    }
+    void pressThird(int type)
+    {
+        alert->setType(type);
+        alert->addThirdButtonWithTitle(std::string("Stop"));
+        alert->showWindow();
+        beforePress();
+        alert->thirdButton()->performClick();
+    }
+    template <class Op>
+    std::vector<int32_t> commandCodes(Op op)
+    {
+        std::vector<int32_t> codes;
+        for (const auto& call : this->calls().calls(op))
+            codes.push_back(call.template arg<0>());
+        return codes;
+    }
+    double windowHeight() const { return alert->window()->frame().size.height; }
+    double textTop() const
+    {
+        const Rect field = alert->contentTextField()->frame();
+        return alert->window()->frame().size.height - (field.origin.y + field.size.height);
+    }
+
+    std::shared_ptr<VMAlert> alert;
+};
+
+// The alert in a ready meeting, with the meeting's own alert manager, tips
+// manager and conference.
+class VMAlertTest : public AlertFixture<ReadyDialogMeetingTest> {
+protected:
+    void SetUp() override
+    {
+        ReadyDialogMeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        alert = VMAlert::create();
+    }
+    // The messages of the alerts on screen.
+    static std::vector<std::string> alertMessages()
+    {
+        std::vector<std::string> messages;
+        for (const auto& shown : alertsOnScreen())
+            messages.push_back(shown.message);
+        return messages;
+    }
+};
+
+// The alert with recording stand-ins of the many managers its types reach,
+// one journal for all of them.
+class VMAlertManagersTest : public AlertFixture<MainWindowTest> {
 protected:
     void SetUp() override
     {
@@ -31,46 +115,11 @@ protected:
         helper->journal = &journal;
         alert = VMAlert::create();
     }
-    void TearDown() override
+    void beforePress() override
     {
-        alert->cleanUp();
-        MeetingTest::TearDown();
-    }
-
-    // Presses a button of an alert of that type shown about user 7.
-    void press(int type, const ui::ButtonRef& (VMAlert::*button)() const)
-    {
-        alert->setType(type);
-        alert->setUserId(7);
-        alert->showWindow();
         journal.clear();
         calls().clear();
-        ((*alert).*button)()->performClick();
     }
-    void pressThird(int type)
-    {
-        alert->setType(type);
-        alert->addThirdButtonWithTitle(std::string("Stop"));
-        alert->showWindow();
-        journal.clear();
-        alert->thirdButton()->performClick();
-    }
-    template <class Op>
-    std::vector<int32_t> commandCodes(Op op)
-    {
-        std::vector<int32_t> codes;
-        for (const auto& call : calls().calls(op))
-            codes.push_back(call.template arg<0>());
-        return codes;
-    }
-    double windowHeight() const { return alert->window()->frame().size.height; }
-    double textTop() const
-    {
-        const Rect field = alert->contentTextField()->frame();
-        return alert->window()->frame().size.height - (field.origin.y + field.size.height);
-    }
-
-    std::shared_ptr<VMAlert> alert;
 };
 
 // Sizing --------------------------------------------------------------------------------------------
@@ -167,17 +216,18 @@ TEST_F(VMAlertTest, RemovingAParticipantPrefersTheMessagingIdAndTellsAFailure)
     press(5, &VMAlert::okButton);
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::RemoveWebinarAttendee).arg<0>(), Qor::CStringT<char>("ada@xmpp"));
     EXPECT_TRUE(commandCodes(&IQorConfMgrAPI::HandleUserCmd).empty());
-    EXPECT_TRUE(linesStartingWith("alerts.").empty());
+    EXPECT_TRUE(alertMessages().empty());
 
     press(5, &VMAlert::okButton); // already gone: the removal fails
-    EXPECT_EQ(linesStartingWith("alerts."), (Journal { "alerts.notice:Remove this user failed" }));
+    EXPECT_EQ(alertMessages(), std::vector<std::string> { "Remove this user failed" });
+    dismissAlertsOnScreen();
 
     alert->setJid(std::nullopt);
     confApp().setCommandResult(1);
     press(5, &VMAlert::okButton);
     EXPECT_EQ(commandCodes(&IQorConfMgrAPI::HandleUserCmd), std::vector<int32_t> { 29 });
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleUserCmd).arg<1>(), 7u);
-    EXPECT_TRUE(linesStartingWith("alerts.").empty());
+    EXPECT_TRUE(alertMessages().empty());
 }
 
 TEST_F(VMAlertTest, CommandTypesSendTheirCodes)
@@ -203,8 +253,29 @@ TEST_F(VMAlertTest, CommandTypesSendTheirCodes)
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleUserCmd).arg<1>(), 42u) << "type 11 declines with my own id";
 }
 
+// The types that stop the recording or leave the meeting, on the meeting's
+// own recording manager and start-up object.
+TEST_F(VMAlertTest, StoppingTypesStopTheRecordingAndTheEndTypeLeaves)
+{
+    struct Case {
+        int type;
+        bool endsMeeting;
+    };
+    setRecording();
+    for (const Case& c : { Case { 45, false }, Case { 46, true }, Case { 29, true } }) {
+        press(c.type, &VMAlert::cancelButton);
+        runDelayedLeave();
+        ASSERT_EQ(calls().count(&IQorRecordAPI::StopRecord), 1u) << c.type;
+        EXPECT_EQ(calls().last(&IQorRecordAPI::StopRecord).arg<0>(), c.endsMeeting) << c.type;
+        EXPECT_TRUE(confCommands().empty()) << c.type << " stays in the meeting";
+    }
+    press(6, &VMAlert::cancelButton);
+    runDelayedLeave();
+    EXPECT_FALSE(confCommands().empty()) << "the meeting is left";
+}
+
 // Each type's effect on the managers behind it.
-TEST_F(VMAlertTest, ManagerTypesReachTheirManagers)
+TEST_F(VMAlertManagersTest, ManagerTypesReachTheirManagers)
 {
     enum Button { Ok, Cancel };
     struct Case {
@@ -213,7 +284,6 @@ TEST_F(VMAlertTest, ManagerTypesReachTheirManagers)
         Journal effect;
     };
     const Case cases[] = {
-        { 6, Cancel, { "loader.leaveConfWithoutConfirm" } },
         { 11, Ok, { "video.unmuteMyVideo" } },
         { 14, Ok, { "captions.onChangeCCEditor:7" } },
         { 15, Ok, { "audio.showAudioInfoWindow" } },
@@ -234,8 +304,6 @@ TEST_F(VMAlertTest, ManagerTypesReachTheirManagers)
         { 35, Cancel, { "share.updateShareSettingWindow" } },
         { 42, Ok, { "audio.onUnmuteAudio" } },
         { 43, Ok, { "plist.onMakePanelistById:7" } },
-        { 45, Cancel, { "record.stopRecording:NO" } },
-        { 46, Cancel, { "record.stopRecording:YES" } },
         { 47, Ok, {} },
         { 48, Ok, { "audio.showCallinWindow" } },
         { 49, Ok, { "remote.allow:7" } },
@@ -255,23 +323,34 @@ TEST_F(VMAlertTest, ManagerTypesReachTheirManagers)
 
 TEST_F(VMAlertTest, KeepingARecordingTellsThatAudioMayBeMissing)
 {
+    auto tips = managers::tipsMgr();
+    ASSERT_NE(tips, nullptr);
+    // The recording goes on into its folder, with room enough.
+    confApp().record().answers().set(&IQorRecordAPI::GetRecordPath, Qor::CStringT<char>("rec"));
+    base::FileSystemSpace::setMeasureForTesting([](const std::filesystem::path&) -> std::optional<uint64_t> { return 2048ull << 20; });
     press(18, &VMAlert::cancelButton);
-    ASSERT_EQ(factory->toolbar->tips->tips.size(), 1u);
-    const ShownTip& tip = factory->toolbar->tips->tips[0];
-    EXPECT_EQ(tip.text, "Meeting audio may not be fully recorded.");
-    EXPECT_EQ(tip.fontSize, 22);
-    EXPECT_FALSE(tip.onAScreen);
+    base::FileSystemSpace::setMeasureForTesting({});
+    EXPECT_EQ(calls().count(&IQorRecordAPI::StartRecord), 1u);
+    ASSERT_EQ(tips->runningTipWindowArray().size(), 1u);
+    const auto& tip = tips->runningTipWindowArray().front();
+    EXPECT_EQ(tip->textField()->stringValue(), "Meeting audio may not be fully recorded.");
+    EXPECT_EQ(tip->textField()->font()->pointSize(), 22);
+    EXPECT_EQ(tip->window()->screen(), ui::Screen::mainScreen()) << "no screen asked: the main one";
 }
 
 TEST_F(VMAlertTest, TheThirdButtonOfTheShareRecordingAlertStopsTheShareOnlyWhileSending)
 {
+    setRecording();
+    // Only the computer's sound is sent, then a share.
+    confApp().share().setSendingComputerAudio(true);
     for (bool sending : { false, true }) {
-        helper->sending = sending;
+        SCOPED_TRACE(sending ? "sending" : "sending sound only");
+        setSendingShare(sending);
         pressThird(29);
-        Journal expected { "record.stopRecording:YES" };
-        if (sending)
-            expected.push_back("share.stopShare");
-        EXPECT_EQ(journal, expected);
+        ASSERT_EQ(calls().count(&IQorRecordAPI::StopRecord), 1u);
+        EXPECT_TRUE(calls().last(&IQorRecordAPI::StopRecord).arg<0>()) << "the recording ends";
+        EXPECT_EQ(calls().count(&IQorShareAPI::StopShare), sending ? 1u : 0u);
+        EXPECT_EQ(calls().count(&IQorShareAPI::StopPureComputerAudioShare), 0u) << "the sound goes on";
     }
 }
 
@@ -279,7 +358,11 @@ TEST_F(VMAlertTest, RemoteControlRequestsAreAnsweredAsNotApprovedOnCancel)
 {
     for (int type : { 30, 31 }) {
         press(type, &VMAlert::cancelButton);
-        EXPECT_EQ(linesStartingWith("remote."), (Journal { "remote.respond:7," + std::to_string(type - 29) + ",NO" }));
+        ASSERT_EQ(calls().count(&IQorConfMgrAPI::ResponseRemoteSupport), 1u) << type;
+        const auto& response = calls().last(&IQorConfMgrAPI::ResponseRemoteSupport);
+        EXPECT_EQ(response.arg<0>(), 7u);
+        EXPECT_EQ(response.arg<1>(), type - 29);
+        EXPECT_FALSE(response.arg<2>());
     }
 }
 
@@ -311,7 +394,8 @@ TEST_F(VMAlertTest, BlockModeRunsTheBlocksWithTheAttachmentWhateverTheType)
     EXPECT_TRUE(commandCodes(&IQorConfMgrAPI::HandleUserCmd).empty()) << "the type is not consulted";
 
     press(6, &VMAlert::cancelButton); // no block: only closes
-    EXPECT_TRUE(journal.empty());
+    runDelayedLeave();
+    EXPECT_TRUE(confCommands().empty()) << "the meeting is not left";
     EXPECT_FALSE(alert->window()->isVisible());
 }
 
