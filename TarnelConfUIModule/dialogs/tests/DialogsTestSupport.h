@@ -60,8 +60,7 @@ protected:
         MeetingTest::SetUp();
         if (HasFatalFailure())
             return;
-        confApp().setMyUserId(kMe);
-        confApp().confStatus().setMyUserId(kMe);
+        makeLocalUser(confApp(), kMe);
     }
 
     // The conference names the local user host (or not), in the meeting's
