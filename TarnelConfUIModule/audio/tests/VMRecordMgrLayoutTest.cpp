@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../../video/tests/LiveMeetingTestSupport.h"
+#include "confui/test/LiveMeetingTestSupport.h"
 #include "audio/VMRecordBlockInfo.h"
 #include "base/FileSystemSpace.h"
 #include "audio/VMRecordMgr.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AuxWindowStandIns.h"
+#include "confui/test/MeetingWindowsShown.h"
 #include "confui/test/ModuleLoader.h"
 #include "core/MeetingManagers.h"
 #include "sharing/VPConfSharingMainViewController.h"
@@ -10,8 +11,6 @@
 #include "video/VMConfWallViewController.h"
 #include "video/VPConfLayoutMgr.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
-#include "video/gallery/VMConfWallView.h"
-#include "video/render/VPConfVideoActiveFrameView.h"
 
 namespace confui::test {
 namespace {
@@ -288,16 +287,16 @@ TEST_F(VMAuxUIMgrTest, AParticipantStartingVideoSwitchesToTheGalleryAndTheUsersS
     helper->sending = true;
     aux->updateVideosUI4SendingSharing();
     ASSERT_TRUE(aux->isShowingActiveVideoWhenSendingSharing());
-    auto speaker = aux->activeVideoController()->frameView();
-    auto gallery = aux->wallViewController()->wallView();
+    ui::ViewRef speaker = speakerFrameView(*aux->activeVideoController());
+    ui::ViewRef gallery = galleryView(*aux->wallViewController());
     ASSERT_TRUE(speaker && gallery) << "the second window's speaker and gallery views";
     speaker->setHidden(false); // the speaker shows
-    ASSERT_TRUE(gallery->isWallModeStopped());
+    ASSERT_TRUE(isGalleryStopped(*aux->wallViewController()));
     helper->otherVideoSenders = 1;
     aux->onConfUserUpdated();
     EXPECT_TRUE(aux->isInWallVideo4SendingSharing());
     EXPECT_TRUE(speaker->isHidden()) << "the speaker stops";
-    EXPECT_FALSE(gallery->isWallModeStopped()) << "the gallery starts";
+    EXPECT_FALSE(isGalleryStopped(*aux->wallViewController())) << "the gallery starts";
     EXPECT_FALSE(gallery->isHidden());
     aux->switchWallViewMode();
     EXPECT_TRUE(aux->isPreferedActiveView());

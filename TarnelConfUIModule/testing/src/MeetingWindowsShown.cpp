@@ -6,6 +6,10 @@
 #include "audio/captions/VPCCOptionWindow.h"
 #include "audio/joinaudio/VMAudioInfoWindowController.h"
 #include "core/MeetingManagers.h"
+#include "video/VMConfWallViewController.h"
+#include "video/VPConfVideoActiveFrameViewController.h"
+#include "video/gallery/VMConfWallView.h"
+#include "video/render/VPConfVideoActiveFrameView.h"
 
 namespace confui::test {
 
@@ -23,6 +27,16 @@ std::optional<ui::Rect> captionOptionsFrame()
     if (!captions || !captions->getCCOptionWindowVisible())
         return std::nullopt;
     return captions->ccOptionWindow()->frame();
+}
+
+ui::ViewRef speakerFrameView(const VPConfVideoActiveFrameViewController& speaker) { return speaker.frameView(); }
+
+ui::ViewRef galleryView(const VMConfWallViewController& gallery) { return gallery.wallView(); }
+
+bool isGalleryStopped(const VMConfWallViewController& gallery)
+{
+    auto view = gallery.wallView();
+    return !view || view->isWallModeStopped();
 }
 
 } // namespace confui::test

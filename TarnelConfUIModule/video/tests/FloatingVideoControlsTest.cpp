@@ -1,7 +1,7 @@
 // The floating window's bar and the paging arrows of the video list.
 #include <gtest/gtest.h>
 
-#include "LiveMeetingTestSupport.h"
+#include "confui/test/LiveMeetingTestSupport.h"
 #include "ui/GraphicsContext.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
 #include "video/VPUserListVideosMgr.h"

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "LiveMeetingTestSupport.h"
+#include "confui/test/LiveMeetingTestSupport.h"
 #include "sim/SimMeetingRoster.h"
 #include "sim/SimShare.h"
 #include "ui/Event.h"

@@ -2,7 +2,7 @@
 // under the image alone.
 #include <gtest/gtest.h>
 
-#include "LiveMeetingTestSupport.h"
+#include "confui/test/LiveMeetingTestSupport.h"
 #include "ui/Event.h"
 #include "ui/GraphicsContext.h"
 #include "video/floating/VMFloatingControlButton.h"

@@ -4,7 +4,7 @@
 #include <atomic>
 #include <thread>
 
-#include "LiveMeetingTestSupport.h"
+#include "confui/test/LiveMeetingTestSupport.h"
 #include "video/thumbnails/VMThumbnailVideoView.h"
 #include "ui/Event.h"
 #include "ui/GraphicsContext.h"

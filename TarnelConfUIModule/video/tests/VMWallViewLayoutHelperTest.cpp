@@ -2,7 +2,7 @@
 // 16:9 tiles are and where each goes.
 #include <gtest/gtest.h>
 
-#include "LiveMeetingTestSupport.h"
+#include "confui/test/LiveMeetingTestSupport.h"
 #include "video/VMConfWallViewController.h"
 #include "video/layout/VMWallViewLayoutHelper.h"
 

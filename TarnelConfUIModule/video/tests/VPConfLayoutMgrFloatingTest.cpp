@@ -2,7 +2,7 @@
 // fixed-size layout of the meeting window.
 #include <gtest/gtest.h>
 
-#include "LiveMeetingTestSupport.h"
+#include "confui/test/LiveMeetingTestSupport.h"
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "meetingwindow/VPConfMainWindow.h"
 #include "ui/Menu.h"

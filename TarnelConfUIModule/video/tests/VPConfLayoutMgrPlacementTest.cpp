@@ -2,7 +2,7 @@
 // on the screen.
 #include <gtest/gtest.h>
 
-#include "LiveMeetingTestSupport.h"
+#include "confui/test/LiveMeetingTestSupport.h"
 #include "ui/View.h"
 
 namespace confui::test {

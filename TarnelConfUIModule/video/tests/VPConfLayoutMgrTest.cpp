@@ -6,7 +6,7 @@
 
 #include "confui/test/ConfUIModuleTestSupport.h"
 #include "confui/test/UIMgrStandIn.h"
-#include "LiveMeetingTestSupport.h"
+#include "confui/test/LiveMeetingTestSupport.h"
 #include "base/Singleton.h"
 #include "core/MeetingManagers.h"
 #include "meetingwindow/VMSidePanelMgr.h"

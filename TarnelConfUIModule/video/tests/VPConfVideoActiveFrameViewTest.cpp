@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "LiveMeetingTestSupport.h"
+#include "confui/test/LiveMeetingTestSupport.h"
 #include "business/IQorConfMgrAPI.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"

@@ -1,6 +1,6 @@
 // The speaker view's render and the unpin button of the window it is in.
 
-#include "LiveMeetingTestSupport.h"
+#include "confui/test/LiveMeetingTestSupport.h"
 #include "VideoRenderTestSupport.h"
 #include "sim/SimVideo.h"
 #include "toolbar/VPConfButtonContainer.h"

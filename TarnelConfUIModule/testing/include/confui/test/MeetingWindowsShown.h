@@ -7,6 +7,10 @@
 #include <optional>
 
 #include "ui/Geometry.h"
+#include "ui/View.h"
+
+class VMConfWallViewController;
+class VPConfVideoActiveFrameViewController;
 
 namespace confui::test {
 
@@ -14,5 +18,12 @@ namespace confui::test {
 int32_t joinAudioWindowTab();
 // The frame of the caption options window; none while it is not shown.
 std::optional<ui::Rect> captionOptionsFrame();
+// The speaker frame a speaker view controller shows; null before it has one.
+ui::ViewRef speakerFrameView(const VPConfVideoActiveFrameViewController& speaker);
+// The gallery view of a gallery controller; null before it has one.
+ui::ViewRef galleryView(const VMConfWallViewController& gallery);
+// Whether a gallery controller's view has its tiles' videos stopped (true
+// without a view).
+bool isGalleryStopped(const VMConfWallViewController& gallery);
 
 } // namespace confui::test
