@@ -17,8 +17,8 @@
 // many users at once, a role, the waiting room, view-only attendees or the
 // meeting itself changes, the breakout session changes, or the user list no
 // longer has the size the tally expects. The notification hub keeps one per
-// meeting and checks it against a full walk when it refreshes every user's
-// data anyway.
+// meeting and walks it again when it refreshes every user's data after
+// changes the roster's records did not name.
 class RosterTally {
 public:
     struct Counts {

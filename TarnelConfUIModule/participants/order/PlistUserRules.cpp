@@ -12,6 +12,8 @@ namespace {
 
 constexpr int32_t kNoAudioType = 2;
 
+bool unmutedWithAudio(const QorAudioStatus_s* audio) { return audio && audio->audioType != kNoAudioType && !audio->isMuted; }
+
 } // namespace
 
 IQorUser* qorUser(uint32_t userId)
@@ -38,18 +40,14 @@ bool isListedUser(IQorUser& user, bool inBreakoutSession)
         && !user.IsViewOnlyAttendee();
 }
 
+bool isUnmutedWithAudio(IQorUser& user) { return unmutedWithAudio(user.GetAudioStatus()); }
+
 std::optional<int32_t> talkingAudioType(IQorUser& user)
 {
     const QorAudioStatus_s* audio = user.GetAudioStatus();
-    if (!audio || audio->audioType == kNoAudioType || audio->isMuted || !audio->isTalking)
+    if (!unmutedWithAudio(audio) || !audio->isTalking)
         return std::nullopt;
     return audio->audioType;
-}
-
-bool isUnmutedWithAudio(IQorUser& user)
-{
-    const QorAudioStatus_s* audio = user.GetAudioStatus();
-    return audio && audio->audioType != kNoAudioType && !audio->isMuted;
 }
 
 bool isRankedTalker(IQorUser& user)

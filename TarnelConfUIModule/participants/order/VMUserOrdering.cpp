@@ -6,8 +6,8 @@
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "business/IQorUser.h"
 #include "core/MeetingManagers.h"
-#include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
+#include "participants/order/PlistUserRules.h"
 
 namespace plist_order {
 
@@ -76,8 +76,7 @@ int priorityOf(IQorUser& user, const OrderingContext& context)
 
 UserSortKey sortKeyOf(uint32_t userId, const OrderingContext& context)
 {
-    auto* users = VMUserHelper::sharedHelper();
-    IQorUser* user = users ? users->getQorUserById(userId) : nullptr;
+    IQorUser* user = plist_rules::qorUser(userId);
     return user ? sortKeyOfUser(*user, context) : UserSortKey {};
 }
 

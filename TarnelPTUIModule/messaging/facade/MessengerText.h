@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/AdapterText.h"
@@ -17,6 +18,9 @@ using QorText = Qor::CStringT<char>;
 inline QorText toQor(const std::optional<std::string>& text) { return qorTextFromString(text.value_or(std::string())); }
 
 inline bool isEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
+
+// The text to read or compare, a nil text as the empty one, without a copy.
+inline std::string_view viewOf(const std::optional<std::string>& text) { return text ? std::string_view(*text) : std::string_view(); }
 
 inline std::vector<QorText> toQorList(const std::vector<std::string>& texts)
 {

@@ -16,15 +16,10 @@ namespace {
 constexpr int64_t kPresenceOffline = 0;
 constexpr int64_t kPresenceDoNotDisturb = 4;
 
-std::string_view nameOf(const VMMessengerAdapter::FriendRef& entry)
-{
-    const auto& name = entry->friendName();
-    return name ? std::string_view(*name) : std::string_view();
-}
-
 bool friendNameBefore(const VMMessengerAdapter::FriendRef& a, const VMMessengerAdapter::FriendRef& b)
 {
-    return base::compare(nameOf(a), nameOf(b), base::CompareOptions::CaseInsensitive) < 0;
+    using messenger_text::viewOf;
+    return base::compare(viewOf(a->friendName()), viewOf(b->friendName()), base::CompareOptions::CaseInsensitive) < 0;
 }
 
 // Every other presence comes first, then do-not-disturb, then offline.

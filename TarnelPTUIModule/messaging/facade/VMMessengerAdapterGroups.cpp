@@ -122,9 +122,10 @@ void VMMessengerAdapter::keptListsOutdated()
 namespace {
 
 // Group chats by name, case aside, from the last letter to the first.
-int groupChatOrder(const VMMessengerAdapter::FriendRef& a, const VMMessengerAdapter::FriendRef& b)
+bool groupChatBefore(const VMMessengerAdapter::FriendRef& a, const VMMessengerAdapter::FriendRef& b)
 {
-    return base::compare(b->friendName().value_or(""), a->friendName().value_or(""), base::CompareOptions::CaseInsensitive);
+    using messenger_text::viewOf;
+    return base::compare(viewOf(b->friendName()), viewOf(a->friendName()), base::CompareOptions::CaseInsensitive) < 0;
 }
 
 } // namespace
@@ -146,9 +147,9 @@ VMMessengerAdapter::FriendRef VMMessengerAdapter::readGroupChat(const GroupRef& 
 bool VMMessengerAdapter::placeGroupChat(FriendRef entry)
 {
     auto& kept = *m_groupChats;
-    auto place = std::lower_bound(kept.begin(), kept.end(), entry,
-                                  [](const FriendRef& a, const FriendRef& b) { return groupChatOrder(a, b) < 0; });
-    if (place != kept.end() && groupChatOrder(*place, entry) == 0)
+    auto place = std::lower_bound(kept.begin(), kept.end(), entry, groupChatBefore);
+    // Not before the entry: a namesake unless the entry is before it.
+    if (place != kept.end() && !groupChatBefore(entry, *place))
         return false;
     kept.insert(place, std::move(entry));
     return true;
@@ -167,7 +168,7 @@ VMMessengerAdapter::FriendList VMMessengerAdapter::readGroupChats(bool* complete
         if (entry)
             groups.push_back(std::move(entry));
     }
-    std::stable_sort(groups.begin(), groups.end(), [](const FriendRef& a, const FriendRef& b) { return groupChatOrder(a, b) < 0; });
+    std::stable_sort(groups.begin(), groups.end(), groupChatBefore);
     return groups;
 }
 

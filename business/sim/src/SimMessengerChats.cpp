@@ -36,8 +36,7 @@ SimGroup& SimMessenger::addGroup(const QorString& groupId, const QorString& name
 
 bool SimMessenger::removeGroup(const QorString& groupId)
 {
-    auto found = std::find_if(m_groups.begin(), m_groups.end(),
-                              [&groupId](const auto& group) { return group->answer(&IVelaGroup::GetGroupID) == groupId; });
+    auto found = listedGroup(groupId);
     if (found == m_groups.end())
         return false;
     m_removedGroups.push_back(std::move(*found));
@@ -269,11 +268,14 @@ IVelaGroup* SimMessenger::GetGroupAt(uint32_t index)
 IVelaGroup* SimMessenger::GetGroupByID(const QorString& groupId)
 {
     m_recorder.log<&IChatMessenger::GetGroupByID>(groupId);
-    for (const auto& group : m_groups) {
-        if (group->answer(&IVelaGroup::GetGroupID) == groupId)
-            return group.get();
-    }
-    return nullptr;
+    auto found = listedGroup(groupId);
+    return found == m_groups.end() ? nullptr : found->get();
+}
+
+std::vector<std::unique_ptr<SimGroup>>::iterator SimMessenger::listedGroup(const QorString& groupId)
+{
+    return std::find_if(m_groups.begin(), m_groups.end(),
+                        [&groupId](const auto& group) { return group->answer(&IVelaGroup::GetGroupID) == groupId; });
 }
 
 bool SimMessenger::IsGroupNameTaken(const QorString& name)

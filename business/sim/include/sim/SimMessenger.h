@@ -288,6 +288,8 @@ public:
 private:
     SimBuddy* listedBuddy(const QorString& jid) const;
     SimBuddyGroup* buddyGroupWhere(const std::function<bool(SimBuddyGroup&)>& test) const;
+    // The listed group chat of the ID; m_groups.end() when none.
+    std::vector<std::unique_ptr<SimGroup>>::iterator listedGroup(const QorString& groupId);
 
     Recorder m_recorder;
     Answers m_answers;
