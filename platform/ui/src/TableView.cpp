@@ -164,10 +164,20 @@ void TableView::noteHeightOfRowsWithIndexesChanged(const IndexSet&)
     relayout();
 }
 
+// At the end of a group of updates the rows it inserted are measured and
+// everything is placed once; a change that needs every row measured again
+// (a reload, a height change) lays all out again instead.
 void TableView::endUpdates()
 {
-    if (m_updateDepth > 0 && --m_updateDepth == 0 && m_needsRelayout)
+    if (m_updateDepth == 0 || --m_updateDepth > 0)
+        return;
+    if (m_needsRelayout) {
         relayout();
+    } else if (m_needsPlacement) {
+        m_needsPlacement = false;
+        measureRowsAwaitingHeight();
+        placeRowsInGeometry();
+    }
 }
 
 void TableView::relayout()
@@ -177,6 +187,8 @@ void TableView::relayout()
         return;
     }
     m_needsRelayout = false;
+    m_needsPlacement = false;
+    m_rowsAwaitingHeight.clear();
     recomputeRowGeometry();
     placeRowsInGeometry();
 }
@@ -190,8 +202,9 @@ void TableView::placeRowsInGeometry()
     tile();
 }
 
-// An insert or a removal outside a group of updates asks the height of the
-// rows it adds only: the others keep theirs and move by what changed.
+// An insert or a removal asks the height of the rows it adds only: the
+// others keep theirs and move by what changed. Inside a group of updates the
+// new rows are measured when the group ends, when the data agrees with them.
 void TableView::insertRowsAtIndexes(const IndexSet& rows, uint32_t)
 {
     const bool inPlace = isGeometryCurrent();
@@ -203,25 +216,58 @@ void TableView::insertRowsAtIndexes(const IndexSet& rows, uint32_t)
         if (inPlace)
             insertRowGeometry(row);
     }
-    inPlace ? placeRowsInGeometry() : relayout();
+    finishRowChange(inPlace);
+}
+
+void TableView::finishRowChange(bool inPlace)
+{
+    if (!inPlace)
+        relayout();
+    else if (isUpdating())
+        m_needsPlacement = true;
+    else
+        placeRowsInGeometry();
 }
 
 bool TableView::isGeometryCurrent() const
 {
-    return !isUpdating() && !m_needsRelayout && m_rowTops.size() == static_cast<size_t>(m_numberOfRows) + 1;
+    return !m_needsRelayout && m_rowTops.size() == static_cast<size_t>(m_numberOfRows) + 1;
 }
 
 void TableView::insertRowGeometry(long row)
 {
     const auto place = static_cast<size_t>(row);
+    if (isUpdating()) { // no height until the group ends
+        m_rowsAwaitingHeight.shift(row, 1);
+        m_rowsAwaitingHeight.add(row);
+        m_rowTops.insert(m_rowTops.begin() + static_cast<long>(place) + 1, m_rowTops[place]);
+        return;
+    }
     const double height = heightOfRowFromDelegate(row) + m_intercellSpacing.height;
     m_rowTops.insert(m_rowTops.begin() + static_cast<long>(place) + 1, m_rowTops[place] + height);
     for (size_t next = place + 2; next < m_rowTops.size(); ++next)
         m_rowTops[next] += height;
 }
 
+// The rows inserted during a group of updates get their heights, and the
+// rows after each move down by them, in one pass.
+void TableView::measureRowsAwaitingHeight()
+{
+    if (m_rowsAwaitingHeight.empty())
+        return;
+    double added = 0;
+    for (long row = m_rowsAwaitingHeight.firstIndex(); row < m_numberOfRows; ++row) {
+        if (m_rowsAwaitingHeight.contains(row))
+            added += heightOfRowFromDelegate(row) + m_intercellSpacing.height;
+        m_rowTops[static_cast<size_t>(row) + 1] += added;
+    }
+    m_rowsAwaitingHeight.clear();
+}
+
 void TableView::removeRowGeometry(long row)
 {
+    if (isUpdating())
+        m_rowsAwaitingHeight.shift(row + 1, -1);
     const auto place = static_cast<size_t>(row);
     const double height = m_rowTops[place + 1] - m_rowTops[place];
     m_rowTops.erase(m_rowTops.begin() + static_cast<long>(place) + 1);
@@ -245,7 +291,7 @@ void TableView::removeRowsAtIndexes(const IndexSet& rows, uint32_t)
         if (inPlace)
             removeRowGeometry(row);
     }
-    inPlace ? placeRowsInGeometry() : relayout();
+    finishRowChange(inPlace);
     // Selected rows that move keep their selection; only losing one is a change.
     if (m_selection.count() != selectedBefore)
         selectionDidChange();

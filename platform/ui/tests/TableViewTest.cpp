@@ -368,6 +368,37 @@ TEST_F(TableViewTest, UpdatesGroupLayoutUntilTheEnd)
     EXPECT_EQ(table->frame().size.height, 104 * 30);
 }
 
+// A group of inserts and removals asks, when it ends, the heights of the rows
+// it added and kept only, and places every row where a full relayout would.
+TEST_F(TableViewTest, AGroupOfUpdatesMeasuresOnlyTheRowsItAdded)
+{
+    source->tallRows = { 3, 7 };
+    auto table = makeScrolledTable(1000);
+    table->setIntercellSpacing({ 0, 2 });
+    source->heightsAsked = 0;
+    table->beginUpdates();
+    table->insertRowsAtIndexes({ 4 }, TableViewAnimation::None);
+    table->insertRowsAtIndexes({ 0 }, TableViewAnimation::None); // the first insert moves to row 5
+    table->insertRowsAtIndexes({ 9 }, TableViewAnimation::None);
+    table->removeRowsAtIndexes({ 9 }, TableViewAnimation::None); // added and taken in the group
+    table->removeRowsAtIndexes({ 1 }, TableViewAnimation::None);
+    EXPECT_EQ(source->heightsAsked, 0) << "nothing measured before the group ends";
+    source->count = 1001;
+    source->tallRows = { 3, 4, 8 }; // the kept tall rows where they went, and the new row 4
+    table->endUpdates();
+    EXPECT_EQ(source->heightsAsked, 2) << "rows 0 and 4 only";
+
+    std::vector<Rect> placed;
+    for (long row = 0; row < table->numberOfRows(); ++row)
+        placed.push_back(table->rectOfRow(row));
+    const double height = table->frame().size.height;
+    table->reloadData();
+    for (long row = 0; row < table->numberOfRows(); ++row)
+        ASSERT_EQ(table->rectOfRow(row), placed[static_cast<size_t>(row)]) << "row " << row;
+    EXPECT_EQ(table->frame().size.height, height);
+    EXPECT_EQ(height, 998 * 32 + 3 * 52);
+}
+
 TEST_F(TableViewTest, SelectionRules)
 {
     struct Case {

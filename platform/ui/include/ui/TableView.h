@@ -305,13 +305,17 @@ private:
     void relayout();
     // The frame and the row views placed by the row geometry as it stands.
     void placeRowsInGeometry();
-    // Whether the row geometry stands for the rows as they are (no group of
-    // updates pending).
+    // Whether the row geometry follows the rows row by row (no full relayout
+    // pending).
     bool isGeometryCurrent() const;
     // The geometry of one row added at, or taken from, `row`; the rows after
-    // it move by its height.
+    // it move by its height (an added row's once measured).
     void insertRowGeometry(long row);
     void removeRowGeometry(long row);
+    void measureRowsAwaitingHeight();
+    // After rows were added or taken: placed now, at the end of the group of
+    // updates, or laid out again when the geometry did not follow them.
+    void finishRowChange(bool inPlace);
     RowEntry& makeRow(long row);
     void fillCell(RowEntry& entry, long column, long row);
     void recycleCell(ViewRef cell);
@@ -361,6 +365,8 @@ private:
     Size m_intercellSpacing { 3, 2 };
     int m_updateDepth { 0 };
     bool m_needsRelayout { false };
+    bool m_needsPlacement { false }; // rows added or taken in the current group of updates
+    IndexSet m_rowsAwaitingHeight; // added in the current group of updates, not measured yet
     uint32_t m_gridStyleMask { TableViewGrid::None };
     bool m_alternatingRows { false };
     std::shared_ptr<Color> m_backgroundColor;
