@@ -303,6 +303,7 @@ private:
     // The height of the row view the identifier's maker makes (the table's
     // row height when it makes none).
     double rowTemplateHeight(ui::TableView& table, const char* identifier);
+    double measureRowHeight(ui::TableView& table, long row);
     void placeFunctionsBox();
     void setUpdateViewVisible(bool visible);
     void resizeShareButtonToTitle();
@@ -365,7 +366,7 @@ private:
     std::optional<std::string> m_noteRequestID;
     // The made height of each row identifier's view, read once: a view handed
     // out again by the table carries the height of the row it last stood in.
-    std::map<std::string, double> m_rowTemplateHeights;
+    std::map<std::string, double, std::less<>> m_rowTemplateHeights;
     base::Subscriptions m_subscriptions;
     // Delayed performs aimed at the controller (cancelled together).
     base::Subscriptions m_delayed;

@@ -74,15 +74,24 @@ public:
     virtual void cleanUp();
 
     // ---- Rows ----
-    const std::vector<VPMeetingListContentRef>& displayingList() const { return m_displayingList; }
+    const std::vector<VPMeetingListContentRef>& displayingList() const { return *m_displaying.rows; }
     void setDisplayingList(std::vector<VPMeetingListContentRef> list);
+    // While the table reloads the shown list: the height kept for `row`, or
+    // none; the table's delegate keeps what it measured for the next time.
+    std::optional<double> keptRowHeight(long row) const
+    {
+        const KeptHeights* kept = m_reloadAnswers ? m_reloadAnswers->heights : nullptr;
+        const double height = kept && row >= 0 && static_cast<size_t>(row) < kept->heights.size() ? kept->heights[static_cast<size_t>(row)] : -1;
+        return height < 0 ? std::nullopt : std::optional<double>(height);
+    }
+    void keepRowHeight(long row, double height);
     // The array controller the table's content is bound to: its arranged
     // objects are the displayed rows.
     const ui::ArrayControllerRef& displayingListController() const { return m_displayingListController; }
     const std::vector<VPMeetingListContentRef>& upcomingList() const { return m_upcomingList; }
     void setUpcomingList(std::vector<VPMeetingListContentRef> list);
     const std::vector<VPMeetingListContentRef>& historyList() const { return m_historyList; }
-    void setHistoryList(std::vector<VPMeetingListContentRef> list) { m_historyList = std::move(list); }
+    void setHistoryList(std::vector<VPMeetingListContentRef> list);
     const std::vector<VPMeetingListContentRef>& calendarMeetingList() const { return m_calendarMeetingList; }
     void setCalendarMeetingList(std::vector<VPMeetingListContentRef> list);
     const ui::ProgressIndicatorRef& waitingProgress() const { return m_outlets.waitingProgress; }
@@ -177,25 +186,39 @@ private:
     ui::View* rowViewAt(long row, bool makeIfNecessary) const;
     void displayingListDidChange();
     long rowOfView(const ui::View* rowView) const;
+    // A list as the table shows it: its rows and their values for the
+    // table's content, made once when the list changes and handed over as
+    // they are each time the list is shown again.
+    struct KeptHeights;
+    struct ShownRows {
+        std::shared_ptr<const std::vector<VPMeetingListContentRef>> rows;
+        ui::ArrayController::Content values;
+        std::shared_ptr<KeptHeights> heights; // shared by every copy
+    };
+    static ShownRows shownRowsOf(std::vector<VPMeetingListContentRef> rows);
+    void updateDisplayList(const ShownRows& shown);
     // The merged upcoming rows, ordered once per change of the lists they
     // come from (or of the configuration row), shown again as they are.
     std::vector<VPMeetingListContentRef> mergeUpcomingRows(bool withConfigRow, std::vector<bool>* personal);
-    const std::vector<VPMeetingListContentRef>& keptUpcomingRows();
+    const ShownRows& keptUpcomingRows();
     void upcomingRowsChanged() { m_keptUpcoming.reset(); }
+    // The recorded rows as shown, made again after the recorded list changed.
+    const ShownRows& shownHistory();
     // Shows the rows; while the table reloads them it asks each row's height
     // and kind, answered from what holds for the whole reload.
-    void showRows(const std::vector<VPMeetingListContentRef>& rows, const std::vector<bool>* personalRows);
+    void showRows(const ShownRows& rows, const std::vector<bool>* personalRows);
     bool isBusyRow(long row) const;
     void tellCallStatus(ui::View& rowView);
 
     Outlets m_outlets;
-    std::vector<VPMeetingListContentRef> m_displayingList;
+    ShownRows m_displaying { shownRowsOf({}) };
     ui::ArrayControllerRef m_displayingListController { ui::ArrayController::create() };
     std::vector<VPMeetingListContentRef> m_upcomingList;
     std::vector<VPMeetingListContentRef> m_historyList;
+    std::optional<ShownRows> m_shownHistory;
     std::vector<VPMeetingListContentRef> m_calendarMeetingList;
     struct KeptUpcoming {
-        std::vector<VPMeetingListContentRef> rows;
+        ShownRows rows;
         std::vector<bool> personal; // by row, as the order found it
         bool withConfigRow { false };
     };
@@ -206,6 +229,18 @@ private:
         bool configRowShown { false };
         long configRow { 0 };
         const std::vector<bool>* personal { nullptr };
+        KeptHeights* heights { nullptr };
+    };
+    // Row heights as a reload of a shown list measured them, kept with the
+    // list and what they depended on: showing the list again under the same
+    // answers measures nothing.
+    struct KeptHeights {
+        bool showingUpcoming { false };
+        bool integrationActive { false };
+        bool configRowShown { false };
+        long configRow { 0 };
+        std::vector<double> heights; // < 0 while not measured
+        bool keptFor(const ReloadAnswers& answers, bool upcoming) const;
     };
     std::optional<ReloadAnswers> m_reloadAnswers;
     // The meeting in progress as the row buttons were last told of it.

@@ -49,27 +49,33 @@ void VPMeetingListMainController::setOutlets(Outlets outlets)
 
 void VPMeetingListMainController::setDisplayingList(std::vector<VPMeetingListContentRef> list)
 {
-    m_displayingList = std::move(list);
+    m_displaying = shownRowsOf(std::move(list));
     displayingListDidChange();
 }
 
-void VPMeetingListMainController::displayingListDidChange()
+VPMeetingListMainController::ShownRows VPMeetingListMainController::shownRowsOf(std::vector<VPMeetingListContentRef> rows)
 {
-    m_displayingListController->setContent(std::vector<base::Value>(m_displayingList.begin(), m_displayingList.end()));
+    ShownRows shown;
+    shown.values = std::make_shared<const std::vector<base::Value>>(rows.begin(), rows.end());
+    shown.rows = std::make_shared<const std::vector<VPMeetingListContentRef>>(std::move(rows));
+    shown.heights = std::make_shared<KeptHeights>();
+    return shown;
 }
+
+void VPMeetingListMainController::displayingListDidChange() { m_displayingListController->setSharedContent(m_displaying.values); }
 
 void VPMeetingListMainController::awakeFromNib()
 {
     registerWithListHelper();
     m_upcomingList.clear();
-    m_historyList.clear();
+    setHistoryList({});
     m_calendarMeetingList.clear();
     upcomingRowsChanged();
     const bool kwm = VMProductBuildMgr::isBuildForKWM();
     if (m_outlets.meetingListType)
         m_outlets.meetingListType->setSelectedSegment(kUpcomingSegment);
     if (kwm)
-        showRows(m_historyList, nullptr);
+        showRows(shownHistory(), nullptr);
     else
         displayMergedUpcomingList();
     if (m_outlets.retryButton)
@@ -114,9 +120,14 @@ void VPMeetingListMainController::cleanUp()
 
 void VPMeetingListMainController::updateDisplayList(const std::vector<VPMeetingListContentRef>& list)
 {
+    updateDisplayList(shownRowsOf(list));
+}
+
+void VPMeetingListMainController::updateDisplayList(const ShownRows& shown)
+{
     if (m_outlets.meetingListTableView)
         m_outlets.meetingListTableView->deselectAll();
-    m_displayingList = list;
+    m_displaying = shown;
     displayingListDidChange();
     if (m_outlets.meetingListTableView)
         m_outlets.meetingListTableView->reloadData();
@@ -138,25 +149,45 @@ bool VPMeetingListMainController::isShowingRecorded() const
 
 void VPMeetingListMainController::displayMergedUpcomingList()
 {
-    const std::vector<VPMeetingListContentRef>& rows = keptUpcomingRows();
+    const ShownRows& rows = keptUpcomingRows();
     showRows(rows, &m_keptUpcoming->personal);
 }
 
-void VPMeetingListMainController::showRows(const std::vector<VPMeetingListContentRef>& rows, const std::vector<bool>* personalRows)
+void VPMeetingListMainController::showRows(const ShownRows& rows, const std::vector<bool>* personalRows)
 {
     ReloadAnswers answers;
     answers.integrationActive = calendarIntegrationActive();
     answers.configRowShown = needAddCalendarConfigItem();
     answers.configRow = rowCalendarConfigItem();
-    answers.personal = personalRows && personalRows->size() == rows.size() ? personalRows : nullptr;
+    answers.personal = personalRows && personalRows->size() == rows.rows->size() ? personalRows : nullptr;
+    const bool upcoming = isShowingUpcoming();
+    if (!rows.heights->keptFor(answers, upcoming)) {
+        KeptHeights& kept = *rows.heights;
+        kept = KeptHeights { upcoming, answers.integrationActive, answers.configRowShown, answers.configRow, {} };
+        kept.heights.assign(rows.rows->size(), -1);
+    }
+    answers.heights = rows.heights.get();
     m_reloadAnswers = answers;
     updateDisplayList(rows);
     m_reloadAnswers.reset();
 }
 
+bool VPMeetingListMainController::KeptHeights::keptFor(const ReloadAnswers& answers, bool upcoming) const
+{
+    return showingUpcoming == upcoming && integrationActive == answers.integrationActive
+        && configRowShown == answers.configRowShown && configRow == answers.configRow;
+}
+
+void VPMeetingListMainController::keepRowHeight(long row, double height)
+{
+    KeptHeights* kept = m_reloadAnswers ? m_reloadAnswers->heights : nullptr;
+    if (kept && row >= 0 && static_cast<size_t>(row) < kept->heights.size())
+        kept->heights[static_cast<size_t>(row)] = height;
+}
+
 void VPMeetingListMainController::showListOrPrompt(bool upcoming)
 {
-    if (!m_displayingList.empty())
+    if (!displayingList().empty())
         showMeetingListView();
     else if (upcoming)
         showNoMeetingListPrompt();
@@ -170,7 +201,7 @@ void VPMeetingListMainController::onSwitchMeetingListType()
     if (VMProductBuildMgr::isBuildForKWM()) {
         if (segment != kUpcomingSegment)
             return;
-        showRows(m_historyList, nullptr);
+        showRows(shownHistory(), nullptr);
         if (m_outlets.refreshButton)
             m_outlets.refreshButton->setHidden(true);
         showListOrPrompt(false);
@@ -184,7 +215,7 @@ void VPMeetingListMainController::onSwitchMeetingListType()
         showListOrPrompt(true);
         return;
     }
-    showRows(m_historyList, nullptr);
+    showRows(shownHistory(), nullptr);
     VPPTUtilHelper* util = VPPTUtilHelper::sharedHelper();
     if (m_outlets.refreshButton)
         m_outlets.refreshButton->setHidden(!(util && util->isSupportCMR()));
@@ -245,8 +276,7 @@ void VPMeetingListMainController::showListErrorView()
 void VPMeetingListMainController::startLoadingAnimation()
 {
     selectListTab("Loading");
-    m_displayingList.clear();
-    displayingListDidChange();
+    setDisplayingList({});
     if (m_outlets.waitingProgress)
         m_outlets.waitingProgress->startAnimation();
 }

@@ -21,11 +21,11 @@ double VPMeetingListMainController::getItemRowHeightForUpcoming(long row, double
 
 bool VPMeetingListMainController::isPersonalMeetingItem(long row) const
 {
-    if (row < 0 || static_cast<size_t>(row) >= m_displayingList.size())
+    if (row < 0 || static_cast<size_t>(row) >= displayingList().size())
         return false;
     if (m_reloadAnswers && m_reloadAnswers->personal)
         return (*m_reloadAnswers->personal)[static_cast<size_t>(row)];
-    return m_displayingList[static_cast<size_t>(row)]->isPMI();
+    return displayingList()[static_cast<size_t>(row)]->isPMI();
 }
 
 bool VPMeetingListMainController::isPastMeeting(const VPMeetingListContent& row) const
@@ -41,7 +41,7 @@ ui::Point VPMeetingListMainController::getNeedScrollPos()
     bool passedConfig = false;
     bool passedPersonal = false;
     VPMeetingListContentRef target;
-    for (const VPMeetingListContentRef& row : m_displayingList) {
+    for (const VPMeetingListContentRef& row : displayingList()) {
         if (row->isCalendarConfigItem) {
             passedConfig = true;
         } else if (row->isPMI()) {
@@ -84,7 +84,7 @@ ui::View* VPMeetingListMainController::rowViewAt(long row, bool makeIfNecessary)
 long VPMeetingListMainController::rowOfView(const ui::View* rowView) const
 {
     const ui::TableViewRef& table = m_outlets.meetingListTableView;
-    const long rows = table ? std::min<long>(table->numberOfRows(), static_cast<long>(m_displayingList.size())) : 0;
+    const long rows = table ? std::min<long>(table->numberOfRows(), static_cast<long>(displayingList().size())) : 0;
     const long row = table && rowView ? table->rowForView(rowView) : -1;
     return row >= 0 && row < rows && rowViewAt(row, false) == rowView ? row : -1;
 }
@@ -92,13 +92,13 @@ long VPMeetingListMainController::rowOfView(const ui::View* rowView) const
 bool VPMeetingListMainController::isSelectedCMR(const ui::View* rowView) const
 {
     const long row = rowOfView(rowView);
-    return row >= 0 && m_displayingList[static_cast<size_t>(row)]->isCMR;
+    return row >= 0 && displayingList()[static_cast<size_t>(row)]->isCMR;
 }
 
 int64_t VPMeetingListMainController::getSelectedOriginalMeetingNumber(const ui::View* rowView) const
 {
     const long row = rowOfView(rowView);
-    return row >= 0 ? m_displayingList[static_cast<size_t>(row)]->originalMeetingNumberOrNumberOfMeeting() : kNotFoundNumber;
+    return row >= 0 ? displayingList()[static_cast<size_t>(row)]->originalMeetingNumberOrNumberOfMeeting() : kNotFoundNumber;
 }
 
 // Only the rows on screen have views; those are told after a moment, and a
@@ -143,13 +143,13 @@ void VPMeetingListMainController::tellCallStatus(ui::View& rowView)
 bool VPMeetingListMainController::isBusyRow(long row) const
 {
     return m_callStatus && m_callStatus->inMeeting
-        && m_callStatus->activeNumber == m_displayingList[static_cast<size_t>(row)]->numberOfMeeting;
+        && m_callStatus->activeNumber == displayingList()[static_cast<size_t>(row)]->numberOfMeeting;
 }
 
 void VPMeetingListMainController::updateMeetingButtons()
 {
     const ui::TableViewRef& table = m_outlets.meetingListTableView;
-    if (!table || m_displayingList.empty())
+    if (!table || displayingList().empty())
         return;
     table->enumerateAvailableRowViews([this](ui::TableRowView&, long row) {
         if (auto* buttons = dynamic_cast<VPMeetingListRowButtons*>(rowViewAt(row, false)))

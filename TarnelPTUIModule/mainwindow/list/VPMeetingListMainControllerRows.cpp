@@ -90,6 +90,20 @@ void VPMeetingListMainController::addHistoryMeetingList(const std::shared_ptr<VM
     row->numberOfMeeting = row->isCMR ? item->getMeetingNumber() : item->getHistoryID();
     row->recordedPaths = paths;
     m_historyList.push_back(std::move(row));
+    m_shownHistory.reset();
+}
+
+void VPMeetingListMainController::setHistoryList(std::vector<VPMeetingListContentRef> list)
+{
+    m_historyList = std::move(list);
+    m_shownHistory.reset();
+}
+
+const VPMeetingListMainController::ShownRows& VPMeetingListMainController::shownHistory()
+{
+    if (!m_shownHistory)
+        m_shownHistory = shownRowsOf(m_historyList);
+    return *m_shownHistory;
 }
 
 void VPMeetingListMainController::setUpcomingList(std::vector<VPMeetingListContentRef> list)
@@ -131,13 +145,13 @@ std::vector<VPMeetingListContentRef> VPMeetingListMainController::mergeUpcomingR
 // The rows come from the upcoming and calendar lists, which change only when
 // a listing arrives; whether the configuration row shows may change at any
 // time, so it is asked each time.
-const std::vector<VPMeetingListContentRef>& VPMeetingListMainController::keptUpcomingRows()
+const VPMeetingListMainController::ShownRows& VPMeetingListMainController::keptUpcomingRows()
 {
     const bool withConfigRow = needAddCalendarConfigItem();
     if (!m_keptUpcoming || m_keptUpcoming->withConfigRow != withConfigRow) {
         KeptUpcoming kept;
         kept.withConfigRow = withConfigRow;
-        kept.rows = mergeUpcomingRows(withConfigRow, &kept.personal);
+        kept.rows = shownRowsOf(mergeUpcomingRows(withConfigRow, &kept.personal));
         m_keptUpcoming = std::move(kept);
     }
     return m_keptUpcoming->rows;
@@ -181,7 +195,7 @@ void VPMeetingListMainController::onListMeetingFailed(int)
 
 void VPMeetingListMainController::refreshAfterMeetingHistoryReady(const std::vector<std::shared_ptr<VMHistoryItemAdapter>>& items)
 {
-    m_historyList.clear();
+    setHistoryList({});
     for (const auto& item : items)
         addHistoryMeetingList(item);
     const bool recordedShown = isShowingRecorded();
@@ -190,7 +204,7 @@ void VPMeetingListMainController::refreshAfterMeetingHistoryReady(const std::vec
         return;
     }
     if (recordedShown)
-        showRows(m_historyList, nullptr);
+        showRows(shownHistory(), nullptr);
     showMeetingListView();
 }
 

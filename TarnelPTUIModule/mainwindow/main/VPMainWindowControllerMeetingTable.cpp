@@ -2,6 +2,8 @@
 // the rows and heights come from the list controller of its layout.
 #include "mainwindow/VPMainWindowController.h"
 
+#include <string_view>
+
 #include "mainwindow/VPMeetingListMainController.h"
 #include "mainwindow/main/MainWindowOutlets.h"
 
@@ -45,7 +47,20 @@ ui::ViewRef VPMainWindowController::viewForTableColumn(ui::TableView& table, ui:
     return table.makeViewWithIdentifier(identifier, this);
 }
 
+// A reload of a list shown before under the same answers finds its rows'
+// heights kept; others are measured and kept.
 double VPMainWindowController::heightOfRow(ui::TableView& table, long row)
+{
+    VPMeetingListMainController* list = meetingListController();
+    if (const auto kept = list ? list->keptRowHeight(row) : std::nullopt)
+        return *kept;
+    const double height = measureRowHeight(table, row);
+    if (list)
+        list->keepRowHeight(row, height);
+    return height;
+}
+
+double VPMainWindowController::measureRowHeight(ui::TableView& table, long row)
 {
     if (isCalendarConfigItem(row))
         return rowTemplateHeight(table, kCalendarConfigRowIdentifier);
@@ -56,7 +71,7 @@ double VPMainWindowController::heightOfRow(ui::TableView& table, long row)
 
 double VPMainWindowController::rowTemplateHeight(ui::TableView& table, const char* identifier)
 {
-    if (const auto kept = m_rowTemplateHeights.find(identifier); kept != m_rowTemplateHeights.end())
+    if (const auto kept = m_rowTemplateHeights.find(std::string_view(identifier)); kept != m_rowTemplateHeights.end())
         return kept->second;
     const ui::ViewRef view = table.makeViewWithIdentifier(identifier, this);
     if (!view)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "MeetingListTestSupport.h"
 #include "business/ITNMeetingHistoryItem.h"
@@ -98,6 +99,39 @@ TEST_F(MeetingListCountsTest, AListOfAThousandCostsWhatOneOfTenDoesExceptPerRowF
     EXPECT_LE(large.statusCalls, 2 * small.statusCalls + 2);
     EXPECT_EQ(large.statusViewsMade, 0) << "the rows on screen have their views already";
     EXPECT_LT(table().numberOfRowViews(), 20u);
+}
+
+// A list shown again keeps the row heights it was measured with only while
+// what they depend on holds: switching back places every row where a fresh
+// listing would, before and after the calendar's host line comes in.
+TEST_F(MeetingListCountsTest, SwitchingBackPlacesTheRowsAsAFreshListingDoes)
+{
+    growTo(30);
+    addPersonal(999);
+    open();
+    listingEnds(4);
+    listingEnds(5);
+    auto rowRects = [this] {
+        std::vector<ui::Rect> rects;
+        for (long row = 0; row < table().numberOfRows(); ++row)
+            rects.push_back(table().rectOfRow(row));
+        return rects;
+    };
+    showSegment(VPMeetingListMainController::kUpcomingSegment);
+    const auto first = rowRects();
+    ASSERT_EQ(first.size(), 31u);
+    showSegment(VPMeetingListMainController::kRecordedSegment);
+    showSegment(VPMeetingListMainController::kUpcomingSegment);
+    EXPECT_EQ(rowRects(), first);
+
+    setCalendarFlags(true, true, false);
+    showSegment(VPMeetingListMainController::kRecordedSegment);
+    showSegment(VPMeetingListMainController::kUpcomingSegment);
+    const auto switched = rowRects();
+    EXPECT_NE(switched, first) << "the host line makes the meetings' rows taller";
+    listingEnds(4);
+    advance(VPMeetingListMainController::kButtonsDelay);
+    EXPECT_EQ(switched, rowRects()) << "as a fresh listing places them";
 }
 
 // Rows that come on screen after the meeting in progress was last told get

@@ -102,10 +102,13 @@ void TableView::scrollRowToVisible(long row)
 
 void TableView::recomputeRowGeometry()
 {
+    const auto d = delegate(); // held for the whole pass, not looked up per row
+    m_measuringDelegate = d.get();
     m_rowTops.assign(1, 0);
     m_rowTops.reserve(static_cast<size_t>(m_numberOfRows) + 1);
     for (long row = 0; row < m_numberOfRows; ++row)
         m_rowTops.push_back(m_rowTops.back() + heightOfRowFromDelegate(row) + m_intercellSpacing.height);
+    m_measuringDelegate = nullptr;
 }
 
 void TableView::resizeToFitRows()
@@ -393,8 +396,13 @@ TableRowViewRef TableView::makeRowView(long row)
 
 double TableView::heightOfRowFromDelegate(long row)
 {
-    auto d = delegate();
-    double height = d ? d->heightOfRow(*this, row) : -1;
+    std::shared_ptr<TableViewDelegate> held;
+    TableViewDelegate* d = m_measuringDelegate;
+    if (!d) {
+        held = delegate();
+        d = held.get();
+    }
+    const double height = d ? d->heightOfRow(*this, row) : -1;
     return height < 0 ? m_rowHeight : height;
 }
 

@@ -85,6 +85,20 @@ TEST(ArrayControllerTest, ArrangedObjectsAreTheContentAndAreFoundByIdentity)
     EXPECT_EQ(controller->indexOfArrangedObject(base::Value(first)), ArrayController::kNotFound);
 }
 
+// A list handed over as a shared array is held as it is: showing it again
+// copies nothing, and no array at all is an empty one.
+TEST(ArrayControllerTest, SharedContentIsHeldNotCopied)
+{
+    auto controller = ArrayController::create();
+    auto kept = std::make_shared<const std::vector<base::Value>>(std::vector<base::Value> { base::Value("a"), base::Value("b") });
+    controller->setSharedContent(kept);
+    EXPECT_EQ(&controller->arrangedObjects(), kept.get());
+    EXPECT_EQ(controller->indexOfArrangedObject(base::Value("b")), 1u);
+    controller->setSharedContent(nullptr);
+    EXPECT_TRUE(controller->arrangedObjects().empty());
+    EXPECT_EQ(kept->size(), 2u) << "the kept list is untouched";
+}
+
 TEST_F(TableViewBindingsTest, ABoundTableShowsTheArrangedObjectsInItsCellsAndReportsTheBinding)
 {
     auto controller = ArrayController::create();
