@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "PTSettingsKeys.h"
+#include "PTSettingsStore.h"
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "confui/test/LiveMeetingTestSupport.h"
 #include "confui/test/ShownAlerts.h"
@@ -57,6 +59,8 @@ protected:
         auto preferences = managers::userMeetingPreferences();
         return preferences && preferences->meetingMainWindowFullscreenStatusByUser();
     }
+    // The user's setting that shows a received share beside the videos.
+    static void setSideBySide(bool on) { PTSettingsStore::writeBool(kShouldShowSharingWithSplitViewKey, on); }
     // The host moves the local user into the waiting room, or back.
     void waitingRoom(bool waiting)
     {
