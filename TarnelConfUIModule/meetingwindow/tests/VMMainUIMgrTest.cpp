@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
+#include "base/NotificationCenter.h"
+#include "base/Subscriptions.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "confui/test/AlertsOnScreen.h"
@@ -22,6 +25,7 @@
 #include "sharing/VPConfSharingMainViewController.h"
 #include "ui/Button.h"
 #include "ui/Window.h"
+#include "ui/WindowConstants.h"
 #include "video/VMConfMinimalVideoMgr.h"
 #include "video/VMConfWallViewController.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
@@ -205,9 +209,9 @@ TEST_F(VMMainUIMgrTest, ContentTypesFollowTheirRules)
     }
 }
 
-// The videos pause while the window changes, and the main view shows again
-// after it.
-TEST_F(VMMainUIMgrTest, HidingTheWindowLeavesTheMainViewShownAndTheContentTypeNone)
+// Before the meeting is ready the main view hides while the window goes, and
+// shows again after it.
+TEST_F(VMMainUIMgrTest, HidingTheWindowHidesTheMainViewMeanwhileOnlyBeforeTheMeetingIsReady)
 {
     for (bool ready : { false, true }) {
         SCOPED_TRACE(ready);
@@ -215,9 +219,16 @@ TEST_F(VMMainUIMgrTest, HidingTheWindowLeavesTheMainViewShownAndTheContentTypeNo
             makeReady();
         main().showMainWindow(true);
         main().setWindowContentType(4);
+        std::optional<bool> hiddenWhileClosing;
+        base::Subscriptions closing;
+        closing.observe(ui::WindowNotification::WillClose, nullptr, [&](const base::Notification&) {
+            if (!hiddenWhileClosing)
+                hiddenWhileClosing = mainView()->isHidden();
+        });
 
         main().showMainWindow(false);
 
+        EXPECT_EQ(hiddenWhileClosing, std::optional<bool>(!ready));
         EXPECT_EQ(main().windowContentType(), 0);
         EXPECT_FALSE(mainView()->isHidden());
         EXPECT_FALSE(window()->isVisible());
@@ -331,6 +342,23 @@ TEST_F(VMMainUIMgrTest, AMoveBelowTheMinimumGrowsTheWindowWithItsTopEdgeFixedAnd
     EXPECT_EQ(shown->frame(), Rect(100, 300 - (minimum.height - 200), minimum.width, minimum.height));
     EXPECT_EQ(main().activeVideoController()->view()->frame().size, main().activeVideoController()->getActiveViewRect().size)
         << "the speaker view follows the new size";
+}
+
+// The speaker view, out of its place and off the window's autoresizing,
+// shows that a resize reached the controllers: they lay their views out.
+TEST_F(VMMainUIMgrTest, AResizeReachesTheControllersAndTheyLayTheirViewsOut)
+{
+    makeReady();
+    window()->makeKeyAndOrderFront();
+    auto speaker = main().activeVideoController();
+    const Rect displaced(3, 3, 10, 10);
+    speaker->view()->setAutoresizingMask(0);
+    speaker->view()->setFrame(displaced);
+
+    window()->setFrame(Rect(100, 100, 1000, 700), true);
+
+    EXPECT_NE(speaker->view()->frame(), displaced);
+    EXPECT_EQ(speaker->view()->frame().size, speaker->getActiveViewRect().size);
 }
 
 // System monitor ----------------------------------------------------------------------------------------
