@@ -26,10 +26,8 @@
 #include "ui/Button.h"
 #include "ui/Window.h"
 #include "ui/WindowConstants.h"
-#include "video/VMConfMinimalVideoMgr.h"
 #include "video/VMConfWallViewController.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
-#include "video/minimal/VMConfMinimalVideoWindow.h"
 
 namespace confui::test {
 namespace {
@@ -249,8 +247,7 @@ TEST_F(VMMainUIMgrTest, BringingToFrontLeavesMinimalModeButNotWhileSendingAShare
     main().enterMinimalViewMode();
     advance(1.0);
     ASSERT_TRUE(main().isMinimalVideoMode());
-    auto minimal = managers::minimalVideoMgr()->minimalWindow();
-    ASSERT_TRUE(minimal && minimal->isVisible());
+    ASSERT_TRUE(minimalVideoWindowShows());
     sendScreenShare();
     window()->orderOut();
 
@@ -258,7 +255,7 @@ TEST_F(VMMainUIMgrTest, BringingToFrontLeavesMinimalModeButNotWhileSendingAShare
     advance(1.0);
 
     EXPECT_FALSE(main().isMinimalVideoMode());
-    EXPECT_FALSE(minimal->isVisible()) << "the minimal video window went";
+    EXPECT_FALSE(minimalVideoWindowShows()) << "the minimal video window went";
     EXPECT_FALSE(window()->isVisible()) << "not brought to front while sending";
 
     stopScreenShare();

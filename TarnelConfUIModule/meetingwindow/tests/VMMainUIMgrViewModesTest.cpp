@@ -20,9 +20,7 @@
 #include "dialogs/VPConfFullScreenTipWindowController.h"
 #include "ui/Font.h"
 #include "ui/TextField.h"
-#include "video/VMConfMinimalVideoMgr.h"
 #include "video/VMConfWallViewController.h"
-#include "video/minimal/VMConfMinimalVideoWindow.h"
 
 namespace confui::test {
 namespace {
@@ -245,9 +243,7 @@ TEST_F(VMMainUIMgrViewModesTest, MinimalVideoSavesGalleryAndRestoresItOnlyWithOt
     EXPECT_TRUE(main().isWallViewModeBeforeExiting());
     EXPECT_EQ(main().windowContentType(), VMMainUIMgr::None) << "the window is hidden";
     EXPECT_FALSE(window()->isVisible());
-    ASSERT_NE(managers::minimalVideoMgr(), nullptr);
-    auto minimalWindow = managers::minimalVideoMgr()->minimalWindow();
-    EXPECT_TRUE(minimalWindow && minimalWindow->isVisible()) << "the minimal video window shows";
+    EXPECT_TRUE(minimalVideoWindowShows());
 
     othersVideo(false);
     toggleMinimal();
