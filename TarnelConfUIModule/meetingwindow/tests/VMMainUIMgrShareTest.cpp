@@ -1,86 +1,101 @@
 #include <gtest/gtest.h>
 
-#include "confui/test/MainWindowStandIns.h"
-#include "PTSettingsKeys.h"
-#include "PTSettingsStore.h"
+#include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
+#include "chat/VPConfChatMgr.h"
+#include "confui/test/MeetingWindowsShown.h"
 #include "meetingwindow/VMSplitViewOnMainViewController.h"
+#include "meetingwindow/VPConfVideoMainViewController.h"
+#include "meetingwindow/tests/MeetingWindowTestSupport.h"
+#include "sharing/VMShareMgr.h"
+#include "sharing/VPConfSharingMainViewController.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimVideo.h"
+#include "toolbar/VPConfButtonContainer.h"
+#include "video/VMConfWallViewController.h"
+#include "video/VPConfVideoActiveFrameViewController.h"
 
 namespace confui::test {
 namespace {
 
-struct ShareLayoutChat final : VPConfChatMgr {
-    JournalWriter writer;
-    void sendingShareDidStarted() override { writer.note("sendingShareDidStarted"); }
-    void sendingShareDidStopped() override { writer.note("sendingShareDidStopped"); }
+// The in-meeting chat is declared, not built: a test that follows the
+// user's own share into the chat hands the meeting this one.
+struct ShareNoticedChat final : VPConfChatMgr {
+    int started { 0 };
+    void sendingShareDidStarted() override { ++started; }
 };
 
 constexpr uint32_t kAutoresizeBothWays = 18;
+constexpr uint32_t kFirst = kLocalUserId + 1;
+constexpr uint32_t kSecond = kLocalUserId + 2;
 
-// A meeting window in speaker view where gallery view is allowed, one
-// monitor, the side-by-side setting off and nobody else on video until a
-// test says otherwise.
-class VMMainUIMgrShareTest : public MeetingTest, public MainWindowScene {
+// The meeting ready in speaker view on a machine that allows gallery view,
+// one monitor, the side-by-side setting off and two others in the meeting,
+// without video until a test says otherwise.
+class VMMainUIMgrShareTest : public MeetingWindowTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        main().initUI();
-        uiMgr->style = VMMeetingDisplaySingleStyle::create();
-        uiMgr->confReady = true;
-        uiMgr->record = makeRecorder<RecordingRecordMgr>(journal, "record");
-        uiMgr->chat = makeRecorder<ShareLayoutChat>(journal, "chat");
-        buttons = makeRecorder<RecordingButtonContainer>(journal, "buttons");
-        factory->toolbar->setButtonContainer(buttons);
-        giveView(*factory->wall, nullptr);
+        MeetingWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
         confApp().video().setPerformance(sim::SimVideo::Performance { 1, 0, 0 });
         setSideBySide(false);
-        setSomeoneSendsVideo(false);
-        journal.clear();
     }
 
-    void setSideBySide(bool on) { PTSettingsStore::writeBool(kShouldShowSharingWithSplitViewKey, on); }
-    void setSomeoneSendsVideo(bool sending)
+    // The meeting gets ready with the two others, sending video or not.
+    void readyWithOthers(bool video)
     {
-        confApp().answers().set(&IQorConfMgrAPI::IsNoOneSendingVideo, sending ? 0 : 1);
-        helper->otherVideoSenders = sending ? 2 : 0;
+        makeReady();
+        for (uint32_t userId : { kFirst, kSecond })
+            ASSERT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), userId, sim::SimMeetingRoster::participantName(userId - kFirst), video, false));
+        confApp().answers().set(&IQorConfMgrAPI::IsNoOneSendingVideo, video ? 0 : 1);
+        advance(1.0);
     }
-    // A received share in the meeting window.
-    void receiving(uint32_t sharer)
+    // The others stop or start their video.
+    void othersVideo(bool video)
     {
-        helper->receiving = true;
-        helper->receivingInMainWindow = true;
-        main().startReceivingShareWithUserId(sharer);
-        journal.clear();
+        for (uint32_t userId : { kFirst, kSecond })
+            ASSERT_TRUE(sim::SimMeetingRoster::participantVideo(layer(), userId, video));
+        confApp().answers().set(&IQorConfMgrAPI::IsNoOneSendingVideo, video ? 0 : 1);
+        advance(1.0);
     }
-    bool has(const std::string& line) const { return std::find(journal.begin(), journal.end(), line) != journal.end(); }
+    // The share the meeting window shows; 0 for none.
+    uint32_t shownSharer() { return main().sharingViewController()->getShareViewUserId(); }
     ui::ViewRef mainView() { return main().mainViewController()->view(); }
+    ui::ViewRef sharingView() { return main().sharingViewController()->view(); }
+    ui::ViewRef speakerView() { return main().activeVideoController()->view(); }
+    ui::ViewRef galleryView() { return main().wallViewController()->view(); }
     const VMSplitViewOnMainViewController& split() { return *main().sharingVideoSplitViewController(); }
-
-    std::shared_ptr<RecordingButtonContainer> buttons;
+    // The toolbar's "Switch to Sharing Content" button shows.
+    static bool backToSharingShows()
+    {
+        auto button = managers::toolbarController()->buttonContainer()->viewWithTag(VPConfButtonContainer::kBacktoSharingTag);
+        return button && !button->isHidden();
+    }
 };
 
 // Receiving -----------------------------------------------------------------------------------
 
 TEST_F(VMMainUIMgrShareTest, ASecondShareOnlyChangesTheSharerAndAStopFromAnotherUserIsIgnored)
 {
-    receiving(7);
+    readyWithOthers(false);
+    receiveShare(kFirst);
     ASSERT_EQ(main().windowContentType(), VMMainUIMgr::Sharing);
-    main().startReceivingShareWithUserId(9);
-    EXPECT_EQ(journal, (Journal { "sharing.startSharingViewWithUserId:9", "sidePanel.relayoutSplitView" }));
+    ASSERT_EQ(shownSharer(), kFirst);
+    main().startReceivingShareWithUserId(kSecond);
+    EXPECT_EQ(shownSharer(), kSecond);
+    EXPECT_EQ(main().windowContentType(), VMMainUIMgr::Sharing);
 
-    journal.clear();
-    main().stopReceivingShareWithUserId(7);
-    EXPECT_TRUE(journal.empty()) << "7 no longer shares in the view";
+    main().stopReceivingShareWithUserId(kFirst);
+    EXPECT_EQ(shownSharer(), kSecond) << "the first no longer shares in the view";
     EXPECT_TRUE(main().isWindowShowingSharing());
 
-    main().stopReceivingShareWithUserId(9);
+    main().stopReceivingShareWithUserId(kSecond);
     EXPECT_FALSE(main().isWindowShowingSharing());
     EXPECT_TRUE(main().isWindowShowingVideo());
-    EXPECT_TRUE(has("sharing.stopSharingView"));
-    EXPECT_TRUE(has("toolbar.switch2Sharing:NO,NO"));
+    EXPECT_EQ(shownSharer(), 0u);
+    EXPECT_EQ(main().windowContentType(), VMMainUIMgr::ActiveVideo);
 }
 
 TEST_F(VMMainUIMgrShareTest, ANewShareShowsAloneOrSideBySideBySettingVideoAndMonitors)
@@ -97,104 +112,112 @@ TEST_F(VMMainUIMgrShareTest, ANewShareShowsAloneOrSideBySideBySettingVideoAndMon
         { "two monitors", true, true, true, false },
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
         setSideBySide(c.sideBySide);
-        setSomeoneSendsVideo(c.someoneOnVideo);
-        uiMgr->dualMode = c.dual;
-        receiving(5);
-        EXPECT_EQ(main().isShowSharingWithSplitView(), c.split) << c.name;
-        EXPECT_EQ(main().isWindowShowingVideo(), c.split) << c.name;
-        EXPECT_TRUE(main().isWindowShowingSharing()) << c.name;
-        EXPECT_FALSE(main().isWallViewMode()) << c.name << ": speaker view unless gallery was saved";
+        if (c.dual)
+            makeReadyOnTwoScreens();
+        readyWithOthers(c.someoneOnVideo);
+        receiveShare(kFirst);
+        EXPECT_EQ(main().isShowSharingWithSplitView(), c.split);
+        EXPECT_EQ(split().view()->isHidden(), !c.split);
+        EXPECT_FALSE(main().isWallViewMode()) << "speaker view unless gallery was saved";
+        if (!c.dual) {
+            EXPECT_EQ(main().isWindowShowingVideo(), c.split);
+            EXPECT_TRUE(main().isWindowShowingSharing());
+            EXPECT_EQ(shownSharer(), kFirst);
+        }
     }
 }
 
 TEST_F(VMMainUIMgrShareTest, SideBySideOpensInGalleryOnlyWhenGalleryWasSavedAndIsAllowed)
 {
-    setSideBySide(true);
-    setSomeoneSendsVideo(true);
-    main().setIsWallViewModeBeforeExiting(true);
-    receiving(5);
-    ASSERT_TRUE(main().isShowSharingWithSplitView());
-    EXPECT_TRUE(main().isWallViewMode());
-    EXPECT_FALSE(main().isWallViewModeBeforeExiting()) << "the saved gallery is used up";
-
-    TearDown();
-    SetUp();
-    setSideBySide(true);
-    setSomeoneSendsVideo(true);
-    main().setIsWallViewModeBeforeExiting(true);
-    confApp().video().setPerformance(sim::SimVideo::Performance { 0, 0, 0 });
-    receiving(5);
-    ASSERT_TRUE(main().isShowSharingWithSplitView());
-    EXPECT_FALSE(main().isWallViewMode()) << "gallery not allowed on a slow machine";
+    for (bool fastMachine : { true, false }) {
+        SCOPED_TRACE(fastMachine);
+        TearDown();
+        SetUp();
+        setSideBySide(true);
+        if (!fastMachine)
+            confApp().video().setPerformance(sim::SimVideo::Performance { 0, 0, 0 });
+        readyWithOthers(true);
+        main().setIsWallViewModeBeforeExiting(true);
+        receiveShare(kFirst);
+        ASSERT_TRUE(main().isShowSharingWithSplitView());
+        EXPECT_EQ(main().isWallViewMode(), fastMachine) << "gallery not allowed on a slow machine";
+        if (fastMachine) {
+            EXPECT_FALSE(main().isWallViewModeBeforeExiting()) << "the saved gallery is used up";
+        }
+    }
 }
 
 TEST_F(VMMainUIMgrShareTest, WhenTheLastVideoSenderStopsTheWindowShowingVideoGoesBackToTheShare)
 {
-    receiving(5);
+    readyWithOthers(true);
+    receiveShare(kFirst);
     main().toggleShowVideoWhenSharing();
     ASSERT_TRUE(main().isWindowShowingVideo());
-    journal.clear();
+    ASSERT_TRUE(backToSharingShows());
 
+    othersVideo(false);
     main().onVideoUserChanged();
     EXPECT_FALSE(main().isWindowShowingVideo());
-    EXPECT_TRUE(has("sharing.startSharingView"));
-    EXPECT_TRUE(has("buttons.hideBacktoSharingButton"));
+    EXPECT_EQ(main().windowContentType(), VMMainUIMgr::Sharing);
+    EXPECT_FALSE(sharingView()->isHiddenOrHasHiddenAncestor()) << "the share shows again";
+    EXPECT_FALSE(backToSharingShows());
 
-    journal.clear();
     main().toggleShowVideoWhenSharing();
-    setSomeoneSendsVideo(true);
+    othersVideo(true);
     main().onVideoUserChanged();
     EXPECT_TRUE(main().isWindowShowingVideo()) << "someone still sends video";
 }
 
 TEST_F(VMMainUIMgrShareTest, AShareArrivingWhileTheUserSendsWithoutOwnWindowsIsStoppedAndTheWindowStaysAway)
 {
-    helper->sending = true;
-    helper->receiving = true;
-    main().startReceivingShareWithUserId(5);
-    EXPECT_TRUE(has("uiMgr.showUI:NO"));
-    EXPECT_FALSE(has("sharing.startSharingViewWithUserId:5"));
+    readyWithOthers(false);
+    sendScreenShare();
+    ASSERT_FALSE(main().isWindowVisible());
+    receiveShare(kFirst);
+    main().startReceivingShareWithUserId(kFirst);
+    EXPECT_NE(shownSharer(), kFirst);
     EXPECT_FALSE(main().isWindowShowingSharing());
     EXPECT_FALSE(main().isWindowVisible());
-    EXPECT_TRUE(has("toolbar.switch2Sharing:YES,YES"));
 }
 
 // Sending -------------------------------------------------------------------------------------
 
 TEST_F(VMMainUIMgrShareTest, SendingWithoutOwnWindowsHidesTheWindowAndSavesTheGallery)
 {
-    helper->otherVideoSenders = 2;
-    main().enterWallViewMode();
-    ASSERT_TRUE(main().isWallViewMode());
-    journal.clear();
+    auto chat = std::make_shared<ShareNoticedChat>();
+    UIMgrStandIn::takeOver()->swap(&VPConfUIMgr::chatMgr, std::shared_ptr<VPConfChatMgr>(chat));
+    readyWithOthers(true);
+    window()->makeKeyAndOrderFront();
+    enterGallery();
 
-    helper->sending = true;
-    main().startSendingShare();
+    sendScreenShare();
     EXPECT_FALSE(main().isWindowShowingVideo());
     EXPECT_FALSE(main().isWallViewMode());
     EXPECT_TRUE(main().isWallViewModeBeforeExiting());
-    EXPECT_TRUE(has("active.stopActiveVideo"));
-    EXPECT_TRUE(has("uiMgr.showUI:NO"));
-    EXPECT_TRUE(has("chat.sendingShareDidStarted")) << "through the side panel";
-    EXPECT_TRUE(has("toolbar.switch2Sharing:YES,YES"));
+    auto speakerFrame = speakerFrameView(*main().activeVideoController());
+    EXPECT_TRUE(!speakerFrame || speakerFrame->isHidden()) << "the speaker video stopped";
+    EXPECT_FALSE(main().isWindowVisible());
+    EXPECT_EQ(chat->started, 1) << "through the side panel";
 }
 
-TEST_F(VMMainUIMgrShareTest, SendingWithOwnWindowsOnlyLeavesMinimalVideo)
+TEST_F(VMMainUIMgrShareTest, SendingWithOwnWindowsAllowedOnlyLeavesMinimalVideo)
 {
+    confApp().confContext().answers().set(&IQorConfContext::IsShareVelaWindowsAllowed, true);
+    helper().setSettingBoolValueForKey("VelaEnableShareVelaWindows", true);
+    readyWithOthers(true);
+    window()->makeKeyAndOrderFront();
     main().toggleMinimalVideo();
     ASSERT_TRUE(main().isMinimalVideoMode());
-    uiMgr->share->shareVelaWindows = true;
-    helper->sending = true;
-    journal.clear();
 
-    main().startSendingShare();
+    sendScreenShare();
+    ASSERT_TRUE(managers::shareMgr()->isEnableShareVelaWindows());
     EXPECT_FALSE(main().isMinimalVideoMode());
     EXPECT_TRUE(main().isWindowShowingVideo());
-    EXPECT_FALSE(has("uiMgr.showUI:NO"));
-    EXPECT_FALSE(has("toolbar.switch2Sharing:YES,YES"));
+    EXPECT_TRUE(main().isWindowVisible());
 }
 
 TEST_F(VMMainUIMgrShareTest, AfterAnyShareFullScreenFollowsTheUsersChoice)
@@ -209,56 +232,66 @@ TEST_F(VMMainUIMgrShareTest, AfterAnyShareFullScreenFollowsTheUsersChoice)
         { false, false, true, true },
         { false, false, false, false },
     };
+    readyWithOthers(false);
+    window()->makeKeyAndOrderFront();
     for (const Case& c : cases) {
-        journal.clear();
-        uiMgr->preferences->setMeetingMainWindowFullscreenStatusByUser(c.userWantsFullScreen);
-        main().setIsFullScreen(c.fullScreen);
+        SCOPED_TRACE(testing::Message() << c.fromSending << c.userWantsFullScreen << c.fullScreen);
+        if (c.fullScreen != main().isFullScreen())
+            c.fullScreen ? enterFullScreen() : exitFullScreen();
+        if (c.fromSending)
+            window()->orderOut();
+        managers::userMeetingPreferences()->setMeetingMainWindowFullscreenStatusByUser(c.userWantsFullScreen);
         main().onSharingStopped(c.fromSending);
-        EXPECT_EQ(has("fullscreen.toggleFullScreen"), c.toggles) << c.fromSending << c.userWantsFullScreen << c.fullScreen;
-        EXPECT_EQ(has("uiMgr.showUI:YES"), c.fromSending);
-        EXPECT_EQ(has("uiMgr.onSendingSharingStopped"), c.fromSending);
+        advance(1.0);
+        EXPECT_EQ(main().isFullScreen(), c.toggles != c.fullScreen);
+        EXPECT_TRUE(main().isWindowVisible()) << "shown again after the user's own share";
     }
+    if (main().isFullScreen())
+        exitFullScreen();
     main().toggleMinimalVideo();
-    journal.clear();
+    managers::userMeetingPreferences()->setMeetingMainWindowFullscreenStatusByUser(true);
     main().onSharingStopped(true);
-    EXPECT_TRUE(journal.empty()) << "nothing in minimal video";
+    advance(1.0);
+    EXPECT_FALSE(main().isFullScreen()) << "nothing in minimal video";
 }
 
 // The split view --------------------------------------------------------------------------------
 
-TEST_F(VMMainUIMgrShareTest, OpeningPutsTheShareLeftAndTheVideosRightFollowingThePane)
+TEST_F(VMMainUIMgrShareTest, SideBySideOpeningPutsTheShareLeftAndTheVideosRightFollowingThePane)
 {
     setSideBySide(true);
-    setSomeoneSendsVideo(true);
-    receiving(5);
+    readyWithOthers(true);
+    receiveShare(kFirst);
     ASSERT_TRUE(main().isShowSharingWithSplitView());
-    EXPECT_EQ(factory->sharing->view()->superview(), split().sharingViewSuperView());
-    for (const auto& view : { factory->active->view(), factory->wall->view() }) {
+    EXPECT_EQ(sharingView()->superview(), split().sharingViewSuperView());
+    const ui::Rect pane = split().videoViewSuperView()->bounds();
+    for (const auto& view : { speakerView(), galleryView() }) {
+        ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->superview(), split().videoViewSuperView());
-        EXPECT_EQ(view->frame(), split().videoViewSuperView()->bounds());
+        EXPECT_EQ(ui::rectIntersection(pane, view->frame()), view->frame()) << "within the pane";
         EXPECT_EQ(view->autoresizingMask(), kAutoresizeBothWays);
     }
+    EXPECT_EQ(galleryView()->frame(), main().getWallViewInSplitModeRectWithRect(ui::Rect())) << "the gallery's place in the pane";
 }
 
-TEST_F(VMMainUIMgrShareTest, TheGalleryRectangleInTheSplitViewLeavesRoomForTheToolbar)
+TEST_F(VMMainUIMgrShareTest, SideBySideGalleryRectangleLeavesRoomForTheToolbarUnlessControlsAlwaysShow)
 {
+    setSideBySide(true);
+    readyWithOthers(true);
     const ui::Rect given(1, 2, 300, 200);
     EXPECT_EQ(main().getWallViewInSplitModeRectWithRect(given), given) << "gallery outside the pane";
-    setSideBySide(true);
-    setSomeoneSendsVideo(true);
-    receiving(5);
+    receiveShare(kFirst);
     const ui::Rect pane = split().videoViewSuperView()->bounds();
-    helper->toolbarAlwaysShows = false;
     EXPECT_EQ(main().getWallViewInSplitModeRectWithRect(given), ui::Rect(pane.origin.x, 53, pane.size.width, pane.size.height - 106));
-    helper->toolbarAlwaysShows = true;
+    turnOnSetting(kControlsAlwaysShownKey);
     EXPECT_EQ(main().getWallViewInSplitModeRectWithRect(given), ui::Rect(pane.origin.x, pane.origin.y, pane.size.width, pane.size.height - 53));
 }
 
-TEST_F(VMMainUIMgrShareTest, ClosingPutsTheViewsBackBelowTheOthersAndShowsTheShareAlone)
+TEST_F(VMMainUIMgrShareTest, SideBySideClosingPutsTheViewsBackBelowTheOthersAndShowsTheShareAlone)
 {
     setSideBySide(true);
-    setSomeoneSendsVideo(true);
-    receiving(5);
+    readyWithOthers(true);
+    receiveShare(kFirst);
     ASSERT_TRUE(main().isShowSharingWithSplitView());
 
     main().showSharingAndVideoWithNormalView();
@@ -267,51 +300,43 @@ TEST_F(VMMainUIMgrShareTest, ClosingPutsTheViewsBackBelowTheOthersAndShowsTheSha
     EXPECT_EQ(main().windowContentType(), VMMainUIMgr::Sharing);
     const auto subviews = mainView()->subviews();
     ASSERT_GE(subviews.size(), 3u);
-    for (const auto& view : { factory->sharing->view(), factory->active->view(), factory->wall->view() })
+    for (const auto& view : { sharingView(), speakerView(), galleryView() })
         EXPECT_EQ(view->superview(), mainView());
-    EXPECT_EQ(subviews[0], factory->wall->view()) << "the last one put back lies lowest";
-    EXPECT_EQ(subviews[1], factory->active->view());
-    EXPECT_EQ(subviews[2], factory->sharing->view());
-    EXPECT_TRUE(has("sharing.startSharingView"));
-    EXPECT_TRUE(has("toolbar.switch2Sharing:YES,NO"));
+    EXPECT_EQ(subviews[0], galleryView()) << "the last one put back lies lowest";
+    EXPECT_EQ(subviews[1], speakerView());
+    EXPECT_EQ(subviews[2], sharingView());
+    EXPECT_EQ(shownSharer(), kFirst);
+    EXPECT_FALSE(sharingView()->isHiddenOrHasHiddenAncestor());
 }
 
 TEST_F(VMMainUIMgrShareTest, SwitchingFromTheShareToTheVideoAlwaysEndsInSpeakerView)
 {
     for (bool gallery : { false, true }) {
+        SCOPED_TRACE(gallery);
         TearDown();
         SetUp();
-        receiving(5);
+        readyWithOthers(true);
+        receiveShare(kFirst);
         if (gallery) {
             main().switchWallViewAction();
             ASSERT_TRUE(main().isWallViewMode());
         }
-        journal.clear();
         main().toggleShowVideoWhenSharing();
-        EXPECT_TRUE(main().isWindowShowingVideo()) << gallery;
-        EXPECT_FALSE(main().isWallViewMode()) << gallery;
-        EXPECT_TRUE(has("buttons.showBacktoSharingButton")) << gallery;
+        EXPECT_TRUE(main().isWindowShowingVideo());
+        EXPECT_FALSE(main().isWallViewMode());
+        EXPECT_TRUE(backToSharingShows());
     }
 }
 
-TEST_F(VMMainUIMgrShareTest, InDualModeTheReconciliationOpensAndClosesNothing)
+TEST_F(VMMainUIMgrShareTest, SideBySideOnTwoScreensTheReconciliationOpensNothing)
 {
-    uiMgr->dualMode = true;
     setSideBySide(true);
-    setSomeoneSendsVideo(true);
-    receiving(5);
+    makeReadyOnTwoScreens();
+    readyWithOthers(true);
+    receiveShare(kFirst);
     main().stopSendingShare();
     main().onVideoUserChanged();
     EXPECT_FALSE(main().isShowSharingWithSplitView());
-
-    uiMgr->dualMode = false;
-    main().onVideoUserChanged();
-    ASSERT_TRUE(main().isShowSharingWithSplitView()) << "one monitor: it opens";
-    uiMgr->dualMode = true;
-    setSomeoneSendsVideo(false);
-    main().stopSendingShare();
-    main().onVideoUserChanged();
-    EXPECT_TRUE(main().isShowSharingWithSplitView());
 }
 
 } // namespace

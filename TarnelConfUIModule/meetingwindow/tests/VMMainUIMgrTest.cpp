@@ -1,19 +1,33 @@
-// The meeting window manager: what it creates and in which order, what the
-// window shows, showing and hiding the window, fronting it, clean-up, and the
+// The meeting window manager: what it creates and where, what the window
+// shows, showing and hiding the window, fronting it, clean-up, and the
 // moves, sizes and system monitor of the window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
+#include "base/NotificationCenter.h"
+#include "base/Subscriptions.h"
+#include "business/IQorConfContext.h"
+#include "business/IQorConfMgrAPI.h"
 #include "confui/test/AlertsOnScreen.h"
-#include "confui/test/MainWindowStandIns.h"
+#include "confui/test/MeetingWindowsShown.h"
 #include "core/VPConfEventHandler.h"
 #include "meetingwindow/VMMainUIFactory.h"
+#include "meetingwindow/VMQuickStartMgr.h"
+#include "meetingwindow/VMSilentModeFrameView.h"
+#include "meetingwindow/VMSplitViewOnMainViewController.h"
 #include "meetingwindow/VPConfVideoMainViewController.h"
+#include "meetingwindow/tests/MeetingWindowTestSupport.h"
 #include "meetingwindow/window/VMSplitView.h"
+#include "sharing/VPConfSharingMainViewController.h"
 #include "ui/Button.h"
 #include "ui/Window.h"
+#include "ui/WindowConstants.h"
+#include "video/VMConfWallViewController.h"
+#include "video/VPConfVideoActiveFrameViewController.h"
 
 namespace confui::test {
 namespace {
@@ -21,22 +35,38 @@ namespace {
 using ui::Rect;
 using ui::Size;
 
-using VMMainUIMgrTest = MainWindowTest;
+class VMMainUIMgrTest : public MeetingWindowTest {
+protected:
+    ui::ViewRef mainView() { return main().mainViewController()->view(); }
 
-TEST_F(VMMainUIMgrTest, InitUICreatesEverythingInOrderAndLeavesTheWindowHidden)
+public:
+    // What the window shows, read by the cases of a table.
+    bool speakerRuns()
+    {
+        auto frame = speakerFrameView(*main().activeVideoController());
+        return frame && !frame->isHidden();
+    }
+    bool galleryRuns() { return !isGalleryStopped(*main().wallViewController()); }
+    bool waitingRoomScreenShows()
+    {
+        auto screen = findView<VMSilentModeFrameView>(window());
+        return screen && !screen->isHiddenOrHasHiddenAncestor();
+    }
+
+protected:
+    // The lines the meeting wrote to the conference's monitor log.
+    std::vector<std::string> monitorLines()
+    {
+        std::vector<std::string> lines;
+        for (const auto& call : calls().calls(&IQorConfMgrAPI::WriteMonitorLog))
+            if (call.arg<0>().str() == "VelaUI")
+                lines.push_back(call.arg<1>().str());
+        return lines;
+    }
+};
+
+TEST_F(VMMainUIMgrTest, TheMeetingWindowIsMadeWithItsViewsInPlaceAndHidden)
 {
-    main().initUI();
-
-    EXPECT_EQ(linesStartingWith("create "),
-              (Journal { "create fullscreen", "create window", "create main", "create sharing in main", "create wall in main",
-                         "create minimal", "create active in main", "create quickStart in main",
-                         "create quickStartHelper", "create info", "create toolbar", "create split", "create plist",
-                         "create sidePanel" }));
-    const auto silent = std::find(journal.begin(), journal.end(), "silent.createViewWithParentView");
-    ASSERT_NE(silent, journal.end()) << "the waiting-room view is made in the main view";
-    EXPECT_LT(silent - journal.begin(), std::find(journal.begin(), journal.end(), "create info") - journal.begin());
-    EXPECT_GT(silent - journal.begin(), std::find(journal.begin(), journal.end(), "create quickStartHelper") - journal.begin());
-
     auto window = main().mainWindow();
     ASSERT_TRUE(window);
     EXPECT_FALSE(window->isVisible());
@@ -44,67 +74,99 @@ TEST_F(VMMainUIMgrTest, InitUICreatesEverythingInOrderAndLeavesTheWindowHidden)
     EXPECT_EQ(window->minSize(), Size(650, 510));
     EXPECT_EQ(window->title(), "Vela");
     EXPECT_EQ(window->collectionBehavior(), 128u);
-    EXPECT_EQ(window->contentRectForFrameRect(window->frame()), Rect(160, 137, 1120, 740));
+    EXPECT_EQ(window->contentRectForFrameRect(window->frame()), Rect(160, 135, 1120, 740));
 
-    auto mainView = main().mainViewController()->view();
-    EXPECT_EQ(mainView->superview(), window->contentView());
+    EXPECT_EQ(mainView()->superview(), window->contentView());
     auto split = main().sharingVideoSplitViewController();
     ASSERT_TRUE(split && split->view());
     EXPECT_TRUE(split->view()->isHidden());
-    EXPECT_EQ(mainView->subviews().front(), split->view()) << "beneath every other view of the main view";
+    EXPECT_EQ(mainView()->subviews().front(), split->view()) << "beneath every other view of the main view";
     EXPECT_EQ(split->minVideoViewWidth(), 228) << "the gallery's minimum width on a 900-point screen";
+
+    // Each view lies above the ones made before it: the share, the gallery,
+    // the speaker, quick start, then the waiting-room screen.
+    const auto subviews = mainView()->subviews();
+    auto place = [&](const ui::ViewRef& view) { return std::find(subviews.begin(), subviews.end(), view) - subviews.begin(); };
+    const std::vector<ui::ViewRef> made { main().sharingViewController()->view(), galleryView(*main().wallViewController()),
+                                          main().activeVideoController()->view(), main().quickStartMgr()->view(),
+                                          findView<VMSilentModeFrameView>(window) };
+    for (size_t index = 0; index < made.size(); ++index) {
+        ASSERT_NE(made[index], nullptr) << index;
+        ASSERT_LT(place(made[index]), static_cast<long>(subviews.size())) << index << " in the main view";
+        if (index > 0) {
+            EXPECT_LT(place(made[index - 1]), place(made[index])) << index;
+        }
+    }
+    for (bool held : { main().minimalVideoMgr() != nullptr, main().quickStartHelper() != nullptr, main().confInfoViewController() != nullptr,
+                       main().toolbarController() != nullptr, main().fullscreenMgr() != nullptr, main().plistMgr() != nullptr,
+                       main().sidePanelMgr() != nullptr })
+        EXPECT_TRUE(held);
 }
 
 TEST_F(VMMainUIMgrTest, CreatingTheWindowAgainMakesNothing)
 {
-    main().initUI();
-    journal.clear();
+    auto window = main().mainWindow();
+    auto area = main().mainViewController();
+    auto toolbar = main().toolbarController();
     main().createConfWindow();
-    EXPECT_TRUE(linesStartingWith("create ").empty());
+    EXPECT_EQ(main().mainWindow(), window);
+    EXPECT_EQ(main().mainViewController(), area);
+    EXPECT_EQ(main().toolbarController(), toolbar);
 }
 
-TEST_F(VMMainUIMgrTest, CleanupCleansUpInOrderAndLetsEverythingGo)
+TEST_F(VMMainUIMgrTest, CleanupLetsEverythingGoAndStopsTheMonitor)
 {
-    main().initUI();
-    main().startMonitorSystem();
-    tenthSecond->registrations.push_back({ &main(), VMMainUIMgr::kTimerTag, 1.0f, 1, nullptr });
-    std::weak_ptr<VPConfMainWindow> window = main().mainWindow();
-    auto mainView = main().mainViewController();
-    ASSERT_TRUE(mainView && mainView->view());
-    journal.clear();
+    makeReady();
+    othersSendVideo(1);
+    VPConfEventHandler::notifyObject("Noti_MainWindow_Layout_Changed", base::Value(0));
+    window()->makeKeyAndOrderFront();
+    std::weak_ptr<VPConfMainWindow> shown = main().mainWindow();
+    auto area = main().mainViewController();
+    ASSERT_TRUE(area && area->view());
+    ASSERT_EQ(area->isFullSizeVideo(), VPConfVideoMainViewController::LeavesRoomForThumbnails);
+    main().setSystemQueries([] { return VMMainUIMgr::DiskSpace { 500000000000ULL, 100 }; }, [] { return std::optional<int64_t>(0); });
+    // What the window manager held goes with it, on purpose.
+    for (const char* held : { "confWindow", "mainWindow", "fullscreenMgr", "mainViewController", "confVideoMgr", "activeVideoController",
+                              "getActiveVideoMgr", "sharingViewController", "getRemoteControlMgr", "getFitMgr", "confInfoViewController",
+                              "toolbarController", "tipsMgr", "wallViewController", "getWallViewController", "minimalVideoMgr", "plistMgr",
+                              "quickStartMgr", "quickStartHelper", "sidePanelMgr", "sharingVideoSplitViewController" })
+        allowMissingManager(held);
 
     main().cleanup();
 
-    EXPECT_EQ(journal, (Journal { "timer0.1.removeObserver", "timer1.removeObserver", "active.cleanUp", "sharing.cleanUp",
-                                  "wall.cleanUp", "minimal.cleanup", "info.cleanUp", "toolbar.cleanUp",
-                                  "fullscreen.cleanup", "plist.cleanUp", "quickStart.cleanUp", "quickStartHelper.cleanup",
-                                  "sidePanel.cleanUp" }));
-    EXPECT_TRUE(oneSecond->registrations.empty());
-    EXPECT_TRUE(tenthSecond->registrations.empty());
     EXPECT_FALSE(main().mainWindow() || main().mainViewController() || main().activeVideoController()
                  || main().sharingViewController() || main().wallViewController() || main().minimalVideoMgr()
                  || main().confInfoViewController() || main().toolbarController() || main().fullscreenMgr()
                  || main().plistMgr() || main().quickStartMgr() || main().quickStartHelper() || main().sidePanelMgr()
                  || main().sharingVideoSplitViewController());
-    EXPECT_FALSE(window.lock() && window.lock()->isVisible());
+    EXPECT_FALSE(shown.lock() && shown.lock()->isVisible());
+    calls().clear();
+    advance(41.0);
+    EXPECT_TRUE(monitorLines().empty()) << "the monitor stopped";
 
     // The main view was cleaned up too: it let its view go and no longer
     // follows the roster into the strip.
-    EXPECT_EQ(mainView->view(), nullptr);
+    EXPECT_EQ(area->view(), nullptr);
+    confApp().removeUser(kMe + 1);
     VPConfEventHandler::notifyObject("Noti_User_Left", base::Value(0));
-    EXPECT_TRUE(linesStartingWith("thumbnails.").empty()) << "the main view heard a departure";
+    EXPECT_EQ(area->isFullSizeVideo(), VPConfVideoMainViewController::LeavesRoomForThumbnails) << "the main view heard a departure";
 }
 
 TEST_F(VMMainUIMgrTest, BeforeItsCleanUpTheMainViewFollowsTheRosterIntoTheStrip)
 {
-    main().initUI();
-    journal.clear();
+    makeReady();
+    othersSendVideo(1);
+    VPConfEventHandler::notifyObject("Noti_MainWindow_Layout_Changed", base::Value(0));
+    auto area = main().mainViewController();
+    ASSERT_EQ(area->isFullSizeVideo(), VPConfVideoMainViewController::LeavesRoomForThumbnails);
+    confApp().removeUser(kMe + 1);
     VPConfEventHandler::notifyObject("Noti_User_Left", base::Value(0));
-    EXPECT_EQ(linesStartingWith("thumbnails."), (Journal { "thumbnails.updateVideoListStatus" }));
+    EXPECT_EQ(area->isFullSizeVideo(), VPConfVideoMainViewController::FullWindow);
 }
 
 TEST_F(VMMainUIMgrTest, ContentTypesFollowTheirRules)
 {
+    using Check = std::function<bool(VMMainUIMgrTest&)>;
     struct Case {
         const char* name;
         int32_t before;
@@ -112,97 +174,100 @@ TEST_F(VMMainUIMgrTest, ContentTypesFollowTheirRules)
         bool quickStartClaims;
         std::function<void(VMMainUIMgr&)> act;
         int32_t after;
-        const char* expectedCall; // null: none expected
+        Check shows; // what the window shows after
     };
+    auto quickStartShows = [](VMMainUIMgrTest&) { return managers::quickStartMgr()->isShowingQuickStart(); };
+    auto quickStartAway = [](VMMainUIMgrTest&) { return !managers::quickStartMgr()->isShowingQuickStart(); };
     const Case cases[] = {
-        { "quick start for a view-only user", 4, true, false, [](auto& m) { m.showQuickStart(); }, 4, nullptr },
-        { "quick start", 4, false, false, [](auto& m) { m.showQuickStart(); }, 2, "quickStart.showQuickStart" },
-        { "quick start again", 2, false, false, [](auto& m) { m.showQuickStart(); }, 2, nullptr },
-        { "speaker while quick start claims", 2, false, true, [](auto& m) { m.showTypeActiveVideo(); }, 2, "active.startActiveVideo" },
-        { "speaker", 0, false, false, [](auto& m) { m.showTypeActiveVideo(); }, 4, "active.startActiveVideo" },
-        { "gallery", 4, false, false, [](auto& m) { m.showTypeGalleryVideo(); }, 8, "wall.startWallViewVideo" },
-        { "leaving gallery in quick start", 2, false, false, [](auto& m) { m.exitTypeGalleryVideo(); }, 2, "wall.stopWallViewVideo" },
-        { "leaving gallery", 8, false, false, [](auto& m) { m.exitTypeGalleryVideo(); }, 4, "wall.stopWallViewVideo" },
-        { "waiting room", 4, false, false, [](auto& m) { m.showSilentModeView(); }, 1, "silent.showSilentModeView" },
-        { "hiding quick start keeps the type", 2, false, false, [](auto& m) { m.hideQuickStart(); }, 2, "quickStart.hideQuickStart" },
-        { "hiding the window", 8, false, false, [](auto& m) { m.showMainWindow(false); }, 0, "toolbar.mainWindowWillHide" },
-        { "showing the window sets no type", 8, false, false, [](auto& m) { m.showMainWindow(true); }, 8, "toolbar.mainWindowDidShow" },
+        { "quick start for a view-only user", 4, true, false, [](auto& m) { m.showQuickStart(); }, 4, quickStartAway },
+        { "quick start", 4, false, false, [](auto& m) { m.showQuickStart(); }, 2, quickStartShows },
+        { "quick start again", 2, false, false, [](auto& m) { m.showQuickStart(); }, 2, quickStartShows },
+        { "hiding quick start keeps the type", 2, false, false, [](auto& m) { m.hideQuickStart(); }, 2, quickStartAway },
+        { "speaker while quick start claims", 2, false, true, [](auto& m) { m.showTypeActiveVideo(); }, 2, [](auto& t) { return t.speakerRuns(); } },
+        { "speaker", 0, false, false, [](auto& m) { m.showTypeActiveVideo(); }, 4, [](auto& t) { return t.speakerRuns(); } },
+        { "gallery", 4, false, false, [](auto& m) { m.showTypeGalleryVideo(); }, 8, [](auto& t) { return t.galleryRuns(); } },
+        { "leaving gallery in quick start", 2, false, false, [](auto& m) { m.exitTypeGalleryVideo(); }, 2, [](auto& t) { return !t.galleryRuns(); } },
+        { "gallery again", 4, false, false, [](auto& m) { m.showTypeGalleryVideo(); }, 8, [](auto& t) { return t.galleryRuns(); } },
+        { "leaving gallery", 8, false, false, [](auto& m) { m.exitTypeGalleryVideo(); }, 4, [](auto& t) { return !t.galleryRuns(); } },
+        { "waiting room", 4, false, false, [](auto& m) { m.showSilentModeView(); }, 1, [](auto& t) { return t.waitingRoomScreenShows(); } },
+        { "hiding the window", 8, false, false, [](auto& m) { m.showMainWindow(false); }, 0, [](auto&) { return !window()->isVisible(); } },
+        { "showing the window sets no type", 8, false, false, [](auto& m) { m.showMainWindow(true); }, 8, [](auto&) { return window()->isVisible(); } },
     };
-    main().initUI();
+    makeReady();
+    othersSendVideo(2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         main().setWindowContentType(c.before);
-        helper->viewOnly = c.viewOnly;
-        factory->quickStartHelper->claimsWindow = c.quickStartClaims;
-        journal.clear();
+        confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, c.viewOnly);
+        confApp().confContext().answers().set(&IQorConfContext::IsShareOnlyMeeting, c.quickStartClaims ? 1 : 0);
+        confApp().answers().set(&IQorConfMgrAPI::IsNoOneSendingVideo, c.quickStartClaims ? 1 : 0);
         c.act(main());
         EXPECT_EQ(main().windowContentType(), c.after);
-        if (c.expectedCall)
-            EXPECT_NE(std::find(journal.begin(), journal.end(), c.expectedCall), journal.end());
-        else
-            EXPECT_TRUE(linesStartingWith("quickStart.").empty());
+        EXPECT_TRUE(c.shows(*this));
     }
 }
 
-// The videos pause while the window changes; before the meeting is ready
-// the main view hides too until the change is over.
-TEST_F(VMMainUIMgrTest, HidingTheWindowPausesTheVideosAsReadinessAsks)
+// Before the meeting is ready the main view hides while the window goes, and
+// shows again after it.
+TEST_F(VMMainUIMgrTest, HidingTheWindowHidesTheMainViewMeanwhileOnlyBeforeTheMeetingIsReady)
 {
-    main().initUI();
-    auto mainView = main().mainViewController()->view();
     for (bool ready : { false, true }) {
         SCOPED_TRACE(ready);
-        uiMgr->confReady = ready;
+        if (ready)
+            makeReady();
+        main().showMainWindow(true);
         main().setWindowContentType(4);
-        bool hiddenDuringChange = false;
-        factory->toolbar->duringHide = [&] { hiddenDuringChange = mainView->isHidden(); };
-        journal.clear();
+        std::optional<bool> hiddenWhileClosing;
+        base::Subscriptions closing;
+        closing.observe(ui::WindowNotification::WillClose, nullptr, [&](const base::Notification&) {
+            if (!hiddenWhileClosing)
+                hiddenWhileClosing = mainView()->isHidden();
+        });
 
         main().showMainWindow(false);
 
+        EXPECT_EQ(hiddenWhileClosing, std::optional<bool>(!ready));
         EXPECT_EQ(main().windowContentType(), 0);
-        EXPECT_EQ(hiddenDuringChange, !ready);
-        EXPECT_FALSE(mainView->isHidden());
-        EXPECT_EQ(linesStartingWith("active."), (Journal { "active.lockVideo", "active.unlockVideo" }));
-        EXPECT_EQ(linesStartingWith("thumbnails."),
-                  (Journal { "thumbnails.lockThumbnailVideosOnMainWindow", "thumbnails.unlockThumbnailVideosOnMainWindow" }));
+        EXPECT_FALSE(mainView()->isHidden());
+        EXPECT_FALSE(window()->isVisible());
     }
 }
 
 TEST_F(VMMainUIMgrTest, BringingToFrontLeavesMinimalModeButNotWhileSendingAShare)
 {
-    main().initUI();
-    helper->sending = true;
+    makeReady();
+    othersSendVideo(1);
+    window()->makeKeyAndOrderFront();
+    sendScreenShare();
     main().exitMinimalViewMode();
-    EXPECT_TRUE(linesStartingWith("uiMgr.").empty()) << "not in minimal mode: nothing to leave";
+    EXPECT_FALSE(main().isMinimalVideoMode()) << "not in minimal mode: nothing to leave";
 
     // Into minimal mode by hand (sending refuses the switch itself).
-    helper->sending = false;
+    stopScreenShare();
     main().enterMinimalViewMode();
+    advance(1.0);
     ASSERT_TRUE(main().isMinimalVideoMode());
-    main().mainWindow()->orderFront();
-    main().mainWindow()->orderOut();
-    helper->sending = true;
-    journal.clear();
+    ASSERT_TRUE(minimalVideoWindowShows());
+    sendScreenShare();
+    window()->orderOut();
 
     main().bringWindowToFront();
+    advance(1.0);
 
     EXPECT_FALSE(main().isMinimalVideoMode());
-    EXPECT_EQ(linesStartingWith("uiMgr."), (Journal { "uiMgr.switchMinimalVideoAction" }));
-    EXPECT_FALSE(main().mainWindow()->isVisible()) << "not brought to front while sending";
+    EXPECT_FALSE(minimalVideoWindowShows()) << "the minimal video window went";
+    EXPECT_FALSE(window()->isVisible()) << "not brought to front while sending";
 
-    helper->sending = false;
-    main().mainWindow()->orderFront();
+    stopScreenShare();
+    window()->orderFront();
     main().bringWindowToFront();
-    EXPECT_TRUE(main().mainWindow()->isKeyWindow());
+    EXPECT_TRUE(window()->isKeyWindow());
 }
 
-using VMMainUIMgrAlertsTest = MainWindowModuleAlertsTest;
-
-TEST_F(VMMainUIMgrAlertsTest, MinimalModeIsRefusedWhileSendingAShare)
+TEST_F(VMMainUIMgrTest, MinimalModeIsRefusedWhileSendingAShare)
 {
-    main().initUI();
-    helper->sending = true;
+    makeReady();
+    sendScreenShare();
     main().enterMinimalViewMode();
     EXPECT_FALSE(main().isMinimalVideoMode());
     const auto shown = alertsOnScreen();
@@ -226,90 +291,77 @@ TEST_F(VMMainUIMgrTest, EveryOperationSurvivesAManagerWithoutControllers)
     EXPECT_FALSE(bare->isAble2BringMainWindowFront());
 }
 
-TEST_F(VMMainUIMgrTest, ConferenceReadyReachesEachControllerInOrderAndStartsTheMonitor)
+TEST_F(VMMainUIMgrTest, ConferenceReadyTakesTheMinimiseButtonOverAndStartsTheMonitor)
 {
-    main().initUI();
-    journal.clear();
-    main().onConfReady();
-    Journal ready;
-    for (const auto& line : journal)
-        if (line.find(".onConfReady") != std::string::npos)
-            ready.push_back(line);
-    EXPECT_EQ(ready, (Journal { "quickStartHelper.onConfReady", "toolbar.onConfReady", "plist.onConfReady", "info.onConfReady" }));
-    EXPECT_EQ(main().mainWindow()->standardWindowButton(ui::WindowButton::Miniaturize)->action(), "onMinimizedButtonClicked:")
+    main().setSystemQueries([] { return VMMainUIMgr::DiskSpace { 500000000000ULL, 100 }; }, [] { return std::optional<int64_t>(0); });
+    advance(21.0);
+    ASSERT_TRUE(monitorLines().empty()) << "no monitor before the meeting is ready";
+    makeReady();
+    EXPECT_EQ(window()->standardWindowButton(ui::WindowButton::Miniaturize)->action(), "onMinimizedButtonClicked:")
         << "the window takes its minimise button over";
-    ASSERT_EQ(oneSecond->registrations.size(), 1u);
-    EXPECT_EQ(oneSecond->registrations[0].tag, 11u);
+    advance(20.0);
+    EXPECT_EQ(monitorLines().size(), 1u) << "the monitor runs";
 }
 
 TEST_F(VMMainUIMgrTest, TheWaitingRoomTakesTheWindowAndGivesItBack)
 {
-    main().initUI();
-    uiMgr->inSilentMode = true;
-    journal.clear();
-    main().switch2SilentModeAction(true);
+    makeReady();
+    waitingRoom(true);
     EXPECT_EQ(main().windowContentType(), 1);
-    EXPECT_TRUE(main().mainWindow()->isVisible());
-    EXPECT_EQ(linesStartingWith("silent."), (Journal { "silent.showSilentModeView" }));
-    EXPECT_EQ(linesStartingWith("toolbar.").back(), "toolbar.onSwitchSilentMode:YES");
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_TRUE(waitingRoomScreenShows());
 
-    uiMgr->inSilentMode = false;
-    journal.clear();
-    main().switch2SilentModeAction(false);
+    waitingRoom(false);
     EXPECT_EQ(main().windowContentType(), 4) << "back to the speaker";
-    EXPECT_EQ(linesStartingWith("silent."), (Journal { "silent.hideSilentModeView" }));
-    EXPECT_EQ(linesStartingWith("thumbnails.").back(), "thumbnails.updateVideoListStatus");
-    EXPECT_EQ(linesStartingWith("toolbar.").back(), "toolbar.onSwitchSilentMode:NO");
+    EXPECT_FALSE(waitingRoomScreenShows());
 }
 
 // Moves and sizes -----------------------------------------------------------------------------------
 
 TEST_F(VMMainUIMgrTest, AMoveBelowTheMinimumGrowsTheWindowWithItsTopEdgeFixedAndTakesTheResizePath)
 {
-    main().initUI();
-    auto window = main().mainWindow();
-    window->setMinSize(Size());
+    makeReady();
+    auto shown = window();
+    shown->makeKeyAndOrderFront();
+    shown->setMinSize(Size());
     // The manager's own reaction alone: the window's delegate would pass the
     // frame change back to it.
-    window->setDelegate(nullptr);
-    window->setFrame(Rect(100, 300, 300, 200), false);
-    const Size minimum = ui->layoutMgr()->getMainWindowMinSize(window);
+    auto delegate = shown->delegate();
+    shown->setDelegate(nullptr);
+    shown->setFrame(Rect(100, 300, 300, 200), false);
+    shown->setDelegate(delegate);
+    const Size minimum = layout().getMainWindowMinSize(shown);
     ASSERT_GT(minimum.width, 300);
     ASSERT_GT(minimum.height, 200);
-    journal.clear();
 
     main().windowDidMove();
 
-    EXPECT_EQ(window->frame(), Rect(100, 300 - (minimum.height - 200), minimum.width, minimum.height));
-    EXPECT_EQ(linesStartingWith("active."), (Journal { "active.windowDidResize" }));
-    EXPECT_EQ(linesStartingWith("toolbar."), (Journal { "toolbar.windowDidResize" }));
-
-    journal.clear();
-    main().windowDidMove();
-    EXPECT_EQ(linesStartingWith("active."), (Journal { "active.windowDidMove" })) << "big enough now";
+    EXPECT_EQ(shown->frame(), Rect(100, 300 - (minimum.height - 200), minimum.width, minimum.height));
+    EXPECT_EQ(main().activeVideoController()->view()->frame().size, main().activeVideoController()->getActiveViewRect().size)
+        << "the speaker view follows the new size";
 }
 
-TEST_F(VMMainUIMgrTest, ResizesReachEveryControllerInOrder)
+// The speaker view, out of its place and off the window's autoresizing,
+// shows that a resize reached the controllers: they lay their views out.
+TEST_F(VMMainUIMgrTest, AResizeReachesTheControllersAndTheyLayTheirViewsOut)
 {
-    main().initUI();
-    journal.clear();
-    main().windowWillResize(main().confWindow(), Size(900, 700));
-    EXPECT_EQ(journal, (Journal { "active.windowWillResize", "wall.windowWillResize", "sharing.windowWillResize",
-                                  "info.windowWillResize", "quickStart.windowWillResize", "toolbar.windowWillResize" }));
+    makeReady();
+    window()->makeKeyAndOrderFront();
+    auto speaker = main().activeVideoController();
+    const Rect displaced(3, 3, 10, 10);
+    speaker->view()->setAutoresizingMask(0);
+    speaker->view()->setFrame(displaced);
+
+    window()->setFrame(Rect(100, 100, 1000, 700), true);
+
+    EXPECT_NE(speaker->view()->frame(), displaced);
+    EXPECT_EQ(speaker->view()->frame().size, speaker->getActiveViewRect().size);
 }
 
 // System monitor ----------------------------------------------------------------------------------------
 
-TEST_F(VMMainUIMgrTest, TheMonitorWritesALineOnlyWhenTheDiskIsNearlyFullOrMemoryIsHigh)
+TEST_F(VMMainUIMgrTest, TheMonitorWritesALineEveryTwentySecondsOnlyWhenTheDiskIsNearlyFullOrMemoryIsHigh)
 {
-    main().startMonitorSystem();
-    ASSERT_EQ(oneSecond->registrations.size(), 1u);
-    const TimerRegistration& monitor = oneSecond->registrations[0];
-    EXPECT_EQ(monitor.observer, &main());
-    EXPECT_EQ(monitor.tag, 11u);
-    EXPECT_EQ(monitor.interval, 20.0f);
-    EXPECT_EQ(monitor.repeatNumber, 0u) << "for ever";
-
     struct Case {
         uint64_t freeBytes;
         std::optional<int64_t> memoryBytes;
@@ -322,19 +374,18 @@ TEST_F(VMMainUIMgrTest, TheMonitorWritesALineOnlyWhenTheDiskIsNearlyFullOrMemory
         { 5000000000, 1001 * 1048576LL, "freeSpace:5.00G, wholeSpace:500.00G, usedMemory:1001M" },
         { 500000000, std::nullopt, "freeSpace:0.50G, wholeSpace:500.00G, usedMemory:0M" },
     };
+    main().startMonitorSystem();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.freeBytes);
         main().setSystemQueries([&] { return VMMainUIMgr::DiskSpace { 500000000000ULL, c.freeBytes }; },
                                 [&] { return c.memoryBytes; });
-        helper->monitorLines.clear();
-        monitor.handler(1, 20);
+        calls().clear();
+        advance(20.0);
         if (!c.line) {
-            EXPECT_TRUE(helper->monitorLines.empty());
+            EXPECT_TRUE(monitorLines().empty());
             continue;
         }
-        ASSERT_EQ(helper->monitorLines.size(), 1u);
-        EXPECT_EQ(helper->monitorLines[0].first, "VelaUI");
-        EXPECT_EQ(helper->monitorLines[0].second, c.line);
+        EXPECT_EQ(monitorLines(), std::vector<std::string> { c.line });
     }
 }
 

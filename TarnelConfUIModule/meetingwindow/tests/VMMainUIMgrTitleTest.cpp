@@ -1,27 +1,32 @@
 // The meeting window's title for each kind of meeting and user.
 #include <gtest/gtest.h>
 
-#include "confui/test/MainUIMgrStandIn.h"
-#include "confui/test/MainWindowStandIns.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorConfStatus.h"
 #include "business/IQorUser.h"
+#include "confui/test/MainUIMgrStandIn.h"
+#include "meetingwindow/tests/MeetingWindowTestSupport.h"
+#include "sim/SimAudio.h"
 
 namespace confui::test {
 namespace {
 
-class VMMainUIMgrTitleTest : public MeetingTest, public MainWindowScene {
+constexpr int32_t kAudioByComputer = 0;
+constexpr int32_t kAudioByTelephone = 1;
+
+class VMMainUIMgrTitleTest : public MeetingWindowTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        main().initUI();
-        uiMgr->audio = makeRecorder<RecordingAudioMgr>(journal, "audio");
+        MeetingWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
         confApp().confContext().answers().set(&IQorConfContext::GetMeetingNumber, Qor::CStringT<char>("123456789"));
-        confApp().setMyUserId(1).answers().set(&IQorUser::GetAttendeeId, 27u);
+        confApp().user(kMe)->answers().set(&IQorUser::GetAttendeeId, 27u);
+        confApp().audio().setAudioType(kAudioByTelephone);
     }
-    std::string title() const { return uiMgr->main->mainWindow()->title(); }
+    static std::string title() { return window()->title(); }
 };
 
 TEST_F(VMMainUIMgrTitleTest, TitleNamesTheMeetingTheUserAndItsState)
@@ -53,45 +58,48 @@ TEST_F(VMMainUIMgrTitleTest, TitleNamesTheMeetingTheUserAndItsState)
           .expected = "Vela Meeting ID: 123-456-789     Panelist(3)  Attendee(120)" },
         { .name = "locked attendee", .locked = true, .viewOnly = true, .expected = "Vela Meeting ID: 123-456-789 (Meeting Locked)" },
     };
+    joinBreakoutRoom();
+    makeReady();
     confApp().answers().set(&IQorConfMgrAPI::GetPanelistUserCount, 3);
     confApp().answers().set(&IQorConfMgrAPI::GetViewOnlyUserCount, 120);
     for (const auto& c : cases) {
-        uiMgr->audio->byComputer = c.byComputer;
+        SCOPED_TRACE(c.name);
+        confApp().audio().setAudioType(c.byComputer ? kAudioByComputer : kAudioByTelephone);
         confApp().confContext().answers().set(&IQorConfContext::IsNotSupportTelephony, c.idsOff);
         confApp().confStatus().answers().set(&IQorConfStatus::GetMeetingDuration, c.minutes);
         confApp().confStatus().answers().set(&IQorConfStatus::IsMeetingLocked, c.locked);
         confApp().confStatus().answers().set(&IQorConfStatus::NeedShowAttendeeNumber, c.showCounts);
-        uiMgr->breakout = c.inBreakoutRoom ? makeRecorder<InBreakoutRoom>(journal, "breakout") : nullptr;
-        factory->toolbar->hidden = c.toolbarHidden;
-        helper->viewOnly = c.viewOnly;
+        confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, c.viewOnly);
+        breakoutRoom->inRoom = c.inBreakoutRoom;
+        toolbarHidden(c.toolbarHidden);
 
         main().updateWindowTitle();
 
-        EXPECT_EQ(title(), c.expected) << c.name;
+        EXPECT_EQ(title(), c.expected);
     }
 }
 
 TEST_F(VMMainUIMgrTitleTest, TheMeetingBecomingReadySetsTheTitle)
 {
-    uiMgr->audio->byComputer = true;
-    main().onConfReady();
+    confApp().audio().setAudioType(kAudioByComputer);
+    makeReady();
     EXPECT_EQ(title(), "Vela Meeting ID: 123-456-789");
 }
 
+// An edition's meeting window manager shapes the title through its hooks.
 TEST_F(VMMainUIMgrTitleTest, AnEditionHookShapesTheTitle)
 {
     auto branded = MainUIMgrStandIn::create();
     branded->answer(&VMMainUIMgr::updateAppNamePSO, std::string("Brand"));
     branded->answerWith(&VMMainUIMgr::updateWindowTitlePSO, [](const std::string& title) { return "[" + title + "]"; });
-    branded->swap(&VMMainUIMgr::toolbarController, nullptr);
-    uiMgr->main->cleanup();
-    uiMgr->main = branded;
-    branded->initUI();
-    uiMgr->audio->byComputer = true;
+    auto factory = UIMgrFactoryStandIn::create();
+    factory->swap(&VPConfUIMgrFactory::createMainUIMgr, std::shared_ptr<VMMainUIMgr>(branded));
+    UIMgrStandIn::takeOver(factory);
+    confApp().audio().setAudioType(kAudioByComputer);
+    makeReady();
+    ASSERT_EQ(managers::mainUIMgr(), branded);
 
-    branded->updateWindowTitle();
-
-    EXPECT_EQ(branded->mainWindow()->title(), "[Brand Meeting ID: 123-456-789]");
+    EXPECT_EQ(title(), "[Brand Meeting ID: 123-456-789]");
 }
 
 } // namespace

@@ -3,139 +3,217 @@
 // reactions and restoring full screen after a share.
 #include <gtest/gtest.h>
 
-#include "confui/test/AlertsOnScreen.h"
-#include "confui/test/MainWindowStandIns.h"
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "VCommonUI/VMUIInterfaceBridgeDataProtocol.h"
+#include "audio/VMRecordMgr.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
-#include "meetingwindow/VMMeetingDisplaySingleStyle.h"
+#include "business/IQorRecordAPI.h"
+#include "confui/test/AlertsOnScreen.h"
+#include "confui/test/MeetingWindowsShown.h"
+#include "confui/test/ShownAlerts.h"
+#include "meetingwindow/VMAuxUIMgr.h"
+#include "sharing/VMShareMgr.h"
+#include "meetingwindow/tests/MeetingWindowTestSupport.h"
+#include "sim/SimRecord.h"
+#include "toolbar/VPConfToolbarTipsMgr.h"
+#include "dialogs/VPConfFullScreenTipWindowController.h"
+#include "ui/Font.h"
+#include "ui/TextField.h"
+#include "video/VMConfWallViewController.h"
 
 namespace confui::test {
 namespace {
 
+// The pre-meeting module's side of the bridge: a protocol role.
 struct FullScreenBridgeTarget final : VMUIInterfaceBridgeDataProtocol {
     std::vector<std::pair<int32_t, int32_t>> events;
     void eventChangedWithType(int32_t type, int32_t subType, const base::Value&) override { events.emplace_back(type, subType); }
 };
 
-class VMMainUIMgrViewModesTest : public MeetingTest, public MainWindowScene {
+// The recording layout that records the gallery.
+constexpr int32_t kRecordGalleryLayout = 1;
+constexpr const char* kExitTip = "Press ESC or double-click to exit full screen mode";
+
+// The meeting on a machine that allows gallery view, two others sending
+// video, the meeting ready unless a test says otherwise.
+class VMMainUIMgrViewModesTest : public MeetingWindowTest {
 protected:
-    VMMainUIMgrViewModesTest() { moduleAlertsAndLoader = true; }
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        main().initUI();
-        uiMgr->style = VMMeetingDisplaySingleStyle::create();
-        uiMgr->confReady = true;
-        uiMgr->record = makeRecorder<RecordingRecordMgr>(journal, "record");
-        helper->otherVideoSenders = 2;
+        MeetingWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
         confApp().video().setPerformance(sim::SimVideo::Performance { 1, 0, 0 });
-        journal.clear();
     }
     void TearDown() override
     {
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(nullptr);
-        MeetingTest::TearDown();
+        MeetingWindowTest::TearDown();
     }
-    // Gallery view as the user switches to it.
-    void enterGallery()
+    void readyWithVideo()
     {
-        main().enterWallViewMode();
-        ASSERT_TRUE(main().isWallViewMode());
+        makeReady();
+        othersSendVideo(2);
+        window()->makeKeyAndOrderFront();
+    }
+    // The others with video leave (or join again): the meeting counts the
+    // others listed for video.
+    void othersVideo(bool video)
+    {
+        if (video) {
+            othersSendVideo(2);
+            return;
+        }
+        for (uint32_t userId : { kMe + 1, kMe + 2 })
+            ASSERT_TRUE(sim::SimMeetingRoster::participantLeaves(layer(), userId));
+        advance(1.0);
     }
     // The minimal flag flipped, then the display style's call back.
     void toggleMinimal()
     {
         main().toggleMinimalVideo();
         main().switchMinimalVideoAction();
+        advance(1.0);
+    }
+    std::shared_ptr<FullScreenBridgeTarget> watchBridge()
+    {
+        auto bridge = std::make_shared<FullScreenBridgeTarget>();
+        VMUIInterfaceBridge::sharedBridge()->setVmPTData(bridge);
+        return bridge;
+    }
+    // The centred tips on screen, by text.
+    static std::vector<std::shared_ptr<VPConfFullScreenTipWindowController>> exitTips()
+    {
+        std::vector<std::shared_ptr<VPConfFullScreenTipWindowController>> shown;
+        for (const auto& tip : managers::tipsMgr()->runningTipWindowArray())
+            if (tip->isShowing() && tip->textField()->stringValue() == kExitTip)
+                shown.push_back(tip);
+        return shown;
     }
 };
 
 TEST_F(VMMainUIMgrViewModesTest, GalleryNeedsEveryConditionForOtherUsers)
 {
+    enum Broken { NoOtherVideo, SlowMachine, MinimalVideo, SendingAShare, QuickStart, NotReady, ShareOnlyNotStarted, WaitingRoom, ShareInTheWindow };
     const char* names[] = { "no other video", "slow machine", "minimal video", "sending a share", "quick start",
-                            "meeting not ready", "style not answering", "waiting room", "share in the main window" };
-    for (size_t index = 0; index < std::size(names); ++index) {
+                            "meeting not ready", "direct-share meeting before its share", "waiting room", "share alone in the main window" };
+    for (int index = NoOtherVideo; index <= ShareInTheWindow; ++index) {
+        SCOPED_TRACE(names[index]);
         TearDown();
         SetUp();
-        EXPECT_TRUE(main().isAble2EnterWallViewMode()) << "all conditions hold";
-        switch (index) {
-        case 0: helper->otherVideoSenders = 0; break;
-        case 1: confApp().video().setPerformance(std::nullopt); break;
-        case 2: main().toggleMinimalVideo(); break;
-        case 3: helper->sending = true; break;
-        case 4: main().setWindowContentType(VMMainUIMgr::QuickStart); break;
-        case 5: uiMgr->confReady = false; break;
-        case 6: uiMgr->responds = false; break;
-        case 7: confApp().confContext().answers().set(&IQorConfContext::IsInSilentMode, true); break;
-        default: helper->receivingInMainWindow = true; break;
+        if (index == ShareOnlyNotStarted)
+            confApp().confContext().setDirectShareMeeting(true);
+        if (index == NotReady) {
+            othersSendVideo(2);
+            EXPECT_FALSE(main().isAble2EnterWallViewMode());
+            makeReady();
+            EXPECT_TRUE(main().isAble2EnterWallViewMode()) << "once ready";
+            continue;
         }
-        EXPECT_FALSE(main().isAble2EnterWallViewMode()) << names[index];
+        readyWithVideo();
+        if (index != ShareOnlyNotStarted) {
+            EXPECT_TRUE(main().isAble2EnterWallViewMode()) << "all conditions hold";
+        }
+        switch (index) {
+        case NoOtherVideo: othersVideo(false); break;
+        case SlowMachine: confApp().video().setPerformance(std::nullopt); break;
+        case MinimalVideo: main().toggleMinimalVideo(); break;
+        case SendingAShare: sendScreenShare(); break;
+        case QuickStart: main().setWindowContentType(VMMainUIMgr::QuickStart); break;
+        case WaitingRoom: waitingRoom(true); break;
+        case ShareInTheWindow:
+            setSideBySide(false);
+            receiveShare(kMe + 1);
+            break;
+        default: break;
+        }
+        EXPECT_FALSE(main().isAble2EnterWallViewMode());
     }
 }
 
-TEST_F(VMMainUIMgrViewModesTest, SendingWithTheMeetingsOwnWindowsStillAllowsGallery)
+TEST_F(VMMainUIMgrViewModesTest, SendingWithTheMeetingsOwnWindowsAllowedStillAllowsGallery)
 {
-    helper->sending = true;
-    uiMgr->share->shareVelaWindows = true;
+    confApp().confContext().answers().set(&IQorConfContext::IsShareVelaWindowsAllowed, true);
+    turnOnSetting("VelaEnableShareVelaWindows");
+    readyWithVideo();
+    sendScreenShare();
+    ASSERT_TRUE(managers::shareMgr()->isEnableShareVelaWindows());
     EXPECT_TRUE(main().isAble2EnterWallViewMode());
 }
 
 TEST_F(VMMainUIMgrViewModesTest, AViewOnlyUserNeedsTheMeetingServerVideoAndCompany)
 {
-    helper->viewOnly = true;
+    confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true);
     confApp().answers().set(&IQorConfMgrAPI::IsViewOnlyClientOnMMR, true);
-    confApp().addUser(1001).info().videoStatus.isSending = 1;
+    makeReady();
+    confApp().removeUser(kMe);
+    ASSERT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), kMe + 1, "Ana", true, false));
+    advance(1.0);
     EXPECT_FALSE(main().isAble2EnterWallViewMode()) << "one participant";
-    confApp().addUser(1002);
+    ASSERT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), kMe + 2, "Ben", false, false));
+    advance(1.0);
     EXPECT_TRUE(main().isAble2EnterWallViewMode());
-    helper->receivingInMainWindow = true;
+    receiveShare(kMe + 1);
     EXPECT_FALSE(main().isAble2EnterWallViewMode()) << "a share in the main window";
-    helper->receivingInMainWindow = false;
-    confApp().user(1001)->info().videoStatus.isSending = 0;
+    ASSERT_TRUE(confApp().share().participantStopsSharing(kMe + 1));
+    advance(1.0);
+    ASSERT_TRUE(main().isAble2EnterWallViewMode());
+    ASSERT_TRUE(sim::SimMeetingRoster::participantVideo(layer(), kMe + 1, false));
+    advance(1.0);
     EXPECT_FALSE(main().isAble2EnterWallViewMode()) << "nobody sends video";
 }
 
 TEST_F(VMMainUIMgrViewModesTest, FullScreenIsRefusedWhileSendingWithoutOwnWindowsAndBeforeReady)
 {
-    helper->sending = true;
+    main().toggleFullScreen();
+    advance(1.0);
+    EXPECT_FALSE(main().isFullScreen()) << "not before the meeting is ready";
+    readyWithVideo();
+    sendScreenShare();
     EXPECT_FALSE(main().isAble2EnterFullscreen());
-    helper->sending = false;
-    uiMgr->confReady = false;
+    stopScreenShare();
+    window()->makeKeyAndOrderFront();
+    EXPECT_TRUE(main().isAble2EnterFullscreen());
     main().toggleFullScreen();
-    EXPECT_TRUE(journal.empty()) << "nothing asked of the full-screen manager";
-    uiMgr->confReady = true;
-    main().toggleFullScreen();
-    EXPECT_EQ(journal, (Journal { "fullscreen.toggleFullScreen" }));
+    advance(1.0);
+    EXPECT_TRUE(main().isFullScreen());
 }
 
 TEST_F(VMMainUIMgrViewModesTest, GalleryLeavesWhenTheLastOtherVideoStopsAndComesBack)
 {
+    readyWithVideo();
     enterGallery();
-    helper->otherVideoSenders = 0;
+    othersVideo(false);
     main().onConfUserUpdated();
     EXPECT_FALSE(main().isWallViewMode());
     EXPECT_TRUE(main().isWallViewModeBeforeMulti2Single());
 
-    helper->otherVideoSenders = 1;
+    othersVideo(true);
     main().onConfUserUpdated();
     EXPECT_TRUE(main().isWallViewMode());
     EXPECT_FALSE(main().isWallViewModeBeforeMulti2Single());
 }
 
-TEST_F(VMMainUIMgrViewModesTest, SwitchingTellsTheGalleryTheToolbarAndTheRecording)
+TEST_F(VMMainUIMgrViewModesTest, SwitchingToGalleryShowsTheGalleryInPlaceOfTheSpeakerAndRecordsTheGallery)
 {
+    readyWithVideo();
+    auto gallery = main().wallViewController();
+    ASSERT_FALSE(gallery->isShowVideoAsWallView());
     enterGallery();
-    EXPECT_EQ(journal, (Journal { "active.stopActiveVideo", "wall.startWallViewVideo", "sidePanel.relayoutSplitView",
-                                  "wall.setShowVideoAsWallView:YES", "toolbar.hideUnlockButton",
-                                  "record.setRecordContent:0" }));
     EXPECT_EQ(main().windowContentType(), VMMainUIMgr::Gallery);
+    EXPECT_TRUE(gallery->isShowVideoAsWallView());
+    EXPECT_FALSE(isGalleryStopped(*gallery)) << "the gallery's videos run";
+    auto speakerFrame = speakerFrameView(*main().activeVideoController());
+    EXPECT_TRUE(!speakerFrame || speakerFrame->isHidden()) << "the speaker video stopped";
+    ASSERT_TRUE(confApp().record().lastLayout().has_value()) << "the recording's layout is handed over";
+    EXPECT_EQ(confApp().record().lastLayout()->layoutType, kRecordGalleryLayout) << "the gallery is recorded";
 }
 
 TEST_F(VMMainUIMgrViewModesTest, MinimalVideoIsRefusedWhileSharingOrRecording)
 {
-    helper->sending = true;
+    readyWithVideo();
+    sendScreenShare();
     main().enterMinimalViewMode();
     const auto shown = alertsOnScreen();
     ASSERT_EQ(shown.size(), 1u);
@@ -146,31 +224,34 @@ TEST_F(VMMainUIMgrViewModesTest, MinimalVideoIsRefusedWhileSharingOrRecording)
     EXPECT_FALSE(main().isMinimalVideoMode());
     dismissAlertsOnScreen();
 
-    helper->sending = false;
-    uiMgr->record->localStatus = 1;
+    stopScreenShare();
+    confApp().record().answers().set(&IQorRecordAPI::GetLocalRecordStatus, 1);
+    ASSERT_EQ(managers::recordMgr()->getLocalRecordStatus(), 1);
     main().enterMinimalViewMode();
-    EXPECT_EQ(shownNotice(*uiMgr->moduleAlerts), "You cannot minimize Vela when you are recording this meeting.");
+    EXPECT_EQ(shownNotice(*managers::alertManager()), "You cannot minimize Vela when you are recording this meeting.");
     EXPECT_EQ(alertsOnScreen().size(), 1u) << "the notice alone";
     EXPECT_FALSE(main().isMinimalVideoMode());
 }
 
 TEST_F(VMMainUIMgrViewModesTest, MinimalVideoSavesGalleryAndRestoresItOnlyWithOtherVideo)
 {
+    readyWithVideo();
     enterGallery();
     toggleMinimal();
     EXPECT_TRUE(main().isMinimalVideoMode());
     EXPECT_FALSE(main().isWallViewMode());
     EXPECT_TRUE(main().isWallViewModeBeforeExiting());
     EXPECT_EQ(main().windowContentType(), VMMainUIMgr::None) << "the window is hidden";
-    EXPECT_NE(std::find(journal.begin(), journal.end(), "minimal.showMinimalVideo"), journal.end());
+    EXPECT_FALSE(window()->isVisible());
+    EXPECT_TRUE(minimalVideoWindowShows());
 
-    helper->otherVideoSenders = 0;
+    othersVideo(false);
     toggleMinimal();
     EXPECT_FALSE(main().isWallViewMode()) << "nobody else sends video";
     EXPECT_FALSE(main().isWallViewModeBeforeExiting()) << "the flag is consumed anyway";
 
+    othersVideo(true);
     enterGallery();
-    helper->otherVideoSenders = 1;
     toggleMinimal();
     toggleMinimal();
     EXPECT_TRUE(main().isWallViewMode());
@@ -178,78 +259,93 @@ TEST_F(VMMainUIMgrViewModesTest, MinimalVideoSavesGalleryAndRestoresItOnlyWithOt
 
 TEST_F(VMMainUIMgrViewModesTest, EnteringFullScreenTellsThePreMeetingModuleAndShowsTheEscapeTip)
 {
-    auto bridge = std::make_shared<FullScreenBridgeTarget>();
-    VMUIInterfaceBridge::sharedBridge()->setVmPTData(bridge);
+    readyWithVideo();
+    auto bridge = watchBridge();
 
-    main().windowWillEnterFullScreen();
-    main().windowDidEnterFullScreen();
+    enterFullScreen();
 
     EXPECT_EQ(bridge->events, (std::vector<std::pair<int32_t, int32_t>> { { 9, 10 } }));
-    EXPECT_TRUE(main().isFullScreen());
-    const auto& tips = factory->toolbar->tips->tips;
+    const auto tips = exitTips();
     ASSERT_EQ(tips.size(), 1u);
-    EXPECT_EQ(tips[0].text, "Press ESC or double-click to exit full screen mode");
-    EXPECT_EQ(tips[0].fontName, "Lucida Grande");
-    EXPECT_EQ(tips[0].fontSize, 22);
-    EXPECT_TRUE(tips[0].onAScreen);
+    const auto font = tips[0]->textField()->font();
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->fontName(), "Lucida Grande");
+    EXPECT_EQ(font->pointSize(), 22);
+    EXPECT_EQ(tips[0]->window()->screen(), window()->screen()) << "on the meeting window's screen";
 }
 
-TEST_F(VMMainUIMgrViewModesTest, LeavingFullScreenTellsThePreMeetingModuleUnlessTheSecondWindowStaysFullScreen)
+TEST_F(VMMainUIMgrViewModesTest, LeavingFullScreenTellsThePreMeetingModuleAndClosesTheEscapeTip)
 {
-    auto bridge = std::make_shared<FullScreenBridgeTarget>();
-    VMUIInterfaceBridge::sharedBridge()->setVmPTData(bridge);
-    main().windowDidEnterFullScreen();
-
-    main().windowDidExitFullScreen();
-    EXPECT_FALSE(main().isFullScreen());
-    EXPECT_EQ(bridge->events, (std::vector<std::pair<int32_t, int32_t>> { { 9, 11 } }));
-
-    uiMgr->aux = std::shared_ptr<WindowTestAuxUIMgr>(new WindowTestAuxUIMgr());
-    uiMgr->aux->fullScreen = true;
+    readyWithVideo();
+    auto bridge = watchBridge();
+    enterFullScreen();
+    ASSERT_EQ(exitTips().size(), 1u);
     bridge->events.clear();
-    main().windowDidEnterFullScreen();
-    main().windowDidExitFullScreen();
-    EXPECT_TRUE(bridge->events.empty());
-    EXPECT_EQ(factory->toolbar->tips->closed, (std::vector<std::string> { "Press ESC or double-click to exit full screen mode",
-                                                                          "Press ESC or double-click to exit full screen mode" }));
+
+    exitFullScreen();
+    EXPECT_EQ(bridge->events, (std::vector<std::pair<int32_t, int32_t>> { { 9, 11 } }));
+    EXPECT_TRUE(exitTips().empty()) << "the tip closes";
+}
+
+TEST_F(VMMainUIMgrViewModesTest, OnTwoScreensLeavingFullScreenWhileTheSecondWindowStaysFullScreenTellsNothing)
+{
+    makeReadyOnTwoScreens();
+    othersSendVideo(2);
+    window()->makeKeyAndOrderFront();
+    auto aux = managers::auxUIMgr();
+    aux->toggleFullScreen();
+    advance(1.0);
+    ASSERT_TRUE(aux->isFullScreen());
+    auto bridge = watchBridge();
+    enterFullScreen();
+    const size_t tips = exitTips().size();
+    bridge->events.clear();
+
+    exitFullScreen();
+    EXPECT_TRUE(bridge->events.empty()) << "the second window stays in full screen";
+    EXPECT_EQ(exitTips().size() + 1, tips) << "the meeting window's tip closes";
 }
 
 TEST_F(VMMainUIMgrViewModesTest, AfterAShareFullScreenFollowsTheUsersChoice)
 {
-    uiMgr->preferences->setMeetingMainWindowFullscreenStatusByUser(true);
+    readyWithVideo();
+    managers::userMeetingPreferences()->setMeetingMainWindowFullscreenStatusByUser(true);
     main().restoreMeetingMainWindowUserStatus();
-    EXPECT_EQ(journal, (Journal { "fullscreen.toggleFullScreen" }));
+    advance(1.0);
+    EXPECT_TRUE(main().isFullScreen());
 
-    journal.clear();
-    main().windowDidEnterFullScreen();
-    journal.clear();
-    uiMgr->preferences->setMeetingMainWindowFullscreenStatusByUser(false);
+    managers::userMeetingPreferences()->setMeetingMainWindowFullscreenStatusByUser(false);
     main().restoreMeetingMainWindowUserStatus();
-    EXPECT_EQ(journal, (Journal { "fullscreen.toggleFullScreen" }));
+    advance(1.0);
+    EXPECT_FALSE(main().isFullScreen());
 }
 
 TEST_F(VMMainUIMgrViewModesTest, TheAttendeeLayoutCheckWaitsASecondOrRunsAtOnce)
 {
     confApp().answers().set(&IQorConfMgrAPI::IsViewOnlyClientOnMMR, true);
-    main().updateAttendeeVideoLayoutMode(true);
-    ASSERT_EQ(tenthSecond->registrations.size(), 1u);
-    const auto& registration = tenthSecond->registrations[0];
-    EXPECT_EQ(registration.tag, 11u);
-    EXPECT_EQ(registration.interval, 1.0f);
-    EXPECT_EQ(registration.repeatNumber, 1u);
-
+    readyWithVideo();
     confApp().confStatus().setAttendeeVideoLayout(2, 1);
+    main().updateAttendeeVideoLayoutMode(true);
+    EXPECT_FALSE(main().isWallViewMode()) << "not at once";
+    advance(0.9);
+    EXPECT_FALSE(main().isWallViewMode());
+    advance(0.2);
+    EXPECT_TRUE(main().isWallViewMode()) << "a second later the followed layout, the gallery";
+
+    main().exitWallViewMode();
+    ASSERT_FALSE(main().isWallViewMode());
     main().updateAttendeeVideoLayoutMode(false);
-    EXPECT_TRUE(tenthSecond->registrations.empty());
-    EXPECT_TRUE(main().isWallViewMode()) << "the followed layout is the gallery";
+    EXPECT_TRUE(main().isWallViewMode()) << "at once";
 }
 
 TEST_F(VMMainUIMgrViewModesTest, WithoutAConferenceStatusTheAttendeeLayoutChangesNothing)
 {
     confApp().answers().set(&IQorConfMgrAPI::IsViewOnlyClientOnMMR, true);
-    confApp().confStatus().setAttendeeVideoLayout(1);
+    readyWithVideo();
+    confApp().confStatus().setAttendeeVideoLayout(2, 1);
     confApp().setPartAvailable(sim::ConfPart::ConfStatus, false);
     main().updateAttendeeVideoLayoutMode(false);
+    confApp().setPartAvailable(sim::ConfPart::ConfStatus, true);
     EXPECT_FALSE(main().isWallViewMode());
 }
 

@@ -2,11 +2,14 @@
 // in it, and what a few of its items do.
 #include <gtest/gtest.h>
 
-#include "confui/test/MainWindowStandIns.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
+#include "business/IQorRecordAPI.h"
 #include "meetingwindow/VMMeetingMenuMgr.h"
+#include "meetingwindow/tests/MeetingWindowTestSupport.h"
 #include "sharing/VPConfSendingSharingController.h"
+#include "sim/SimAudio.h"
+#include "sim/SimRecord.h"
 #include "ui/Application.h"
 #include "ui/Menu.h"
 
@@ -15,29 +18,29 @@ namespace {
 
 using Item = VMMeetingMenuMgr::Item;
 
-class VMMeetingMenuMgrTest : public MeetingTest, public MainWindowScene {
+class VMMeetingMenuMgrTest : public MeetingWindowTest {
 protected:
+    // The application's menu bar, and the meeting ready on it with the
+    // user's audio joined by computer.
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        main().initUI();
-        uiMgr->confReady = true;
-        uiMgr->style = VMMeetingDisplaySingleStyle::create();
-        uiMgr->audio = makeRecorder<RecordingAudioMgr>(journal, "audio");
-        uiMgr->record = makeRecorder<RecordingRecordMgr>(journal, "record");
-        uiMgr->realVideo = main().mainViewController()->videoMgr();
+        MeetingWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
         bar = ui::Menu::create();
         bar->addItemWithTitle("Vela");
         bar->addItemWithTitle("Window");
         ui::Application::sharedApplication()->setMainMenu(bar);
-        menu = VMMeetingMenuMgr::create();
-        journal.clear();
+        confApp().audio().setAudioType(0);
+        makeReady();
+        menu = managers::meetingMenuMgr();
+        ASSERT_NE(menu, nullptr);
     }
     void TearDown() override
     {
-        menu->cleanup();
+        menu = nullptr;
+        MeetingWindowTest::TearDown();
         ui::Application::sharedApplication()->setMainMenu(nullptr);
-        MeetingTest::TearDown();
     }
 
     // The item's enabled answer, as the menu asks it before showing.
@@ -52,8 +55,7 @@ protected:
 TEST_F(VMMeetingMenuMgrTest, TheMenuGoesAfterTheApplicationMenuOnceAndLeavesAtCleanup)
 {
     menu->onConfReady();
-    menu->onConfReady();
-    ASSERT_EQ(bar->numberOfItems(), 3);
+    ASSERT_EQ(bar->numberOfItems(), 3) << "the meeting getting ready put it in; once";
     EXPECT_EQ(bar->itemAtIndex(1)->submenu(), menu->meetingMenu());
     EXPECT_EQ(menu->meetingMenu()->title(), "Meeting");
 
@@ -64,7 +66,7 @@ TEST_F(VMMeetingMenuMgrTest, TheMenuGoesAfterTheApplicationMenuOnceAndLeavesAtCl
 
 TEST_F(VMMeetingMenuMgrTest, AViewOnlyUserSeesMostItemsDisabledOrHidden)
 {
-    helper->viewOnly = true;
+    confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true);
     const std::string audioTitle = title(Item::MuteAudio);
     EXPECT_FALSE(enabled(Item::MuteAudio));
     EXPECT_EQ(title(Item::MuteAudio), audioTitle) << "the title stays as it was";
@@ -78,8 +80,7 @@ TEST_F(VMMeetingMenuMgrTest, AViewOnlyUserSeesMostItemsDisabledOrHidden)
 
 TEST_F(VMMeetingMenuMgrTest, InTheWaitingRoomOnlyFourItemsStayUsable)
 {
-    confApp().confContext().answers().set(&IQorConfContext::IsInSilentMode, true);
-    uiMgr->audio->joined = true;
+    waitingRoom(true);
     for (int index = 0; index < Item::ItemCount; ++index) {
         const auto item = static_cast<Item>(index);
         const bool usable = enabled(item) && !hidden(item);
@@ -96,34 +97,36 @@ TEST_F(VMMeetingMenuMgrTest, TheLocalRecordItemNamesTheComputerOnlyWhenTheCloudC
 {
     EXPECT_TRUE(enabled(Item::LocalRecord));
     EXPECT_EQ(title(Item::LocalRecord), "Record");
-    uiMgr->record->canCMR = true;
+    confApp().record().answers().set(&IQorRecordAPI::CanStartCloudRecord, true);
     enabled(Item::LocalRecord);
     EXPECT_EQ(title(Item::LocalRecord), "Record on this Computer");
-    uiMgr->record->canStart = false;
+    confApp().confContext().answers().set(&IQorConfContext::IsLocalRecordDisabled, true);
     EXPECT_FALSE(enabled(Item::LocalRecord));
     EXPECT_TRUE(hidden(Item::LocalRecord));
 }
 
-TEST_F(VMMeetingMenuMgrTest, EnterFullScreenRecordsTheUsersChoice)
+TEST_F(VMMeetingMenuMgrTest, EnterFullScreenTakesTheWindowToFullScreenAndRecordsTheUsersChoice)
 {
+    window()->makeKeyAndOrderFront();
     enabled(Item::SwitchFullscreen);
     EXPECT_EQ(title(Item::SwitchFullscreen), "Enter Full Screen");
     menu->menuItem(Item::SwitchFullscreen)->sendAction();
+    advance(1.0);
 
-    EXPECT_EQ(journal, (Journal { "fullscreen.toggleFullScreen" }));
-    EXPECT_TRUE(uiMgr->preferences->meetingMainWindowFullscreenStatusByUser());
+    EXPECT_TRUE(main().isFullScreen());
+    EXPECT_TRUE(userChoseFullScreen());
 
-    main().windowDidEnterFullScreen();
     enabled(Item::SwitchFullscreen);
     EXPECT_EQ(title(Item::SwitchFullscreen), "Exit Full Screen");
     menu->onSwitchFullscreen();
-    EXPECT_FALSE(uiMgr->preferences->meetingMainWindowFullscreenStatusByUser());
+    advance(1.0);
+    EXPECT_FALSE(main().isFullScreen());
+    EXPECT_FALSE(userChoseFullScreen());
 }
 
 TEST_F(VMMeetingMenuMgrTest, PausingAShareLogsTheActionFirst)
 {
-    helper->sending = true;
-    uiMgr->sending = VPConfSendingSharingController::create();
+    sendShare();
     EXPECT_TRUE(enabled(Item::PauseResumeShare));
     EXPECT_EQ(title(Item::PauseResumeShare), "Pause Share");
     calls().clear();
@@ -134,10 +137,12 @@ TEST_F(VMMeetingMenuMgrTest, PausingAShareLogsTheActionFirst)
     for (const auto& call : calls().entries())
         if (call.operation == "LogClientAction" || call.operation == "PauseShare")
             asked.push_back(call.operation);
-    EXPECT_EQ(asked, (std::vector<std::string> { "LogClientAction", "PauseShare" })) << "the real sending controller pauses after the log";
-    EXPECT_TRUE(uiMgr->sending->isSharingPaused());
+    EXPECT_EQ(asked, (std::vector<std::string> { "LogClientAction", "PauseShare" })) << "the sending controller pauses after the log";
+    EXPECT_TRUE(managers::sharingSendingController()->isSharingPaused());
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::LogClientAction).arguments,
               std::tuple(Qor::CStringT<char>("FIT"), Qor::CStringT<char>("Pause Share"), Qor::CStringT<char>("")));
+    enabled(Item::PauseResumeShare);
+    EXPECT_EQ(title(Item::PauseResumeShare), "Resume Share");
 }
 
 TEST_F(VMMeetingMenuMgrTest, AnItemOfAnotherMenuIsEnabled)

@@ -3,9 +3,12 @@
 // size the video area gives the speaker and share views.
 #include <gtest/gtest.h>
 
-#include "confui/test/MainWindowStandIns.h"
 #include "base/NotificationCenter.h"
+#include "meetingwindow/VMSplitViewOnMainViewController.h"
+#include "meetingwindow/VPConfVideoMainViewController.h"
+#include "meetingwindow/tests/MeetingWindowTestSupport.h"
 #include "meetingwindow/window/VMSplitView.h"
+#include "video/VPConfVideoActiveFrameViewController.h"
 #include "ui/Color.h"
 #include "ui/GraphicsContext.h"
 #include "ui/test/UITest.h"
@@ -16,19 +19,24 @@ namespace {
 using ui::Rect;
 using ui::Size;
 
-class VMSplitViewOnMainViewControllerTest : public MeetingTest, public MainWindowScene {
+// A split view controller made as the meeting window makes it, beside the
+// module's own meeting window.
+class VMSplitViewOnMainViewControllerTest : public MeetingWindowTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
+        MeetingWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
         controller = VMSplitViewOnMainViewController::create();
         controller->initUI();
         split = controller->splitView();
     }
     void TearDown() override
     {
-        controller->cleanUp();
-        MeetingTest::TearDown();
+        if (controller)
+            controller->cleanUp();
+        MeetingWindowTest::TearDown();
     }
 
     // Lays the panes out for a split view of `width` that was `oldWidth` wide,
@@ -132,7 +140,7 @@ TEST_F(VMSplitViewOnMainViewControllerTest, MovingTheMouseOverTheDividerSetsHove
 
 TEST_F(VMSplitViewOnMainViewControllerTest, WithTheToolbarHiddenAndNoAnnotationTheDividerIsPlainBlack)
 {
-    main().initUI();
+    makeReady();
     const Rect divider(800, 0, 6, 90);
     struct Case {
         bool toolbarHidden;
@@ -140,7 +148,7 @@ TEST_F(VMSplitViewOnMainViewControllerTest, WithTheToolbarHiddenAndNoAnnotationT
         double firstAlpha;
     };
     for (const Case c : { Case { true, 1, 1.0 }, Case { false, 3, 1.0 } }) {
-        factory->toolbar->hidden = c.toolbarHidden;
+        toolbarHidden(c.toolbarHidden);
         ui::GraphicsContext context;
         {
             ui::GraphicsContext::CurrentScope scope(&context);
@@ -159,41 +167,76 @@ TEST_F(VMSplitViewOnMainViewControllerTest, WithTheToolbarHiddenAndNoAnnotationT
 
 // The video area ----------------------------------------------------------------------------------------
 
-TEST_F(VMSplitViewOnMainViewControllerTest, TheVideoAreaResizesTheVideosOnlyWhenTheThumbnailStripComesOrGoes)
-{
-    main().initUI();
-    auto area = main().mainViewController();
-    struct Step {
-        bool thumbnails;
-        Journal calls;
-    };
-    const Step steps[] = {
-        { false, { "active.adjustVideoSize:YES", "sharing.adjustSharingViewSize:YES", "thumbnails.updateVideoListStatus" } },
-        { false, {} },
-        { true, { "active.adjustVideoSize:NO", "sharing.adjustSharingViewSize:NO", "thumbnails.updateVideoListStatus" } },
-        { true, {} },
-    };
-    for (const Step& step : steps) {
-        helper->thumbnails = step.thumbnails;
-        journal.clear();
-        area->updateMainViewContents();
-        EXPECT_EQ(journal, step.calls);
+// The speaker view put out of its place by hand shows whether the video
+// area had the views sized again.
+class MeetingVideoAreaTest : public MeetingWindowTest {
+protected:
+    void SetUp() override
+    {
+        MeetingWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        makeReady();
+        area = main().mainViewController();
+        speaker = main().activeVideoController();
     }
+    ui::ViewRef speakerView() const { return speaker->view(); }
+    void displaceSpeaker() { speakerView()->setFrame(displaced()); }
+    bool speakerSizedAgain() const { return speakerView()->frame() != displaced(); }
+    static Rect displaced() { return Rect(3, 3, 10, 10); }
+    static bool stripShowable() { return helper().canShowThumbnailVideoList(); }
+
+    std::shared_ptr<VPConfVideoMainViewController> area;
+    std::shared_ptr<VPConfVideoActiveFrameViewController> speaker;
+};
+
+TEST_F(MeetingVideoAreaTest, TheVideoAreaResizesTheVideosOnlyWhenTheThumbnailStripComesOrGoes)
+{
+    using Size = VPConfVideoMainViewController;
+    ASSERT_FALSE(stripShowable()) << "alone in the meeting";
+    area->updateMainViewContents();
+    EXPECT_EQ(area->isFullSizeVideo(), Size::FullWindow);
+    displaceSpeaker();
+    area->updateMainViewContents();
+    EXPECT_FALSE(speakerSizedAgain()) << "the strip did not come: nothing resized";
+
+    othersSendVideo(1);
+    ASSERT_TRUE(stripShowable());
+    displaceSpeaker();
+    area->updateMainViewContents();
+    EXPECT_TRUE(speakerSizedAgain()) << "the strip came: the speaker view leaves room for it";
+    EXPECT_EQ(area->isFullSizeVideo(), Size::LeavesRoomForThumbnails);
+    displaceSpeaker();
+    area->updateMainViewContents();
+    EXPECT_FALSE(speakerSizedAgain()) << "the strip stays: nothing resized";
+
+    ASSERT_TRUE(sim::SimMeetingRoster::participantLeaves(layer(), kMe + 1));
+    advance(1.0);
+    ASSERT_FALSE(stripShowable());
+    EXPECT_EQ(area->isFullSizeVideo(), Size::FullWindow);
+    EXPECT_TRUE(speakerSizedAgain()) << "the strip went: the speaker view takes the whole area";
+    EXPECT_EQ(speakerView()->frame().size, speaker->getActiveViewRect().size);
 }
 
-TEST_F(VMSplitViewOnMainViewControllerTest, AUserLeavingUpdatesTheVideoArea)
+TEST_F(MeetingVideoAreaTest, AUserLeavingUpdatesTheVideoArea)
 {
-    main().initUI();
-    journal.clear();
-    base::NotificationCenter::defaultCenter()->post("Noti_User_Left");
-    EXPECT_EQ(linesStartingWith("active."), (Journal { "active.adjustVideoSize:YES" }));
-    EXPECT_EQ(main().mainViewController()->isFullSizeVideo(), VPConfVideoMainViewController::FullWindow);
-
-    auto area = main().mainViewController();
-    area->cleanUp();
-    journal.clear();
+    using Size = VPConfVideoMainViewController;
+    othersSendVideo(1);
     base::NotificationCenter::defaultCenter()->post("Noti_MainWindow_Layout_Changed");
-    EXPECT_TRUE(journal.empty()) << "no longer observed";
+    ASSERT_EQ(area->isFullSizeVideo(), Size::LeavesRoomForThumbnails);
+    displaceSpeaker();
+    confApp().removeUser(kMe + 1);
+    base::NotificationCenter::defaultCenter()->post("Noti_User_Left");
+    EXPECT_EQ(area->isFullSizeVideo(), Size::FullWindow);
+    EXPECT_TRUE(speakerSizedAgain());
+
+    // The main view's video manager and its camera helper go with it.
+    allowMissingManager("confVideoMgr");
+    allowMissingManager("cameraRemoteController");
+    area->cleanUp();
+    othersSendVideo(1);
+    base::NotificationCenter::defaultCenter()->post("Noti_MainWindow_Layout_Changed");
+    EXPECT_EQ(area->isFullSizeVideo(), Size::FullWindow) << "no longer observed";
 }
 
 } // namespace

@@ -7,10 +7,14 @@
 
 #include "business/IQorConfMgrAPI.h"
 #include "confui/test/AlertsOnScreen.h"
-#include "confui/test/MainWindowStandIns.h"
 #include "confui/test/ModuleLoader.h"
+#include "core/VPConfHelper.h"
+#include "meetingwindow/tests/MeetingWindowTestSupport.h"
 #include "meetingwindow/window/VPConfMainWindowDelegate.h"
+#include "sharing/VMShareMgr.h"
 #include "ui/Button.h"
+#include "ui/SystemInfo.h"
+#include "video/VPConfVideoActiveFrameViewController.h"
 
 namespace confui::test {
 namespace {
@@ -18,19 +22,28 @@ namespace {
 using ui::Rect;
 using ui::Size;
 
-class VPConfMainWindowTest : public MeetingTest, public MainWindowScene {
-protected:
-    VPConfMainWindowTest() { moduleAlertsAndLoader = true; }
+// The meeting's query helper always answers that the system's full-screen
+// mode is used; the window's own full-screen mode is still built, and only
+// a helper that answers otherwise reaches it.
+struct OwnFullScreenModeHelper final : VPConfHelper {
+    bool useOwnFullScreenMode() const override { return true; }
+};
 
-    std::shared_ptr<VPConfMainWindow> window()
+class VPConfMainWindowTest : public MeetingWindowTest {
+protected:
+    static ui::ButtonRef minimiseButton() { return window()->standardWindowButton(ui::WindowButton::Miniaturize); }
+    static ui::ButtonRef greenButton() { return window()->standardWindowButton(ui::WindowButton::Zoom); }
+    static void systemMinorVersion(int minor) { ui::SystemInfo::shared()->setOperatingSystemVersion({ 10, minor, 0 }); }
+    // A window built while the query helper answers `ownFullScreen`.
+    static std::shared_ptr<VPConfMainWindow> buildWindow(bool ownFullScreen)
     {
-        if (!main().mainWindow())
-            main().initUI();
-        return main().mainWindow();
+        if (ownFullScreen)
+            VPConfHelper::setSharedInstance(std::make_shared<OwnFullScreenModeHelper>());
+        auto built = VPConfMainWindow::initWindow();
+        if (ownFullScreen)
+            VPConfHelper::setSharedInstance(nullptr);
+        return built;
     }
-    ui::ButtonRef minimiseButton() { return window()->standardWindowButton(ui::WindowButton::Miniaturize); }
-    ui::ButtonRef greenButton() { return window()->standardWindowButton(ui::WindowButton::Zoom); }
-    bool userChoseFullScreen() const { return uiMgr->preferences->meetingMainWindowFullscreenStatusByUser(); }
 };
 
 TEST_F(VPConfMainWindowTest, CollectionBehaviourFollowsTheSystemVersionAndTheOwnFullScreenMode)
@@ -44,9 +57,8 @@ TEST_F(VPConfMainWindowTest, CollectionBehaviourFollowsTheSystemVersionAndTheOwn
         { 6, false, 0 }, { 7, false, 128 }, { 11, false, 128 }, { 10, true, 128 }, { 11, true, 128 + 4096 },
     };
     for (const Case& c : cases) {
-        helper->minorVersion = c.minor;
-        helper->ownFullScreen = c.ownFullScreen;
-        auto built = VPConfMainWindow::initWindow();
+        systemMinorVersion(c.minor);
+        auto built = buildWindow(c.ownFullScreen);
         EXPECT_EQ(built->collectionBehavior(), c.behaviour) << c.minor << " " << c.ownFullScreen;
         EXPECT_EQ(built->delegate(), built->wndDelegate());
         EXPECT_EQ(built->wndDelegate()->selfWindow(), built);
@@ -69,7 +81,7 @@ TEST_F(VPConfMainWindowTest, TheFirstRunFrameIsTakenRelativeToTheWindowsPresentH
 
 TEST_F(VPConfMainWindowTest, MinimiseEntersMinimalVideoOnceTheMeetingIsReady)
 {
-    window()->onConfReady();
+    makeReady();
     EXPECT_EQ(minimiseButton()->action(), "onMinimizedButtonClicked:");
     minimiseButton()->performClick();
     EXPECT_TRUE(main().isMinimalVideoMode());
@@ -78,9 +90,10 @@ TEST_F(VPConfMainWindowTest, MinimiseEntersMinimalVideoOnceTheMeetingIsReady)
 
 TEST_F(VPConfMainWindowTest, MinimiseInTheWaitingRoomMinimisesAsUsual)
 {
+    makeReady();
+    waitingRoom(true);
+    ASSERT_TRUE(managers::uiMgr()->isInSilentMode());
     window()->makeKeyAndOrderFront();
-    window()->onConfReady();
-    uiMgr->inSilentMode = true;
     minimiseButton()->performClick();
     EXPECT_TRUE(window()->isMiniaturized());
     EXPECT_FALSE(main().isMinimalVideoMode());
@@ -88,14 +101,11 @@ TEST_F(VPConfMainWindowTest, MinimiseInTheWaitingRoomMinimisesAsUsual)
 
 TEST_F(VPConfMainWindowTest, MinimiseWithTheSecondWindowShowingMinimisesUnlessSharing)
 {
+    makeReadyOnTwoScreens();
+    ASSERT_TRUE(managers::auxWindow()->isVisible());
     window()->makeKeyAndOrderFront();
-    window()->onConfReady();
-    uiMgr->dualMode = true;
-    uiMgr->aux = std::shared_ptr<WindowTestAuxUIMgr>(new WindowTestAuxUIMgr());
-    uiMgr->aux->window = makeWindow(Rect(0, 0, 400, 300));
-    uiMgr->aux->window->orderFront();
 
-    helper->sending = true;
+    sendShare();
     minimiseButton()->performClick();
     const auto shown = alertsOnScreen();
     ASSERT_EQ(shown.size(), 1u);
@@ -106,7 +116,7 @@ TEST_F(VPConfMainWindowTest, MinimiseWithTheSecondWindowShowingMinimisesUnlessSh
     EXPECT_FALSE(window()->isMiniaturized());
     dismissAlertsOnScreen();
 
-    helper->sending = false;
+    confApp().share().setShareStatus(0);
     minimiseButton()->performClick();
     EXPECT_TRUE(window()->isMiniaturized());
     EXPECT_FALSE(main().isMinimalVideoMode());
@@ -121,35 +131,43 @@ TEST_F(VPConfMainWindowTest, RedirectingTheMinimiseButtonTwiceKeepsTheFirstSaved
     EXPECT_EQ(minimiseButton()->action(), "onMinimizedButtonClicked:");
 }
 
-TEST_F(VPConfMainWindowTest, TheGreenButtonRecordsTheUsersChoiceEachTime)
+TEST_F(VPConfMainWindowTest, TheGreenButtonTakenOverTogglesFullScreenAndRecordsTheUsersChoiceEachTime)
 {
-    helper->ownFullScreen = true;
-    uiMgr->confReady = true;
+    makeReady();
+    window()->makeKeyAndOrderFront();
+    window()->redirectFullscreenButtonAction();
     ASSERT_EQ(greenButton()->action(), "onFullscreenClicked:");
 
     greenButton()->performClick();
+    advance(1.0);
     EXPECT_TRUE(userChoseFullScreen());
-    EXPECT_EQ(linesStartingWith("fullscreen."), (Journal { "fullscreen.toggleFullScreen" }));
-    main().windowDidEnterFullScreen();
+    EXPECT_TRUE(main().isFullScreen());
 
     greenButton()->performClick();
+    advance(1.0);
     EXPECT_FALSE(userChoseFullScreen());
+    EXPECT_FALSE(main().isFullScreen());
 }
 
 // The choice is "not full screen" whether or not the window was in full
 // screen when Escape was pressed.
 TEST_F(VPConfMainWindowTest, EscapeLeavesFullScreenAndRecordsNo)
 {
-    uiMgr->confReady = true;
+    makeReady();
+    window()->makeKeyAndOrderFront();
+    auto share = managers::shareMgr();
     for (bool fullScreen : { true, false }) {
         SCOPED_TRACE(fullScreen);
-        uiMgr->preferences->setMeetingMainWindowFullscreenStatusByUser(true);
-        main().setIsFullScreen(fullScreen);
-        journal.clear();
+        if (fullScreen)
+            enterFullScreen();
+        managers::userMeetingPreferences()->setMeetingMainWindowFullscreenStatusByUser(true);
+        share->setIsManualExitFullscreen(false);
         window()->cancelOperation();
+        advance(1.0);
         EXPECT_FALSE(userChoseFullScreen());
-        EXPECT_EQ(linesStartingWith("share."), (Journal { "share.setIsManualExitFullscreen:YES" }));
-        EXPECT_EQ(linesStartingWith("fullscreen.").size(), fullScreen ? 1u : 0u);
+        EXPECT_TRUE(share->isManualExitFullscreen());
+        EXPECT_FALSE(main().isFullScreen());
+        EXPECT_FALSE(window()->isFullScreen());
     }
 }
 
@@ -157,30 +175,35 @@ TEST_F(VPConfMainWindowTest, EscapeLeavesFullScreenAndRecordsNo)
 
 TEST_F(VPConfMainWindowTest, ClosingAsksFirstUntilTheMeetingMayBeLeft)
 {
+    makeReady();
     auto delegate = window()->wndDelegate();
     EXPECT_FALSE(delegate->windowShouldClose(*window()));
     EXPECT_TRUE(leaveConfirmShowing()) << "the loader asks";
     closeLeaveConfirm();
 
-    uiMgr->breakout = makeRecorder<InBreakoutRoom>(journal, "breakout");
-    EXPECT_FALSE(delegate->windowShouldClose(*window()));
-    EXPECT_TRUE(uiMgr->moduleAlerts->leaveBOShowing()) << "in a breakout room the alert manager asks";
-    EXPECT_FALSE(leaveConfirmShowing()) << "and the loader does not";
-    uiMgr->moduleAlerts->leaveBO->window()->orderOut();
-    uiMgr->breakout = nullptr;
-
     // The user leaves through the loader's confirmation.
     EXPECT_FALSE(delegate->windowShouldClose(*window()));
     const size_t commands = calls().count(&IQorConfMgrAPI::HandleConfCmd);
-    ASSERT_TRUE(leaveThroughTheConfirmation());
+    ASSERT_TRUE(leaveThroughLeaveConfirm());
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleConfCmd), commands + 1) << "the meeting is left";
     EXPECT_TRUE(delegate->windowShouldClose(*window())) << "now the window may close";
     EXPECT_FALSE(leaveConfirmShowing()) << "without asking again";
 }
 
+TEST_F(VPConfMainWindowTest, ClosingInABreakoutRoomAsksThroughTheLeaveBreakoutWindow)
+{
+    auto alerts = joinBreakoutRoom();
+    makeReady();
+    auto delegate = window()->wndDelegate();
+    EXPECT_FALSE(delegate->windowShouldClose(*window()));
+    EXPECT_TRUE(alerts->leaveBOShowing()) << "in a breakout room the alert manager asks";
+    EXPECT_FALSE(leaveConfirmShowing()) << "and the loader does not";
+}
+
 TEST_F(VPConfMainWindowTest, AResizeRaisesEachDimensionAloneToTheLayoutMinimum)
 {
-    const Size minimum = ui->layoutMgr()->getMainWindowMinSize(window());
+    makeReady();
+    const Size minimum = layout().getMainWindowMinSize(window());
     auto delegate = window()->wndDelegate();
     struct Case {
         Size proposed;
@@ -209,15 +232,22 @@ TEST_F(VPConfMainWindowTest, AFullScreenContentSizeThatIsNoNumberBecomesTheScree
     EXPECT_EQ(delegate->willUseFullScreenContentSize(*window(), Size(1000, nan)), Size(1440, 900));
 }
 
-TEST_F(VPConfMainWindowTest, TheOwnFullScreenModeChangesStyleAndFrameWithoutReachingTheManagers)
+// The speaker view, taken out of its place and off the window's autoresizing,
+// shows whether a resize reached the meeting's controllers: they lay it out
+// again.
+TEST_F(VPConfMainWindowTest, TheOwnFullScreenModeChangesStyleAndFrameWithoutRelayingOutTheMeeting)
 {
+    makeReady();
     window()->makeKeyAndOrderFront();
-    journal.clear();
+    auto speaker = main().activeVideoController()->view();
+    const Rect displaced(3, 3, 10, 10);
+    speaker->setAutoresizingMask(0);
+    speaker->setFrame(displaced);
+
     window()->updateWindow2Fullscreen();
     EXPECT_EQ(window()->styleMask(), 0u);
     EXPECT_EQ(window()->frame(), window()->screen()->frame());
-    const Journal active = linesStartingWith("active.");
-    EXPECT_EQ(std::count(active.begin(), active.end(), "active.windowDidResize"), 0) << "no resize reached the controllers";
+    EXPECT_EQ(speaker->frame(), displaced) << "no resize reached the controllers";
     EXPECT_TRUE(window()->wndDelegate()->shouldRelayoutOnResize());
 
     window()->updateWindow2NormalWithTitle(std::nullopt, Rect(100, 100, 900, 700));
@@ -225,6 +255,10 @@ TEST_F(VPConfMainWindowTest, TheOwnFullScreenModeChangesStyleAndFrameWithoutReac
     EXPECT_EQ(window()->title(), "");
     EXPECT_EQ(window()->frame(), Rect(100, 100, 900, 700));
     EXPECT_EQ(minimiseButton()->action(), "onMinimizedButtonClicked:");
+    EXPECT_EQ(speaker->frame(), displaced);
+
+    window()->setFrame(Rect(120, 120, 1000, 700), true);
+    EXPECT_NE(speaker->frame(), displaced) << "an ordinary resize lays the meeting out";
 }
 
 } // namespace

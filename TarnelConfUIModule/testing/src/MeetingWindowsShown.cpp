@@ -6,9 +6,11 @@
 #include "audio/captions/VPCCOptionWindow.h"
 #include "audio/joinaudio/VMAudioInfoWindowController.h"
 #include "core/MeetingManagers.h"
+#include "video/VMConfMinimalVideoMgr.h"
 #include "video/VMConfWallViewController.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
 #include "video/gallery/VMConfWallView.h"
+#include "video/minimal/VMConfMinimalVideoWindow.h"
 #include "video/render/VPConfVideoActiveFrameView.h"
 
 namespace confui::test {
@@ -37,6 +39,13 @@ bool isGalleryStopped(const VMConfWallViewController& gallery)
 {
     auto view = gallery.wallView();
     return !view || view->isWallModeStopped();
+}
+
+bool minimalVideoWindowShows()
+{
+    auto minimal = managers::minimalVideoMgr();
+    auto window = minimal ? minimal->minimalWindow() : nullptr;
+    return window && window->isVisible();
 }
 
 } // namespace confui::test

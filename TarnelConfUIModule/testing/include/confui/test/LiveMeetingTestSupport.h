@@ -18,6 +18,7 @@
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
+#include "sharing/VPConfSendingSharingController.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimMeetingRoster.h"
 #include "sim/SimShare.h"
@@ -135,6 +136,22 @@ protected:
     }
     // The conference says that the local user's share is being sent.
     void sendShare() { confApp().share().setShareStatus(2); }
+    // The user shares the first screen through the meeting's sending
+    // controller, and the conference says the share is being sent.
+    void sendScreenShare()
+    {
+        managers::sharingSendingController()->startShareWithWindowID(0, ui::Screen::screens().front()->displayId(), 2, false);
+        sendShare();
+        confApp().share().eventSink()->OnStartSendShare();
+        advance(1.0);
+    }
+    // The conference says that the local user's share stopped.
+    void stopScreenShare()
+    {
+        confApp().share().setShareStatus(0);
+        confApp().share().eventSink()->OnStopSendShare();
+        advance(1.0);
+    }
 };
 
 } // namespace confui::test

@@ -25,5 +25,7 @@ ui::ViewRef galleryView(const VMConfWallViewController& gallery);
 // Whether a gallery controller's view has its tiles' videos stopped (true
 // without a view).
 bool isGalleryStopped(const VMConfWallViewController& gallery);
+// Whether the meeting's minimal video window is on screen.
+bool minimalVideoWindowShows();
 
 } // namespace confui::test
