@@ -1,7 +1,9 @@
 #pragma once
 
+#include "base/RunLoop.h"
 #include "core/VPConfUILoader.h"
 #include "dialogs/VPLeaveConfConfirmWindowController.h"
+#include "ui/Button.h"
 #include "ui/Window.h"
 
 namespace confui::test {
@@ -23,5 +25,16 @@ inline void closeLeaveConfirm()
 }
 // Whether the loader shows the leave confirmation.
 inline bool leaveConfirmShowing() { return VPConfUILoader::sharedInstance()->isLeaveConfirmWindowVisible(); }
+// The user clicks Leave in the loader's leave confirmation, and the loader
+// carries the leave out a moment later; whether the confirmation showed.
+inline bool leaveThroughTheLoadersConfirmation()
+{
+    auto* leave = VPConfUILoader::leaveConfirmController();
+    if (!leave || !leave->window() || !leave->window()->isVisible())
+        return false;
+    leave->leaveButton()->performClick();
+    base::RunLoop::main()->advance(0.5);
+    return true;
+}
 
 } // namespace confui::test
