@@ -11,6 +11,8 @@
 #include "meetingwindow/VPConfMainWindow.h"
 #include "meetingwindow/VPConfVideoMainViewController.h"
 #include "meetingwindow/sidepanel/VMSidePanelDraggingView.h"
+#include "sim/SimMeetingRoster.h"
+#include "video/VPConfVideoThumbnailViewBarController.h"
 #include "ui/Cursor.h"
 #include "ui/Event.h"
 #include "ui/Screen.h"
@@ -93,12 +95,20 @@ TEST_F(VMMainUIMgrSidePanelTest, AWindowMovedWhileThePanelShowedOnlyNarrows)
     }
 }
 
+// With another participant on video the strip of videos shows in the window.
 TEST_F(VMMainUIMgrSidePanelTest, AFrameThatCannotGrowStillMakesRoomForThePanel)
 {
+    ASSERT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), kLocalUserId + 1, "Rita Recorder", true, false));
+    ASSERT_TRUE(sim::SimMeetingRoster::participantVideo(layer(), kLocalUserId + 1, true));
+    base::RunLoop::main()->advance(1.0);
+    auto strip = managers::thumbnailController();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->isThumbVideoOnMainWindow());
     place(Rect(0, 100, 1440, 600));
     main().showSidePanel();
     EXPECT_EQ(window().frame(), Rect(0, 100, 1440, 600));
     EXPECT_EQ(mainViewWidth(), contentWidth() - 320) << "the video area narrows for the panel";
+    EXPECT_LE(strip->getThumbViewCurrentRect().maxX(), contentWidth() - 320) << "and the strip in it";
     main().hideSidePanel();
     EXPECT_EQ(mainViewWidth(), contentWidth());
 }
