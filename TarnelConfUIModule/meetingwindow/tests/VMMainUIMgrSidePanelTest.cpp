@@ -167,6 +167,10 @@ protected:
         SidePanelWindowTest::SetUp();
         if (HasFatalFailure())
             return;
+        // Another participant on video: the strip of videos shows in the window.
+        ASSERT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), kLocalUserId + 1, "Rita Recorder", true, false));
+        ASSERT_TRUE(sim::SimMeetingRoster::participantVideo(layer(), kLocalUserId + 1, true));
+        base::RunLoop::main()->advance(1.0);
         window().setFrame(Rect(100, 100, 800, 600), true);
         main().showSidePanel();
         panelFrame = panelView()->frame();
@@ -235,6 +239,7 @@ TEST_F(VMMainUIMgrSidePanelDragTest, DraggingMovesOnlyTheIndicatorWithinTheLimit
     EXPECT_EQ(panelView()->frame(), released);
     EXPECT_FALSE(dragging()->superview());
     EXPECT_EQ(mainViewWidth(), contentWidth - 360) << "the meeting relaid out for the wider panel";
+    EXPECT_LE(managers::thumbnailController()->getThumbViewCurrentRect().maxX(), contentWidth - 360) << "the strip too";
     EXPECT_EQ(window().frame(), windowFrame);
 
     send(ui::EventType::LeftMouseDragged, 0);
