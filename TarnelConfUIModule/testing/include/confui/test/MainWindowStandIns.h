@@ -23,6 +23,7 @@
 #include "confui/test/MainUIFactoryStandIn.h"
 #include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/MeetingTest.h"
+#include "confui/test/ModuleLoader.h"
 #include "confui/test/ShownAlerts.h"
 #include "confui/test/UIMgrStandIn.h"
 #include "core/VMTimer.h"
@@ -824,15 +825,7 @@ public:
     // With the module's own loader: the user clicks Leave in the loader's
     // leave confirmation, and the loader carries the leave out a moment
     // later; whether the confirmation showed.
-    static bool leaveThroughTheConfirmation()
-    {
-        auto* leave = VPConfUILoader::leaveConfirmController();
-        if (!leave || !leave->window() || !leave->window()->isVisible())
-            return false;
-        leave->leaveButton()->performClick();
-        base::RunLoop::main()->advance(0.5);
-        return true;
-    }
+    static bool leaveThroughTheConfirmation() { return leaveThroughTheLoadersConfirmation(); }
     // The journal's lines that start with `prefix`, in order.
     Journal linesStartingWith(const std::string& prefix) const
     {
