@@ -324,7 +324,7 @@ TEST_F(VMAuxUIMgrTest, SendingShowsTheSpeakerAloneAndTheGalleryWithOthersUnlessT
     }
 }
 
-TEST_F(VMAuxUIMgrTest, AParticipantStartingVideoSwitchesToTheGalleryAndTheUsersSwitchRecordsTheChoice)
+TEST_F(VMAuxUIMgrTest, AParticipantStartingVideoSwitchesToTheGalleryAndTheUsersSwitchRecordsTheChoiceUntilOwnWindowsAreShared)
 {
     sendShare();
     aux->updateVideosUI4SendingSharing();

@@ -68,7 +68,7 @@ protected:
     std::shared_ptr<VMConfStyleHelper> styleHelper;
 };
 
-TEST_F(VMMeetingDisplayStylesTest, OneMonitorEntersFullScreenATenthOfASecondAfterReady)
+TEST_F(VMMeetingDisplayStylesTest, WithFullScreenAtStartOneMonitorEntersItATenthOfASecondAfterReady)
 {
     autoFullScreenSetting();
     readyWithoutWaiting();
@@ -80,7 +80,7 @@ TEST_F(VMMeetingDisplayStylesTest, OneMonitorEntersFullScreenATenthOfASecondAfte
     EXPECT_FALSE(preferences().meetingMainWindowFullscreenStatusByUser()) << "not the user's choice";
 }
 
-TEST_F(VMMeetingDisplayStylesTest, OneMonitorStaysWindowedInTheWaitingRoom)
+TEST_F(VMMeetingDisplayStylesTest, WithFullScreenAtStartOneMonitorStaysWindowedInTheWaitingRoom)
 {
     autoFullScreenSetting();
     confApp().confContext().answers().set(&IQorConfContext::IsInSilentMode, true);
@@ -89,7 +89,7 @@ TEST_F(VMMeetingDisplayStylesTest, OneMonitorStaysWindowedInTheWaitingRoom)
     EXPECT_FALSE(main().isFullScreen());
 }
 
-TEST_F(VMMeetingDisplayStylesTest, TwoMonitorsToggleBothWindowsAtOnceAndRecordTheChoice)
+TEST_F(VMMeetingDisplayStylesTest, WithFullScreenAtStartTwoMonitorsToggleBothWindowsAtOnceAndRecordTheChoice)
 {
     autoFullScreenSetting();
     makeReadyOnTwoScreens();
