@@ -346,6 +346,8 @@ TEST_F(VMAuxUIMgrTest, AParticipantStartingVideoSwitchesToTheGalleryAndTheUsersS
     EXPECT_FALSE(aux->isPreferedActiveView());
     EXPECT_TRUE(aux->isInWallVideo4SendingSharing());
 
+    aux->switchWallViewMode();
+    ASSERT_TRUE(aux->isPreferedActiveView()) << "the user chose the speaker";
     confApp().confContext().answers().set(&IQorConfContext::IsShareVelaWindowsAllowed, true);
     helper().setSettingBoolValueForKey("VelaEnableShareVelaWindows", true);
     shareScreen(0);
