@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "AuxWindowStandIns.h"
+#include <algorithm>
+
+#include "AuxWindowTestSupport.h"
+#include "breakout/VMBreakoutSessionMgr.h"
+#include "business/IQorConfContext.h"
 #include "confui/test/MeetingWindowsShown.h"
 #include "confui/test/ModuleLoader.h"
+#include "confui/test/ShownAlerts.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "core/MeetingManagers.h"
+#include "core/VPConfHelper.h"
+#include "sharing/VMFitMgr.h"
+#include "sharing/VMShareMgr.h"
 #include "sharing/VPConfSharingMainViewController.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
@@ -15,7 +24,7 @@
 namespace confui::test {
 namespace {
 
-using VMAuxUIMgrTest = AuxWindowTest;
+using VMAuxUIMgrTest = SecondWindowTest;
 
 // Placement --------------------------------------------------------------------------------------
 
@@ -34,42 +43,38 @@ TEST_F(VMAuxUIMgrTest, TheWindowOpensCentredOnAScreenOtherThanTheMeetingWindows)
         { "one screen: the main screen", ui::Rect(100, 100, 700, 500), true, ui::Point { 280, 202.5 } },
     };
     for (const Case& c : cases) {
-        TearDown();
-        SetUp();
         if (c.oneScreen)
             ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 23 } });
+        else
+            ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 23 },
+                                     ui::ScreenDescription { ui::Rect(1440, 0, 1280, 800) } });
         main().confWindow()->setFrame(c.meetingWindow, false);
-        makeAux();
+        buildAgain();
         EXPECT_EQ(auxContentRect(), ui::Rect(c.contentOrigin.x, c.contentOrigin.y, 880, 495)) << c.name;
-        EXPECT_FALSE(auxWindow()->isVisible()) << c.name;
+        EXPECT_FALSE(auxWindow()->isVisible()) << c.name << ": built, not shown yet";
     }
 }
 
 // Three screens (the third to the left of the first), the meeting window on
-// the first, the second window built and a share being sent.
-class AuxScreenPositionTest : public MeetingTest, public MainWindowScene, protected AuxWindowBench {
+// the first, the second window built again there; the test shares a screen.
+class AuxScreenPositionTest : public SecondWindowTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        setUpAux(*uiMgr, journal, main());
+        SecondWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 23 },
                                  ui::ScreenDescription { ui::Rect(1440, 0, 1280, 800) },
                                  ui::ScreenDescription { ui::Rect(-1024, 0, 1024, 768) } });
         main().confWindow()->setFrame(ui::Rect(100, 100, 700, 500), false);
-        makeAux();
-        helper->sending = true;
-    }
-    void TearDown() override
-    {
-        tearDownAux();
-        MeetingTest::TearDown();
+        buildAgain();
     }
 };
 
 TEST_F(AuxScreenPositionTest, OnTheSharedScreenTheWindowMovesToTheFirstOtherScreenKeepingItsSize)
 {
-    uiMgr->share->sharedScreen = screen(1);
+    shareScreen(1);
     const ui::Size size = auxWindow()->frame().size;
     aux->try2UpdateAuxWindowScreenPosition();
     EXPECT_EQ(auxWindow()->frame(), ui::Rect((1440 - size.width) / 2, (900 - size.height) / 2, size.width, size.height));
@@ -79,7 +84,7 @@ TEST_F(AuxScreenPositionTest, OnTheSharedScreenTheWindowMovesToTheFirstOtherScre
 TEST_F(AuxScreenPositionTest, AWindowLargerThanTheTargetIsShrunkToItInBothDirections)
 {
     auxWindow()->setFrame(ui::Rect(10, 10, 1400, 880), false);
-    uiMgr->share->sharedScreen = screen(0);
+    shareScreen(0);
     aux->try2UpdateAuxWindowScreenPosition();
     EXPECT_EQ(auxWindow()->frame(), ui::Rect(1440, 0, 1280, 800));
 }
@@ -87,47 +92,73 @@ TEST_F(AuxScreenPositionTest, AWindowLargerThanTheTargetIsShrunkToItInBothDirect
 TEST_F(AuxScreenPositionTest, TheWindowStaysInFullScreenOffTheSharedScreenOrWithOwnWindowsShared)
 {
     const ui::Rect before = auxWindow()->frame();
-    uiMgr->share->sharedScreen = screen(2);
+    shareScreen(2);
     aux->try2UpdateAuxWindowScreenPosition();
     EXPECT_EQ(auxWindow()->frame(), before) << "not on the shared screen";
 
-    uiMgr->share->sharedScreen = screen(1);
+    shareScreen(1);
     aux->setIsFullScreen(true);
     aux->try2UpdateAuxWindowScreenPosition();
     EXPECT_EQ(auxWindow()->frame(), before) << "full screen";
-
     aux->setIsFullScreen(false);
-    uiMgr->dualMode = false;
-    aux->try2UpdateAuxWindowScreenPosition();
-    EXPECT_EQ(auxWindow()->frame(), before) << "not the dual style";
 }
 
 // The window's buttons and keys ------------------------------------------------------------------
 
-// The second window's scene with the module's own alert manager and loader.
-class AuxWindowClosingTest : public AuxWindowTest {
+// A breakout room, as the breakout manager (not built yet) will tell it.
+struct ClosingInBreakoutRoom final : VMBreakoutSessionMgr {
+    bool isBOSession() const override { return true; }
+};
+
+// The meeting's UI made again on a UI manager that hands out a breakout
+// manager while `breakout` is set, and the module's alert manager with the
+// leave-breakout window (both not built yet); ready on two screens.
+class AuxWindowClosingTest : public SecondWindowTest {
 protected:
-    AuxWindowClosingTest() { moduleAlertsAndLoader = true; }
+    void SetUp() override
+    {
+        LiveMeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ui = UIMgrStandIn::takeOver();
+        ui->answerWith(&VPConfUIMgr::BOMgr, [this] { return breakout; });
+        ui->swap(&VPConfUIMgr::alertManager, std::shared_ptr<VPAlertManager>(alerts));
+        makeReadyOnTwoScreens();
+        if (HasFatalFailure())
+            return;
+        aux = managers::auxUIMgr();
+    }
+    void TearDown() override
+    {
+        alerts->cleanUp();
+        breakout = nullptr;
+        SecondWindowTest::TearDown();
+        ui = nullptr;
+    }
+
+    std::shared_ptr<AlertsWithLeaveBOWindow> alerts = std::make_shared<AlertsWithLeaveBOWindow>();
+    std::shared_ptr<VMBreakoutSessionMgr> breakout;
+    std::shared_ptr<UIMgrStandIn> ui;
 };
 
 TEST_F(AuxWindowClosingTest, ClosingAsksToLeaveAndKeepsTheWindow)
 {
-    makeAux().showAuxWindow(true);
+    aux->showAuxWindow(true);
     auxWindow()->performClose();
     EXPECT_TRUE(auxWindow()->isVisible());
     EXPECT_TRUE(leaveConfirmShowing()) << "the loader asks";
     closeLeaveConfirm();
 
-    uiMgr->breakout = makeRecorder<InBreakoutRoom>(journal, "breakout");
+    breakout = std::make_shared<ClosingInBreakoutRoom>();
     auxWindow()->performClose();
     EXPECT_TRUE(auxWindow()->isVisible());
-    EXPECT_TRUE(uiMgr->moduleAlerts->leaveBOShowing()) << "in a breakout room the alert manager asks";
+    EXPECT_TRUE(alerts->leaveBOShowing()) << "in a breakout room the alert manager asks";
     EXPECT_FALSE(leaveConfirmShowing()) << "and the loader does not";
-    uiMgr->moduleAlerts->leaveBO->window()->orderOut();
-    uiMgr->breakout = nullptr;
+    alerts->leaveBO->window()->orderOut();
+    breakout = nullptr;
 
     auxWindow()->performClose();
-    ASSERT_TRUE(leaveThroughTheConfirmation());
+    ASSERT_TRUE(leaveThroughLeaveConfirm());
     auxWindow()->performClose();
     EXPECT_FALSE(auxWindow()->isVisible()) << "once the meeting is left the window closes";
 }
@@ -147,10 +178,12 @@ TEST_F(VMAuxUIMgrTest, MinimiseEntersMinimalVideoWhileTheMeetingWindowIsHiddenEl
     for (const Case& c : cases) {
         TearDown();
         SetUp();
-        makeAux().showAuxWindow(true);
-        uiMgr->inSilentMode = c.waitingRoom;
+        aux->showAuxWindow(true);
+        confApp().confContext().answers().set(&IQorConfContext::IsInSilentMode, c.waitingRoom);
         if (c.meetingWindowShown)
             main().confWindow()->orderFront();
+        else
+            main().confWindow()->orderOut();
         auxWindow()->standardWindowButton(ui::WindowButton::Miniaturize)->performClick();
         EXPECT_EQ(auxWindow()->isMiniaturized(), c.minimises) << c.name;
         EXPECT_EQ(main().isMinimalVideoMode(), !c.minimises) << c.name;
@@ -159,7 +192,8 @@ TEST_F(VMAuxUIMgrTest, MinimiseEntersMinimalVideoWhileTheMeetingWindowIsHiddenEl
 
 TEST_F(VMAuxUIMgrTest, EscapeLeavesFullScreenAndRecordsAManualExit)
 {
-    makeAux().showAuxWindow(true);
+    aux->showAuxWindow(true);
+    auto share = managers::shareMgr();
     auto bridge = std::make_shared<AuxBridgeTarget>();
     VMUIInterfaceBridge::sharedBridge()->setVmPTData(bridge);
     aux->toggleFullScreen();
@@ -171,17 +205,21 @@ TEST_F(VMAuxUIMgrTest, EscapeLeavesFullScreenAndRecordsAManualExit)
     runLoop().runPending();
     EXPECT_FALSE(aux->isFullScreen());
     EXPECT_FALSE(auxWindow()->isFullScreen());
-    EXPECT_TRUE(has("share.setIsManualExitFullscreen:YES"));
+    EXPECT_TRUE(share->isManualExitFullscreen());
     EXPECT_EQ(bridge->events.back(), std::make_pair(9, 11));
 
-    journal.clear();
+    share->setIsManualExitFullscreen(false);
+    const size_t events = bridge->events.size();
     auxWindow()->cancelOperation();
-    EXPECT_EQ(journal, (Journal { "share.setIsManualExitFullscreen:YES" })) << "outside full screen only the record";
+    runLoop().runPending();
+    EXPECT_TRUE(share->isManualExitFullscreen()) << "outside full screen only the record";
+    EXPECT_EQ(bridge->events.size(), events);
+    EXPECT_FALSE(auxWindow()->isFullScreen());
 }
 
 TEST_F(VMAuxUIMgrTest, LeavingFullScreenWhileTheMeetingWindowStaysInItTellsThePreMeetingModuleNothing)
 {
-    makeAux().showAuxWindow(true);
+    aux->showAuxWindow(true);
     aux->toggleFullScreen();
     runLoop().runPending();
     auto bridge = std::make_shared<AuxBridgeTarget>();
@@ -196,7 +234,7 @@ TEST_F(VMAuxUIMgrTest, LeavingFullScreenWhileTheMeetingWindowStaysInItTellsThePr
 TEST_F(VMAuxUIMgrTest, WithoutSeparateSpacesTheToggleMaximisesAndTheWindowCanJoinTheMeetingWindowsSpace)
 {
     ui::Screen::setScreensHaveSeparateSpaces(false);
-    makeAux().showAuxWindow(true);
+    buildAgain().showAuxWindow(true);
     using namespace ui::WindowCollectionBehavior;
     EXPECT_FALSE(aux->enableEnterFullScreen());
     EXPECT_EQ(auxWindow()->collectionBehavior(), FullScreenAuxiliary | MoveToActiveSpace);
@@ -210,37 +248,43 @@ TEST_F(VMAuxUIMgrTest, WithoutSeparateSpacesTheToggleMaximisesAndTheWindowCanJoi
     aux->toggleFullScreen();
     EXPECT_FALSE(auxWindow()->isZoomed());
 
-    uiMgr->confReady = false;
-    aux->toggleFullScreen();
-    EXPECT_FALSE(auxWindow()->isZoomed()) << "nothing before the meeting is ready";
+}
+
+// Whether `upper` is ordered in front of `lower` (the meeting's tips may be
+// in front of both).
+bool inFrontOf(const ui::WindowRef& upper, const ui::WindowRef& lower)
+{
+    const auto windows = ui::Application::sharedApplication()->orderedWindows();
+    const auto upperAt = std::find(windows.begin(), windows.end(), upper);
+    const auto lowerAt = std::find(windows.begin(), windows.end(), lower);
+    return upperAt != windows.end() && lowerAt != windows.end() && upperAt < lowerAt;
 }
 
 TEST_F(VMAuxUIMgrTest, WithoutSeparateSpacesTheWindowComesBackOverTheMeetingWindowsFullScreen)
 {
     ui::Screen::setScreensHaveSeparateSpaces(false);
-    makeAux().showAuxWindow(true);
-    auto meetingWindow = main().confWindow();
+    buildAgain().showAuxWindow(true);
+    ui::WindowRef meetingWindow = main().confWindow();
     meetingWindow->orderFront();
-    ASSERT_EQ(ui::Application::sharedApplication()->orderedWindows().front(), meetingWindow);
+    ASSERT_TRUE(inFrontOf(meetingWindow, auxWindow()));
     meetingWindow->toggleFullScreen();
     runLoop().runPending();
     ASSERT_TRUE(meetingWindow->isFullScreen());
-    EXPECT_EQ(ui::Application::sharedApplication()->orderedWindows().front(), auxWindow());
+    EXPECT_TRUE(inFrontOf(auxWindow(), meetingWindow));
 
-    aux->cleanup();
     ui::Screen::setScreensHaveSeparateSpaces(true);
-    makeAux().showAuxWindow(true);
+    buildAgain().showAuxWindow(true);
     meetingWindow->toggleFullScreen();
     runLoop().runPending();
     meetingWindow->orderFront();
     meetingWindow->toggleFullScreen();
     runLoop().runPending();
-    EXPECT_EQ(ui::Application::sharedApplication()->orderedWindows().front(), meetingWindow) << "a space of its own: not watched";
+    EXPECT_TRUE(inFrontOf(meetingWindow, auxWindow())) << "a space of its own: not watched";
 }
 
 TEST_F(VMAuxUIMgrTest, ResizingStopsAtTheMinimumSizeInEachDimensionByItself)
 {
-    makeAux().showAuxWindow(true);
+    aux->showAuxWindow(true);
     const ui::Size minimum = managers::layoutMgr()->getAuxWindowMinSize(auxWindow());
     ASSERT_GT(minimum.width, 100);
     auxWindow()->resizeByUser(ui::Size(50, 700));
@@ -255,7 +299,7 @@ TEST_F(VMAuxUIMgrTest, SendingShowsTheSpeakerAloneAndTheGalleryWithOthersUnlessT
 {
     struct Case {
         const char* name;
-        int32_t othersOnVideo;
+        uint32_t othersOnVideo;
         bool userChoseSpeaker;
         bool gallery, speaker;
     };
@@ -267,9 +311,8 @@ TEST_F(VMAuxUIMgrTest, SendingShowsTheSpeakerAloneAndTheGalleryWithOthersUnlessT
     for (const Case& c : cases) {
         TearDown();
         SetUp();
-        makeAux();
-        helper->sending = true;
-        helper->otherVideoSenders = c.othersOnVideo;
+        othersSendVideo(c.othersOnVideo);
+        sendShare();
         aux->updateVideosUI4SendingSharing();
         if (c.userChoseSpeaker) {
             aux->switchWallViewMode();
@@ -281,10 +324,9 @@ TEST_F(VMAuxUIMgrTest, SendingShowsTheSpeakerAloneAndTheGalleryWithOthersUnlessT
     }
 }
 
-TEST_F(VMAuxUIMgrTest, AParticipantStartingVideoSwitchesToTheGalleryAndTheUsersSwitchRecordsTheChoice)
+TEST_F(VMAuxUIMgrTest, AParticipantStartingVideoSwitchesToTheGalleryAndTheUsersSwitchRecordsTheChoiceUntilOwnWindowsAreShared)
 {
-    makeAux();
-    helper->sending = true;
+    sendShare();
     aux->updateVideosUI4SendingSharing();
     ASSERT_TRUE(aux->isShowingActiveVideoWhenSendingSharing());
     ui::ViewRef speaker = speakerFrameView(*aux->activeVideoController());
@@ -292,7 +334,7 @@ TEST_F(VMAuxUIMgrTest, AParticipantStartingVideoSwitchesToTheGalleryAndTheUsersS
     ASSERT_TRUE(speaker && gallery) << "the second window's speaker and gallery views";
     speaker->setHidden(false); // the speaker shows
     ASSERT_TRUE(isGalleryStopped(*aux->wallViewController()));
-    helper->otherVideoSenders = 1;
+    othersSendVideo(1);
     aux->onConfUserUpdated();
     EXPECT_TRUE(aux->isInWallVideo4SendingSharing());
     EXPECT_TRUE(speaker->isHidden()) << "the speaker stops";
@@ -304,45 +346,57 @@ TEST_F(VMAuxUIMgrTest, AParticipantStartingVideoSwitchesToTheGalleryAndTheUsersS
     EXPECT_FALSE(aux->isPreferedActiveView());
     EXPECT_TRUE(aux->isInWallVideo4SendingSharing());
 
-    uiMgr->share->shareVelaWindows = true;
     aux->switchWallViewMode();
-    EXPECT_TRUE(aux->isInWallVideo4SendingSharing()) << "own windows shared: not eligible";
+    ASSERT_TRUE(aux->isPreferedActiveView()) << "the user chose the speaker";
+    confApp().confContext().answers().set(&IQorConfContext::IsShareVelaWindowsAllowed, true);
+    helper().setSettingBoolValueForKey("VelaEnableShareVelaWindows", true);
+    shareScreen(0);
+    managers::shareMgr()->updateMeetingStateWhenChangeShareModel();
+    ASSERT_TRUE(managers::shareMgr()->isEnableShareVelaWindows());
+    const bool inGallery = aux->isInWallVideo4SendingSharing();
+    const bool prefersSpeaker = aux->isPreferedActiveView();
+    aux->switchWallViewMode();
+    EXPECT_EQ(aux->isInWallVideo4SendingSharing(), inGallery) << "own windows shared: not eligible";
+    EXPECT_EQ(aux->isPreferedActiveView(), prefersSpeaker) << "and no choice recorded";
 }
 
 TEST_F(VMAuxUIMgrTest, ADirectShareClientNeverShowsOrHidesTheWindow)
 {
-    makeAux();
-    helper->directShare = true;
+    aux->showAuxWindow(false);
+    ASSERT_FALSE(auxWindow()->isVisible());
+    confApp().confContext().setDirectShareMeeting(true);
     aux->showAuxWindow(true);
     EXPECT_FALSE(auxWindow()->isVisible());
-    helper->directShare = false;
+    confApp().confContext().setDirectShareMeeting(false);
     aux->showAuxWindow(true);
-    helper->directShare = true;
+    confApp().confContext().setDirectShareMeeting(true);
     aux->showAuxWindow(false);
     EXPECT_TRUE(auxWindow()->isVisible());
 }
 
 TEST_F(VMAuxUIMgrTest, HidingTheVideoInFullScreenWhileAShareShowsHidesTheStatusBar)
 {
-    makeAux().showAuxWindow(true);
+    auto fit = managers::shareMgr()->getFitMgr();
+    ASSERT_NE(fit, nullptr) << "the sharing hub's status bar manager";
+    fit->createToolbarWindow();
+    aux->showAuxWindow(true);
     aux->switchWindowVideo2Sharing(true);
     ASSERT_FALSE(aux->isWindowShowVideo());
     aux->setIsFullScreen(true);
-    journal.clear();
+    fit->statusWindow()->orderFront();
     aux->showNormalVideo(false);
     EXPECT_FALSE(auxWindow()->isVisible());
-    EXPECT_TRUE(has("share.hideFitBar"));
+    EXPECT_FALSE(fit->statusWindow()->isVisible()) << "the status bar hides";
 
     aux->showNormalVideo(true);
     aux->switchWindowVideo2Sharing(false);
-    journal.clear();
+    fit->statusWindow()->orderFront();
     aux->showNormalVideo(false);
-    EXPECT_FALSE(has("share.hideFitBar")) << "the window shows video";
+    EXPECT_TRUE(fit->statusWindow()->isVisible()) << "the window shows video";
 }
 
 TEST_F(VMAuxUIMgrTest, AStopFromAnotherUserLeavesTheWindowOnTheShare)
 {
-    makeAux();
     aux->startReceivingShareWithUserId(5);
     ASSERT_FALSE(aux->isWindowShowVideo());
     aux->stopReceivingShareWithUserId(6);

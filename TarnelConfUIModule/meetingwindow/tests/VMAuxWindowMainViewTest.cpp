@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "AuxWindowStandIns.h"
+#include "AuxWindowTestSupport.h"
 #include "business/IQorConfContext.h"
+#include "video/VMPinVideoMgr.h"
 #include "meetingwindow/auxwindow/VMAuxWindowMainView.h"
 #include "ui/Button.h"
 
@@ -9,20 +10,20 @@ namespace confui::test {
 namespace {
 
 // The second window's main view, 880 wide, once the meeting is ready.
-class VMAuxWindowMainViewTest : public MeetingTest, public MainWindowScene, protected AuxWindowBench {
+class VMAuxWindowMainViewTest : public SecondWindowTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        setUpAux(*uiMgr, journal, main());
-        makeAux().onConfReady();
+        SecondWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
         view = aux->mainViewController()->mainView();
         ASSERT_EQ(view->bounds().size.width, 880);
     }
     void TearDown() override
     {
-        tearDownAux();
-        MeetingTest::TearDown();
+        view = nullptr;
+        SecondWindowTest::TearDown();
     }
     ui::ButtonRef button(int tag) { return std::dynamic_pointer_cast<ui::Button>(view->viewWithTag(tag)); }
 
@@ -57,13 +58,13 @@ TEST_F(VMAuxWindowMainViewTest, TheGallerySwitchShowsOnlyWhileSendingWithOthersO
 {
     struct Case {
         bool sending;
-        int32_t othersOnVideo;
+        uint32_t othersOnVideo;
         bool shown;
     };
     const Case cases[] = { { true, 0, false }, { false, 2, false }, { true, 2, true } };
     for (const Case& c : cases) {
-        helper->sending = c.sending;
-        helper->otherVideoSenders = c.othersOnVideo;
+        confApp().share().setShareStatus(c.sending ? 2 : 0);
+        othersSendVideo(c.othersOnVideo);
         view->relayoutUI();
         EXPECT_EQ(button(103)->isHidden(), !c.shown) << c.sending << c.othersOnVideo;
     }
@@ -77,9 +78,8 @@ TEST_F(VMAuxWindowMainViewTest, TheGallerySwitchShowsOnlyWhileSendingWithOthersO
 
 TEST_F(VMAuxWindowMainViewTest, WithoutSeparateSpacesTheButtonMaximisesAndItsTooltipFollows)
 {
-    aux->cleanup();
     ui::Screen::setScreensHaveSeparateSpaces(false);
-    makeAux().onConfReady();
+    buildAgain().onConfReady();
     view = aux->mainViewController()->mainView();
     aux->showAuxWindow(true);
     view->relayoutUI();
@@ -90,10 +90,12 @@ TEST_F(VMAuxWindowMainViewTest, WithoutSeparateSpacesTheButtonMaximisesAndItsToo
     EXPECT_EQ(button(101)->toolTip(), "Exit Maximize");
 }
 
-// The pin manager shows and hides it when a video is pinned to the second screen.
+// The meeting's pin manager shows and hides it when a video is pinned to the
+// second screen.
 TEST_F(VMAuxWindowMainViewTest, ThePinManagersUnpinButtonShowsAtTheTopLeftOfTheSecondWindow)
 {
-    auto pins = VMPinVideoMgr::create();
+    auto pins = managers::pinVideoMgr();
+    ASSERT_NE(pins, nullptr);
     pins->showUnlockBtnOnAuxWnd(false);
     EXPECT_EQ(button(100), nullptr);
     pins->showUnlockBtnOnAuxWnd(true);

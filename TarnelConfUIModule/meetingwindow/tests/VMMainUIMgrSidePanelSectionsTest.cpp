@@ -8,16 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "confui/test/MainUIMgrStandIn.h"
-#include "confui/test/MeetingTest.h"
-#include "confui/test/ReadyMeeting.h"
-#include "confui/test/UIMgrFactoryStandIn.h"
-#include "confui/test/UIMgrStandIn.h"
-#include "chat/VPConfChatMgr.h"
+#include "confui/test/DockedPanelMeeting.h"
+#include "base/RunLoop.h"
+#include "business/IQorConfContext.h"
 #include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "meetingwindow/VMSidePanelMgr.h"
-#include "meetingwindow/sidepanel/VMSidePanelViewController.h"
 #include "participants/VPHCWindowController.h"
 #include "sharing/VMFitMgr.h"
 #include "sharing/VMShareMgr.h"
@@ -36,91 +32,26 @@ namespace {
 
 using SectionJournal = std::vector<std::string>;
 
-// The side panel's content and the meeting's chat are not built yet: the
-// test's own write what they are asked into one journal, and tell `heard`
-// of each line as it is written.
-struct SectionNotes {
-    SectionJournal* journal { nullptr };
-    const std::function<void(const std::string&)>* heard { nullptr };
-    void note(const std::string& line) const
-    {
-        journal->push_back(line);
-        if (heard && *heard)
-            (*heard)(line);
-    }
-};
-
-struct SectionContent final : VMSidePanelViewController, SectionNotes {
-    bool plistDocked { false };
-    bool chatDocked { false };
-    bool plistCollapsed { false };
-    void addParticipantView() override { note("panel.addParticipantView"); }
-    void removeParticipantView() override { note("panel.removeParticipantView"); }
-    void addChatView() override { note("panel.addChatView"); }
-    void removeChatView() override { note("panel.removeChatView"); }
-    bool isParticipantViewInSidePanel() const override { return plistDocked; }
-    bool isChatViewInSidePanel() const override { return chatDocked; }
-    bool isParticipantViewCollapsed() const override { return plistCollapsed; }
-    void collapseParticipantView() override { note("panel.collapseParticipantView"); }
-};
-
-struct SectionChat final : VPConfChatMgr, SectionNotes {
-    bool windowOpen { false };
-    bool showing { false };
-    bool isChatWindowOpening() const override { return windowOpen; }
-    bool isChatShowing() const override { return showing; }
-    void sendingShareDidStarted() override { note("chat.sendingShareDidStarted"); }
-    void sendingShareDidStopped() override { note("chat.sendingShareDidStopped"); }
-    void closeChat() override { note("chat.closeChat"); }
-    void selectChatUser(int32_t id) override { note("chat.selectChatUser:" + std::to_string(id)); }
-    void showChatWindow(int32_t id) override { note("chat.showChatWindow:" + std::to_string(id)); }
-    void setUnread(int32_t count) override { note("chat.setUnread:" + std::to_string(count)); }
-    void reloadMessages() override { note("chat.reloadMessages"); }
-};
-
-template <class T>
-std::shared_ptr<T> noted(SectionJournal& journal, const std::function<void(const std::string&)>& heard)
-{
-    std::shared_ptr<T> object(new T());
-    object->journal = &journal;
-    object->heard = &heard;
-    return object;
-}
-
-// A ready meeting whose UI the real factories made: the meeting window
-// manager with its own toolbar and participants list, the sharing hub and
-// the sending controller. The meeting window manager hands out a side panel
-// manager on the test's content, answers whether the window is in full
-// screen from here, and notes showing and hiding the panel in place of doing
-// it; the UI manager hands out the test's chat.
-class VMMainUIMgrSidePanelSectionsTest : public MeetingTest {
+// A ready meeting whose UI the module made: the meeting window manager with
+// its own toolbar, participants list and side panel, the sharing hub and the
+// sending controller; the side panel's content and the chat, not built yet,
+// are the test's (DockedPanelMeeting.h).
+class VMMainUIMgrSidePanelSectionsTest : public DockedPanelMeetingTest {
 protected:
     static constexpr uint32_t kOther = kLocalUserId + 1;
     static constexpr int64_t kScreenShare = 2;
 
     void SetUp() override
     {
-        MeetingTest::SetUp();
+        DockedPanelMeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kLocalUserId, 3));
         ASSERT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), kOther, "Rita Recorder", true, false));
-        using Main = VMMainUIMgr;
-        main = MainUIMgrStandIn::create();
-        content = noted<SectionContent>(journal, heard);
-        side = VMSidePanelMgr::create([this] { return content; });
-        main->swap(&Main::sidePanelMgr, side);
-        main->answerWith(&Main::isFullScreen, [this] { return fullScreen; });
-        main->watch(&Main::showSidePanel, [this] { journal.push_back("main.showSidePanel"); });
-        main->watch(&Main::hideSidePanel, [this] { journal.push_back("main.hideSidePanel"); });
-        auto factory = UIMgrFactoryStandIn::create();
-        factory->swap(&VPConfUIMgrFactory::createMainUIMgr, std::shared_ptr<VMMainUIMgr>(main));
-        ui = UIMgrStandIn::takeOver(factory);
-        chat = noted<SectionChat>(journal, heard);
-        ui->swap(&VPConfUIMgr::chatMgr, chat);
-        ui->onConfReady();
         ASSERT_NE(VPConfHelper::sharedConfHelper(), nullptr) << "the module's own query helper";
-        toolbar = main->toolbarController();
+        toolbar = main().toolbarController();
         ASSERT_NE(toolbar, nullptr) << "the meeting window makes its toolbar";
-        plist = main->plistMgr();
+        plist = main().plistMgr();
         ASSERT_NE(plist, nullptr) << "the meeting window makes its participants list";
         ASSERT_NE(plist->window(), nullptr) << "the list has a window of its own";
         share = managers::shareMgr();
@@ -129,21 +60,17 @@ protected:
         ASSERT_NE(meetingWindow, nullptr);
         meetingWindow->setFrame(ui::Rect(100, 100, 800, 600), false);
         meetingWindow->orderFront();
-        journal.clear();
+        panelJournal.clear();
     }
     void TearDown() override
     {
-        heard = nullptr;
-        if (side)
-            side->cleanUp();
         meetingWindow = nullptr;
         toolbar = nullptr;
         plist = nullptr;
         share = nullptr;
-        main = nullptr;
-        ui = nullptr;
-        MeetingTest::TearDown();
+        DockedPanelMeetingTest::TearDown();
     }
+    static VMMainUIMgr& main() { return meetingWindowMgr(); }
     // The conference says the local user's share is being sent, or not.
     void sendShare(bool sending) { confApp().share().setShareStatus(sending ? kShareSending : 0); }
     static constexpr int32_t kShareSending = 2;
@@ -157,17 +84,16 @@ protected:
             sending->setSharingType(kScreenShare);
         share->updateMeetingStateWhenChangeShareModel();
     }
-    bool heardLine(const std::string& line) const { return std::find(journal.begin(), journal.end(), line) != journal.end(); }
+    void toggleFullScreen(bool expected)
+    {
+        main().toggleFullScreen();
+        base::RunLoop::main()->advance(1.0);
+        ASSERT_EQ(main().isFullScreen(), expected);
+    }
+    bool heardLine(const std::string& line) const { return panelJournal.has(line); }
     bool listWindowShows() const { return plist->window()->isVisible(); }
+    void undockAll() const { content->plistDocked = content->plistCollapsed = content->chatDocked = content->chatCollapsed = false; }
 
-    SectionJournal journal;
-    std::function<void(const std::string&)> heard;
-    bool fullScreen { false };
-    std::shared_ptr<SectionContent> content;
-    std::shared_ptr<VMSidePanelMgr> side;
-    std::shared_ptr<MainUIMgrStandIn> main;
-    std::shared_ptr<SectionChat> chat;
-    std::shared_ptr<UIMgrStandIn> ui;
     std::shared_ptr<VPConfToolbarController> toolbar;
     std::shared_ptr<VPHCWindowController> plist;
     std::shared_ptr<VMShareMgr> share;
@@ -190,21 +116,23 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, SectionsDockUnlessFullScreenSharingAlon
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fullScreen = c.fullScreen;
+        main().setIsFullScreen(c.fullScreen);
         sendShare(c.sending);
         if (c.ownWindows)
             shareOwnWindows(true);
         ASSERT_EQ(share->isEnableShareVelaWindows(), c.ownWindows);
-        side->setPopupParticipantWindowEnalbe(c.poppedOut);
-        side->setPopupChatWindowEnable(c.poppedOut);
+        sidePanel().setPopupParticipantWindowEnalbe(c.poppedOut);
+        sidePanel().setPopupChatWindowEnable(c.poppedOut);
         plist->close();
-        journal.clear();
-        main->openParticipantPanel();
-        main->openChatWithChatId(5);
+        undockAll();
+        panelJournal.clear();
+        main().openParticipantPanel();
+        main().openChatWithChatId(5);
         EXPECT_EQ(heardLine("panel.addParticipantView"), c.docked);
         EXPECT_EQ(listWindowShows(), !c.docked);
         EXPECT_EQ(heardLine("chat.selectChatUser:5"), c.docked);
         EXPECT_EQ(heardLine("chat.showChatWindow:5"), !c.docked);
+        const auto& journal = panelJournal.lines;
         ASSERT_GE(journal.size(), 2u);
         EXPECT_EQ(SectionJournal(journal.end() - 2, journal.end()),
                   (SectionJournal { "chat.setUnread:0", "chat.reloadMessages" }));
@@ -212,8 +140,8 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, SectionsDockUnlessFullScreenSharingAlon
 }
 
 // Docking the list: the toolbar's button stops flashing and the search is
-// reset, the list docks, is brought up to date (its title) and is told it
-// shows (it reads who records).
+// reset, the panel shows in the window, the list docks, is brought up to
+// date (its title) and is told it shows (it reads who records).
 TEST_F(VMMainUIMgrSidePanelSectionsTest, DockedListOpensInOrder)
 {
     toolbar->startParticipantFlashTimer();
@@ -225,20 +153,22 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, DockedListOpensInOrder)
     confApp().user(kOther)->answers().set(&IQorUser::IsRecording, true);
     ASSERT_TRUE(plist->recordingArray().empty());
     struct Moment {
+        bool panelShown;
         bool flashing;
         std::string search;
         std::string title;
         size_t recorders;
     };
     std::optional<Moment> atDocking;
-    heard = [&](const std::string& line) {
+    panelJournal.heard = [&](const std::string& line) {
         if (line == "panel.addParticipantView")
-            atDocking = Moment { toolbar->isParticipantFlashing(), plist->searchField()->stringValue(), plist->window()->title(),
+            atDocking = Moment { main().isSidePanelShow(), toolbar->isParticipantFlashing(), plist->searchField()->stringValue(), plist->window()->title(),
                                  plist->recordingArray().size() };
     };
-    main->openParticipantPanel();
-    EXPECT_EQ(journal, (SectionJournal { "main.showSidePanel", "panel.addParticipantView" }));
+    main().openParticipantPanel();
+    EXPECT_EQ(panelJournal.startingWith({ "panel.add", "chat." }), (SectionJournal { "panel.addParticipantView" }));
     ASSERT_TRUE(atDocking.has_value());
+    EXPECT_TRUE(atDocking->panelShown) << "the panel shows in the meeting window first";
     EXPECT_FALSE(atDocking->flashing) << "the participants button stops flashing first";
     EXPECT_EQ(atDocking->search, "") << "the search is reset before the list docks";
     EXPECT_EQ(atDocking->title, "stale") << "the list is brought up to date once docked";
@@ -247,15 +177,15 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, DockedListOpensInOrder)
     EXPECT_EQ(plist->recordingArray(), (std::vector<uint32_t> { kOther }));
     EXPECT_FALSE(listWindowShows());
 
-    journal.clear();
+    panelJournal.clear();
     content->chatDocked = true;
     std::optional<bool> chatFlashingAtSelect;
-    heard = [&](const std::string& line) {
+    panelJournal.heard = [&](const std::string& line) {
         if (line.starts_with("chat.selectChatUser"))
             chatFlashingAtSelect = toolbar->isChatFlashing();
     };
-    main->openChatWithChatId(-2);
-    EXPECT_EQ(journal, (SectionJournal { "chat.selectChatUser:-2", "chat.setUnread:0", "chat.reloadMessages" }))
+    main().openChatWithChatId(-2);
+    EXPECT_EQ(panelJournal.lines, (SectionJournal { "chat.selectChatUser:-2", "chat.setUnread:0", "chat.reloadMessages" }))
         << "a docked chat is not added again";
     EXPECT_EQ(chatFlashingAtSelect, std::optional<bool>(false)) << "the chat button stops flashing first";
 }
@@ -267,7 +197,7 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, ListWindowOnAnotherSpaceComesCentredToT
     ASSERT_EQ(screens.size(), 2u);
     meetingWindow->setFrame(ui::Rect(100, 100, 800, 600), false);
     ASSERT_EQ(meetingWindow->screen(), screens[0]);
-    fullScreen = true;
+    main().setIsFullScreen(true);
     auto fit = share->getFitMgr();
     ASSERT_NE(fit, nullptr) << "the sharing hub makes the status bar's manager";
     fit->createToolbarWindow();
@@ -288,7 +218,7 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, ListWindowOnAnotherSpaceComesCentredToT
         plist->close();
         listWindow->setFrame(ui::Rect(away.origin.x + 50, away.origin.y + 50, 300, 400), false);
         listWindow->setOnActiveSpace(false);
-        main->openParticipantPanel();
+        main().openParticipantPanel();
         EXPECT_TRUE(listWindowShows());
         const ui::Rect target = screens[c.target]->frame();
         const ui::Rect frame = listWindow->frame();
@@ -304,17 +234,17 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, ClosingReachesTheWindowAndThePanel)
     content->plistDocked = true;
     chat->windowOpen = true;
     content->chatDocked = true;
-    main->closeParticipantPanel();
-    main->closeChat();
+    main().closeParticipantPanel();
+    main().closeChat();
     EXPECT_FALSE(listWindowShows());
     EXPECT_TRUE(heardLine("panel.removeParticipantView"));
     EXPECT_TRUE(heardLine("chat.closeChat"));
     EXPECT_TRUE(heardLine("panel.removeChatView"));
 
-    journal.clear();
-    content->plistDocked = false;
-    main->closeParticipantPanel();
-    EXPECT_TRUE(journal.empty()) << "nothing open, nothing closed";
+    panelJournal.clear();
+    ASSERT_FALSE(content->plistDocked);
+    main().closeParticipantPanel();
+    EXPECT_TRUE(panelJournal.lines.empty()) << "nothing open, nothing closed";
     EXPECT_FALSE(listWindowShows());
 }
 
@@ -326,23 +256,24 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, ALocalShareClosesTheDockedSectionsAndIt
     };
     for (const auto c : { Case { "windowed", false }, Case { "in full screen", true } }) {
         SCOPED_TRACE(c.name);
-        fullScreen = false;
+        main().setIsFullScreen(false);
         content->plistDocked = content->chatDocked = true;
         chat->showing = true;
         ASSERT_TRUE(plist->isPlistViewShowing()) << "the list shows docked";
         sendShare(true);
-        journal.clear();
-        main->sidePanelSendingShareDidStarted();
+        panelJournal.clear();
+        main().sidePanelSendingShareDidStarted();
         EXPECT_TRUE(heardLine("panel.removeParticipantView"));
         EXPECT_TRUE(heardLine("panel.removeChatView"));
         EXPECT_TRUE(heardLine("chat.sendingShareDidStarted"));
 
-        content->plistDocked = content->chatDocked = false;
+        EXPECT_FALSE(content->plistDocked || content->chatDocked);
         chat->showing = false;
         sendShare(false);
-        fullScreen = c.fullScreenAtTheEnd;
-        journal.clear();
-        main->sidePanelSendingShareDidStopped();
+        main().setIsFullScreen(c.fullScreenAtTheEnd);
+        panelJournal.clear();
+        main().sidePanelSendingShareDidStopped();
+        const auto& journal = panelJournal.lines;
         const auto plistBack = std::find(journal.begin(), journal.end(), "panel.addParticipantView");
         const auto chatBack = std::find(journal.begin(), journal.end(), "chat.selectChatUser:-2");
         EXPECT_EQ(plistBack != journal.end(), !c.fullScreenAtTheEnd);
@@ -360,20 +291,14 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, FullScreenClosesTheDockedSectionsAndLea
 {
     content->plistDocked = content->plistCollapsed = true;
     content->chatDocked = chat->showing = true;
-    main->windowWillEnterFullScreen();
-    fullScreen = true;
-    main->windowDidEnterFullScreen();
+    toggleFullScreen(true);
     EXPECT_TRUE(heardLine("panel.removeParticipantView"));
     EXPECT_TRUE(heardLine("panel.removeChatView"));
 
-    content->plistDocked = content->plistCollapsed = content->chatDocked = chat->showing = false;
-    fullScreen = false;
-    journal.clear();
-    main->windowDidExitFullScreen();
-    SectionJournal restored;
-    for (const auto& line : journal)
-        if (line.starts_with("panel.") || line.starts_with("chat.selectChatUser"))
-            restored.push_back(line);
+    chat->showing = false;
+    panelJournal.clear();
+    toggleFullScreen(false);
+    const SectionJournal restored = panelJournal.startingWith({ "panel.add", "panel.remove", "panel.collapse", "chat.selectChatUser" });
     EXPECT_EQ(restored, (SectionJournal { "panel.addChatView", "chat.selectChatUser:-2", "panel.addParticipantView",
                                           "panel.collapseParticipantView" }));
 }

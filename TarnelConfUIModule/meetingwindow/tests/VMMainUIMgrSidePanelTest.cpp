@@ -1,13 +1,21 @@
 // The meeting window manager around the side panel: the window widens when
 // the panel shows so that the video keeps its size, and narrows back when it
 // hides, on one 1440 x 900 screen whose visible frame is (0, 0, 1440, 877).
+// The meeting is ready and its window and side panel are the module's own;
+// the panel's content and the chat, not built yet, are the test's.
 
 #include <gtest/gtest.h>
 
-#include "confui/test/MainWindowStandIns.h"
+#include "confui/test/DockedPanelMeeting.h"
+#include "base/RunLoop.h"
+#include "meetingwindow/VPConfMainWindow.h"
+#include "meetingwindow/VPConfVideoMainViewController.h"
 #include "meetingwindow/sidepanel/VMSidePanelDraggingView.h"
+#include "sim/SimMeetingRoster.h"
+#include "video/VPConfVideoThumbnailViewBarController.h"
 #include "ui/Cursor.h"
 #include "ui/Event.h"
+#include "ui/Screen.h"
 #include "ui/Window.h"
 
 namespace confui::test {
@@ -15,23 +23,26 @@ namespace {
 
 using ui::Rect;
 
-// The meeting window built, its journal cleared.
-void buildMeetingWindow(VMMainUIMgr& main, Journal& journal)
-{
-    main.initUI();
-    journal.clear();
-}
-
-class VMMainUIMgrSidePanelTest : public MeetingTest, public MainWindowScene {
+// The ready meeting on one 1440 x 900 screen with the menu bar.
+class SidePanelWindowTest : public DockedPanelMeetingTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        buildMeetingWindow(main(), journal);
+        ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 23 } });
+        DockedPanelMeetingTest::SetUp();
     }
-    ui::Window& window() { return *main().mainWindow(); }
-    void place(const Rect& frame) { window().setFrame(frame, true); }
+    static VMMainUIMgr& main() { return meetingWindowMgr(); }
+    static ui::Window& window() { return *main().mainWindow(); }
+    static void place(const Rect& frame) { window().setFrame(frame, true); }
+    static ui::ViewRef panelView() { return sidePanel().getSidePanelView(); }
+    // The panel's width as the user left it.
+    static void setPanelWidth(double width) { panelView()->setFrame(Rect(0, 0, width, 500)); }
+    static double contentWidth() { return window().contentView()->frame().size.width; }
+    // The width of the meeting's video area beside the panel.
+    static double mainViewWidth() { return main().mainViewController()->view()->frame().size.width; }
 };
+
+using VMMainUIMgrSidePanelTest = SidePanelWindowTest;
 
 TEST_F(VMMainUIMgrSidePanelTest, ShowingWidensTheWindowWithinTheVisibleFrameAndHidingGivesTheOldFrameBack)
 {
@@ -49,12 +60,13 @@ TEST_F(VMMainUIMgrSidePanelTest, ShowingWidensTheWindowWithinTheVisibleFrameAndH
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        factory->sidePanel->width = c.width;
+        setPanelWidth(c.width);
         place(c.before);
         main().showSidePanel();
         EXPECT_TRUE(main().isSidePanelShow());
         EXPECT_TRUE(main().shouldShowSidePanel());
         EXPECT_EQ(window().frame(), c.shown);
+        EXPECT_EQ(mainViewWidth(), contentWidth() - c.width) << "the video keeps the rest";
         main().hideSidePanel();
         EXPECT_FALSE(main().isSidePanelShow());
         EXPECT_EQ(window().frame(), c.before) << "untouched: the exact old frame";
@@ -83,21 +95,25 @@ TEST_F(VMMainUIMgrSidePanelTest, AWindowMovedWhileThePanelShowedOnlyNarrows)
     }
 }
 
-TEST_F(VMMainUIMgrSidePanelTest, AFrameThatDoesNotChangeStillRelaysOutThroughTheUIManager)
+// With another participant on video the strip of videos shows in the window.
+TEST_F(VMMainUIMgrSidePanelTest, AFrameThatCannotGrowStillMakesRoomForThePanel)
 {
+    ASSERT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), kLocalUserId + 1, "Rita Recorder", true, false));
+    ASSERT_TRUE(sim::SimMeetingRoster::participantVideo(layer(), kLocalUserId + 1, true));
+    base::RunLoop::main()->advance(1.0);
+    auto strip = managers::thumbnailController();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->isThumbVideoOnMainWindow());
     place(Rect(0, 100, 1440, 600));
     main().showSidePanel();
     EXPECT_EQ(window().frame(), Rect(0, 100, 1440, 600));
-    EXPECT_EQ(linesStartingWith("uiMgr."), (Journal { "uiMgr.windowDidResize" }));
-
-    journal.clear();
-    place(Rect(0, 100, 1000, 600));
+    EXPECT_EQ(mainViewWidth(), contentWidth() - 320) << "the video area narrows for the panel";
+    EXPECT_LE(strip->getThumbViewCurrentRect().maxX(), contentWidth() - 320) << "and the strip in it";
     main().hideSidePanel();
-    main().showSidePanel();
-    EXPECT_TRUE(linesStartingWith("uiMgr.").empty()) << "a changed frame brings its own resize";
+    EXPECT_EQ(mainViewWidth(), contentWidth());
 }
 
-TEST_F(VMMainUIMgrSidePanelTest, InFullScreenOrWhenThePanelWasOpenAtItsStartTheFrameStays)
+TEST_F(VMMainUIMgrSidePanelTest, InFullScreenThePanelTakesNoWidthAndTheFrameStays)
 {
     place(Rect(100, 100, 800, 600));
     main().setIsFullScreen(true);
@@ -106,13 +122,29 @@ TEST_F(VMMainUIMgrSidePanelTest, InFullScreenOrWhenThePanelWasOpenAtItsStartTheF
     EXPECT_FALSE(main().shouldShowSidePanel()) << "the layout keeps the full width in full screen";
     EXPECT_EQ(window().frame(), Rect(100, 100, 800, 600));
     main().hideSidePanel();
-
     main().setIsFullScreen(false);
-    factory->sidePanel->openedWhenEnterFullScreen = true;
-    main().showSidePanel();
-    main().hideSidePanel();
-    EXPECT_EQ(window().frame(), Rect(100, 100, 800, 600));
-    EXPECT_TRUE(linesStartingWith("uiMgr.").empty());
+}
+
+// A section docked when full screen began comes back as the window leaves
+// full screen: the window got its widened frame back and does not widen
+// again.
+TEST_F(VMMainUIMgrSidePanelTest, ThePanelComingBackAfterFullScreenDoesNotWidenTheWindowAgain)
+{
+    place(Rect(100, 100, 800, 600));
+    main().openParticipantPanel();
+    ASSERT_TRUE(main().isSidePanelShow());
+    const Rect widened = window().frame();
+    ASSERT_EQ(widened, Rect(100, 100, 1120, 600));
+    main().toggleFullScreen();
+    base::RunLoop::main()->advance(1.0);
+    ASSERT_TRUE(main().isFullScreen());
+    EXPECT_FALSE(main().isSidePanelShow()) << "full screen closed the docked list";
+    main().toggleFullScreen();
+    base::RunLoop::main()->advance(1.0);
+    ASSERT_FALSE(main().isFullScreen());
+    EXPECT_TRUE(content->plistDocked) << "the list came back docked";
+    EXPECT_TRUE(main().isSidePanelShow());
+    EXPECT_EQ(window().frame(), widened);
 }
 
 TEST_F(VMMainUIMgrSidePanelTest, ShowingTwiceOrHidingWhatIsHiddenDoesNothing)
@@ -123,26 +155,29 @@ TEST_F(VMMainUIMgrSidePanelTest, ShowingTwiceOrHidingWhatIsHiddenDoesNothing)
     main().showSidePanel();
     main().showSidePanel();
     EXPECT_EQ(window().frame(), Rect(100, 100, 1120, 600)) << "widened once";
-    EXPECT_EQ(factory->sidePanel->getSidePanelView()->superview(), window().contentView());
+    EXPECT_EQ(panelView()->superview(), window().contentView());
 }
 
 // The panel shown at the default width in a window whose content is 800 wide:
 // the panel spans x 800 .. 1120 of the widened content.
-class VMMainUIMgrSidePanelDragTest : public MeetingTest, public MainWindowScene {
+class VMMainUIMgrSidePanelDragTest : public SidePanelWindowTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        buildMeetingWindow(main(), journal);
+        SidePanelWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // Another participant on video: the strip of videos shows in the window.
+        ASSERT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), kLocalUserId + 1, "Rita Recorder", true, false));
+        ASSERT_TRUE(sim::SimMeetingRoster::participantVideo(layer(), kLocalUserId + 1, true));
+        base::RunLoop::main()->advance(1.0);
         window().setFrame(Rect(100, 100, 800, 600), true);
         main().showSidePanel();
-        panelFrame = factory->sidePanel->getSidePanelView()->frame();
-        journal.clear();
+        panelFrame = panelView()->frame();
     }
-    void send(ui::EventType type, double x, double y = 300) { main().receiveCGEvent(*ui::Event::mouseEvent(type, { x, y })); }
+    static void send(ui::EventType type, double x, double y = 300) { main().receiveCGEvent(*ui::Event::mouseEvent(type, { x, y })); }
     double panelX() const { return panelFrame.origin.x; }
-    ui::ViewRef dragging() { return factory->sidePanel->getDraggingView(); }
-    ui::Window& window() { return *main().mainWindow(); }
+    static ui::ViewRef dragging() { return sidePanel().getDraggingView(); }
 
     Rect panelFrame;
 };
@@ -192,24 +227,25 @@ TEST_F(VMMainUIMgrSidePanelDragTest, DraggingMovesOnlyTheIndicatorWithinTheLimit
         SCOPED_TRACE(step.x);
         send(ui::EventType::LeftMouseDragged, step.x);
         EXPECT_EQ(dragging()->frame(), Rect(contentWidth - step.width, 0, step.width, panelFrame.size.height));
-        EXPECT_EQ(factory->sidePanel->getSidePanelView()->frame(), panelFrame) << "the panel waits for the release";
+        EXPECT_EQ(panelView()->frame(), panelFrame) << "the panel waits for the release";
+        EXPECT_EQ(mainViewWidth(), contentWidth - 320) << "and so does the video area";
         EXPECT_EQ(window().frame(), windowFrame);
     }
     send(ui::EventType::LeftMouseDragged, panelX() + 340);
     const Rect released = dragging()->frame();
     EXPECT_EQ(released.size.width, 360);
-    journal.clear();
     send(ui::EventType::LeftMouseUp, 0);
     EXPECT_FALSE(main().isDraggingSidePanel());
-    EXPECT_EQ(factory->sidePanel->getSidePanelView()->frame(), released);
+    EXPECT_EQ(panelView()->frame(), released);
     EXPECT_FALSE(dragging()->superview());
-    EXPECT_EQ(journal, (Journal { "uiMgr.relayoutUI", "thumbnails.windowDidMove" }));
+    EXPECT_EQ(mainViewWidth(), contentWidth - 360) << "the meeting relaid out for the wider panel";
+    EXPECT_LE(managers::thumbnailController()->getThumbViewCurrentRect().maxX(), contentWidth - 360) << "the strip too";
     EXPECT_EQ(window().frame(), windowFrame);
 
-    journal.clear();
     send(ui::EventType::LeftMouseDragged, 0);
     send(ui::EventType::LeftMouseUp, 0);
-    EXPECT_TRUE(journal.empty()) << "no drag under way: nothing moves";
+    EXPECT_EQ(panelView()->frame(), released) << "no drag under way: nothing moves";
+    EXPECT_FALSE(dragging()->superview());
 }
 
 TEST_F(VMMainUIMgrSidePanelDragTest, TheResizeCursorShowsOverTheStripOnly)
@@ -222,6 +258,9 @@ TEST_F(VMMainUIMgrSidePanelDragTest, TheResizeCursorShowsOverTheStripOnly)
     EXPECT_EQ(ui::Cursor::currentCursor()->kind(), before);
 
     send(ui::EventType::MouseMoved, panelX());
+    // The meeting window manager is cleaned up as at the meeting's end; its
+    // controllers go with it.
+    allowMissingManager("toolbarController");
     main().cleanup();
     EXPECT_EQ(ui::Cursor::currentCursor()->kind(), before) << "a cursor still pushed is popped at clean-up";
 }

@@ -4,17 +4,16 @@
 
 #include <optional>
 
-#include "AuxWindowStandIns.h"
+#include "AuxWindowTestSupport.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorShareAPI.h"
-#include "confui/test/MainWindowStandIns.h"
 #include "confui/test/ModuleLoader.h"
-#include "confui/test/UIMgrStandIn.h"
 #include "meetingwindow/VMConfStyleActionProtocol.h"
 #include "meetingwindow/VMConfStyleHelper.h"
 #include "meetingwindow/VMMeetingDisplayDualStyle.h"
 #include "meetingwindow/VMMeetingDisplaySingleStyle.h"
+#include "meetingwindow/VMUserMeetingPreferences.h"
 #include "meetingwindow/styles/VMConfStyleActionShareOnly.h"
 #include "sharing/VMShareMgr.h"
 #include "sharing/VPConfSendingSharingController.h"
@@ -23,152 +22,119 @@
 namespace confui::test {
 namespace {
 
-// What the UI manager of the styles hands out: the second window (its
-// controllers recording ones, see AuxCreations), the share manager and the
-// sending controller as the module makes them, preferences and a strip of
-// its own.
-struct StylesParts {
-    std::shared_ptr<VMAuxUIMgr> aux;
-    std::shared_ptr<VMShareMgr> share = VMShareMgr::create();
-    std::shared_ptr<VPConfSendingSharingController> sending = VPConfSendingSharingController::create();
-    std::shared_ptr<VMUserMeetingPreferences> preferences = VMUserMeetingPreferences::create();
-    std::shared_ptr<RecordingThumbnails> thumbnails;
-
-    // A UI manager in the shared place, the meeting ready and answering
-    // meeting UI events, handing out `main` and the parts above.
-    std::shared_ptr<UIMgrStandIn> install(const std::shared_ptr<VMMainUIMgr>& main) const
-    {
-        using UI = VPConfUIMgr;
-        auto ui = UIMgrStandIn::install();
-        ui->swap(&UI::mainUIMgr, main);
-        ui->swap(&UI::auxUIMgr, aux);
-        ui->swap(&UI::shareMgr, share);
-        ui->swap(&UI::sharingSendingController, sending);
-        ui->swap(&UI::userMeetingPreferences, preferences);
-        ui->swap(&UI::thumbnailController, thumbnails);
-        ui->answer(&UI::isConfReady, true);
-        ui->answer(&UI::respondsMeetingUIEvents, true);
-        return ui;
-    }
-};
-
-class VMMeetingDisplayStylesTest : public MeetingTest, public MainWindowScene, protected AuxWindowBench {
+// The module brought up as the host brings it up; each test makes the
+// meeting ready, on one screen or two, once the conference and the user's
+// settings say what the test needs.
+class VMMeetingDisplayStylesTest : public LiveMeetingTest {
 protected:
-    VMMeetingDisplayStylesTest() { moduleAlertsAndLoader = true; }
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        setUpAux(*uiMgr, journal, main());
-        styles = std::make_shared<StylesParts>();
-        makeAux();
-        styles->aux = aux;
-        styles->thumbnails = makeRecorder<RecordingThumbnails>(journal, "thumbnails");
-        stylesUI = styles->install(uiMgr->main);
-        journal.clear();
-    }
-    void TearDown() override
-    {
-        stylesUI.reset();
-        VPConfUIMgr::setSharedInstance(ui);
-        styles->sending->cleanUp();
-        styles->share->cleanUp();
-        tearDownAux();
-        MeetingTest::TearDown();
-    }
-    void autoFullScreenSetting() { helper->setSettingBoolValueForKey("VelaEnterFullscreenWhenStartMeeting", true); }
-    size_t count(const std::string& line) const { return static_cast<size_t>(std::count(journal.begin(), journal.end(), line)); }
+    static constexpr const char* kAutoFullScreenKey = "VelaEnterFullscreenWhenStartMeeting";
+
+    void autoFullScreenSetting() { turnOnSetting(kAutoFullScreenKey); }
+    // The conference tells the module that the meeting is ready, and nothing
+    // more runs yet.
+    void readyWithoutWaiting() { ASSERT_TRUE(layer().raiseConfStatus(kConfStatusReady, 0)); }
     // The meeting's leave commands the business layer was given.
     size_t leaves() { return calls().count(&IQorConfMgrAPI::HandleConfCmd); }
     // The share sources the conference says are received.
     void receivedShares(int32_t sources) { confApp().share().answers().set(&IQorShareAPI::IsReceivingShare, sources); }
+    static std::shared_ptr<VMMeetingDisplayDualStyle> dualStyle()
+    {
+        return std::dynamic_pointer_cast<VMMeetingDisplayDualStyle>(managers::displayStyle());
+    }
+    static VMUserMeetingPreferences& preferences() { return *managers::userMeetingPreferences(); }
+    static std::shared_ptr<VMAuxUIMgr> aux() { return managers::auxUIMgr(); }
+    // The meeting window's and the second window's full screen.
+    static bool meetingWindowFullScreen() { return managers::confWindow()->isFullScreen(); }
     // The meeting allows sharing its own windows and the user's setting
     // wants them shared, or not, while a screen is shared.
     void shareOwnWindows(bool own)
     {
         confApp().confContext().answers().set(&IQorConfContext::IsShareVelaWindowsAllowed, own);
-        helper->setSettingBoolValueForKey("VelaEnableShareVelaWindows", true);
-        styles->sending->setSharingType(kScreenShare);
-        styles->share->updateMeetingStateWhenChangeShareModel();
+        helper().setSettingBoolValueForKey("VelaEnableShareVelaWindows", true);
+        managers::sharingSendingController()->setSharingType(kScreenShare);
+        managers::shareMgr()->updateMeetingStateWhenChangeShareModel();
+    }
+    // A client that joined only to share (the meeting's own style helper).
+    void readyAsShareOnlyClient()
+    {
+        confApp().confContext().setDirectShareMeeting(true);
+        makeReady();
+        styleHelper = managers::confStyleHelper();
+        ASSERT_NE(styleHelper, nullptr);
+        ASSERT_EQ(styleHelper->confStyle(), VMConfStyleHelper::ShareOnly);
     }
     static constexpr int64_t kScreenShare = 2;
 
-    std::shared_ptr<StylesParts> styles;
-    std::shared_ptr<UIMgrStandIn> stylesUI;
+    std::shared_ptr<VMConfStyleHelper> styleHelper;
 };
 
-TEST_F(VMMeetingDisplayStylesTest, OneMonitorEntersFullScreenATenthOfASecondAfterReady)
+TEST_F(VMMeetingDisplayStylesTest, WithFullScreenAtStartOneMonitorEntersItATenthOfASecondAfterReady)
 {
     autoFullScreenSetting();
-    auto single = VMMeetingDisplaySingleStyle::create();
-    single->onConfReady();
-    EXPECT_EQ(count("fullscreen.toggleFullScreen"), 0u) << "not at once";
-    advance(0.1);
-    EXPECT_EQ(count("fullscreen.toggleFullScreen"), 1u);
-    EXPECT_FALSE(styles->preferences->meetingMainWindowFullscreenStatusByUser()) << "not the user's choice";
+    readyWithoutWaiting();
+    EXPECT_FALSE(main().isFullScreen()) << "not at once";
+    advance(0.05);
+    EXPECT_FALSE(main().isFullScreen()) << "not within a twentieth";
+    advance(1.0);
+    EXPECT_TRUE(main().isFullScreen());
+    EXPECT_FALSE(preferences().meetingMainWindowFullscreenStatusByUser()) << "not the user's choice";
 }
 
-TEST_F(VMMeetingDisplayStylesTest, OneMonitorStaysWindowedInTheWaitingRoom)
+TEST_F(VMMeetingDisplayStylesTest, WithFullScreenAtStartOneMonitorStaysWindowedInTheWaitingRoom)
 {
     autoFullScreenSetting();
     confApp().confContext().answers().set(&IQorConfContext::IsInSilentMode, true);
-    auto single = VMMeetingDisplaySingleStyle::create();
-    single->onConfReady();
-    advance(0.2);
-    EXPECT_EQ(count("fullscreen.toggleFullScreen"), 0u);
+    makeReady();
+    advance(1.0);
+    EXPECT_FALSE(main().isFullScreen());
 }
 
-TEST_F(VMMeetingDisplayStylesTest, TwoMonitorsToggleBothWindowsAtOnceAndRecordTheChoice)
+TEST_F(VMMeetingDisplayStylesTest, WithFullScreenAtStartTwoMonitorsToggleBothWindowsAtOnceAndRecordTheChoice)
 {
     autoFullScreenSetting();
-    ASSERT_FALSE(auxWindow()->isVisible());
-    auto dual = VMMeetingDisplayDualStyle::create();
-    dual->onConfReady();
-    EXPECT_EQ(count("fullscreen.toggleFullScreen"), 1u);
-    advance(1.0);
-    EXPECT_TRUE(aux->isFullScreen()) << "the second window too";
-    EXPECT_TRUE(styles->preferences->meetingMainWindowFullscreenStatusByUser()) << "not F";
-    EXPECT_TRUE(auxWindow()->isVisible()) << "the second window shows at readiness";
+    makeReadyOnTwoScreens();
+    ASSERT_NE(dualStyle(), nullptr) << "the dual style";
+    EXPECT_TRUE(main().isFullScreen());
+    EXPECT_TRUE(aux()->isFullScreen()) << "the second window too";
+    EXPECT_TRUE(preferences().meetingMainWindowFullscreenStatusByUser()) << "not F";
+    EXPECT_TRUE(aux()->meetingAuxWindow()->isVisible()) << "the second window shows at readiness";
 }
 
 TEST_F(VMMeetingDisplayStylesTest, TwoMonitorsEnterGalleryOnceWhenTwoOthersSendVideo)
 {
-    auto dual = VMMeetingDisplayDualStyle::create();
-    helper->otherVideoSenders = 2;
-    dual->onOtherUserJoined();
+    othersSendVideo(2);
     EXPECT_FALSE(main().isWallViewMode()) << "not before ready";
-
-    dual->onConfReady();
-    helper->otherVideoSenders = 1;
+    TearDown();
+    SetUp();
+    othersSendVideo(1);
+    makeReadyOnTwoScreens();
+    auto dual = dualStyle();
+    ASSERT_NE(dual, nullptr) << "the dual style";
     dual->onOtherUserJoined();
     EXPECT_TRUE(dual->shouldAutoEnterWallView());
-    helper->otherVideoSenders = 2;
+    EXPECT_FALSE(main().isWallViewMode());
+    othersSendVideo(2);
     dual->onOtherUserJoined();
-    EXPECT_FALSE(dual->shouldAutoEnterWallView());
+    EXPECT_FALSE(dual->shouldAutoEnterWallView()) << "once";
+    EXPECT_TRUE(main().isWallViewMode()) << "the meeting window shows the gallery";
 }
 
 TEST_F(VMMeetingDisplayStylesTest, TwoMonitorsSendOneShareToTheSecondWindowAndTwoToBoth)
 {
     struct Case {
         int32_t sources;
-        const char* main;
+        bool mainShowsVideo;
     };
-    auto dual = VMMeetingDisplayDualStyle::create();
-    // Whether the second window showed video when the meeting window switched.
-    std::optional<bool> auxVideoWhenMainSwitched;
-    auto mainMgr = std::dynamic_pointer_cast<MainUIMgrStandIn>(uiMgr->main);
-    ASSERT_TRUE(mainMgr);
-    mainMgr->watchThrough(&VMMainUIMgr::switchWindowVideo2Sharing, [&] { auxVideoWhenMainSwitched = aux->isWindowShowVideo(); });
-    ASSERT_TRUE(aux->isWindowShowVideo());
-    for (const Case& c : { Case { 1, "toolbar.switch2Sharing:NO,NO" }, Case { 2, "toolbar.switch2Sharing:YES,NO" },
-                           Case { 0, "toolbar.switch2Sharing:NO,NO" } }) {
-        journal.clear();
-        auxVideoWhenMainSwitched.reset();
+    makeReadyOnTwoScreens();
+    auto dual = dualStyle();
+    ASSERT_NE(dual, nullptr) << "the dual style";
+    ASSERT_TRUE(aux()->isWindowShowVideo());
+    for (const Case& c : { Case { 1, true }, Case { 2, false }, Case { 0, true } }) {
         receivedShares(c.sources);
         dual->switch2Sharing(true);
-        EXPECT_EQ(aux->isWindowShowingActiveVideo(), c.sources == 0) << c.sources << " sources";
-        EXPECT_EQ(aux->isWindowShowVideo(), c.sources == 0) << c.sources << " sources: the second window";
-        ASSERT_NE(std::find(journal.begin(), journal.end(), c.main), journal.end()) << c.sources << " sources: the meeting window";
-        EXPECT_EQ(auxVideoWhenMainSwitched, std::optional<bool>(c.sources == 0)) << c.sources << " sources: the second window first";
+        EXPECT_EQ(aux()->isWindowShowingActiveVideo(), c.sources == 0) << c.sources << " sources";
+        EXPECT_EQ(aux()->isWindowShowVideo(), c.sources == 0) << c.sources << " sources: the second window";
+        EXPECT_EQ(main().isWindowShowingVideo(), c.mainShowsVideo) << c.sources << " sources: the meeting window";
     }
 }
 
@@ -176,7 +142,7 @@ TEST_F(VMMeetingDisplayStylesTest, TwoMonitorsDisableFloatingVideosByTheTable)
 {
     struct Case {
         const char* name;
-        int32_t others;
+        uint32_t others;
         bool sending, ownWindows, receiving, silent;
         bool disabled;
     };
@@ -190,90 +156,85 @@ TEST_F(VMMeetingDisplayStylesTest, TwoMonitorsDisableFloatingVideosByTheTable)
         { "two others", 2, false, false, false, false, false },
         { "two others in the waiting room", 2, false, false, false, true, true },
     };
-    auto dual = VMMeetingDisplayDualStyle::create();
     for (const auto& c : cases) {
-        helper->otherVideoSenders = c.others;
-        helper->sending = c.sending;
-        helper->receiving = c.receiving;
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        othersSendVideo(c.others);
+        makeReadyOnTwoScreens();
+        auto dual = dualStyle();
+        ASSERT_NE(dual, nullptr) << "the dual style";
+        if (c.receiving)
+            receiveShare();
+        if (c.sending)
+            sendShare();
         confApp().confContext().answers().set(&IQorConfContext::IsInSilentMode, c.silent);
         shareOwnWindows(c.ownWindows);
-        ASSERT_EQ(styles->share->isEnableShareVelaWindows(), c.ownWindows && c.sending) << c.name;
-        EXPECT_EQ(dual->isFloatingVideosAllDisabled(), c.disabled) << c.name;
+        ASSERT_EQ(managers::shareMgr()->isEnableShareVelaWindows(), c.ownWindows && c.sending);
+        EXPECT_EQ(dual->isFloatingVideosAllDisabled(), c.disabled);
     }
 }
 
 TEST_F(VMMeetingDisplayStylesTest, AShareOnlyClientLeavesWhenItsShareIsCancelledBeforeItStarted)
 {
-    helper->directShare = true;
-    auto styleHelper = VMConfStyleHelper::create();
-    styleHelper->onConfReady();
-    ASSERT_EQ(styleHelper->confStyle(), VMConfStyleHelper::ShareOnly);
-
+    readyAsShareOnlyClient();
+    const size_t before = leaves();
     styleHelper->styleAction()->cancelSelectingSharing();
     advance(0.5);
-    EXPECT_EQ(leaves(), 1u) << "the meeting is left without asking";
+    EXPECT_EQ(leaves(), before + 1) << "the meeting is left without asking";
     EXPECT_FALSE(leaveConfirmShowing());
 
     styleHelper->styleAction()->onSharingSendingStarted();
     styleHelper->styleAction()->cancelSelectingSharing();
     advance(0.5);
-    EXPECT_EQ(leaves(), 1u) << "after the start nothing";
-    styleHelper->cleanup();
+    EXPECT_EQ(leaves(), before + 1) << "after the start nothing";
 }
 
 TEST_F(VMMeetingDisplayStylesTest, AShareOnlyClientRetriesAFailedShareAndLeavesWhenItStops)
 {
-    helper->directShare = true;
-    auto styleHelper = VMConfStyleHelper::create();
-    styleHelper->onConfReady();
-    journal.clear();
+    readyAsShareOnlyClient();
+    const size_t before = leaves();
+    auto sending = managers::sharingSendingController();
+    auto share = managers::shareMgr();
 
-    styles->sending->setUIState(VPConfSendingSharingController::kStateStarted);
+    sending->setUIState(VPConfSendingSharingController::kStateStarted);
     styleHelper->styleAction()->onFailed2StartSharing();
-    EXPECT_EQ(styles->sending->uiState(), VPConfSendingSharingController::kStateStopped) << "the sending controller stopped";
-    EXPECT_TRUE(styles->share->isSelectShareWindowShowing()) << "and the user picks again";
-    EXPECT_EQ(leaves(), 0u);
+    EXPECT_EQ(sending->uiState(), VPConfSendingSharingController::kStateStopped) << "the sending controller stopped";
+    EXPECT_TRUE(share->isSelectShareWindowShowing()) << "and the user picks again";
+    EXPECT_EQ(leaves(), before);
 
     const size_t stops = calls().count(&IQorShareAPI::StopShare);
     styleHelper->styleAction()->onStopSharing(false, false);
     EXPECT_EQ(calls().count(&IQorShareAPI::StopShare), stops + 1) << "the share stops at once";
-    EXPECT_EQ(leaves(), 0u) << "the leave comes after";
+    EXPECT_EQ(leaves(), before) << "the leave comes after";
     advance(0.5);
-    EXPECT_EQ(leaves(), 1u);
-    styleHelper->cleanup();
+    EXPECT_EQ(leaves(), before + 1);
 }
 
 TEST_F(VMMeetingDisplayStylesTest, AnotherShareTurnsAStartedShareOnlyClientNormal)
 {
-    helper->directShare = true;
-    auto styleHelper = VMConfStyleHelper::create();
-    styleHelper->onConfReady();
-
+    readyAsShareOnlyClient();
     styleHelper->styleAction()->onAnotherSharingActived();
     advance(0.2);
     EXPECT_EQ(styleHelper->confStyle(), VMConfStyleHelper::ShareOnly) << "before the start nothing";
 
     styleHelper->styleAction()->onSharingSendingStarted();
     styleHelper->styleAction()->onAnotherSharingActived();
-    journal.clear();
     advance(0.1);
     EXPECT_EQ(styleHelper->confStyle(), VMConfStyleHelper::Normal);
     EXPECT_TRUE(main().isWindowVisible()) << "the meeting window shows";
-    styleHelper->cleanup();
 }
 
 TEST_F(VMMeetingDisplayStylesTest, AShareOnlyClientKeepsTheWindowHidden)
 {
-    helper->directShare = true;
-    auto styleHelper = VMConfStyleHelper::create();
-    styleHelper->onConfReady();
+    readyAsShareOnlyClient();
+    EXPECT_FALSE(main().isWindowVisible()) << "kept hidden at readiness";
     styleHelper->styleAction()->showUI(true);
     EXPECT_FALSE(main().isWindowVisible());
 
     auto normal = VMConfStyleHelper::create();
     normal->styleAction()->showUI(true);
     EXPECT_TRUE(main().isWindowVisible());
-    styleHelper->cleanup();
     normal->cleanup();
 }
 

@@ -1,8 +1,22 @@
 // The quick-start screen: when it takes the meeting window, its row of
 // buttons, its details and the "copied" note after copying the invitation URL.
+// The meeting's UI is the module's own; a breakout room, not built yet, is
+// the test's.
 #include <gtest/gtest.h>
 
-#include "confui/test/MainWindowStandIns.h"
+#include "breakout/VMBreakoutSessionMgr.h"
+#include "confui/test/MeetingTest.h"
+#include "confui/test/MeetingWindowsShown.h"
+#include "confui/test/ReadyMeeting.h"
+#include "confui/test/UIMgrStandIn.h"
+#include "core/MeetingManagers.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "meetingwindow/VMQuickStartHelper.h"
+#include "meetingwindow/VMQuickStartMgr.h"
+#include "meetingwindow/VPConfVideoMainViewController.h"
+#include "sharing/VMShareMgr.h"
+#include "toolbar/VPConfToolbarController.h"
+#include "toolbar/VPConfToolbarTipsMgr.h"
 #include "VCommonUI/VMSpeecher.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/NotificationCenter.h"
@@ -25,27 +39,46 @@ namespace {
 using ui::Point;
 using ui::Rect;
 
-class VMQuickStartTest : public MeetingTest, public MainWindowScene {
+// A breakout room, as the breakout manager (not built yet) will tell it.
+struct QuickStartInBreakoutRoom final : VMBreakoutSessionMgr {
+    bool isBOSession() const override { return true; }
+    std::optional<std::string> getMeetingName() const override { return "Room 1"; }
+};
+
+// The meeting's UI made again on a UI manager that hands out `breakout`
+// (none unless a test sets it); the test makes the meeting ready once the
+// conference says what kind of meeting it is.
+class VMQuickStartTest : public MeetingTest {
 protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::Fixed);
-        main().initUI();
-        uiMgr->audio = makeRecorder<RecordingAudioMgr>(journal, "audio");
         VMSpeecher::clearSpokenStrings();
+        makeLocalUser(confApp());
+        ui = UIMgrStandIn::takeOver();
+        ui->answerWith(&VPConfUIMgr::BOMgr, [this] { return breakout; });
     }
     void TearDown() override
     {
         if (quickStart)
             quickStart->cleanUp();
+        quickStart = nullptr;
+        breakout = nullptr;
+        ui = nullptr;
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::FontFile);
         MeetingTest::TearDown();
     }
+    void getReady() { ASSERT_TRUE(makeMeetingReady(layer())); }
+    static VMMainUIMgr& main() { return *managers::mainUIMgr(); }
 
-    // The screen over the main view, sized `size`.
+    // The screen over the main view of the ready meeting's window, sized `size`.
     VMQuickStartView& makeScreen(ui::Size size = { 1000, 600 })
     {
+        if (!managers::uiMgr()->isConfReady())
+            getReady();
         quickStart = VMQuickStartMgr::create(main().mainViewController()->view());
         screen().setFrame(Rect(Point(), size));
         return screen();
@@ -73,6 +106,8 @@ protected:
         return texts;
     }
 
+    std::shared_ptr<UIMgrStandIn> ui;
+    std::shared_ptr<VMBreakoutSessionMgr> breakout;
     std::shared_ptr<VMQuickStartMgr> quickStart;
 };
 
@@ -92,8 +127,8 @@ TEST_F(VMQuickStartTest, TheButtonRowIsCentredWithTheJoinAudioButtonLower)
         { "narrow and low", false, false, { 500, 250 }, { { 0, -20 }, { 230, 0 }, { 460, 0 } } },
     };
     for (const auto& c : cases) {
-        uiMgr->share->screenShareDisabled = c.shareDisabled;
-        uiMgr->breakout = c.inBreakoutRoom ? makeRecorder<InBreakoutRoom>(journal, "breakout") : nullptr;
+        confApp().confContext().answers().set(&IQorConfContext::IsScreenShareDisabled, c.shareDisabled);
+        breakout = c.inBreakoutRoom ? std::make_shared<QuickStartInBreakoutRoom>() : nullptr;
         makeScreen(c.size);
         screen().updateUI();
         screen().relayoutUI();
@@ -144,7 +179,7 @@ TEST_F(VMQuickStartTest, TheSubtitleSaysHowTheUserJoinedAudio)
 
 TEST_F(VMQuickStartTest, InABreakoutRoomInviteAndCopyHideAndTheRoomIsNamed)
 {
-    uiMgr->breakout = makeRecorder<InBreakoutRoom>(journal, "breakout");
+    breakout = std::make_shared<QuickStartInBreakoutRoom>();
     makeScreen();
     screen().updateUI();
     screen().relayoutUI();
@@ -177,14 +212,13 @@ TEST_F(VMQuickStartTest, TheDetailsStandAboveTheJoinAudioButton)
 TEST_F(VMQuickStartTest, TheTalkingLineShowsWithTwoUsersUnlessTheAudioIsAnOutsideConference)
 {
     makeScreen();
-    confApp().addUser(1);
     screen().updateUI();
-    EXPECT_TRUE(screen().talkingTextView()->isHidden());
+    EXPECT_TRUE(screen().talkingTextView()->isHidden()) << "the local user alone";
     confApp().addUser(2);
     screen().updateUI();
     EXPECT_FALSE(screen().talkingTextView()->isHidden());
 
-    uiMgr->audio->thirdPartyTelephone = true;
+    confApp().confContext().meetingItem()->answers().set(&ITNMeetingItem::IsTspAudio, true); // an outside audio conference
     confApp().removeUser(2);
     screen().updateUI();
     EXPECT_FALSE(screen().talkingTextView()->isHidden()) << "left as it was";
@@ -233,20 +267,38 @@ TEST_F(VMQuickStartTest, CopyingAnEmptyURLDoesNothing)
 
 TEST_F(VMQuickStartTest, TheButtonsHideTheTipsAndActThroughTheirManagers)
 {
-    factory->toolbar->tipsHidden = 0;
     makeScreen();
-    journal.clear();
-    for (long tag : { VMQuickStartView::JoinAudio, VMQuickStartView::Share, VMQuickStartView::Invite })
-        button(tag)->performClick();
-    EXPECT_EQ(journal, (Journal { "audio.showAudioInfoWindow", "share.showSelectShareWindow", "toolbar.onShowInvite" }));
-    EXPECT_EQ(factory->toolbar->tipsHidden, 3);
+    auto toolbar = managers::toolbarController();
+    ASSERT_NE(toolbar, nullptr);
+    auto tips = toolbar->tipsMgr();
+    ASSERT_NE(tips, nullptr);
+    auto showTip = [&] {
+        tips->showShareScreenTip(ui::Rect(100, 100, 40, 40), managers::confWindow(), true);
+        ASSERT_TRUE(tips->isShareScreenTipShowing());
+    };
+
+    showTip();
+    button(VMQuickStartView::JoinAudio)->performClick();
+    EXPECT_FALSE(tips->isShareScreenTipShowing());
+    EXPECT_NE(joinAudioWindowTab(), 0) << "the join-audio window shows";
+
+    showTip();
+    button(VMQuickStartView::Share)->performClick();
+    EXPECT_FALSE(tips->isShareScreenTipShowing());
+    EXPECT_TRUE(managers::shareMgr()->isSelectShareWindowShowing()) << "the share selection shows";
+
+    showTip();
+    const size_t invites = calls().count(&IQorConfMgrAPI::ShowInviteWindow);
+    button(VMQuickStartView::Invite)->performClick();
+    EXPECT_FALSE(tips->isShareScreenTipShowing());
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::ShowInviteWindow), invites + 1) << "the conference shows its invitation";
 }
 
 TEST_F(VMQuickStartTest, ShowingTheScreenRefreshesItAndHidesTheUnpinButton)
 {
-    auto container = VPConfButtonContainer::create(Rect(0, 0, 400, 40), factory->toolbar);
-    factory->toolbar->setButtonContainer(container);
     makeScreen();
+    auto container = managers::toolbarController()->buttonContainer();
+    ASSERT_NE(container, nullptr) << "the meeting toolbar's buttons";
     auto shows = [&](long tag) {
         auto element = container->viewWithTag(tag);
         return element && !element->isHidden();
@@ -276,32 +328,32 @@ TEST_F(VMQuickStartTest, TheHelperShowsQuickStartOnlyInAShareOnlyMeetingWithoutV
         bool shareOnly;
         bool nobodySendsVideo;
         bool viewOnly;
-        int32_t contentType;
+        bool quickStart;
     };
     const Case cases[] = {
-        { "share-only without video", true, true, false, VMMainUIMgr::QuickStart },
-        { "normal meeting", false, true, false, VMMainUIMgr::None },
-        { "share-only with video", true, false, false, VMMainUIMgr::None },
-        { "view-only user", true, true, true, VMMainUIMgr::None },
+        { "share-only without video", true, true, false, true },
+        { "normal meeting", false, true, false, false },
+        { "share-only with video", true, false, false, false },
+        { "view-only user", true, true, true, false },
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
         shareOnlyMeeting(c.shareOnly, c.nobodySendsVideo);
-        helper->viewOnly = c.viewOnly;
-        main().setWindowContentType(VMMainUIMgr::None);
-        auto quickStartHelper = VMQuickStartHelper::create();
+        confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, c.viewOnly);
+        getReady();
 
-        quickStartHelper->onConfReady();
-
-        EXPECT_EQ(main().windowContentType(), c.contentType) << c.name;
-        quickStartHelper->cleanup();
+        EXPECT_EQ(main().isWindowShowQuickStart(), c.quickStart);
+        EXPECT_EQ(main().quickStartMgr()->isShowingQuickStart(), c.quickStart);
     }
 }
 
 TEST_F(VMQuickStartTest, VideoStartingInAShareOnlyMeetingSwitchesToTheSpeaker)
 {
     shareOnlyMeeting(true, true);
-    auto quickStartHelper = VMQuickStartHelper::create();
-    quickStartHelper->onConfReady();
+    getReady();
+    auto quickStartHelper = main().quickStartHelper();
     ASSERT_EQ(main().windowContentType(), VMMainUIMgr::QuickStart);
 
     confApp().answers().set(&IQorConfMgrAPI::IsNoOneSendingVideo, false);

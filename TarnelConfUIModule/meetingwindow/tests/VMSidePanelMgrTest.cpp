@@ -1,157 +1,69 @@
 // The side panel manager: its widths, the panel in the meeting window, the
 // sections it opens and closes through the meeting window manager, and the
 // saving and restoring of the sections around full screen and a share sent.
+// It runs in a ready meeting as the module made it; only the panel's content
+// and the chat, not built yet, are the test's (DockedPanelMeeting.h).
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "confui/test/MainUIMgrStandIn.h"
-#include "confui/test/MainWindowStandIns.h"
+#include "confui/test/DockedPanelMeeting.h"
 #include "TNConfUI/CTNConfUI.h"
+#include "base/RunLoop.h"
 #include "business/IQorConfMgrAPI.h"
 #include "meetingwindow/sidepanel/VMSidePanelDraggingView.h"
-#include "meetingwindow/VMSidePanelMgr.h"
-#include "meetingwindow/sidepanel/VMSidePanelViewController.h"
 #include "participants/VPHCWindowController.h"
+#include "sim/SimConfApp.h"
 #include "ui/GraphicsContext.h"
 #include "ui/Window.h"
 
 namespace confui::test {
 namespace {
 
-// The panel's content: sections whose state a test sets, operations journaled.
-struct RecordingPanelContent final : VMSidePanelViewController {
-    JournalWriter writer;
-    bool plistIn { false };
-    bool plistCollapsed { false };
-    bool chatIn { false };
-    bool chatCollapsed { false };
-    int32_t sections { 0 };
-    void addParticipantView() override { writer.note("addParticipantView"); }
-    void removeParticipantView() override
-    {
-        writer.note("removeParticipantView");
-        --sections;
-    }
-    void addChatView() override { writer.note("addChatView"); }
-    void removeChatView() override
-    {
-        writer.note("removeChatView");
-        --sections;
-    }
-    bool isParticipantViewInSidePanel() const override { return plistIn; }
-    bool isParticipantViewCollapsed() const override { return plistCollapsed; }
-    bool isChatViewInSidePanel() const override { return chatIn; }
-    bool isChatViewCollapsed() const override { return chatCollapsed; }
-    int32_t getSessionViewsCount() const override { return sections; }
-    void collapseParticipantView() override { writer.note("collapseParticipantView"); }
-    void collapseChatView() override { writer.note("collapseChatView"); }
-    void updateParticipantTitle() override { writer.note("updateParticipantTitle"); }
-    void relayoutUI() override { writer.note("relayoutUI"); }
-    void cleanUp() override
-    {
-        writer.note("cleanUp");
-        VMSidePanelViewController::cleanUp();
-    }
-};
+using Lines = std::vector<std::string>;
 
-struct RecordingChat final : VPConfChatMgr {
-    JournalWriter writer;
-    bool showing { false };
-    bool windowOpen { false };
-    bool isChatShowing() const override { return showing; }
-    bool isChatWindowOpening() const override { return windowOpen; }
-    void sendingShareDidStarted() override { writer.note("sendingShareDidStarted"); }
-    void sendingShareDidStopped() override { writer.note("sendingShareDidStopped"); }
-};
-
-// What the meeting window manager shows the side panel: its window, its
-// participants list (the real one, as the meeting window's factory makes
-// it), the side panel itself and full screen, read when asked; the section
-// operations it is asked for are journaled as "main.<operation>" in place of
-// being done.
-struct PanelHost {
-    JournalWriter writer;
-    ui::WindowRef window;
-    std::shared_ptr<VPHCWindowController> plist = VPHCWindowController::create();
-    std::shared_ptr<VMSidePanelMgr> panel;
-    bool fullScreen { false };
-
-    // A meeting window manager of the real factory that answers from here.
-    std::shared_ptr<MainUIMgrStandIn> makeManager()
-    {
-        using Main = VMMainUIMgr;
-        auto manager = MainUIMgrStandIn::create();
-        manager->answerWith(&Main::confWindow, [this] { return window; });
-        manager->answerWith(&Main::plistMgr, [this] { return plist; });
-        manager->answerWith(&Main::sidePanelMgr, [this] { return panel; });
-        manager->answerWith(&Main::isFullScreen, [this] { return fullScreen; });
-        manager->watch(&Main::showSidePanel, [this] { writer.note("showSidePanel"); });
-        manager->watch(&Main::hideSidePanel, [this] { writer.note("hideSidePanel"); });
-        manager->watch(&Main::openParticipantPanel, [this] { writer.note("openParticipantPanel"); });
-        manager->watch(&Main::closeParticipantPanel, [this] { writer.note("closeParticipantPanel"); });
-        manager->watch(&Main::openChatWithChatId, [this](int32_t chatId) { writer.note("openChatWithChatId:" + std::to_string(chatId)); });
-        manager->watch(&Main::closeChat, [this] { writer.note("closeChat"); });
-        return manager;
-    }
-};
-
-class VMSidePanelMgrTest : public MeetingTest, public MainWindowScene {
+class VMSidePanelMgrTest : public DockedPanelMeetingTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        host = std::make_shared<PanelHost>();
-        host->writer = { &journal, "main" };
-        host->window = ui::Window::create(ui::Rect(100, 100, 1000, 700), 15);
-        uiMgr->main->cleanup();
-        hostMgr = host->makeManager();
-        uiMgr->main = hostMgr;
-        chat = makeRecorder<RecordingChat>(journal, "chat");
-        uiMgr->chat = chat;
-        panel = VMSidePanelMgr::create([this] {
-            ++controllersMade;
-            content = makeRecorder<RecordingPanelContent>(journal, "panel");
-            content->setView(ui::View::create());
-            return content;
-        });
-        host->panel = panel;
-        journal.clear();
+        DockedPanelMeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        window = managers::confWindow();
+        ASSERT_NE(window, nullptr);
+        window->setFrame(ui::Rect(100, 100, 1000, 700), false);
+        window->orderFront();
+        plist = managers::plistMgr();
+        ASSERT_NE(plist, nullptr);
+        ASSERT_NE(plist->window(), nullptr) << "the list has a window of its own";
+        panelJournal.clear();
     }
     void TearDown() override
     {
-        panel->cleanUp();
-        host->plist->cleanUp();
-        host->panel = nullptr;
-        uiMgr->main = nullptr;
-        hostMgr = nullptr;
-        MeetingTest::TearDown();
+        window = nullptr;
+        plist = nullptr;
+        DockedPanelMeetingTest::TearDown();
     }
-    // Saves the sections as full screen begins and clears what that wrote.
-    void enterFullScreenWith(bool plistCollapsed, bool plistIn, bool chatCollapsed, bool chatIn)
+    void toggleFullScreen(bool expected)
     {
-        content->plistCollapsed = plistCollapsed;
-        content->plistIn = plistIn;
-        content->chatCollapsed = chatCollapsed;
-        content->chatIn = chatIn;
-        host->fullScreen = true;
-        panel->windowDidEnterFullScreen();
-        content->plistCollapsed = content->plistIn = content->chatCollapsed = content->chatIn = false;
-        journal.clear();
+        meetingWindowMgr().toggleFullScreen();
+        base::RunLoop::main()->advance(1.0);
+        ASSERT_EQ(meetingWindowMgr().isFullScreen(), expected);
     }
-    void leaveFullScreen()
+    // What the sections and the chat were asked to do, without the
+    // relayouts and titles.
+    Lines sectionLines() const
     {
-        host->fullScreen = false;
-        panel->windowDidExitFullScreen();
+        return panelJournal.startingWith({ "panel.add", "panel.remove", "panel.collapse", "chat.closeChat", "chat.selectChatUser",
+                                           "chat.showChatWindow", "chat.sendingShare" });
     }
+    bool listWindowShows() const { return plist->window()->isVisible(); }
 
-    std::shared_ptr<PanelHost> host;
-    std::shared_ptr<MainUIMgrStandIn> hostMgr;
-    std::shared_ptr<RecordingChat> chat;
-    std::shared_ptr<VMSidePanelMgr> panel;
-    std::shared_ptr<RecordingPanelContent> content;
-    int controllersMade { 0 };
+    ui::WindowRef window;
+    std::shared_ptr<VPHCWindowController> plist;
 };
 
 TEST_F(VMSidePanelMgrTest, WidthsFollowTheFeedbackFlagAndThePanelsOwnWidth)
@@ -175,81 +87,99 @@ TEST_F(VMSidePanelMgrTest, WidthsFollowTheFeedbackFlagAndThePanelsOwnWidth)
         SCOPED_TRACE(c.name);
         confApp().confContext().flags().participantFeedback = c.feedback;
         confApp().setPartAvailable(sim::ConfPart::ConfContext, c.context);
-        panel->getSidePanelView()->setFrame(ui::Rect(0, 0, c.panelWidth, 500));
-        EXPECT_EQ(panel->getSidePanelWidth(), c.expected);
+        sidePanel().getSidePanelView()->setFrame(ui::Rect(0, 0, c.panelWidth, 500));
+        EXPECT_EQ(sidePanel().getSidePanelWidth(), c.expected);
     }
-    EXPECT_EQ(panel->getMinSidePanelWidth(), 300);
-    EXPECT_EQ(panel->getMaxSidePanelWidth(), 500);
+    confApp().setPartAvailable(sim::ConfPart::ConfContext, true);
+    EXPECT_EQ(sidePanel().getMinSidePanelWidth(), 300);
+    EXPECT_EQ(sidePanel().getMaxSidePanelWidth(), 500);
 }
 
 TEST_F(VMSidePanelMgrTest, ShowingPutsThePanelFlushRightOverTheFullHeight)
 {
-    panel->getSidePanelView()->setFrame(ui::Rect(0, 0, 400, 10));
-    panel->showSidePanelView();
-    auto view = panel->getSidePanelView();
-    auto content = host->window->contentView();
-    EXPECT_EQ(view->superview(), content);
-    const auto size = content->frame().size;
+    sidePanel().getSidePanelView()->setFrame(ui::Rect(0, 0, 400, 10));
+    sidePanel().showSidePanelView();
+    auto view = sidePanel().getSidePanelView();
+    auto contentView = window->contentView();
+    EXPECT_EQ(view->superview(), contentView);
+    const auto size = contentView->frame().size;
     EXPECT_EQ(view->frame(), ui::Rect(size.width - 400, 0, 400, size.height));
 
-    auto dragging = panel->getDraggingView();
+    auto dragging = sidePanel().getDraggingView();
     EXPECT_EQ(dragging->frame(), view->frame()) << "made with the panel's frame of that moment";
-    content->addSubview(dragging);
-    panel->hideSidePanelView();
-    panel->hideDraggingView();
+    contentView->addSubview(dragging);
+    sidePanel().hideSidePanelView();
+    sidePanel().hideDraggingView();
     EXPECT_FALSE(view->superview());
     EXPECT_FALSE(dragging->superview());
-    panel->hideSidePanelView(); // nothing to remove: no harm
+    sidePanel().hideSidePanelView(); // nothing to remove: no harm
 }
 
 TEST_F(VMSidePanelMgrTest, PopOutFlagsGoThroughTheConferenceAndReadNoWithoutOne)
 {
-    panel->setPopupParticipantWindowEnalbe(true);
-    EXPECT_TRUE(panel->isPopupParticipantWindowEnabled());
-    EXPECT_FALSE(panel->isPopupChatWindowEnabled());
-    panel->setPopupChatWindowEnable(true);
-    EXPECT_TRUE(panel->isPopupChatWindowEnabled());
+    sidePanel().setPopupParticipantWindowEnalbe(true);
+    EXPECT_TRUE(sidePanel().isPopupParticipantWindowEnabled());
+    EXPECT_FALSE(sidePanel().isPopupChatWindowEnabled());
+    sidePanel().setPopupChatWindowEnable(true);
+    EXPECT_TRUE(sidePanel().isPopupChatWindowEnabled());
 
     g_pConfUI->SetConfMgrAPI(nullptr);
-    EXPECT_FALSE(panel->isPopupParticipantWindowEnabled());
-    panel->setPopupChatWindowEnable(false); // no conference: nothing happens
+    EXPECT_FALSE(sidePanel().isPopupParticipantWindowEnabled());
+    sidePanel().setPopupChatWindowEnable(false); // no conference: nothing happens
 }
 
+// The meeting window shows the panel (and widens) before a section goes in,
+// and hides it (and narrows) once the last section is out, before the
+// content relays out.
 TEST_F(VMSidePanelMgrTest, AddingAndRemovingSectionsShowsAndHidesThePanel)
 {
-    content->sections = 2;
-    panel->addParticipantView();
-    panel->addChatView();
-    EXPECT_EQ(journal, (Journal { "main.showSidePanel", "panel.addParticipantView", "panel.updateParticipantTitle",
-                                  "panel.relayoutUI", "main.showSidePanel", "panel.addChatView", "panel.relayoutUI" }));
-    journal.clear();
-    panel->removeParticipantView();
-    EXPECT_EQ(journal, (Journal { "panel.removeParticipantView", "panel.relayoutUI" })) << "chat is still docked";
-    journal.clear();
-    panel->removeChatView();
-    EXPECT_EQ(journal, (Journal { "panel.removeChatView", "main.hideSidePanel", "panel.relayoutUI" }));
+    const ui::Rect narrow = window->frame();
+    std::vector<std::pair<std::string, bool>> shownAt;
+    panelJournal.heard = [&](const std::string& line) { shownAt.emplace_back(line, meetingWindowMgr().isSidePanelShow()); };
+    sidePanel().addParticipantView();
+    sidePanel().addChatView();
+    EXPECT_EQ(shownAt, (std::vector<std::pair<std::string, bool>> { { "panel.addParticipantView", true },
+                                                                     { "panel.updateParticipantTitle", true },
+                                                                     { "panel.relayoutUI", true },
+                                                                     { "panel.addChatView", true },
+                                                                     { "panel.relayoutUI", true } }));
+    EXPECT_EQ(sidePanel().getSidePanelView()->superview(), window->contentView());
+    EXPECT_EQ(window->frame().size.width, narrow.size.width + 320) << "widened once, for the panel";
+
+    shownAt.clear();
+    sidePanel().removeParticipantView();
+    EXPECT_EQ(shownAt, (std::vector<std::pair<std::string, bool>> { { "panel.removeParticipantView", true }, { "panel.relayoutUI", true } }))
+        << "chat is still docked";
+    shownAt.clear();
+    sidePanel().removeChatView();
+    EXPECT_EQ(shownAt, (std::vector<std::pair<std::string, bool>> { { "panel.removeChatView", true }, { "panel.relayoutUI", false } }));
+    EXPECT_FALSE(sidePanel().getSidePanelView()->superview());
+    EXPECT_EQ(window->frame(), narrow) << "narrowed back";
 }
 
 TEST_F(VMSidePanelMgrTest, EnteringFullScreenSavesAndClosesOnlyDockedSections)
 {
-    content->sections = 1;
-    content->plistCollapsed = true;
+    meetingWindowMgr().openParticipantPanel();
+    ASSERT_TRUE(content->plistDocked);
+    content->collapseParticipantView();
     chat->showing = true;
     chat->windowOpen = true; // chat in its own window stays
-    host->fullScreen = true;
-    panel->windowDidEnterFullScreen();
-    EXPECT_TRUE(panel->isOpenedWhenEnterFullScreen());
-    EXPECT_EQ(panel->plistViewStatus(), VMSidePanelMgr::Collapsed);
-    EXPECT_EQ(panel->chatViewStatus(), VMSidePanelMgr::NotInPanel);
-    EXPECT_EQ(journal, (Journal { "main.closeParticipantPanel" }));
+    panelJournal.clear();
+    toggleFullScreen(true);
+    EXPECT_TRUE(sidePanel().isOpenedWhenEnterFullScreen());
+    EXPECT_EQ(sidePanel().plistViewStatus(), VMSidePanelMgr::Collapsed);
+    EXPECT_EQ(sidePanel().chatViewStatus(), VMSidePanelMgr::NotInPanel);
+    EXPECT_EQ(sectionLines(), (Lines { "panel.removeParticipantView" }));
+    EXPECT_TRUE(chat->windowOpen);
 
-    journal.clear();
+    panelJournal.clear();
     chat->windowOpen = false;
-    content->plistCollapsed = false;
-    host->plist->showWindow(); // the list in its own window stays
-    ASSERT_TRUE(host->plist->isPlistViewShowing());
-    panel->closeSessionPanel();
-    EXPECT_EQ(journal, (Journal { "main.closeChat" }));
+    content->chatDocked = true;
+    plist->showWindow(); // the list in its own window stays
+    ASSERT_TRUE(plist->isPlistViewShowing());
+    sidePanel().closeSessionPanel();
+    EXPECT_EQ(sectionLines(), (Lines { "panel.removeChatView" }));
+    EXPECT_TRUE(listWindowShows());
 }
 
 TEST_F(VMSidePanelMgrTest, LeavingFullScreenRestoresTheExpandedSectionFirst)
@@ -257,85 +187,110 @@ TEST_F(VMSidePanelMgrTest, LeavingFullScreenRestoresTheExpandedSectionFirst)
     struct Case {
         const char* name;
         bool plistCollapsed, plistIn, chatCollapsed, chatIn;
-        Journal expected;
+        Lines expected;
     };
     const Case cases[] = {
         { "participants collapsed, chat expanded", true, true, false, true,
-          { "main.openChatWithChatId:-2", "main.openParticipantPanel", "panel.collapseParticipantView" } },
+          { "panel.addChatView", "chat.selectChatUser:-2", "panel.addParticipantView", "panel.collapseParticipantView" } },
         { "participants expanded, chat collapsed", false, true, true, true,
-          { "main.openParticipantPanel", "main.openChatWithChatId:-2", "panel.collapseChatView" } },
+          { "panel.addParticipantView", "panel.addChatView", "chat.selectChatUser:-2", "panel.collapseChatView" } },
         { "both collapsed", true, true, true, true, {} },
         { "neither docked", false, false, false, false, {} },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        enterFullScreenWith(c.plistCollapsed, c.plistIn, c.chatCollapsed, c.chatIn);
-        leaveFullScreen();
-        EXPECT_EQ(journal, c.expected);
-        EXPECT_FALSE(panel->isOpenedWhenEnterFullScreen());
+        content->plistDocked = c.plistIn;
+        content->plistCollapsed = c.plistCollapsed;
+        content->chatDocked = c.chatIn;
+        content->chatCollapsed = c.chatCollapsed;
+        chat->showing = c.chatIn;
+        toggleFullScreen(true);
+        EXPECT_FALSE(content->plistDocked || content->chatDocked) << "full screen closed the docked sections";
+        chat->showing = false;
+        panelJournal.clear();
+        toggleFullScreen(false);
+        EXPECT_EQ(sectionLines(), c.expected);
+        EXPECT_FALSE(sidePanel().isOpenedWhenEnterFullScreen());
+        EXPECT_FALSE(listWindowShows()) << "the list comes back docked, if at all";
+        content->plistDocked = content->plistCollapsed = content->chatDocked = content->chatCollapsed = false;
     }
 }
 
 TEST_F(VMSidePanelMgrTest, WindowsOpenAgainstTheirPopOutFlagAreDockedAgain)
 {
-    host->plist->showWindow();
+    plist->showWindow();
     chat->windowOpen = true;
-    panel->restorePanelStatus();
-    EXPECT_EQ(journal, (Journal { "main.closeParticipantPanel", "main.openParticipantPanel", "main.closeChat",
-                                  "main.openChatWithChatId:-2" }));
+    sidePanel().restorePanelStatus();
+    EXPECT_EQ(sectionLines(), (Lines { "panel.addParticipantView", "chat.closeChat", "panel.addChatView", "chat.selectChatUser:-2" }));
+    EXPECT_FALSE(listWindowShows()) << "the list's window closed, the list docked";
 
-    journal.clear();
-    panel->setPopupParticipantWindowEnalbe(true);
-    panel->setPopupChatWindowEnable(true);
-    panel->restorePanelStatus();
-    EXPECT_EQ(journal, Journal {}) << "popped out by choice: left in their windows";
+    content->plistDocked = content->chatDocked = false;
+    plist->showWindow();
+    chat->windowOpen = true;
+    panelJournal.clear();
+    sidePanel().setPopupParticipantWindowEnalbe(true);
+    sidePanel().setPopupChatWindowEnable(true);
+    sidePanel().restorePanelStatus();
+    EXPECT_EQ(sectionLines(), Lines {}) << "popped out by choice: left in their windows";
+    EXPECT_TRUE(listWindowShows());
+    EXPECT_TRUE(chat->windowOpen);
 }
 
 TEST_F(VMSidePanelMgrTest, AShareSentClosesTheSectionsAndItsEndRestoresThemOutsideFullScreenOnly)
 {
-    auto dragging = panel->getDraggingView();
-    host->window->contentView()->addSubview(dragging);
-    content->plistIn = true;
-    ASSERT_TRUE(host->plist->isPlistViewShowing()) << "the list shows docked";
-    auto listWindow = host->plist->window();
-    ASSERT_TRUE(listWindow);
+    auto dragging = sidePanel().getDraggingView();
+    window->contentView()->addSubview(dragging);
+    meetingWindowMgr().openParticipantPanel();
+    ASSERT_TRUE(plist->isPlistViewShowing()) << "the list shows docked";
+    auto listWindow = plist->window();
     listWindow->setTitle("stale");
-    std::string titleAtClosing;
-    hostMgr->watch(&VMMainUIMgr::closeParticipantPanel, [&] {
-        host->writer.note("closeParticipantPanel");
-        titleAtClosing = listWindow->title();
-    });
-    panel->sendingShareDidStarted();
-    EXPECT_EQ(journal, (Journal { "main.closeParticipantPanel", "chat.sendingShareDidStarted" }));
-    EXPECT_EQ(titleAtClosing, "stale") << "the list is brought up to date after the sections close";
-    EXPECT_NE(listWindow->title(), "stale") << "the list still showing is brought up to date";
+    std::optional<std::string> titleAtClosing;
+    panelJournal.clear();
+    panelJournal.heard = [&](const std::string& line) {
+        if (line == "panel.removeParticipantView")
+            titleAtClosing = listWindow->title();
+    };
+    sidePanel().sendingShareDidStarted();
+    EXPECT_EQ(sectionLines(), (Lines { "panel.removeParticipantView", "chat.sendingShareDidStarted" }));
+    EXPECT_EQ(titleAtClosing, std::optional<std::string>("stale")) << "the list is brought up to date after the sections close";
     EXPECT_FALSE(dragging->superview());
 
-    journal.clear();
-    content->plistIn = false;
-    host->fullScreen = true;
-    panel->sendingShareDidStopped();
-    EXPECT_EQ(journal, (Journal { "chat.sendingShareDidStopped" })) << "in full screen nothing comes back";
+    panelJournal.clear();
+    meetingWindowMgr().setIsFullScreen(true);
+    sidePanel().sendingShareDidStopped();
+    EXPECT_EQ(sectionLines(), (Lines { "chat.sendingShareDidStopped" })) << "in full screen nothing comes back";
 
-    journal.clear();
-    host->fullScreen = false;
-    panel->sendingShareDidStopped();
-    EXPECT_EQ(journal, (Journal { "main.openParticipantPanel", "chat.sendingShareDidStopped" }));
+    panelJournal.clear();
+    meetingWindowMgr().setIsFullScreen(false);
+    sidePanel().sendingShareDidStopped();
+    EXPECT_EQ(sectionLines(), (Lines { "panel.addParticipantView", "chat.sendingShareDidStopped" }));
+    EXPECT_FALSE(listWindowShows());
+}
+
+// A list still showing in its own window is brought up to date when a share
+// is sent.
+TEST_F(VMSidePanelMgrTest, AShareSentBringsAListShowingInItsWindowUpToDate)
+{
+    plist->showWindow();
+    plist->window()->setTitle("stale");
+    sidePanel().sendingShareDidStarted();
+    EXPECT_NE(plist->window()->title(), "stale");
 }
 
 TEST_F(VMSidePanelMgrTest, CleanUpLetsTheContentAndTheDraggingViewGoAndAskingMakesNewContent)
 {
-    auto dragging = panel->getDraggingView();
-    host->window->contentView()->addSubview(dragging);
-    panel->cleanUp();
-    EXPECT_EQ(journal, (Journal { "panel.cleanUp" }));
+    auto dragging = sidePanel().getDraggingView();
+    window->contentView()->addSubview(dragging);
+    const int made = contentsMade;
+    sidePanel().cleanUp();
+    EXPECT_EQ(panelJournal.lines, (Lines { "panel.cleanUp" }));
     EXPECT_FALSE(dragging->superview());
-    EXPECT_FALSE(panel->sidePanelViewController());
-    EXPECT_EQ(panel->getSidePanelWidth(), 320);
-    EXPECT_FALSE(panel->hasSessionViewInSidePanel());
-    EXPECT_TRUE(panel->getSidePanelView());
-    EXPECT_EQ(controllersMade, 2);
-    EXPECT_NE(panel->getDraggingView(), dragging);
+    EXPECT_FALSE(sidePanel().sidePanelViewController());
+    EXPECT_EQ(sidePanel().getSidePanelWidth(), 320);
+    EXPECT_FALSE(sidePanel().hasSessionViewInSidePanel());
+    EXPECT_TRUE(sidePanel().getSidePanelView());
+    EXPECT_EQ(contentsMade, made + 1);
+    EXPECT_NE(sidePanel().getDraggingView(), dragging);
 }
 
 TEST(VMSidePanelDraggingViewTest, DrawsALightGreyBarFiveWideAtItsLeftEdge)

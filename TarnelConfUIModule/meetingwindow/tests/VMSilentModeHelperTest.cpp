@@ -1,17 +1,26 @@
 // The waiting-room screen's layouts, its refresh from the waiting-room
 // record, and the host's side: menu types, putting users in and admitting them.
+// The meeting is ready and the waiting-room screen is the one its window made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
-#include "confui/test/MainWindowStandIns.h"
+#include "confui/test/LiveMeetingTestSupport.h"
 #include "TNConfUI/CTNConfUI.h"
+#include "base/test/NotificationRecorder.h"
+#include "business/IQorVideoAPI.h"
+#include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/ITNMeetingItem.h"
 #include "business/IQorUser.h"
 #include "business/QorConfRecords.h"
 #include "meetingwindow/VMSilentModeFrameView.h"
+#include "meetingwindow/VMSilentModeHelper.h"
+#include "meetingwindow/VPConfVideoMainViewController.h"
+#include "video/VPConfVideoActiveFrameViewController.h"
+#include "video/VPConfVideoThumbnailViewBarController.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimUser.h"
 #include "ui/BitmapImageRep.h"
@@ -25,26 +34,32 @@ using ui::Rect;
 constexpr double kScreenWidth = 800;
 constexpr double kScreenHeight = 600;
 
-class VMSilentModeHelperTest : public MeetingTest, public MainWindowScene {
+class VMSilentModeHelperTest : public LiveMeetingTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
+        LiveMeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::Fixed);
-        main().initUI();
-        silent = VMSilentModeHelper::create();
-        silent->createViewWithParentView(main().mainViewController()->view());
+        getReady();
+        if (HasFatalFailure())
+            return;
+        silent = managers::silentModeHelper();
+        ASSERT_NE(silent, nullptr) << "the meeting makes its waiting-room helper";
+        ASSERT_NE(silent->silentView(), nullptr) << "the meeting window made the waiting-room screen";
         screen().setFrame(Rect(0, 0, kScreenWidth, kScreenHeight));
         logoPath = tempDir() / "waiting-room-logo.png";
         writeLogo(logoPath);
     }
     void TearDown() override
     {
-        silent->cleanup();
+        silent = nullptr;
         std::filesystem::remove(logoPath);
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::FontFile);
-        MeetingTest::TearDown();
+        LiveMeetingTest::TearDown();
     }
+    virtual void getReady() { makeReady(); }
 
     VMSilentModeFrameView& screen() { return *silent->silentView(); }
     static void writeLogo(const std::filesystem::path& path)
@@ -73,7 +88,12 @@ protected:
 TEST_F(VMSilentModeHelperTest, TheScreenIsMadeHiddenOverTheMainView)
 {
     auto mainView = main().mainViewController()->view();
-    EXPECT_EQ(mainView->subviews().back(), silent->silentView());
+    const auto& views = mainView->subviews();
+    const auto silentAt = std::find(views.begin(), views.end(), silent->silentView());
+    ASSERT_NE(silentAt, views.end());
+    const auto speakerAt = std::find(views.begin(), views.end(), main().activeVideoController()->view());
+    ASSERT_NE(speakerAt, views.end());
+    EXPECT_GT(silentAt, speakerAt) << "over the speaker's video";
     EXPECT_TRUE(screen().isHidden());
     EXPECT_EQ(silent->getCurrentWindow(), main().confWindow());
 
@@ -193,11 +213,12 @@ TEST_F(VMSilentModeHelperTest, WithoutTheConferenceInterfaceAfterACustomisedRefr
 
 TEST_F(VMSilentModeHelperTest, TheTestAudioButtonOpensTheAudioSettings)
 {
-    helper->journal = &journal;
     silent->showSilentModeView();
-    journal.clear();
+    base::test::NotificationRecorder posted({ "Noti_ConfNotifyPTOpenSetting" });
     screen().testAudio()->performClick();
-    EXPECT_EQ(journal, Journal { "helper.notifyPTOpenMediaSetting:1" });
+    const auto sent = posted.notifications();
+    ASSERT_EQ(sent.size(), 1u) << "the pre-meeting module is asked to open its settings";
+    EXPECT_EQ(sent[0].userInfo()->find("Param_ConfNotifyPTOpenSetting")->intValue(), 1) << "on the audio tab";
 }
 
 TEST_F(VMSilentModeHelperTest, MenuTypeFollowsWhetherTheUserMayWaitAndWaits)
@@ -215,43 +236,75 @@ TEST_F(VMSilentModeHelperTest, MenuTypeFollowsWhetherTheUserMayWaitAndWaits)
     EXPECT_EQ(silent->getSilentModeMenuType4User(3), VMSilentModeHelper::Admit);
 }
 
-TEST_F(VMSilentModeHelperTest, PuttingAUserInClearsPinsAndTheirSpotlightFirstAdmittingDoesNot)
+// The meeting window has user 6 pinned and user 5 is spotlighted.
+TEST_F(VMSilentModeHelperTest, PuttingAUserInClearsThePinAndTheirSpotlightFirstAdmittingDoesNot)
 {
-    uiMgr->pins = makeRecorder<RecordingPinVideoMgr>(journal, "pins");
-    uiMgr->pins->spotlighted = 5;
     struct Case {
         uint32_t userId;
         bool putIn;
-        Journal pinCalls;
+        bool pinStays;
+        bool spotlightStays;
         int32_t command;
     };
     const Case cases[] = {
-        { 5, true, { "pins.unpinFoucsWnd", "pins.unpinAuxWnd", "pins.cancelSpotlightUser:5" }, 41 },
-        { 6, true, { "pins.unpinFoucsWnd", "pins.unpinAuxWnd" }, 41 },
-        { 5, false, {}, 42 },
+        { 5, true, false, false, 41 },
+        { 6, true, false, true, 41 },
+        { 5, false, true, true, 42 },
     };
     for (const auto& c : cases) {
-        journal.clear();
+        SCOPED_TRACE(c.userId);
+        confApp().video().LockUser(1, 6);
+        confApp().video().SpotlightVideo(1, 5);
+        const size_t pinsBefore = calls().count(&IQorVideoControlAPI::LockUser);
         silent->switchSilentMode4User(c.userId, c.putIn);
 
-        EXPECT_EQ(linesStartingWith("pins."), c.pinCalls) << c.userId;
+        EXPECT_EQ(confApp().video().IsUserLocked(6), c.pinStays);
+        EXPECT_EQ(confApp().video().spotlightedUsers().contains(5), c.spotlightStays);
         const auto& command = calls().last(&IQorConfMgrAPI::HandleUserCmd);
         EXPECT_EQ(command.arg<0>(), c.command);
         EXPECT_EQ(command.arg<1>(), c.userId);
+        if (!c.putIn) {
+            EXPECT_EQ(calls().count(&IQorVideoControlAPI::LockUser), pinsBefore) << "admitting leaves the pin";
+        }
     }
 }
 
+// On two screens the second window's pin goes too.
+class VMSilentModeHelperTwoScreensTest : public VMSilentModeHelperTest {
+protected:
+    void getReady() override { makeReadyOnTwoScreens(); }
+};
+
+TEST_F(VMSilentModeHelperTwoScreensTest, PuttingAUserInClearsTheSecondWindowsPin)
+{
+    confApp().video().LockUserFor2ndScreen(1, 6);
+    silent->switchSilentMode4User(7, true);
+    EXPECT_FALSE(confApp().video().IsUserLockedFor2ndScreen(6));
+    silent->switchSilentMode4User(6, false);
+    EXPECT_FALSE(confApp().video().IsUserLockedFor2ndScreen(6));
+}
+
+// A switch recomputes what the meeting window shows: here the local user
+// went to the waiting room without a word from the conference, and the strip
+// of the others' videos leaves the window.
 TEST_F(VMSilentModeHelperTest, AnySwitchRecomputesTheWindowsContent)
 {
-    journal.clear();
-    silent->switchSilentMode4User(7, false);
-    EXPECT_EQ(linesStartingWith("thumbnails.updateVideoListStatus"), Journal { "thumbnails.updateVideoListStatus" });
+    othersSendVideo(1);
+    ASSERT_TRUE(sim::SimMeetingRoster::participantVideo(layer(), kMe + 1, true));
+    advance(1.0);
+    auto strip = managers::thumbnailController();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->isThumbVideoOnMainWindow()) << "the strip shows the other's video";
+    confApp().confContext().answers().set(&IQorConfContext::IsInSilentMode, true);
+    silent->switchSilentMode4User(kMe + 7, false);
+    EXPECT_FALSE(strip->isThumbVideoOnMainWindow());
 }
 
 TEST_F(VMSilentModeHelperTest, CleanupTakesTheScreenAway)
 {
     auto mainView = main().mainViewController()->view();
     std::weak_ptr<VMSilentModeFrameView> view = silent->silentView();
+    ASSERT_EQ(view.lock()->superview(), mainView);
     silent->cleanup();
     EXPECT_EQ(silent->silentView(), nullptr);
     EXPECT_TRUE(view.expired());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/VPConfUILoader.h"
 #include "base/RunLoop.h"
+#include "core/VPConfUILoader.h"
 #include "dialogs/VPLeaveConfConfirmWindowController.h"
 #include "ui/Button.h"
 #include "ui/Window.h"
