@@ -217,6 +217,12 @@ TEST_F(LiveFloatingVideoMgrTest, GalleryHidesTheWindowAndLeavingGalleryBringsThe
     EXPECT_TRUE(windowShown());
     EXPECT_EQ(floating().displayingVideoType(), 3);
     EXPECT_EQ(window().displayingMode(), 2);
+
+    // The manager's own restore, with the window hidden as gallery hides it.
+    floating().hideCurrentWindow();
+    EXPECT_TRUE(asksForLayout([] { floating().onSwitch2WallView(false); }));
+    EXPECT_TRUE(windowShown());
+    EXPECT_EQ(floating().displayingVideoType(), 3);
 }
 
 // ---- Recording blocks -----------------------------------------------------------------------------------------
