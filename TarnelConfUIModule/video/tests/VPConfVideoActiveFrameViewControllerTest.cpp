@@ -281,7 +281,7 @@ TEST_F(VPConfVideoActiveFrameViewControllerTest, PinningAPinnedUserSendsAndLogsN
     active().onLockVideoByUserId(kMe);
     EXPECT_EQ(calls().last(&IQorVideoControlAPI::LockUser).arguments, std::tuple(1, kMe));
     EXPECT_TRUE(pinned(kMe));
-    EXPECT_GE(calls().count(&IQorRecordAPI::UpdateRecordLayout), 1u) << "the recording layout follows";
+    EXPECT_EQ(calls().count(&IQorRecordAPI::UpdateRecordLayout), 2u) << "the pin manager's layout and the speaker view's own";
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::LogClientAction).arguments, pinLog());
 }
 
@@ -305,7 +305,7 @@ TEST_F(VPConfVideoActiveFrameViewControllerTest, UnpinningWithOneParticipantOnly
     active().onUnlockVideoByUserId(kMe);
     EXPECT_EQ(calls().last(&IQorVideoControlAPI::LockUser).arguments, std::tuple(0, 0u));
     EXPECT_FALSE(pinned(kMe));
-    EXPECT_GE(calls().count(&IQorRecordAPI::UpdateRecordLayout), 1u);
+    EXPECT_EQ(calls().count(&IQorRecordAPI::UpdateRecordLayout), 1u);
 }
 
 TEST_F(VPConfVideoActiveFrameViewControllerTest, AChangedActiveUserIsRecordedAndShown)
