@@ -135,6 +135,19 @@ TEST_F(VMConfBaseVideoViewTest, SingleClickAsksForTheMenuOnlyWithEnoughParticipa
     }
 }
 
+// In gallery view the participant menu may show to a user alone; the tile
+// still asks for none.
+TEST_F(VMConfBaseVideoViewTest, SingleClickAloneInGalleryAsksForNoMenu)
+{
+    enterGallery();
+    alone();
+    openMenuFor(kMe);
+    ASSERT_TRUE(menu().isMenuOpeningForUser(kMe)) << "the menu shows alone in gallery view";
+    showTile(kMe);
+    click(1);
+    EXPECT_EQ(menuShownFor(), 0u);
+}
+
 TEST_F(VMConfBaseVideoViewTest, DoubleClickPinsOrUnpinsAndOnlyATrueDoubleClick)
 {
     using Lock = std::tuple<int32_t, uint32_t>;
