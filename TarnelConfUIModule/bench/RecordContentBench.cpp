@@ -22,11 +22,10 @@ constexpr uint32_t kRecordBenchOthers = 49;
 const ui::Rect kRecordBenchScreen { 0, 0, 2560, 1440 };
 
 // The ready meeting the module brought up on a large screen, its window
-// filling it, 49 others in it, receiving the
-// first one's share with the strip's thumbnails beside it (the user turned
-// off showing a share side by side with the videos): the meeting's own
-// recording manager rebuilds the layout from the strip and sends it on every
-// call.
+// filling it, 49 others in it, receiving the first one's share with the
+// strip's thumbnails beside it (the user turned off showing a share side by
+// side with the videos): the meeting's own recording manager rebuilds the
+// layout from the thumbnails the strip shows and sends it on every call.
 class RecordContentBenchMeeting {
 public:
     RecordContentBenchMeeting()
