@@ -58,7 +58,7 @@ void BM_MouseMoveFanOut(benchmark::State& state)
         return;
     }
     auto& share = module.layer().confApp().share();
-    auto move = ui::Event::mouseEvent(ui::EventType::MouseMoved, ui::Point(300, 200));
+    auto move = ui::Event::mouseEvent(ui::EventType::MouseMoved, ui::Point { 300, 200 });
 
     std::vector<double> micros;
     micros.reserve(kMoves);
