@@ -34,14 +34,12 @@ struct MonitorBenchAnnotation final : VMAnnotationMgr {
 // The ready meeting the module brought up, its UI made again by the loader
 // on a UI manager that hands out the three annotation managers; everything
 // else (the meeting window, the share manager, the monitor) is the meeting's own.
-std::shared_ptr<confui::test::UIMgrStandIn> readyMeetingWithAnnotations(BenchModule& module)
+std::shared_ptr<confui::test::UIMgrStandIn> readyMeetingWithAnnotations(BenchModule& module,
+                                                                        const std::vector<std::shared_ptr<VMAnnotationMgr>>& annotations)
 {
     confui::test::makeLocalUser(module.layer().confApp());
     auto uiMgr = confui::test::UIMgrStandIn::takeOver();
-    uiMgr->swap(&VPConfUIMgr::annotationMgrArray,
-                std::vector<std::shared_ptr<VMAnnotationMgr>> { std::make_shared<MonitorBenchAnnotation>(),
-                                                                std::make_shared<MonitorBenchAnnotation>(),
-                                                                std::make_shared<MonitorBenchAnnotation>() });
+    uiMgr->swap(&VPConfUIMgr::annotationMgrArray, annotations);
     return confui::test::makeMeetingReady(module.layer()) ? uiMgr : nullptr;
 }
 
@@ -51,7 +49,9 @@ std::shared_ptr<confui::test::UIMgrStandIn> readyMeetingWithAnnotations(BenchMod
 void BM_MouseMoveFanOut(benchmark::State& state)
 {
     BenchModule module;
-    auto uiMgr = readyMeetingWithAnnotations(module);
+    const auto annotation = std::make_shared<MonitorBenchAnnotation>();
+    auto uiMgr = readyMeetingWithAnnotations(module, { annotation, std::make_shared<MonitorBenchAnnotation>(),
+                                                       std::make_shared<MonitorBenchAnnotation>() });
     auto monitor = managers::eventMonitorMgr();
     if (!uiMgr || !monitor) {
         state.SkipWithError("the meeting did not get ready with its event monitor");
@@ -76,6 +76,8 @@ void BM_MouseMoveFanOut(benchmark::State& state)
     std::sort(micros.begin(), micros.end());
     state.counters["mean_us"] = std::accumulate(micros.begin(), micros.end(), 0.0) / static_cast<double>(micros.size());
     state.counters["p99_us"] = micros[static_cast<size_t>(0.99 * static_cast<double>(micros.size()))];
+    // Every move while sharing reaches each annotation manager: 0.5 per move.
+    state.counters["annotation_per_move"] = static_cast<double>(annotation->heard) / kMoves;
 }
 BENCHMARK(BM_MouseMoveFanOut)->Iterations(1)->Unit(benchmark::kMillisecond);
 
