@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "SimulatedMeeting.h"
-#include "audio/VMRecordMgr.h"
-#include "base/Clock.h"
-#include "base/RunLoop.h"
-#include "confui/test/UIMgrStandIn.h"
-#include "core/VPConfHelper.h"
-#include "core/VPConfUIMgr.h"
+#include "BenchModule.h"
+#include "business/IQorRecordAPI.h"
+#include "confui/test/ReadyMeeting.h"
+#include "core/MeetingManagers.h"
+#include "sim/Operation.h"
 #include "sim/SimConfApp.h"
+#include "sim/SimMeetingRoster.h"
+#include "sim/SimShare.h"
 #include "video/floating/VMFloatingVideoMgr.h"
 #include "video/VMPinVideoMgr.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
@@ -20,57 +20,48 @@
 namespace {
 
 constexpr uint32_t kFloatingBenchUsers = 100;
+// The conference's share status while the local user's share is sent.
+constexpr int32_t kFloatingBenchSending = 2;
 
-// The recording manager only counts the requests to read the layout again.
-struct FloatingBenchRecordMgr final : VMRecordMgr {
-    int64_t requests { 0 };
-    void setRecordContent(int32_t content) override { requests += content == 0 ? 1 : 0; }
-};
+// The ready meeting the module brought up, 100 others in it who all send
+// video, with the meeting's own strip, floating video manager, pin manager
+// and recording manager. The requests to read the recording layout again
+// are the business layer's layout updates, so the log keeps its calls.
+class FloatingBenchMeeting {
+    // First made, last gone: the meeting's managers live inside it.
+    BenchModule m_module;
 
-// The local user's share, which the script starts and stops.
-struct FloatingBenchHelper final : VPConfHelper {
-    bool sending { false };
-    bool isSendingSharing() const override { return sending; }
-};
-
-// A meeting of 100 participants who all send video, with the strip and its
-// floating video manager made as the strip's controller makes them.
-class FloatingBenchMeeting : public SimulatedMeeting {
 public:
     FloatingBenchMeeting()
     {
-        base::RunLoop::resetMainForTesting(std::make_shared<base::ManualClock>());
-        for (uint32_t id = 1; id <= kFloatingBenchUsers; ++id)
-            layer().confApp().addUser(id).info().videoStatus.isSending = 1;
-        layer().confApp().setMyUserId(1);
-        layer().confApp().confStatus().setMyUserId(1);
-        VPConfHelper::setSharedInstance(helper);
-        // The meeting's managers: the strip's controller over the real strip
-        // manager, the real pin manager, the counting recording manager; the
-        // meeting answers its events and shows videos.
-        uiMgr = confui::test::UIMgrStandIn::install();
-        uiMgr->createLayoutMgr();
-        uiMgr->swap(&VPConfUIMgr::recordMgr, record);
-        uiMgr->swap(&VPConfUIMgr::pinVideoMgr, pins);
-        uiMgr->answer(&VPConfUIMgr::respondsMeetingUIEvents, true);
-        uiMgr->answer(&VPConfUIMgr::isAble2ShowVideosInMeeting, true);
-        strip = VPUserListVideosMgr::create();
-        uiMgr->swap(&VPConfUIMgr::thumbnailController, VPConfVideoThumbnailViewBarController::create(strip));
-        strip->createVideos();
-        strip->updateVideoUsers();
+        auto& layer = m_module.layer();
+        bool joined = true;
+        for (uint32_t index = 0; index < kFloatingBenchUsers; ++index)
+            joined = sim::SimMeetingRoster::participantJoins(layer, confui::test::kLocalUserId + 1 + index,
+                                                             sim::SimMeetingRoster::participantName(index), true, false)
+                && joined;
+        m_ready = joined && confui::test::makeMeetingReady(layer);
+        layer.calls().setCountOnly(false);
+        auto controller = managers::thumbnailController();
+        strip = controller ? controller->videosMgr() : nullptr;
+        pins = managers::pinVideoMgr();
     }
-    ~FloatingBenchMeeting()
+
+    // Why the meeting cannot be measured; none when it can.
+    const char* whyNot() const
     {
-        strip->cleanUp();
-        confui::test::UIMgrStandIn::uninstall();
-        VPConfHelper::setSharedInstance(nullptr);
+        if (!m_ready)
+            return "the meeting did not get ready";
+        if (!strip || !pins)
+            return "the meeting has no strip or no pin manager";
+        return nullptr;
     }
 
     // The script's steps, in order; each answers the requests it caused.
     int64_t shareStart()
     {
         return counted([this] {
-            helper->sending = true;
+            share().setShareStatus(kFloatingBenchSending);
             strip->switch2Sharing(true, 1);
         });
     }
@@ -82,29 +73,34 @@ public:
                 floating->onFloatingToggleRight();
         });
     }
-    int64_t pin() { return counted([this] { pins->pinToFocusWnd(kFloatingBenchUsers / 2); }); }
+    int64_t pin() { return counted([this] { pins->pinToFocusWnd(confui::test::kLocalUserId + kFloatingBenchUsers / 2); }); }
     int64_t shareStop()
     {
         return counted([this] {
-            helper->sending = false;
+            share().setShareStatus(0);
             strip->onSharingStopped(true);
         });
     }
+    void forget() { m_module.layer().calls().clear(); }
 
-    std::shared_ptr<FloatingBenchHelper> helper = std::make_shared<FloatingBenchHelper>();
-    std::shared_ptr<FloatingBenchRecordMgr> record = std::make_shared<FloatingBenchRecordMgr>();
-    std::shared_ptr<VMPinVideoMgr> pins = VMPinVideoMgr::create();
-    std::shared_ptr<confui::test::UIMgrStandIn> uiMgr;
     std::shared_ptr<VPUserListVideosMgr> strip;
+    std::shared_ptr<VMPinVideoMgr> pins;
 
 private:
+    sim::SimShare& share() { return m_module.layer().confApp().share(); }
+    int64_t layoutRequests()
+    {
+        return static_cast<int64_t>(m_module.layer().calls().calls(sim::operationKey(&IQorRecordAPI::UpdateRecordLayout)).size());
+    }
     template <class Step>
     int64_t counted(Step step)
     {
-        const int64_t before = record->requests;
+        const int64_t before = layoutRequests();
         step();
-        return record->requests - before;
+        return layoutRequests() - before;
     }
+
+    bool m_ready { false };
 };
 
 // One scripted share: start, a dock of the strip window, a page flip, a pin
@@ -113,6 +109,10 @@ private:
 void BM_FloatingRecordLayoutRequests(benchmark::State& state)
 {
     FloatingBenchMeeting meeting;
+    if (const char* why = meeting.whyNot()) {
+        state.SkipWithError(why);
+        return;
+    }
     std::array<int64_t, 5> perStep {};
     int64_t scripts = 0;
     int32_t typeWhileSharing = 0;
@@ -126,7 +126,7 @@ void BM_FloatingRecordLayoutRequests(benchmark::State& state)
         perStep[4] += meeting.shareStop();
         ++scripts;
         state.PauseTiming();
-        meeting.calls().clear();
+        meeting.forget();
         state.ResumeTiming();
     }
     const char* names[] = { "share_start", "dock", "page_flip", "pin", "share_stop" };

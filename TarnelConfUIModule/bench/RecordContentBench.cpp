@@ -2,57 +2,68 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
-#include "SimulatedMeeting.h"
-#include "audio/VMRecordBlockInfo.h"
+#include "BenchModule.h"
 #include "audio/VMRecordMgr.h"
-#include "base/Clock.h"
-#include "base/RunLoop.h"
-#include "business/IQorShareAPI.h"
-#include "confui/test/UIMgrStandIn.h"
-#include "core/VPConfUIMgr.h"
+#include "confui/test/ReadyMeeting.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfHelper.h"
 #include "sim/SimConfApp.h"
+#include "sim/SimMeetingRoster.h"
+#include "sim/SimShare.h"
+#include "ui/Screen.h"
+#include "ui/Window.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
 #include "video/VPUserListVideosMgr.h"
 
 namespace {
 
-constexpr int32_t kRecordBenchThumbnails = 49;
+constexpr uint32_t kRecordBenchOthers = 49;
+const ui::Rect kRecordBenchScreen { 0, 0, 2560, 1440 };
 
-// The strip answers its 49 video positions, as after a move of the floating window.
-struct RecordBenchStrip final : VPUserListVideosMgr {
-    std::vector<VMRecordBlockInfo> blocks;
-    std::vector<VMRecordBlockInfo> getVideosArrayForRecording() const override { return blocks; }
-};
-
-// A received share with 49 thumbnails beside it and the real recording
-// manager, which rebuilds the layout and sends it on every call.
-class RecordContentBenchMeeting : public SimulatedMeeting {
+// The ready meeting the module brought up on a large screen, its window
+// filling it, 49 others in it, receiving the first one's share with the
+// strip's thumbnails beside it (the user turned off showing a share side by
+// side with the videos): the meeting's own recording manager rebuilds the
+// layout from the thumbnails the strip shows and sends it on every call.
+class RecordContentBenchMeeting {
 public:
     RecordContentBenchMeeting()
+        : m_module([](sim::SimBusinessLayer&) {
+            ui::Screen::setScreens({ ui::ScreenDescription { kRecordBenchScreen, ui::Screen::kDefaultMenuBarHeight } });
+        })
     {
-        base::RunLoop::resetMainForTesting(std::make_shared<base::ManualClock>());
-        for (uint32_t id = 1; id <= kRecordBenchThumbnails + 1; ++id)
-            layer().confApp().addUser(id);
-        layer().confApp().setMyUserId(1);
-        layer().confApp().share().answers().set(&IQorShareAPI::IsReceivingShare, 1);
-        layer().calls().setCountOnly(true);
-        for (int32_t i = 0; i < kRecordBenchThumbnails; ++i)
-            strip->blocks.push_back({ ui::Rect(i * 10.5, 0, 160, 90), i + 2 });
-        uiMgr = confui::test::UIMgrStandIn::install();
-        uiMgr->swap(&VPConfUIMgr::recordMgr, record);
-        uiMgr->swap(&VPConfUIMgr::thumbnailController, VPConfVideoThumbnailViewBarController::create(strip));
-    }
-    ~RecordContentBenchMeeting()
-    {
-        record->cleanUp();
-        confui::test::UIMgrStandIn::uninstall();
+        auto& layer = m_module.layer();
+        sim::SimMeetingRoster::joinMeeting(layer, confui::test::kLocalUserId, kRecordBenchOthers);
+        m_ready = confui::test::makeMeetingReady(layer);
+        if (auto window = managers::confWindow())
+            window->setFrame(kRecordBenchScreen, true);
+        if (auto* helper = VPConfHelper::sharedConfHelper())
+            helper->setShouldSharingWithSplitView(false);
+        m_ready = m_ready && layer.confApp().share().participantStartsSharing(confui::test::kLocalUserId + 1);
+        BenchModule::advance(1.0);
     }
 
-    std::shared_ptr<VMRecordMgr> record = VMRecordMgr::create();
-    std::shared_ptr<RecordBenchStrip> strip = std::make_shared<RecordBenchStrip>();
-    std::shared_ptr<confui::test::UIMgrStandIn> uiMgr;
+    // Why the meeting cannot be measured; empty when it can.
+    const char* whyNot() const
+    {
+        if (!m_ready)
+            return "the meeting did not get ready with the share";
+        if (!managers::recordMgr())
+            return "the meeting has no recording manager";
+        return nullptr;
+    }
+    // The thumbnail positions the strip gives the recording layout.
+    static size_t thumbnails()
+    {
+        auto strip = managers::thumbnailController();
+        return strip && strip->videosMgr() ? strip->videosMgr()->getVideosArrayForRecording().size() : 0;
+    }
+    uint64_t calls() const { return m_module.calls(); }
+
+private:
+    BenchModule m_module;
+    bool m_ready { false };
 };
 
 // One layout update per floating-window move: the time of one call (10,000
@@ -60,12 +71,17 @@ public:
 void BM_RecordContentUpdate(benchmark::State& state)
 {
     RecordContentBenchMeeting meeting;
-    const size_t before = meeting.calls().total();
+    if (const char* why = meeting.whyNot()) {
+        state.SkipWithError(why);
+        return;
+    }
+    auto record = managers::recordMgr();
+    const uint64_t before = meeting.calls();
     for (auto _ : state)
-        meeting.record->setRecordContent(0);
+        record->setRecordContent(0);
     state.counters["business_calls_per_update"] =
-        static_cast<double>(meeting.calls().total() - before) / static_cast<double>(state.iterations());
-    state.counters["thumbnails"] = kRecordBenchThumbnails;
+        static_cast<double>(meeting.calls() - before) / static_cast<double>(state.iterations());
+    state.counters["thumbnails"] = static_cast<double>(RecordContentBenchMeeting::thumbnails());
 }
 BENCHMARK(BM_RecordContentUpdate)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 

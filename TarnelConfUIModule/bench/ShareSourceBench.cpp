@@ -1,62 +1,49 @@
 // Shares of eight participants starting and stopping in turn, in
 // dual-monitor mode with several sharers allowed at once: each event goes
 // from the business layer through the share event sink and the sharing hub,
-// which routes it between the meeting window and the second-monitor window.
+// which routes it between the ready meeting's own window and its
+// second-monitor window.
 // Reported: the time per event, and the windows left showing a share that
 // stopped (must be 0).
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <set>
-#include <string>
 
 #include "BenchModule.h"
 #include "VCommonUI/VMSpeecher.h"
 #include "business/IQorShareEventSink.h"
-#include "confui/test/MainUIFactoryStandIn.h"
-#include "confui/test/MainUIMgrStandIn.h"
-#include "confui/test/UIMgrFactoryStandIn.h"
-#include "confui/test/UIMgrStandIn.h"
+#include "confui/test/ReadyMeeting.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMAuxUIMgr.h"
-#include "meetingwindow/VMMainUIFactory.h"
+#include "meetingwindow/VMMainUIMgr.h"
 #include "sharing/VPConfSharingMainViewController.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimMeetingRoster.h"
+#include "sim/SimShare.h"
+#include "sim/SimVideo.h"
 #include "ui/Screen.h"
-#include "ui/View.h"
-#include "ui/Window.h"
 
 namespace {
 
-constexpr uint32_t kShareBenchMyUserId = 16778240;
-constexpr uint32_t kShareBenchFirstSharer = kShareBenchMyUserId + 1;
+constexpr uint32_t kShareBenchFirstSharer = confui::test::kLocalUserId + 1;
 constexpr uint32_t kShareBenchSharers = 8;
 constexpr int32_t kShareBenchSeveralSharers = 3;
-constexpr uint32_t kShareBenchConfReady = 8;
+constexpr const char* kShareBenchDualMonitorKey = "VelaDualMonitor";
 
-// A window's share view: only the user it shows.
-struct BenchShareView final : VPConfSharingMainViewController {
-    ui::ViewRef sharingVideo() const override { return video; }
-    uint32_t getShareViewUserId() const override { return shown; }
-    uint32_t shown { 0 };
-    ui::ViewRef video { ui::View::create(ui::Rect(0, 0, 10, 10)) };
-};
+// The user whose share a window's share view shows; 0 when it shows none.
+uint32_t shownShare(const std::shared_ptr<VPConfSharingMainViewController>& view, bool showing)
+{
+    return view && showing ? view->getShareViewUserId() : 0;
+}
 
-// The second-monitor window, showing what it is told to.
-struct BenchAuxUIMgr final : VMAuxUIMgr {
-    std::shared_ptr<VPConfSharingMainViewController> viewSharingController() const override { return view; }
-    std::shared_ptr<ui::Window> auxWindow() const override { return window; }
-    void startReceivingShareWithUserId(uint32_t userId) override { view->shown = userId; }
-    void stopReceivingShareWithUserId(uint32_t userId) override
-    {
-        if (view->shown == userId)
-            view->shown = 0;
-    }
-    std::shared_ptr<BenchShareView> view { std::make_shared<BenchShareView>() };
-    ui::WindowRef window { ui::Window::create(ui::Rect(1440, 0, 800, 600), 0) };
-};
-
+// The ready meeting the module brought up on two screens, on a machine fast
+// enough for a second window, with the user's second-monitor setting on: the
+// meeting's own window manager and second window show the shares.
 class ShareSourceMeeting {
 public:
     ShareSourceMeeting()
@@ -64,31 +51,31 @@ public:
             ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 25 },
                                      ui::ScreenDescription { ui::Rect(1440, 0, 1280, 800) } });
             layer.confApp().share().setShareSettingType(kShareBenchSeveralSharers);
+            layer.confApp().video().setPerformance(sim::SimVideo::Performance { 1, 1, 1 });
         })
     {
-        sim::SimMeetingRoster::joinMeeting(layer(), kShareBenchMyUserId, kShareBenchSharers);
-        layer().raiseConfStatus(kShareBenchConfReady, 0);
-        BenchModule::advance(1.0);
-        auto mainFactory = confui::test::MainUIFactoryStandIn::create();
-        mainFactory->answerWith(&VMMainUIFactory::createSharingViewController,
-                                [this](const ui::ViewRef&) -> std::shared_ptr<VPConfSharingMainViewController> { return m_mainView; });
-        m_main = confui::test::MainUIMgrStandIn::create(mainFactory);
-        m_main->watch(&VMMainUIMgr::startReceivingShareWithUserId, [this](uint32_t userId) { m_mainView->shown = userId; });
-        m_main->watch(&VMMainUIMgr::stopReceivingShareWithUserId, [this](uint32_t userId) {
-            if (m_mainView->shown == userId)
-                m_mainView->shown = 0;
-        });
-        auto factory = confui::test::UIMgrFactoryStandIn::create();
-        factory->swap(&VPConfUIMgrFactory::createMainUIMgr, std::shared_ptr<VMMainUIMgr>(m_main));
-        m_ui = confui::test::UIMgrStandIn::takeOver(factory);
-        m_ui->answer(&VPConfUIMgr::isDualMode, true);
-        m_ui->swap(&VPConfUIMgr::auxUIMgr, std::shared_ptr<VMAuxUIMgr>(m_aux));
+        sim::SimMeetingRoster::joinMeeting(layer(), confui::test::kLocalUserId, kShareBenchSharers);
+        if (auto* helper = VPConfHelper::sharedConfHelper())
+            helper->setSettingBoolValueForKey(kShareBenchDualMonitorKey, true);
+        m_ready = confui::test::makeMeetingReady(layer());
         for (uint32_t i = 0; i < kShareBenchSharers; ++i)
             start(kShareBenchFirstSharer + i);
+        BenchModule::advance(1.0);
     }
-    ~ShareSourceMeeting() { confui::test::UIMgrStandIn::uninstall(); }
     ShareSourceMeeting(const ShareSourceMeeting&) = delete;
     ShareSourceMeeting& operator=(const ShareSourceMeeting&) = delete;
+
+    // Why the meeting cannot be measured; none when it can.
+    static const char* whyNot(bool ready)
+    {
+        if (!ready)
+            return "the meeting did not get ready";
+        auto uiMgr = managers::uiMgr();
+        if (!uiMgr || !uiMgr->isDualMode() || !managers::auxUIMgr() || !managers::mainUIMgr())
+            return "the meeting has no second window";
+        return nullptr;
+    }
+    bool ready() const { return m_ready; }
 
     sim::SimBusinessLayer& layer() { return m_module.layer(); }
     IQorShareEventSink* sink() { return layer().confApp().share().eventSink(); }
@@ -103,30 +90,37 @@ public:
         layer().raise(&IQorShareEventSink::OnShareSourceStopped, static_cast<int32_t>(userId));
     }
     // Windows showing a share (of the two).
-    int showingWindows() const { return (m_mainView->shown != 0 ? 1 : 0) + (m_aux->view->shown != 0 ? 1 : 0); }
-    // Windows showing a share that no longer runs.
-    int staleWindows() const
+    static int showingWindows()
     {
-        const auto& running = runningSources();
+        int showing = 0;
+        for (const uint32_t shown : shownShares())
+            showing += shown != 0 ? 1 : 0;
+        return showing;
+    }
+    // Windows showing a share that no longer runs.
+    int staleWindows()
+    {
+        const auto& received = layer().confApp().share().receivedSources();
+        const std::set<uint32_t> running { received.begin(), received.end() };
         int stale = 0;
-        for (const uint32_t shown : { m_mainView->shown, m_aux->view->shown })
+        for (const uint32_t shown : shownShares())
             if (shown != 0 && !running.contains(shown))
                 ++stale;
         return stale;
     }
 
 private:
-    std::set<uint32_t> runningSources() const
+    // The shares the meeting window and the second window show.
+    static std::array<uint32_t, 2> shownShares()
     {
-        const auto& received = const_cast<ShareSourceMeeting*>(this)->layer().confApp().share().receivedSources();
-        return { received.begin(), received.end() };
+        auto main = managers::mainUIMgr();
+        auto aux = managers::auxUIMgr();
+        return { main ? shownShare(main->sharingViewController(), main->isWindowShowingSharing()) : 0,
+                 aux ? shownShare(aux->viewSharingController(), !aux->isWindowShowingVideo()) : 0 };
     }
 
     BenchModule m_module;
-    std::shared_ptr<BenchShareView> m_mainView { std::make_shared<BenchShareView>() };
-    std::shared_ptr<BenchAuxUIMgr> m_aux { std::make_shared<BenchAuxUIMgr>() };
-    std::shared_ptr<confui::test::MainUIMgrStandIn> m_main;
-    std::shared_ptr<confui::test::UIMgrStandIn> m_ui;
+    bool m_ready { false };
 };
 
 // 1,000 events per round: a sharer stops, then starts again, in turn over
@@ -134,6 +128,10 @@ private:
 void BM_ShareSourcesStartAndStop(benchmark::State& state)
 {
     ShareSourceMeeting meeting;
+    if (const char* why = ShareSourceMeeting::whyNot(meeting.ready())) {
+        state.SkipWithError(why);
+        return;
+    }
     constexpr int kEvents = 1000;
     uint64_t events = 0;
     int stale = 0;
@@ -152,7 +150,7 @@ void BM_ShareSourcesStartAndStop(benchmark::State& state)
     state.counters["time_per_event"] = benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["stale_windows"] = stale;
     state.counters["sink_registered"] = meeting.sink() ? 1 : 0;
-    state.counters["windows_showing"] = meeting.showingWindows();
+    state.counters["windows_showing"] = ShareSourceMeeting::showingWindows();
 }
 BENCHMARK(BM_ShareSourcesStartAndStop)->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,6 @@
 
 #include "audio/VMRecordMgr.h"
 #include "core/MeetingManagers.h"
-#include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMMeetingDisplayStyle.h"
@@ -75,20 +74,6 @@ bool VMFloatingVideoMgr::isInFloatingModeNow() const
 }
 
 // ---- Showing and hiding -------------------------------------------------------------------------------------
-
-// The type the meeting allows in place of `type`.
-int32_t VMFloatingVideoMgr::realTypeFor(int32_t type) const
-{
-    if (needShowTalkingView())
-        return kVMFloatingVideoTypeTalking;
-    auto manager = managers::uiMgr();
-    if (type == kVMFloatingVideoTypeMinimal || !(manager && manager->isAble2ShowVideosInMeeting()))
-        return kVMFloatingVideoTypeMinimal;
-    auto* helper = VPConfHelper::sharedConfHelper();
-    if (type == kVMFloatingVideoTypeUserList && helper && helper->countOfVideoUserListUpTo(2) == 1)
-        return kVMFloatingVideoTypeSingleSmall;
-    return type;
-}
 
 void VMFloatingVideoMgr::showWindowType(int32_t type, bool resetOrigin)
 {

@@ -1,21 +1,45 @@
 // Far-end camera control: the commands a request, an answer and a give-up
 // send, the notices the business layer's events bring, when the pad shows,
 // who may be asked for control, and the check on a peer's camera switch.
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include <gtest/gtest.h>
 
-#include "confui/test/MainWindowStandIns.h"
-#include "confui/test/QueryHelperTestSupport.h"
+#include "LiveStripTestSupport.h"
 #include "TNConfUI/CTNConfUI.h"
 #include "annotation/VMCameraControlInfoWindow.h"
 #include "annotation/VMCameraControllerView.h"
 #include "base/test/NotificationRecorder.h"
 #include "business/IQorVideoAPI.h"
+#include "dialogs/VPConfFullScreenTipWindowController.h"
+#include "meetingwindow/VPConfVideoMainViewController.h"
+#include "toolbar/VPConfButtonContainer.h"
+#include "toolbar/VPConfToolbarController.h"
+#include "toolbar/VPConfToolbarTipsMgr.h"
+#include "ui/Font.h"
+#include "ui/TextField.h"
+#include "video/VMCameraControlHelper.h"
+#include "video/VPConfVideoActiveFrameViewController.h"
 
 namespace confui::test {
 namespace {
 
+using Notes = std::vector<std::string>;
+
+// Writes "<name>.<operation>" into the notes it was given.
+struct NoteWriter {
+    Notes* notes { nullptr };
+    std::string name;
+    void note(const std::string& operation) const { notes->push_back(name + "." + operation); }
+};
+
+// The pad and the notice window are not built yet: these note what they are
+// asked.
 struct RecordingCameraPad final : VMCameraControllerView {
-    JournalWriter writer;
+    NoteWriter writer;
     void showControllerWithParentView(const ui::ViewRef& parent, uint32_t userId) override
     {
         writer.note(std::string(parent ? "show over view:" : "show:") + std::to_string(userId));
@@ -28,7 +52,7 @@ struct RecordingCameraPad final : VMCameraControllerView {
 };
 
 struct RecordingCameraNotices final : VMCameraControlInfoWindow {
-    JournalWriter writer;
+    NoteWriter writer;
     void showRequestControlUI(uint32_t userId) override { writer.note("request:" + std::to_string(userId)); }
     void showReceivedControlUI(uint32_t userId) override { writer.note("received:" + std::to_string(userId)); }
     void showRequestApprovedUI(uint32_t userId) override { writer.note("approved:" + std::to_string(userId)); }
@@ -37,41 +61,42 @@ struct RecordingCameraNotices final : VMCameraControlInfoWindow {
     void cleanup() override { writer.note("cleanup"); }
 };
 
-class VMCameraControlHelperTest : public MeetingTest, public MainWindowScene {
+// A camera-control helper holding the recording pad and notice window, in
+// the ready meeting whose speaker view shows Bob (his video on, a camera of
+// magnification capability); the toolbar, the speaker view, the pins and
+// the tips are the meeting's own.
+class VMCameraControlHelperTest : public LiveStripTest {
 protected:
-    static constexpr uint32_t kMe = 16778240;
-    static constexpr uint32_t kBob = 16779264;
+    static constexpr uint32_t kBob = kMe + 1;
+    static constexpr uint32_t kCarl = kMe + 2;
     using Arguments = std::tuple<int32_t, uint32_t, int32_t>;
 
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        confApp().setMyUserId(kMe);
-        confApp().confStatus().setMyUserId(kMe);
-        confApp().addUser(kMe);
-        bob().info().videoStatus.hasSource = 1;
-        bob().info().videoStatus.isSending = 1;
+        LiveStripTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), kBob, "Bob", true, false));
         bob().info().videoStatus.cameraCapability = 4;
-        main().initUI();
-        uiMgr->style = VMMeetingDisplaySingleStyle::create();
-        factory->toolbar->setButtonContainer(makeRecorder<RecordingButtonContainer>(journal, "buttons"));
-        pad = makeRecorder<RecordingCameraPad>(journal, "pad");
-        notices = makeRecorder<RecordingCameraNotices>(journal, "notices");
+        speaks(kBob);
+        ASSERT_EQ(managers::activeVideoController()->getDisplayingUserID(), kBob);
+        pad = std::make_shared<RecordingCameraPad>();
+        pad->writer = { &notes, "pad" };
+        notices = std::make_shared<RecordingCameraNotices>();
+        notices->writer = { &notes, "notices" };
         camera = VMCameraControlHelper::create(pad, notices);
-        journal.clear();
+        layer().calls().clear();
     }
     void TearDown() override
     {
-        camera->cleanup();
-        MeetingTest::TearDown();
+        if (camera)
+            camera->cleanup();
+        camera = nullptr;
+        LiveStripTest::TearDown();
     }
 
-    sim::SimUser& bob()
-    {
-        auto* user = confApp().user(kBob);
-        return user ? *user : confApp().addUser(kBob);
-    }
-    void controlBobsCamera() { confApp().video().setCameraControlState(kBob, 1); }
+    sim::SimUser& bob() { return *confApp().user(kBob); }
+    void controlBobsCamera(bool controlled = true) { confApp().video().setCameraControlState(kBob, controlled ? 1 : 0); }
     std::vector<Arguments> commands()
     {
         std::vector<Arguments> sent;
@@ -79,7 +104,23 @@ protected:
             sent.push_back(call.arguments);
         return sent;
     }
+    static VPConfToolbarController& toolbar()
+    {
+        auto controller = managers::toolbarController();
+        EXPECT_NE(controller, nullptr) << "the meeting has no toolbar";
+        return *controller;
+    }
+    static VPConfButtonContainer& buttons() { return *toolbar().buttonContainer(); }
+    static bool shows(long tag)
+    {
+        auto element = buttons().viewWithTag(tag);
+        return element && !element->isHidden();
+    }
+    static bool cameraButtonShown() { return shows(VPConfButtonContainer::kCameraTag); }
+    static bool unlockButtonShown() { return shows(VPConfButtonContainer::kUnlockTag); }
+    static bool pinned(uint32_t userId) { return VPConfHelper::sharedConfHelper()->isUserLocked(userId); }
 
+    Notes notes;
     std::shared_ptr<RecordingCameraPad> pad;
     std::shared_ptr<RecordingCameraNotices> notices;
     std::shared_ptr<VMCameraControlHelper> camera;
@@ -95,26 +136,41 @@ TEST_F(VMCameraControlHelperTest, RequestingSendsTheCommandThenPinsTheUser)
     camera->onActionRequestControl(kBob);
 
     EXPECT_EQ(commands(), (std::vector<Arguments> { { 11, kBob, 0 } }));
-    EXPECT_EQ(journal, (Journal { "active.onLockVideoByUserId:" + std::to_string(kBob) }));
+    EXPECT_TRUE(pinned(kBob)) << "the speaker view pins the user";
+    const auto lines = calls().lines();
+    const auto command = std::ranges::find_if(lines, [](const auto& l) { return l.find("SendCameraControlCommand(") != std::string::npos; });
+    const auto pin = std::ranges::find_if(lines, [](const auto& l) { return l.find("LockUser(1, ") != std::string::npos; });
+    ASSERT_NE(pin, lines.end());
+    EXPECT_LT(command, pin) << "the command goes out before the pin";
 }
 
 TEST_F(VMCameraControlHelperTest, AnswersAndGivingUpSendTheirCommands)
 {
+    camera->onActionRequestControl(kBob);
+    ASSERT_TRUE(pinned(kBob));
+    buttons().showCameraButton();
+    toolbar().showUnlockButton();
+    ASSERT_TRUE(cameraButtonShown() && unlockButtonShown());
+    layer().calls().clear();
+
     camera->onActionApproveControl(kBob);
     camera->onActionDeclineControl(kBob);
     camera->giveUpControlCameraOfUser(kBob);
     camera->onRequestSwitchCamera(kBob);
 
     EXPECT_EQ(commands(), (std::vector<Arguments> { { 13, kBob, 0 }, { 12, kBob, 0 }, { 14, kBob, 0 }, { 20, kBob, 0 } }));
-    EXPECT_EQ(journal, (Journal { "active.onUnlockVideoByUserId:" + std::to_string(kBob), "buttons.hideCameraButton",
-                                  "buttons.hideUnlockButton", "pad.hideController" }));
+    EXPECT_FALSE(pinned(kBob)) << "giving up unpins";
+    EXPECT_EQ(calls().last(&IQorVideoControlAPI::LockUser).arguments, std::tuple(0, 0u));
+    EXPECT_FALSE(cameraButtonShown());
+    EXPECT_FALSE(unlockButtonShown());
+    EXPECT_EQ(notes, (Notes { "pad.hideController" }));
 }
 
 TEST_F(VMCameraControlHelperTest, ARequestShowsTheWaitingNoticeOnlyForAKnownUser)
 {
     camera->requestControlCameraOfUser(kBob);
     camera->requestControlCameraOfUser(999);
-    EXPECT_EQ(journal, (Journal { "notices.request:" + std::to_string(kBob) }));
+    EXPECT_EQ(notes, (Notes { "notices.request:" + std::to_string(kBob) }));
 }
 
 TEST_F(VMCameraControlHelperTest, EventsBringTheirNoticesAndToolbarChanges)
@@ -122,23 +178,33 @@ TEST_F(VMCameraControlHelperTest, EventsBringTheirNoticesAndToolbarChanges)
     struct Case {
         const char* name;
         void (*event)(VMCameraControlHelper&, uint32_t);
-        Journal expected;
+        bool controlled;
+        Notes expected;
+        bool cameraButton;
     };
     const std::string bobId = std::to_string(kBob);
     const Case cases[] = {
-        { "request received", [](VMCameraControlHelper& c, uint32_t id) { c.onUserRequestedCameraControl(id); }, { "notices.received:" + bobId } },
-        { "declined for reason 1", [](VMCameraControlHelper& c, uint32_t id) { c.onUserDeclinedCameraControl(id, 1); }, { "notices.declined:" + bobId } },
+        { "request received", [](VMCameraControlHelper& c, uint32_t id) { c.onUserRequestedCameraControl(id); }, false,
+          { "notices.received:" + bobId }, true },
+        { "declined for reason 1", [](VMCameraControlHelper& c, uint32_t id) { c.onUserDeclinedCameraControl(id, 1); }, false,
+          { "notices.declined:" + bobId }, true },
         { "declined for reason 3: silent", [](VMCameraControlHelper& c, uint32_t id) { c.onUserDeclinedCameraControl(id, 3); },
-          { "pad.hideController", "buttons.hideCameraButton" } },
-        { "approved", [](VMCameraControlHelper& c, uint32_t id) { c.onUserApprovedCameraControl(id); },
-          { "notices.approved:" + bobId, "buttons.showCameraButton", "active.updateRemoteCameraController" } },
-        { "given up", [](VMCameraControlHelper& c, uint32_t id) { c.onUserGaveupCameraControl(id); },
-          { "notices.gaveUp:" + bobId, "active.updateRemoteCameraController" } },
+          false, { "pad.hideController" }, false },
+        { "approved", [](VMCameraControlHelper& c, uint32_t id) { c.onUserApprovedCameraControl(id); }, true,
+          { "notices.approved:" + bobId }, true },
+        { "given up: the speaker view takes the button away", [](VMCameraControlHelper& c, uint32_t id) { c.onUserGaveupCameraControl(id); },
+          false, { "notices.gaveUp:" + bobId }, false },
     };
     for (const auto& c : cases) {
-        journal.clear();
+        controlBobsCamera(c.controlled);
+        if (c.controlled)
+            buttons().hideCameraButton();
+        else
+            buttons().showCameraButton();
+        notes.clear();
         c.event(*camera, kBob);
-        EXPECT_EQ(journal, c.expected) << c.name;
+        EXPECT_EQ(notes, c.expected) << c.name;
+        EXPECT_EQ(cameraButtonShown(), c.cameraButton) << c.name;
     }
 }
 
@@ -150,43 +216,53 @@ TEST_F(VMCameraControlHelperTest, ThePadShowsOnlyForAControlledCameraWithCapabil
         bool controlled;
         bool toolbarHidden;
         bool videoOn;
-        Journal expected;
+        Notes expected;
     };
     const std::string bobId = std::to_string(kBob);
     const Case cases[] = {
-        { "magnification for flags 4", 4, true, false, true, { "buttons.updateCameraButton", "pad.showZoomButtons", "pad.show over view:" + bobId } },
-        { "no magnification for flags 1", 1, true, false, true, { "buttons.updateCameraButton", "pad.hideZoomButtons", "pad.show over view:" + bobId } },
-        { "no pad for flags 0", 0, true, false, true, { "buttons.updateCameraButton", "pad.hideController" } },
-        { "no pad while the toolbar is hidden", 4, true, true, true, { "buttons.updateCameraButton", "pad.hideController" } },
-        { "no pad without control", 4, false, false, true, { "buttons.updateCameraButton", "pad.hideController" } },
-        { "no pad while the video is off", 4, true, false, false, { "buttons.updateCameraButton", "pad.hideController" } },
+        { "magnification for flags 4", 4, true, false, true, { "pad.showZoomButtons", "pad.show over view:" + bobId } },
+        { "no magnification for flags 1", 1, true, false, true, { "pad.hideZoomButtons", "pad.show over view:" + bobId } },
+        { "no pad for flags 0", 0, true, false, true, { "pad.hideController" } },
+        { "no pad without control", 4, false, false, true, { "pad.hideController" } },
+        { "no pad while the video is off", 4, true, false, false, { "pad.hideController" } },
+        { "no pad while the toolbar is hidden", 4, true, true, true, { "pad.hideController" } },
     };
-    const auto parent = main().mainViewController()->view();
+    const auto parent = managers::mainViewController()->view();
     for (const auto& c : cases) {
         bob().info().videoStatus.cameraCapability = c.capability;
         bob().info().videoStatus.isSending = c.videoOn ? 1 : 0;
-        confApp().video().setCameraControlState(kBob, c.controlled ? 1 : 0);
-        factory->toolbar->hidden = c.toolbarHidden;
-        journal.clear();
+        controlBobsCamera(c.controlled);
+        if (c.toolbarHidden) {
+            toolbar().hideToolbar();
+            advance(1.0);
+            ASSERT_TRUE(toolbar().isToolbarHidden());
+        }
+        c.controlled ? buttons().hideCameraButton() : buttons().showCameraButton();
+        notes.clear();
         camera->updateRemoteCameraController(parent, kBob);
-        EXPECT_EQ(journal, c.expected) << c.name;
+        EXPECT_EQ(notes, c.expected) << c.name;
+        EXPECT_EQ(cameraButtonShown(), c.controlled && !c.toolbarHidden) << c.name << ": the switch-camera button follows";
     }
 }
 
 TEST_F(VMCameraControlHelperTest, NoPadForTheReservedUserOrAnUnknownOne)
 {
-    controlBobsCamera();
     confApp().video().setCameraControlState(1, 1);
     confApp().addUser(1).info().videoStatus = bob().info().videoStatus;
 
+    buttons().showCameraButton();
     camera->updateRemoteCameraController(nullptr, 1);
+    EXPECT_FALSE(cameraButtonShown()) << "the switch-camera button follows the speaker view";
+    buttons().showCameraButton();
     camera->updateRemoteCameraController(nullptr, 999);
+    EXPECT_FALSE(cameraButtonShown()) << "the switch-camera button follows the speaker view";
 
-    EXPECT_EQ(journal, (Journal { "buttons.updateCameraButton", "pad.hideController", "buttons.updateCameraButton" }));
+    EXPECT_EQ(notes, (Notes { "pad.hideController" }));
 }
 
 TEST_F(VMCameraControlHelperTest, RequestsAreOfferedByTheRules)
 {
+    ASSERT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), kCarl, "Carl", true, false));
     struct Case {
         const char* name;
         uint32_t userId;
@@ -207,14 +283,19 @@ TEST_F(VMCameraControlHelperTest, RequestsAreOfferedByTheRules)
         { "unknown user", 999, false, false, false, true, false, false, 4, false },
     };
     for (const auto& c : cases) {
-        helper->sending = c.sending;
-        helper->receiving = c.receiving;
+        confApp().share().setShareStatus(c.sending ? 2 : 0);
+        if (c.receiving)
+            receiveShare(kCarl);
         bob().info().cameraControlFlag = c.controlFlag;
         bob().info().videoStatus.isSending = c.videoOn ? 1 : 0;
         bob().info().videoStatus.cameraCapability = c.capability;
         confApp().confContext().flags().cameraControlAllowed = c.meetingAllows;
-        confApp().video().setCameraControlState(kBob, c.controlled ? 1 : 0);
+        controlBobsCamera(c.controlled);
         EXPECT_EQ(camera->canRequestRemoteCameraControl(c.userId), c.offered) << c.name;
+        if (c.receiving) {
+            ASSERT_TRUE(confApp().share().participantStopsSharing(kCarl));
+            advance(1.0);
+        }
     }
 }
 
@@ -231,13 +312,15 @@ TEST_F(VMCameraControlHelperTest, GivingUpIsOfferedOnlyForAFlaggedControlledCame
 
 TEST_F(VMCameraControlHelperTest, ControllingMeansTheShownCameraIsControlledOutsideTheGallery)
 {
-    factory->active->shown = kBob;
     EXPECT_FALSE(camera->isControllingCamera()) << "not controlled";
     controlBobsCamera();
     EXPECT_TRUE(camera->isControllingCamera());
-    main().switchWallViewAction();
+    enterGallery();
     EXPECT_FALSE(camera->isControllingCamera()) << "gallery view";
-    main().switchWallViewAction();
+    main().exitWallViewMode();
+    advance(1.0);
+    ASSERT_FALSE(main().isWallViewMode());
+    EXPECT_TRUE(camera->isControllingCamera()) << "back from the gallery";
     bob().info().videoStatus.cameraCapability = 0;
     EXPECT_FALSE(camera->isControllingCamera()) << "no capability";
 }
@@ -246,17 +329,18 @@ TEST_F(VMCameraControlHelperTest, ATipShowsInLucidaGrande22OnTheMainScreen)
 {
     camera->showCameraControlTip("Waiting for Bob to approve your request");
 
-    const auto& tips = factory->toolbar->tips->tips;
+    const auto& tips = managers::tipsMgr()->runningTipWindowArray();
     ASSERT_EQ(tips.size(), 1u);
-    EXPECT_EQ(tips[0].text, "Waiting for Bob to approve your request");
-    EXPECT_EQ(tips[0].fontName, "Lucida Grande");
-    EXPECT_EQ(tips[0].fontSize, 22);
-    EXPECT_TRUE(tips[0].onAScreen);
+    const auto& text = tips[0]->textField();
+    EXPECT_EQ(text->stringValue(), "Waiting for Bob to approve your request");
+    EXPECT_EQ(text->font()->fontName(), "Lucida Grande");
+    EXPECT_EQ(text->font()->pointSize(), 22);
+    EXPECT_TRUE(tips[0]->window()->isVisible());
+    EXPECT_TRUE(ui::rectContainsRect(ui::Screen::mainScreen()->frame(), tips[0]->window()->frame())) << "on the main screen";
 }
 
 TEST_F(VMCameraControlHelperTest, APeersSwitchRequestActsOnlyWhileTheLocalCameraIsUnderControl)
 {
-    uiMgr->camera = camera;
     base::test::NotificationRecorder recorder({ "Noti_ConfNotifyPTCloseSetting" });
     size_t selectionsWhenPosted = 99;
     recorder.setOnRecord([&](const base::Notification&) { selectionsWhenPosted = calls().count(&IQorVideoControlAPI::SelectCamera); });
@@ -297,7 +381,7 @@ TEST_F(VMCameraControlHelperTest, WithoutTheVideoInterfaceNothingIsSentAndQuerie
 TEST_F(VMCameraControlHelperTest, CleanupEndsThePadThenTheNoticeWindow)
 {
     camera->cleanup();
-    EXPECT_EQ(journal, (Journal { "pad.cleanup", "notices.cleanup" }));
+    EXPECT_EQ(notes, (Notes { "pad.cleanup", "notices.cleanup" }));
     EXPECT_FALSE(camera->controllerView() || camera->interactiveUI());
 }
 

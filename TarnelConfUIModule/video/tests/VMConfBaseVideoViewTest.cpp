@@ -1,14 +1,12 @@
-// The video tile in a meeting whose UI the module made: its overlay buttons,
-// the participant menu on a click and pinning on a double click.
+// The video tile in the ready meeting the module brought up: its overlay
+// buttons, the participant menu on a click and pinning on a double click.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <tuple>
 
-#include "confui/test/MeetingTest.h"
-#include "confui/test/QueryHelperTestSupport.h"
-#include "confui/test/UIMgrStandIn.h"
+#include "confui/test/LiveMeetingTestSupport.h"
 #include "core/MeetingManagers.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "VCommonUI/VMButton.h"
@@ -30,23 +28,24 @@ void withAudio(sim::SimUser::Info& info) { info.audioStatus.audioType = 0; }
 constexpr int32_t kLowerHandCommand = 36;
 constexpr int32_t kMuteUserCommand = 46;
 
-// Me (16) and two others with video and audio, the meeting's UI made by the
-// loader with the real factories and ready; the tile shows a user in a window of its own.
-class VMConfBaseVideoViewTest : public MeetingTest, public QueryHelpers {
-public:
-    static constexpr uint32_t kMe = 16;
-
+// The local user and two others with video and audio, in the meeting the
+// module brought up and the conference made ready, with the meeting's own UI
+// manager, toolbar, pins and participant menu; the tile shows a user in a
+// window of its own.
+class VMConfBaseVideoViewTest : public LiveMeetingTest {
 protected:
+    static constexpr uint32_t kAnn = kMe + 1;
+    static constexpr uint32_t kBen = kMe + 2;
+
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        confApp().setMyUserId(kMe);
-        confApp().confStatus().setMyUserId(kMe);
+        LiveMeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
         participant(kMe, { sendingVideo, withAudio });
-        participant(2, { sendingVideo, withAudio });
-        participant(3, { sendingVideo, withAudio });
-        m_ui = UIMgrStandIn::takeOver();
-        m_ui->onConfReady();
+        participant(kAnn, { sendingVideo, withAudio });
+        participant(kBen, { sendingVideo, withAudio });
+        makeReady();
         ASSERT_FALSE(managers::toolbarController()->isToolbarHidden());
         window = makeWindow(ui::Rect(100, 100, 600, 400));
         window->makeKeyAndOrderFront();
@@ -55,8 +54,7 @@ protected:
     {
         if (tile)
             tile->cleanup();
-        m_ui = nullptr;
-        MeetingTest::TearDown();
+        LiveMeetingTest::TearDown();
     }
 
     std::shared_ptr<VMConfWallVideoView> showTile(uint32_t userId, double width = 320, double height = 180)
@@ -75,8 +73,8 @@ protected:
     }
     void alone()
     {
-        confApp().removeUser(2);
-        confApp().removeUser(3);
+        confApp().removeUser(kAnn);
+        confApp().removeUser(kBen);
     }
     static VPMenuWindowController& menu() { return *VPMenuWindowController::sharedMenuWindowController(); }
     // The participant menu opened for that user, past its short delay.
@@ -90,7 +88,7 @@ protected:
     uint32_t menuShownFor()
     {
         advance(VPMenuWindowController::kShowDelay + 0.05);
-        for (uint32_t userId : { kMe, 2u, 3u })
+        for (uint32_t userId : { kMe, kAnn, kBen })
             if (menu().isMenuOpeningForUser(userId))
                 return userId;
         return 0;
@@ -103,7 +101,6 @@ protected:
         return seen;
     }
 
-    std::shared_ptr<UIMgrStandIn> m_ui;
     ui::WindowRef window;
     std::shared_ptr<VMConfWallVideoView> tile;
 };
@@ -138,6 +135,19 @@ TEST_F(VMConfBaseVideoViewTest, SingleClickAsksForTheMenuOnlyWithEnoughParticipa
     }
 }
 
+// In gallery view the participant menu may show to a user alone; the tile
+// still asks for none.
+TEST_F(VMConfBaseVideoViewTest, SingleClickAloneInGalleryAsksForNoMenu)
+{
+    enterGallery();
+    alone();
+    openMenuFor(kMe);
+    ASSERT_TRUE(menu().isMenuOpeningForUser(kMe)) << "the menu shows alone in gallery view";
+    showTile(kMe);
+    click(1);
+    EXPECT_EQ(menuShownFor(), 0u);
+}
+
 TEST_F(VMConfBaseVideoViewTest, DoubleClickPinsOrUnpinsAndOnlyATrueDoubleClick)
 {
     using Lock = std::tuple<int32_t, uint32_t>;
@@ -148,14 +158,14 @@ TEST_F(VMConfBaseVideoViewTest, DoubleClickPinsOrUnpinsAndOnlyATrueDoubleClick)
         std::vector<Lock> pins;
     };
     const Case cases[] = {
-        { "double click", 2, false, { Lock(1, 2) } },
+        { "double click", 2, false, { Lock(1, kAnn) } },
         { "double click on the pinned tile", 2, true, { Lock(0, 0) } },
         { "triple click", 3, false, {} },
     };
-    showTile(2);
+    showTile(kAnn);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        confApp().video().LockUser(c.pinned ? 1 : 0, c.pinned ? 2 : 0);
+        confApp().video().LockUser(c.pinned ? 1 : 0, c.pinned ? kAnn : 0);
         calls().clear();
         click(1);
         click(c.clicks);
@@ -166,7 +176,7 @@ TEST_F(VMConfBaseVideoViewTest, DoubleClickPinsOrUnpinsAndOnlyATrueDoubleClick)
 
 TEST_F(VMConfBaseVideoViewTest, ClickThatDraggedTheWindowNeitherOpensAMenuNorPins)
 {
-    showTile(2);
+    showTile(kAnn);
     calls().clear();
     const ui::Point inside = tile->convertPointToView({ 30, 30 }, nullptr);
     for (int count : { 1, 2 }) {
@@ -181,7 +191,7 @@ TEST_F(VMConfBaseVideoViewTest, ClickThatDraggedTheWindowNeitherOpensAMenuNorPin
 TEST_F(VMConfBaseVideoViewTest, MuteButtonForHostsOnHoverWithTheParticipantsState)
 {
     confApp().user(kMe)->info().host = true;
-    confApp().user(3)->info().audioStatus.isMuted = true;
+    confApp().user(kBen)->info().audioStatus.isMuted = true;
     struct Case {
         const char* what;
         uint32_t user;
@@ -191,10 +201,10 @@ TEST_F(VMConfBaseVideoViewTest, MuteButtonForHostsOnHoverWithTheParticipantsStat
         const char* title;
     };
     const Case cases[] = {
-        { "hovered, speaking", 2, true, 0, true, "Mute" },
-        { "hovered, muted", 3, true, 0, true, "Unmute" },
-        { "not hovered", 2, false, 0, false, "" },
-        { "no audio", 2, true, 2, false, "" },
+        { "hovered, speaking", kAnn, true, 0, true, "Mute" },
+        { "hovered, muted", kBen, true, 0, true, "Unmute" },
+        { "not hovered", kAnn, false, 0, false, "" },
+        { "no audio", kAnn, true, 2, false, "" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -212,7 +222,7 @@ TEST_F(VMConfBaseVideoViewTest, MuteButtonForHostsOnHoverWithTheParticipantsStat
 
 TEST_F(VMConfBaseVideoViewTest, AttendeeSeesNoMuteButtonOnOthersAndTheMenuButtonOnlyOnHover)
 {
-    showTile(2);
+    showTile(kAnn);
     EXPECT_FALSE(shows(VMConfBaseVideoView::kMoreButtonTag));
     tile->setHovered(true);
     EXPECT_FALSE(shows(VMConfBaseVideoView::kMuteButtonTag));
@@ -221,8 +231,8 @@ TEST_F(VMConfBaseVideoViewTest, AttendeeSeesNoMuteButtonOnOthersAndTheMenuButton
     tile->updateUI();
     EXPECT_FALSE(shows(VMConfBaseVideoView::kMoreButtonTag)) << "the toolbar is hidden and nothing is shared";
 
-    openMenuFor(2);
-    ASSERT_TRUE(menu().isMenuOpeningForUser(2));
+    openMenuFor(kAnn);
+    ASSERT_TRUE(menu().isMenuOpeningForUser(kAnn));
     confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true);
     tile->updateUI();
     EXPECT_FALSE(shows(VMConfBaseVideoView::kMoreButtonTag)) << "a view-only user never sees it, even with the menu open";
@@ -231,8 +241,8 @@ TEST_F(VMConfBaseVideoViewTest, AttendeeSeesNoMuteButtonOnOthersAndTheMenuButton
 TEST_F(VMConfBaseVideoViewTest, RaisedHandIsAMarkUntilHoveredThenTheLowerHandButton)
 {
     confApp().user(kMe)->info().host = true;
-    confApp().user(2)->info().handRaised = true;
-    showTile(2);
+    confApp().user(kAnn)->info().handRaised = true;
+    showTile(kAnn);
     VMButton& hand = button(VMConfBaseVideoView::kHandButtonTag);
     ASSERT_FALSE(hand.isHidden());
     EXPECT_EQ(hand.imagePosition(), ui::ImagePosition::ImageOnly);
@@ -245,13 +255,13 @@ TEST_F(VMConfBaseVideoViewTest, RaisedHandIsAMarkUntilHoveredThenTheLowerHandBut
     EXPECT_EQ(hand.frame().origin.x, 6);
 
     hand.performClick();
-    EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleUserCmd).arguments, std::tuple(kLowerHandCommand, 2u));
+    EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleUserCmd).arguments, std::tuple(kLowerHandCommand, kAnn));
 }
 
 TEST_F(VMConfBaseVideoViewTest, AttendeeSeesNoHandOnAnotherAttendee)
 {
-    confApp().user(2)->info().handRaised = true;
-    showTile(2);
+    confApp().user(kAnn)->info().handRaised = true;
+    showTile(kAnn);
     tile->setHovered(true);
     EXPECT_FALSE(shows(VMConfBaseVideoView::kHandButtonTag));
 }
@@ -259,8 +269,8 @@ TEST_F(VMConfBaseVideoViewTest, AttendeeSeesNoHandOnAnotherAttendee)
 TEST_F(VMConfBaseVideoViewTest, NarrowTileShrinksTheMuteButtonAndTurnsTheHandIntoItsPicture)
 {
     confApp().user(kMe)->info().host = true;
-    confApp().user(2)->info().handRaised = true;
-    showTile(2, 80, 120);
+    confApp().user(kAnn)->info().handRaised = true;
+    showTile(kAnn, 80, 120);
     tile->setHovered(true);
     ASSERT_TRUE(shows(VMConfBaseVideoView::kHandButtonTag));
     ASSERT_TRUE(shows(VMConfBaseVideoView::kMuteButtonTag));
@@ -270,14 +280,14 @@ TEST_F(VMConfBaseVideoViewTest, NarrowTileShrinksTheMuteButtonAndTurnsTheHandInt
     EXPECT_EQ(button(VMConfBaseVideoView::kHandButtonTag).imagePosition(), ui::ImagePosition::ImageOnly);
 
     button(VMConfBaseVideoView::kMuteButtonTag).performClick();
-    EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleUserCmd).arguments, std::tuple(kMuteUserCommand, 2u));
+    EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleUserCmd).arguments, std::tuple(kMuteUserCommand, kAnn));
 }
 
 TEST_F(VMConfBaseVideoViewTest, GalleryTileIsFourPointsLargerThanItsCellAndResetsForReuse)
 {
     EXPECT_EQ(VMConfWallVideoView::getWallViewFrameFromOriginal(ui::Rect(10, 10, 160, 90)), ui::Rect(6, 6, 168, 98));
     EXPECT_EQ(VMConfWallVideoView::getWallViewFrameFromOriginal(ui::Rect(10, 10, 0.005, 90)), ui::Rect(10, 10, 0.005, 90));
-    showTile(2);
+    showTile(kAnn);
     EXPECT_EQ(tile->frame(), ui::Rect(16, 16, 320, 180));
     EXPECT_EQ(tile->videoItem()->frame(), ui::Rect(4, 4, 312, 172)) << "the video fills the cell";
 

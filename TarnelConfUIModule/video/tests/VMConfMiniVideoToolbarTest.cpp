@@ -4,44 +4,67 @@
 
 #include "MinimalVideoTestSupport.h"
 #include "VCommonUI/VMMouseDownCanMoveWindowButton.h"
+#include "business/IQorAudioAPI.h"
+#include "business/IQorConfMgrAPI.h"
+#include "business/IQorVideoAPI.h"
+#include "sim/SimAudio.h"
+#include "sim/SimMeetingRoster.h"
 #include "ui/Image.h"
 
 namespace confui::test {
 namespace {
 
-class VMConfMiniVideoToolbarTest : public MeetingTest, public MainWindowScene, protected MinimalVideoScene {
+// The mini toolbar of the ready meeting's own panel; the audio and video it
+// shows are the local user's, as the conference reports them.
+class VMConfMiniVideoToolbarTest : public LiveMinimalVideoTest {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        useRecordingAudioAndVideo(main(), *uiMgr, journal);
-    }
-    std::shared_ptr<VMMouseDownCanMoveWindowButton> button(long tag) { return strip()->buttonWithTag(tag); }
-    std::string imageOf(long tag)
+    // Audio types the conference reports.
+    static constexpr int32_t kComputerAudio = 0;
+    static constexpr int32_t kTelephoneAudio = 1;
+    static constexpr int32_t kNoAudio = 2;
+
+    static std::shared_ptr<VMMouseDownCanMoveWindowButton> button(long tag) { return strip()->buttonWithTag(tag); }
+    static std::string imageOf(long tag)
     {
         auto image = button(tag)->image();
         return image ? image->name() : std::string();
     }
+    // The conference reports the local user's audio.
+    void myAudio(int32_t type, bool muted)
+    {
+        ASSERT_TRUE(sim::SimMeetingRoster::participantAudioType(layer(), kMe, type));
+        ASSERT_TRUE(sim::SimMeetingRoster::participantAudio(layer(), kMe, muted));
+        advance(1.0);
+    }
+    // The conference reports the local user's video.
+    void myVideo(bool on)
+    {
+        confApp().user(kMe)->info().videoStatus.hasSource = 1;
+        ASSERT_TRUE(sim::SimMeetingRoster::participantVideo(layer(), kMe, on));
+        advance(1.0);
+    }
 };
+
+// The same with the setting that keeps controls shown.
+class VMConfMiniVideoToolbarControlsAlwaysShownTest : public LiveMinimalVideoControlsAlwaysShownTest { };
 
 TEST_F(VMConfMiniVideoToolbarTest, TheAudioButtonShowsTheUsersOwnAudio)
 {
     struct Case {
-        bool joined, byComputer, muted;
+        int32_t audioType;
+        bool muted;
         const char* image;
         const char* toolTip;
         bool hidden;
     } cases[] = {
-        { true, true, true, "icon_mininal_toolbar_unmute_audio_normal", "Unmute My Audio", false },
-        { true, true, false, "icon_mininal_toolbar_mute_audio_normal", "Mute My Audio", false },
-        { true, false, true, "icon_mininal_toolbar_unmute_phone_normal", "Unmute My Phone", false },
-        { true, false, false, "icon_mininal_toolbar_mute_phone_normal", "Mute My Phone", false },
-        { false, true, false, "icon_mininal_toolbar_start_audio_normal", "Join Audio", true },
+        { kComputerAudio, true, "icon_mininal_toolbar_unmute_audio_normal", "Unmute My Audio", false },
+        { kComputerAudio, false, "icon_mininal_toolbar_mute_audio_normal", "Mute My Audio", false },
+        { kTelephoneAudio, true, "icon_mininal_toolbar_unmute_phone_normal", "Unmute My Phone", false },
+        { kTelephoneAudio, false, "icon_mininal_toolbar_mute_phone_normal", "Mute My Phone", false },
+        { kNoAudio, false, "icon_mininal_toolbar_start_audio_normal", "Join Audio", true },
     };
     for (const auto& c : cases) {
-        uiMgr->audio->joined = c.joined;
-        uiMgr->audio->byComputer = c.byComputer;
-        uiMgr->audio->selfMuted = c.muted;
+        myAudio(c.audioType, c.muted);
         panel().updateAudio();
         EXPECT_EQ(imageOf(VMConfMiniVideoToolbar::kAudioTag), c.image) << c.toolTip;
         EXPECT_EQ(button(VMConfMiniVideoToolbar::kAudioTag)->toolTip(), c.toolTip);
@@ -51,21 +74,13 @@ TEST_F(VMConfMiniVideoToolbarTest, TheAudioButtonShowsTheUsersOwnAudio)
     EXPECT_FALSE(buttonHidden(VMConfMiniVideoToolbar::kAudioTag)) << "shown again regardless";
 }
 
-TEST_F(VMConfMiniVideoToolbarTest, WithoutAnAudioManagerTheAudioButtonStaysAsItWas)
-{
-    uiMgr->audio = nullptr;
-    panel().updateAudio();
-    EXPECT_EQ(imageOf(VMConfMiniVideoToolbar::kAudioTag), "icon_mininal_toolbar_start_audio_normal");
-    EXPECT_EQ(button(VMConfMiniVideoToolbar::kAudioTag)->toolTip(), "Mute My Audio");
-}
-
 TEST_F(VMConfMiniVideoToolbarTest, TheVideoButtonShowsTheUsersOwnVideo)
 {
-    uiMgr->video->myVideoOn = false;
+    myVideo(false);
     panel().updateVideo();
     EXPECT_EQ(imageOf(VMConfMiniVideoToolbar::kVideoTag), "icon_mininal_toolbar_unmute_video_normal");
     EXPECT_EQ(button(VMConfMiniVideoToolbar::kVideoTag)->toolTip(), "Start Video");
-    uiMgr->video->myVideoOn = true;
+    myVideo(true);
     panel().updateVideo();
     EXPECT_EQ(imageOf(VMConfMiniVideoToolbar::kVideoTag), "icon_mininal_toolbar_mute_video_normal");
     EXPECT_EQ(button(VMConfMiniVideoToolbar::kVideoTag)->toolTip(), "Stop Video");
@@ -73,7 +88,7 @@ TEST_F(VMConfMiniVideoToolbarTest, TheVideoButtonShowsTheUsersOwnVideo)
 
 TEST_F(VMConfMiniVideoToolbarTest, AViewOnlyUserNeverSeesTheAudioAndVideoButtons)
 {
-    helper->viewOnly = true;
+    confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true);
     panel().showMinimalVideo();
     strip()->showControlButtons(true);
     EXPECT_TRUE(buttonHidden(VMConfMiniVideoToolbar::kAudioTag));
@@ -81,9 +96,8 @@ TEST_F(VMConfMiniVideoToolbarTest, AViewOnlyUserNeverSeesTheAudioAndVideoButtons
     EXPECT_FALSE(buttonHidden(VMConfMiniVideoToolbar::kExitTag));
 }
 
-TEST_F(VMConfMiniVideoToolbarTest, WithTheAccessibilitySettingTheToolbarNeverHides)
+TEST_F(VMConfMiniVideoToolbarControlsAlwaysShownTest, TheToolbarNeverHides)
 {
-    helper->accessibilityKeepsControls = true;
     EXPECT_FALSE(strip()->isHidden()) << "shown from the start";
     panel().showMinimalVideo();
     panel().hideMinibar();
@@ -109,10 +123,13 @@ TEST_F(VMConfMiniVideoToolbarTest, CompactModeTurnsTheSwitchButtonIntoShowVideo)
 
 TEST_F(VMConfMiniVideoToolbarTest, ClicksReachTheirManagers)
 {
+    myAudio(kComputerAudio, false);
+    myVideo(false);
+    layer().calls().clear();
     button(VMConfMiniVideoToolbar::kAudioTag)->performClick();
     button(VMConfMiniVideoToolbar::kVideoTag)->performClick();
-    EXPECT_EQ(linesStartingWith("audio."), Journal { "audio.onAudio" });
-    EXPECT_EQ(linesStartingWith("video."), Journal { "video.onMyVideo" });
+    EXPECT_EQ(calls().last(&IQorAudioAPI::MuteMyAudio).arguments, std::tuple(true)) << "the audio manager mutes the user";
+    EXPECT_EQ(calls().last(&IQorVideoControlAPI::StartMyVideo).arguments, std::tuple(0)) << "the video manager starts the video";
 
     button(VMConfMiniVideoToolbar::kSwitchUITag)->performClick();
     EXPECT_TRUE(panel().isCompactMode());

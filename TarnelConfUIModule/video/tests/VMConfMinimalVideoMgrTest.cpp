@@ -5,7 +5,6 @@
 
 #include "MinimalVideoTestSupport.h"
 #include "VCommonUI/VMUtil.h"
-#include "meetingwindow/VMMainUIFactory.h"
 #include "ui/WindowConstants.h"
 #include "video/render/VMConfActiveSpeakerTipView.h"
 #include "video/minimal/VMConfMiniComapctTrackingView.h"
@@ -15,16 +14,11 @@
 namespace confui::test {
 namespace {
 
-class VMConfMinimalVideoMgrTest : public MeetingTest, public MainWindowScene, protected MinimalVideoScene {
+class VMConfMinimalVideoMgrTest : public LiveMinimalVideoTest {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        useRecordingAudioAndVideo(main(), *uiMgr, journal);
-    }
-    ui::Rect windowFrame() { return panel().minimalWindow()->frame(); }
-    ui::Rect toolbarFrame() { return strip()->frame(); }
-    size_t indexInPanel(const ui::ViewRef& view)
+    static ui::Rect windowFrame() { return panel().minimalWindow()->frame(); }
+    static ui::Rect toolbarFrame() { return strip()->frame(); }
+    static size_t indexInPanel(const ui::ViewRef& view)
     {
         const auto& views = panel().minimalWindow()->contentView()->subviews();
         return static_cast<size_t>(std::find(views.begin(), views.end(), view) - views.begin());
@@ -33,10 +27,10 @@ protected:
 
 TEST_F(VMConfMinimalVideoMgrTest, TheMeetingWindowManagerMakesThePanel)
 {
-    auto made = VMMainUIFactory::create()->createMinimalVideoMgr();
+    auto made = main().minimalVideoMgr();
     ASSERT_TRUE(made);
     EXPECT_TRUE(made->minimalWindow());
-    made->cleanup();
+    EXPECT_FALSE(made->minimalWindow()->isVisible()) << "hidden until minimal mode";
 }
 
 TEST_F(VMConfMinimalVideoMgrTest, OpensNearTheTopLeftOfTheMeetingScreenSeeThroughAndFloating)
@@ -56,7 +50,7 @@ TEST_F(VMConfMinimalVideoMgrTest, OpensNearTheTopLeftOfTheMeetingScreenSeeThroug
 TEST_F(VMConfMinimalVideoMgrTest, CollapsingShrinksToTheStripAndExpandingBringsTheVideoBack)
 {
     addVideoUsers();
-    uiMgr->video->setActiveVideoID(kAnn);
+    makeActive(kAnn);
     panel().showMinimalVideo();
     ASSERT_TRUE(panel().videoView()->isShowingActiveVideo());
 
@@ -83,7 +77,7 @@ TEST_F(VMConfMinimalVideoMgrTest, CollapsingShrinksToTheStripAndExpandingBringsT
 TEST_F(VMConfMinimalVideoMgrTest, EnteringMinimalModeWhileCompactShowsOnlyTheStrip)
 {
     addVideoUsers();
-    uiMgr->video->setActiveVideoID(kAnn);
+    makeActive(kAnn);
     panel().collapseVideoView();
     panel().hideMinimalVideo();
     panel().showMinimalVideo();
@@ -188,15 +182,15 @@ TEST_F(VMConfMinimalVideoMgrTest, WithoutANameTheLineSaysTalkingAlone)
 TEST_F(VMConfMinimalVideoMgrTest, ANewActiveSpeakerReachesTheVideoOnlyWhileItShows)
 {
     addVideoUsers();
-    uiMgr->video->setActiveVideoID(kAnn);
+    makeActive(kAnn);
     panel().showMinimalVideo();
     EXPECT_EQ(panel().videoView()->userID(), kAnn);
-    uiMgr->video->setActiveVideoID(kBob);
+    makeActive(kBob);
     panel().updateMinimalVideoUser();
     EXPECT_EQ(panel().videoView()->userID(), kBob);
 
     panel().hideMinimalVideo();
-    uiMgr->video->setActiveVideoID(kCid);
+    makeActive(kCid);
     panel().updateMinimalVideoUser();
     EXPECT_EQ(panel().videoView()->userID(), 0u);
     EXPECT_FALSE(panel().minimalWindow()->isVisible());

@@ -5,7 +5,6 @@
 
 
 #include "confui/test/ConfUIModuleTestSupport.h"
-#include "confui/test/UIMgrStandIn.h"
 #include "confui/test/LiveMeetingTestSupport.h"
 #include "base/Singleton.h"
 #include "core/MeetingManagers.h"
@@ -600,7 +599,10 @@ using LayoutSourcesResetTest = ConfUIModuleTest;
 
 TEST_F(LayoutSourcesResetTest, ResetDropsTheUIManagerItsLayoutManagerAndTheQueryHelper)
 {
-    auto uiMgr = UIMgrStandIn::install();
+    // The UI manager made as the module makes it, with its layout manager.
+    VPConfUIMgr::initUIMgr();
+    auto uiMgr = managers::uiMgr();
+    ASSERT_NE(uiMgr, nullptr);
     uiMgr->createLayoutMgr();
     VPConfHelper::setSharedInstance(VPConfHelper::create());
     ASSERT_EQ(managers::layoutMgr(), uiMgr->layoutMgr());

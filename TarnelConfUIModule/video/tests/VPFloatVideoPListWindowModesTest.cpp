@@ -9,6 +9,7 @@
 #include "sim/SimMeetingRoster.h"
 #include "sim/SimShare.h"
 #include "base/RunLoop.h"
+#include "meetingwindow/VMUserMeetingPreferences.h"
 #include "ui/Event.h"
 #include "video/VMActiveSpeakerTextView.h"
 #include "video/floating/VMFloatingControlButton.h"

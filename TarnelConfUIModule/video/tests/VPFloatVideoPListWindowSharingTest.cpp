@@ -3,42 +3,37 @@
 #include <algorithm>
 #include <memory>
 
-#include "confui/test/MainWindowStandIns.h"
-#include "ThumbnailStandIns.h"
+#include "LiveStripTestSupport.h"
+#include "meetingwindow/VPConfVideoMainViewController.h"
+#include "sharing/VPConfSharingMainViewController.h"
 #include "video/floating/VMFloatingSingleVideoView.h"
 #include "video/floating/VMFloatingWindowTrackingView.h"
-#include "meetingwindow/VPConfVideoMainViewController.h"
-#include "video/floating/VPFloatVideoPListWindow.h"
 
 namespace confui::test {
 namespace {
 
-class PListWindowSharingTest : public MeetingTest, public MainWindowScene {
+// A participant's share arrives in the meeting window of the ready meeting.
+class PListWindowSharingTest : public LiveFloatingWindowTest {
 protected:
+    static constexpr uint32_t kSharer = kMe + 1;
+
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        main().initUI();
-        window = VPFloatVideoPListWindow::create(ui::Rect(100, 531, 244, 169), strip);
-        factory->sharing->sharer = 7;
-        journal.clear();
-    }
-    void TearDown() override
-    {
-        window->cleanUp();
-        MeetingTest::TearDown();
+        LiveFloatingWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        othersSendVideo(1);
+        receiveShare(kSharer);
+        ASSERT_FALSE(sharingView()->isHidden());
     }
 
-    ui::ViewRef sharingView() const { return factory->sharing->view(); }
-    ui::ViewRef mainView() { return main().mainViewController()->view(); }
-    long indexIn(const ui::ViewRef& parent, const ui::ViewRef& view) const
+    static ui::ViewRef sharingView() { return main().sharingViewController()->view(); }
+    static ui::ViewRef mainView() { return main().mainViewController()->view(); }
+    static long indexIn(const ui::ViewRef& parent, const ui::ViewRef& view)
     {
         const auto& views = parent->subviews();
         return std::find(views.begin(), views.end(), view) - views.begin();
     }
-
-    std::shared_ptr<PagedStripManager> strip = std::make_shared<PagedStripManager>();
-    std::shared_ptr<VPFloatVideoPListWindow> window;
 };
 
 TEST_F(PListWindowSharingTest, TheShareTakesTheVideosPlaceAndGoesBackUnderTheMainView)
@@ -49,17 +44,12 @@ TEST_F(PListWindowSharingTest, TheShareTakesTheVideosPlaceAndGoesBackUnderTheMai
     const auto tracking = window->trackingView();
     ASSERT_EQ(sharingView()->superview(), tracking);
     EXPECT_EQ(indexIn(tracking, sharingView()) + 1, indexIn(tracking, window->singleVideoView())) << "just below the video";
-    EXPECT_EQ(sharingView()->frame(), window->singleVideoView()->frame());
+    EXPECT_EQ(sharingView()->frame(), window->singleVideoView()->frame()) << "fitted to the small size";
     EXPECT_FALSE(sharingView()->isHidden());
     EXPECT_TRUE(window->singleVideoView()->isHidden()) << "the share is shown instead of the video";
     EXPECT_TRUE(window->isVideoStopped());
     EXPECT_TRUE(window->isShowVideoWhenSharing());
-    // Moved in while its renderers pause, then fitted to the small size.
-    const Journal moveThenFit { "sharing.lockVideo", "sharing.unlockVideo", "sharing.relayoutUI",
-                                "sharing.lockVideo", "sharing.unlockVideo", "sharing.relayoutUI" };
-    EXPECT_EQ(linesStartingWith("sharing."), moveThenFit);
 
-    journal.clear();
     window->resetDisplayingMode(kVMFloatingVideoDisplayingSingleLarge);
     EXPECT_EQ(sharingView()->frame().size, window->singleVideoView()->frame().size) << "the share follows the large size";
     EXPECT_FALSE(sharingView()->isHidden());
@@ -79,7 +69,8 @@ TEST_F(PListWindowSharingTest, AShareThatEndedMeanwhileStaysHidden)
     window->resetDisplayingMode(kVMFloatingVideoDisplayingSingleSmall);
     window->onSwitchShowVideoWhenSharing(true);
     window->resetDisplayingMode(kVMFloatingVideoDisplayingSpeaker);
-    factory->sharing->sharer = 0;
+    ASSERT_TRUE(confApp().share().participantStopsSharing(kSharer));
+    advance(1.0);
 
     window->onSwitchShowVideoWhenSharing(false);
     EXPECT_EQ(sharingView()->superview(), mainView());

@@ -3,53 +3,36 @@
 #include <algorithm>
 #include <memory>
 
-#include "confui/test/MainWindowStandIns.h"
-#include "ThumbnailStandIns.h"
-#include "video/VPConfVideoActiveFrameViewController.h"
+#include "FloatingVideoTestSupport.h"
 #include "meetingwindow/VPConfVideoMainViewController.h"
-#include "video/floating/VPFloatVideoPListWindow.h"
-#include "video/VPUserListVideosMgr.h"
+#include "video/VPConfVideoActiveFrameViewController.h"
+#include "video/VPFloatVideoPanel.h"
 
 namespace confui::test {
 namespace {
 
-class StripPlacementTest : public MeetingTest, public MainWindowScene {
+class StripPlacementTest : public LiveFloatingVideoMgrTest {
 protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        main().initUI();
-        strip = VPUserListVideosMgr::create();
-        strip->createVideos();
-        window = VPFloatVideoPListWindow::create(ui::Rect(100, 531, 244, 169), strip);
-    }
-    void TearDown() override
-    {
-        window->cleanUp();
-        strip->cleanUp();
-        MeetingTest::TearDown();
-    }
-    ui::ViewRef mainView() { return main().mainViewController()->view(); }
-    long indexInMainView(const ui::ViewRef& view)
+    static ui::ViewRef mainView() { return main().mainViewController()->view(); }
+    static long indexInMainView(const ui::ViewRef& view)
     {
         const auto& views = mainView()->subviews();
         return std::find(views.begin(), views.end(), view) - views.begin();
     }
-
-    std::shared_ptr<VPUserListVideosMgr> strip;
-    std::shared_ptr<VPFloatVideoPListWindow> window;
 };
 
+// Two others with video while I share the screen: the strip floats.
 TEST_F(StripPlacementTest, OutsideFullScreenAndNotSendingTheStripGoesBackBelowTheSpeakerView)
 {
-    auto panel = strip->userList();
+    othersSendVideo(2);
+    sendScreenShare();
+    auto panel = strip().userList();
     ASSERT_TRUE(panel);
-    window->addPListView(panel);
-    ASSERT_EQ(panel->window(), window);
+    ASSERT_EQ(panel->window(), floating().floatingVideoWindow());
 
-    helper->sending = false;
-    main().setIsFullScreen(false);
-    strip->updateUserListStyle();
+    // The conference says the share is no longer sent.
+    confApp().share().setShareStatus(0);
+    strip().updateUserListStyle();
 
     const auto speaker = main().activeVideoController()->view();
     EXPECT_EQ(panel->superview(), mainView());
