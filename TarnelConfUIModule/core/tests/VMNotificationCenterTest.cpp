@@ -6,19 +6,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "VCommonUI/VMAuthentication.h"
+#include "VCommonUI/VMAuthenticationRecorder.h"
 #include "VCommonUI/VMBadgeView.h"
 #include "VCommonUI/VMButton.h"
 #include "VCommonUI/VMSpeecher.h"
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "annotation/VMAnnotationMgr.h"
 #include "annotation/VMRemoteControlUserListWindowController.h"
+#include "base/CodeBundle.h"
 #include "base/NotificationCenter.h"
+#include "base/ProcessTable.h"
 #include "base/test/NotificationRecorder.h"
 #include "business/IQorAttentionTrackMgrAPI.h"
 #include "business/IQorAudioAPI.h"
@@ -46,12 +52,14 @@
 #include "sim/SimShare.h"
 #include "sim/SimUser.h"
 #include "sim/SimVideo.h"
+#include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "toolbar/VPConfToolbarView.h"
 #include "ui/Application.h"
 #include "ui/Font.h"
 #include "ui/Screen.h"
+#include "ui/SystemInfo.h"
 #include "video/VMPinVideoMgr.h"
 
 namespace confui::test {
@@ -438,12 +446,6 @@ TEST_F(VMNotificationCenterTest, TheFullScreenQueryFollowsTheMeetingWindow)
     EXPECT_TRUE(hub().getEventValueForType(7, 0).isNull()) << "an unknown query";
 }
 
-TEST_F(VMNotificationCenterTest, TheAudioServiceQueryIsNoUntilTheAudioManagerRestartedIt)
-{
-    EXPECT_EQ(hub().getEventValueForType(kBridgeAudio, 30), base::Value(false));
-    EXPECT_EQ(hub().getEventValueForType(kBridgeMeeting, 30), base::Value(false));
-}
-
 TEST_F(VMNotificationCenterTest, ABridgeHardwareLeaveAsksBeforeLeaving)
 {
     hub().eventChangedWithType(kBridgeMeeting, 9, base::Value());
@@ -472,6 +474,24 @@ TEST_F(VMNotificationCenterTest, AFeedbackChangeFromTheBridgeResortsThePanelAndA
     EXPECT_EQ(listOrder(), (std::vector<uint32_t> { kMe, kBob, kAnn }));
 }
 
+TEST_F(VMNotificationCenterTest, TheBridgesClockEventShowsOrHidesTheToolbarsMeetingTime)
+{
+    auto container = managers::toolbarController()->buttonContainer();
+    ASSERT_NE(container, nullptr);
+    const auto clockShows = [&] {
+        auto clock = container->viewWithTag(VPConfButtonContainer::kTimeClockTag);
+        return clock && !clock->isHidden();
+    };
+    ASSERT_FALSE(clockShows());
+    confApp().setShowConnectedTime(true);
+    EXPECT_FALSE(clockShows()) << "not before it is told";
+    hub().eventChangedWithType(kBridgeMeeting, 15, base::Value());
+    EXPECT_TRUE(clockShows());
+    confApp().setShowConnectedTime(false);
+    hub().eventChangedWithType(kBridgeMeeting, 15, base::Value());
+    EXPECT_FALSE(clockShows());
+}
+
 TEST_F(VMNotificationCenterTest, DirectSharesHoldAndReleaseTheDisplay)
 {
     auto ui = managers::uiMgr();
@@ -482,12 +502,53 @@ TEST_F(VMNotificationCenterTest, DirectSharesHoldAndReleaseTheDisplay)
     EXPECT_NE(ui->powerAssertionID(), devices::kPowerAssertionNull);
 }
 
-TEST_F(VMNotificationCenterTest, TheAudioDeviceIsInstalledOnlyWhenMissing)
+// The ready meeting on a machine whose application carries the audio
+// device's plug-in, with the system's audio service running and the
+// administrator's password prompt played by a recording backend.
+class AudioDeviceHubTest : public VMNotificationCenterTest {
+protected:
+    static constexpr uint32_t kAudioServiceUser = 202;
+
+    void SetUp() override
+    {
+        VMNotificationCenterTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        const auto bundle = tempDir() / "Apps" / "Vela.app";
+        std::filesystem::create_directories(bundle / "Contents" / "PlugIns" / "VelaAudioDevice.driver");
+        base::CodeBundle::setMainBundlePath(bundle);
+        const auto service = tempDir() / "proc" / "88";
+        std::filesystem::create_directories(service);
+        std::ofstream(service / "comm") << "coreaudiod\n";
+        std::ofstream(service / "status") << "Name:\tcoreaudiod\nUid:\t202\t202\t202\t202\n";
+        base::ProcessTable::shared()->setRoot(tempDir() / "proc");
+        base::ProcessTable::shared()->setUserNameLookup([](uint32_t id) -> std::optional<std::string> {
+            return id == kAudioServiceUser ? std::optional<std::string>("_coreaudiod") : std::nullopt;
+        });
+        VMAuthentication::sharedAuthentication()->setBackend(prompt);
+        ui::SystemInfo::shared()->setOperatingSystemVersion({ 10, 12, 0 });
+    }
+    void TearDown() override
+    {
+        base::CodeBundle::resetMainBundlePath();
+        VMNotificationCenterTest::TearDown();
+    }
+    std::shared_ptr<VMAuthenticationRecorder> prompt { std::make_shared<VMAuthenticationRecorder>() };
+};
+
+TEST_F(AudioDeviceHubTest, AMissingAudioDeviceIsInstalledAndTheRestartedAudioServiceIsReported)
 {
     confApp().audio().answers().set(&IQorAudioAPI::IsAudioShareDeviceInstalled, true);
-    const size_t asked = callsOf(&IQorAudioAPI::IsAudioShareDeviceInstalled);
     hub().eventChangedWithType(kBridgeDevice, 11, base::Value());
-    EXPECT_EQ(callsOf(&IQorAudioAPI::IsAudioShareDeviceInstalled), asked + 1) << "the audio manager is asked";
+    EXPECT_TRUE(prompt->log.empty()) << "installed already";
+    EXPECT_EQ(hub().getEventValueForType(kBridgeAudio, 30), base::Value(false));
+
+    confApp().audio().answers().set(&IQorAudioAPI::IsAudioShareDeviceInstalled, false);
+    hub().eventChangedWithType(kBridgeDevice, 11, base::Value());
+    EXPECT_FALSE(prompt->log.empty()) << "the device is installed";
+    advance(2.0);
+    EXPECT_EQ(hub().getEventValueForType(kBridgeAudio, 30), base::Value(true)) << "the audio service was just restarted";
+    EXPECT_EQ(hub().getEventValueForType(kBridgeMeeting, 30), base::Value(true));
 }
 
 TEST_F(VMNotificationCenterTest, WhileReadyAScreenChangeDocksTheSendingStatusBarAgain)
