@@ -34,6 +34,7 @@
 #include "business/IQorShareEventSink.h"
 #include "business/IQorVideoAPI.h"
 #include "confui/test/AlertsOnScreen.h"
+#include "confui/test/LeaveCommands.h"
 #include "confui/test/LiveMeetingTestSupport.h"
 #include "confui/test/UIMgrStandIn.h"
 #include "core/VMNotificationCenter.h"
@@ -77,9 +78,6 @@ constexpr uint32_t kMaxPanelistEvent = 100;
 constexpr int32_t kBridgeAudio = 2;
 constexpr int32_t kBridgeMeeting = 3;
 constexpr int32_t kBridgeDevice = 4;
-// The conference commands that leave.
-constexpr int32_t kConfCmdLeave = 0;
-constexpr int32_t kConfCmdLeaveKeepingTelephone = 51;
 
 using Texts = std::vector<std::string>;
 
@@ -227,15 +225,7 @@ protected:
     {
         return calls().count(operation);
     }
-    // The conference commands that leave the meeting.
-    size_t leaveCommands()
-    {
-        size_t count = 0;
-        for (const auto& call : calls().calls(&IQorConfMgrAPI::HandleConfCmd))
-            if (call.arg<0>() == kConfCmdLeave || call.arg<0>() == kConfCmdLeaveKeepingTelephone)
-                ++count;
-        return count;
-    }
+    size_t leaveCommands() { return leaveCommandsIn(calls()); }
 };
 
 // Participants -----------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PTSettingsStore.h"
+#include "confui/test/LeaveCommands.h"
 #include "base/test/NotificationRecorder.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
@@ -26,9 +27,6 @@ namespace {
 // the conference's commands.
 class VPConfUILoaderTest : public MeetingTest, public QueryHelpers {
 protected:
-    static constexpr int32_t kConfCmdLeave = 0;
-    static constexpr int32_t kConfCmdLeaveKeepingTelephone = 51;
-
     void SetUp() override
     {
         MeetingTest::SetUp();
@@ -69,15 +67,7 @@ protected:
             if (window && std::dynamic_pointer_cast<VPLeaveConfConfirmWindowController>(window->windowController()))
                 window->orderOut();
     }
-    // The conference commands that leave the meeting.
-    size_t leaveCommands()
-    {
-        size_t count = 0;
-        for (const auto& call : calls().calls(&IQorConfMgrAPI::HandleConfCmd))
-            if (call.arg<0>() == kConfCmdLeave || call.arg<0>() == kConfCmdLeaveKeepingTelephone)
-                ++count;
-        return count;
-    }
+    size_t leaveCommands() { return leaveCommandsIn(calls()); }
 
     VPConfUILoader* loader { nullptr };
 };
