@@ -50,13 +50,11 @@ protected:
         MeetingTest::SetUp();
         confApp().setMyUserId(kMe);
         confApp().confStatus().setMyUserId(kMe);
-        // The meeting window manager notes the layout modes it is asked for; the
-        // UI manager answers whether the system sleeps from the test.
+        // The meeting window manager notes the layout modes it is asked for.
         main = MainUIMgrStandIn::create();
         main->watch(&VMMainUIMgr::updateAttendeeVideoLayoutMode, [this](bool delayed) { layoutModes.push_back(delayed); });
         uiMgr = UIMgrStandIn::install();
         uiMgr->swap(&VPConfUIMgr::mainUIMgr, std::shared_ptr<VMMainUIMgr>(main));
-        uiMgr->answerWith(&VPConfUIMgr::isSystemSleep, [this] { return asleep; });
     }
     void TearDown() override
     {
@@ -77,7 +75,6 @@ protected:
     std::shared_ptr<UIMgrStandIn> uiMgr;
     std::shared_ptr<MainUIMgrStandIn> main;
     std::vector<bool> layoutModes;
-    bool asleep { false };
 };
 
 using Qor::CStringT;
@@ -289,10 +286,10 @@ TEST_F(CTNConfUISinkTest, LeavingThroughTheInterfaceKeepsTheTelephoneWhileAsleep
 {
     leave_conference_by_api(nullptr);
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleConfCmd), 0u);
-    asleep = true;
+    uiMgr->setIsSystemSleep(true);
     leave_conference_by_api(layer().confMgrAPI());
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleConfCmd).arguments, std::tuple(51));
-    asleep = false;
+    uiMgr->setIsSystemSleep(false);
     leave_conference_by_api(layer().confMgrAPI());
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleConfCmd).arguments, std::tuple(0));
 }

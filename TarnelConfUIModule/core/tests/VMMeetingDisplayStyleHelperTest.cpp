@@ -4,29 +4,12 @@
 #include "business/IQorConfMgrAPI.h"
 #include "core/uimgr/VMMeetingDisplayStyleHelper.h"
 #include "meetingwindow/VMMeetingDisplayStyle.h"
+#include "sim/SimConfApp.h"
+#include "sim/SimVideo.h"
 #include "ui/Screen.h"
 
 namespace confui::test {
 namespace {
-
-class RecordingDisplayStyle final : public VMMeetingDisplayStyle {
-public:
-    RecordingDisplayStyle() = default;
-};
-
-class StyleHelperWithStyles final : public VMMeetingDisplayStyleHelper {
-public:
-    static std::shared_ptr<StyleHelperWithStyles> make()
-    {
-        std::shared_ptr<StyleHelperWithStyles> helper(new StyleHelperWithStyles());
-        helper->initHelper();
-        return helper;
-    }
-
-protected:
-    std::shared_ptr<VMMeetingDisplayStyle> makeSingleStyle() override { return std::make_shared<RecordingDisplayStyle>(); }
-    std::shared_ptr<VMMeetingDisplayStyle> makeDualStyle() override { return std::make_shared<RecordingDisplayStyle>(); }
-};
 
 // Lays `count` 1440 x 900 screens side by side.
 void useScreens(int count)
@@ -54,7 +37,7 @@ TEST_F(VMMeetingDisplayStyleHelperTest, DualNeedsTwoScreensTheSettingAndAPartici
         useScreens(c.screens);
         helper().setSettingBoolValueForKey("VelaDualMonitor", c.dualSetting);
         confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, c.viewOnly);
-        auto styles = StyleHelperWithStyles::make();
+        auto styles = VMMeetingDisplayStyleHelper::create();
         EXPECT_EQ(styles->styleMask(), c.mask);
         EXPECT_EQ(styles->currentDisplayStyle(), c.mask == 1 ? styles->dualStyle() : styles->singleStyle());
         EXPECT_NE(styles->currentDisplayStyle(), nullptr);
@@ -66,7 +49,7 @@ TEST_F(VMMeetingDisplayStyleHelperTest, TheChoiceChangesOnlyWhenCheckedAgainAndC
     confApp().video().setPerformance(sim::SimVideo::Performance { 0, 1, 0 });
     helper().setSettingBoolValueForKey("VelaDualMonitor", true);
     useScreens(1);
-    auto styles = StyleHelperWithStyles::make();
+    auto styles = VMMeetingDisplayStyleHelper::create();
     EXPECT_EQ(styles->styleMask(), 0);
     useScreens(2);
     EXPECT_EQ(styles->styleMask(), 0) << "a new screen alone changes nothing";

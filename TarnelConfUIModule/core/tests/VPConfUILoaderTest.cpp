@@ -2,52 +2,38 @@
 // a failed meeting, and the end of the meeting the pre-meeting side learns.
 #include "confui/test/QueryHelperTestSupport.h"
 
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "PTSettingsStore.h"
+#include "confui/test/LeaveCommands.h"
 #include "base/test/NotificationRecorder.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "core/VPConfUILoader.h"
+#include "dialogs/VMJBHWindowController.h"
+#include "dialogs/VMJoinMeetingWindowController.h"
+#include "dialogs/VPLeaveConfConfirmWindowController.h"
+#include "ui/Application.h"
+#include "ui/Window.h"
 
 namespace confui::test {
 namespace {
 
-class WatchedLoader final : public VPConfUILoader {
-public:
-    static std::shared_ptr<WatchedLoader> install()
-    {
-        std::shared_ptr<WatchedLoader> loader(new WatchedLoader());
-        VPConfUILoader::setSharedInstance(loader);
-        loader->init();
-        return loader;
-    }
-
-    void showJoinMeetingLoadingWindow() override { steps.push_back("loading"); }
-    void closeJoinMeetingWindow() override { steps.push_back("close join"); }
-    void closeJBHWindow() override { steps.push_back("close waiting for host"); }
-    void leaveConfWithoutConfirm() override { steps.push_back("leave"); }
-    std::vector<std::string> steps;
-
-protected:
-    void showLeaveConfirm() override { steps.push_back("ask"); }
-    void leaveWithoutAsking() override { steps.push_back("leave directly"); }
-};
-
+// The module's own start-up object, in the meeting it brought up (not yet
+// ready); what it shows and whether it leaves is read from its windows and
+// the conference's commands.
 class VPConfUILoaderTest : public MeetingTest, public QueryHelpers {
 protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        loader = WatchedLoader::install();
-    }
-    void TearDown() override
-    {
-        loader.reset();
-        VPConfUILoader::setSharedInstance(nullptr);
-        MeetingTest::TearDown();
+        if (HasFatalFailure())
+            return;
+        loader = VPConfUILoader::sharedInstance();
+        ASSERT_NE(loader, nullptr) << "the module has no start-up object";
     }
     void launchedAs(int32_t type) { confApp().confContext().setLaunchReason(type); }
     int32_t reasonSentToPT()
@@ -61,8 +47,29 @@ protected:
     {
         base::NotificationCenter::defaultCenter()->post(name, base::Value(), std::move(info));
     }
+    // Whether a window of that controller's kind is on screen.
+    template <class Controller>
+    static bool shown()
+    {
+        for (const auto& window : ui::Application::sharedApplication()->windows())
+            if (window && window->isVisible() && std::dynamic_pointer_cast<Controller>(window->windowController()))
+                return true;
+        return false;
+    }
+    bool joinWindowShown() const
+    {
+        const auto& join = loader->joinMeetingController();
+        return join && join->window() && join->window()->isVisible();
+    }
+    static void closeLeaveConfirm()
+    {
+        for (const auto& window : ui::Application::sharedApplication()->windows())
+            if (window && std::dynamic_pointer_cast<VPLeaveConfConfirmWindowController>(window->windowController()))
+                window->orderOut();
+    }
+    size_t leaveCommands() { return leaveCommandsIn(calls()); }
 
-    std::shared_ptr<WatchedLoader> loader;
+    VPConfUILoader* loader { nullptr };
 };
 
 TEST_F(VPConfUILoaderTest, BeforeTheMeetingSomeLaunchTypesShowNoLoadingWindow)
@@ -73,13 +80,12 @@ TEST_F(VPConfUILoaderTest, BeforeTheMeetingSomeLaunchTypesShowNoLoadingWindow)
     };
     for (const Case& c : { Case { 8, false }, Case { 7, false }, Case { 11, false }, Case { 3, true }, Case { 4, true } }) {
         SCOPED_TRACE(c.launchType);
-        loader->steps.clear();
+        loader->showJBHWindow();
+        loader->showJoinMeetingInfoWindow(false, true);
         launchedAs(c.launchType);
         loader->showWaitingUIBeforeMeeting();
-        std::vector<std::string> expected { "close join", "close waiting for host" };
-        if (c.loading)
-            expected.push_back("loading");
-        EXPECT_EQ(loader->steps, expected);
+        EXPECT_FALSE(shown<VMJBHWindowController>()) << "the waiting-for-host window closes";
+        EXPECT_EQ(joinWindowShown(), c.loading) << "the join window closes, and comes back loading";
     }
 }
 
@@ -126,7 +132,9 @@ TEST_F(VPConfUILoaderTest, AForcedLeaveThenNotManuallyReportsNeither)
 {
     post("Noti_PTAskConfToLeaveBeforeTerm");
     EXPECT_TRUE(loader->isForcedLeaveByPT());
-    EXPECT_EQ(loader->steps, std::vector<std::string> { "leave" }) << "no confirmation asked for";
+    EXPECT_FALSE(loader->isLeaveConfirmWindowVisible()) << "no confirmation asked for";
+    advance(0.1);
+    EXPECT_EQ(leaveCommands(), 1u);
     loader->setLeaveManuallyFlag(false);
     EXPECT_EQ(reasonSentToPT() & 3, 0);
 }
@@ -135,9 +143,13 @@ TEST_F(VPConfUILoaderTest, AfterTheApplicationReopensNoLeaveDialogAndTheUserLeft
 {
     post("VelaWillReopenTheApplication");
     EXPECT_TRUE(loader->reopenNotShowTheWindow());
-    loader->steps.clear();
+    advance(0.1);
+    const size_t left = leaveCommands();
+    EXPECT_EQ(left, 1u) << "the reopened application leaves the meeting";
     loader->showLeaveConfConfirmWindow();
-    EXPECT_TRUE(loader->steps.empty());
+    advance(0.1);
+    EXPECT_FALSE(loader->isLeaveConfirmWindowVisible());
+    EXPECT_EQ(leaveCommands(), left) << "and asks nothing";
     EXPECT_EQ(reasonSentToPT() & 2, 2);
 }
 
@@ -147,24 +159,26 @@ TEST_F(VPConfUILoaderTest, TheReminderDecidesWhetherAParticipantIsAsked)
     struct Case {
         std::optional<bool> remind; // nothing: unset
         bool host;
-        const char* step;
+        bool asks;
     };
-    const Case cases[] = { { std::nullopt, false, "ask" }, { true, false, "ask" }, { false, false, "leave directly" },
-                           { false, true, "ask" } };
+    const Case cases[] = { { std::nullopt, false, true }, { true, false, true }, { false, true, true }, { false, false, false } };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.remind ? int(*c.remind) : -1) << " " << c.host);
         context().RemoveItem("VelaRemindMeWhenLeaveMeeting", pt());
         if (c.remind)
             PTSettingsStore::writeBool(kRemindMeWhenLeaveMeetingKey, *c.remind);
         confApp().user(5)->info().host = c.host;
-        loader->steps.clear();
+        closeLeaveConfirm();
         calls().clear();
         loader->showLeaveConfConfirmWindow();
-        EXPECT_EQ(loader->steps, std::vector<std::string> { c.step });
-        if (std::string(c.step) == "leave directly") {
-            EXPECT_EQ(calls().last(&IQorConfMgrAPI::WriteMonitorLog).arguments,
-                      std::tuple(QorString("MacClient"), QorString("leave meeting directly")));
+        EXPECT_EQ(loader->isLeaveConfirmWindowVisible(), c.asks);
+        if (!c.asks) {
+            const auto logged = calls().calls(&IQorConfMgrAPI::WriteMonitorLog);
+            ASSERT_FALSE(logged.empty());
+            EXPECT_EQ(logged.front().arguments, std::tuple(QorString("MacClient"), QorString("leave meeting directly")));
         }
+        advance(0.1);
+        EXPECT_EQ(leaveCommands(), c.asks ? 0u : 1u);
     }
 }
 
@@ -180,12 +194,15 @@ TEST_F(VPConfUILoaderTest, AFailedMeetingReportsTheWebClientLinkAndLeavesUnlessI
     EXPECT_EQ(recorder.last()->userInfo(),
               (base::Dictionary { { "Noti_Conf_Param", 23 }, { "Param_MaxParticipantCount", 0 }, { "Noti_Conf_ErrorNumber", 104 },
                                   { "Param_Meeting_URL", "https://example.vela.us/wc/join/123456789" } }));
-    EXPECT_EQ(loader->steps, std::vector<std::string> { "close join" }) << "23 does not leave";
+    advance(0.1);
+    EXPECT_FALSE(joinWindowShown());
+    EXPECT_EQ(leaveCommands(), 0u) << "23 does not leave";
 
     confApp().confContext().flags().webinar = true;
     loader->confFailedWithError(5);
     EXPECT_FALSE((*recorder.last()->userInfo())["Param_Meeting_URL"].isString()) << "no web-client link for a webinar";
-    EXPECT_EQ(loader->steps.back(), "leave");
+    advance(0.1);
+    EXPECT_EQ(leaveCommands(), 1u);
 
     unbind();
     recorder.clear();

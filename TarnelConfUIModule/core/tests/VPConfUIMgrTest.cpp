@@ -35,6 +35,8 @@
 #include "meetingwindow/VMMeetingMenuMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMSilentModeHelper.h"
+#include "sim/SimConfApp.h"
+#include "sim/SimShare.h"
 #include "qa_polls/VMQAUIMgr.h"
 #include "sharing/VMCastrelMgr.h"
 #include "sharing/VMFitBarMgr.h"
@@ -43,6 +45,7 @@
 #include "toolbar/VMStatusBarMenuMgr.h"
 #include "ui/Screen.h"
 #include "ui/StatusBar.h"
+#include "ui/SystemInfo.h"
 #include "ui/View.h"
 #include "ui/Window.h"
 #include "video/VPConfVideoThumbnailViewBarController.h"
@@ -51,6 +54,9 @@ namespace confui::test {
 namespace {
 
 using UIMgrJournal = std::vector<std::string>;
+
+// The conference's share status while the local user's share is sent.
+constexpr int32_t kShareStatusSending = 2;
 
 // The mouse monitor, writing when it starts and ends.
 struct RecordedEventMonitor final : VMEventMonitorMgr {
@@ -358,15 +364,9 @@ TEST_F(VPConfUIMgrTest, TheDualStyleMakesTheSecondWindowRightAfterTheMainOne)
 
 TEST_F(VPConfUIMgrTest, TheEventMonitorNeedsSystemVersion14)
 {
-    struct VersionedHelper final : VPConfHelper {
-        int version { 0 };
-        int getSystemVersion() const override { return version; }
-    };
     for (int version : { 13, 14 }) {
         SCOPED_TRACE(version);
-        auto helper = std::shared_ptr<VersionedHelper>(new VersionedHelper());
-        helper->version = version;
-        VPConfHelper::setSharedInstance(helper);
+        ui::SystemInfo::shared()->setOperatingSystemVersion({ 10, version, 0 });
         journal->clear();
         startUI();
         const auto monitor = linesWith("VMEventMonitorMgr");
@@ -377,7 +377,6 @@ TEST_F(VPConfUIMgrTest, TheEventMonitorNeedsSystemVersion14)
         EXPECT_EQ(linesWith("VMEventMonitorMgr").size(), version >= 14 ? 3u : 0u) << "torn down only when made";
         VPConfUIMgr::uninitUIMgr();
     }
-    VPConfHelper::setSharedInstance(nullptr);
 }
 
 TEST_F(VPConfUIMgrTest, ASecondInitKeepsTheManagerAndUninitLeavesEveryAccessorNull)
@@ -550,21 +549,16 @@ TEST_F(VPConfUIMgrTest, AReceivedShareInTheDualStyleGoesToTheSecondWindowUnlessT
 
 TEST_F(VPConfUIMgrTest, TheBreakoutBroadcastDialogHangsUnderTheStatusBarOrTheMeetingWindow)
 {
-    struct SharingHelper final : VPConfHelper {
-        bool sending { false };
-        bool isSendingSharing() const override { return sending; }
-    };
     ui::Screen::setScreens({ { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight } });
-    auto state = std::shared_ptr<SharingHelper>(new SharingHelper());
-    VPConfHelper::setSharedInstance(state);
     auto& manager = startUI();
 
-    state->sending = true;
+    // The conference says the local user's share is being sent.
+    confApp().share().setShareStatus(kShareStatusSending);
     auto status = ui::Window::create(ui::Rect(600, 10, 240, 30), 0);
     made->share->statusWindow = status;
     EXPECT_EQ(manager.getBOBroadCastingDlgPosition({ 300, 100 }), ui::Point(570, 780));
 
-    state->sending = false;
+    confApp().share().setShareStatus(0);
     auto window = managers::confWindow();
     ASSERT_NE(window, nullptr);
     window->setFrame(ui::Rect(100, 100, 800, 600), false);
@@ -573,7 +567,6 @@ TEST_F(VPConfUIMgrTest, TheBreakoutBroadcastDialogHangsUnderTheStatusBarOrTheMee
 
     window->orderOut();
     EXPECT_EQ(manager.getBOBroadCastingDlgPosition({ 300, 100 }), ui::Point(570, 760)) << "the top of its screen";
-    VPConfHelper::setSharedInstance(nullptr);
 }
 
 } // namespace

@@ -8,7 +8,8 @@
 
 #include "DialogsTestSupport.h"
 #include "confui/test/AlertsOnScreen.h"
-#include "confui/test/MainWindowStandIns.h"
+#include "base/test/NotificationRecorder.h"
+#include "confui/test/MeetingWindowsShown.h"
 #include "core/MeetingManagers.h"
 #include "dialogs/VPConfFullScreenTipWindowController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
@@ -16,12 +17,22 @@
 #include "ui/Screen.h"
 #include "TNConfUI/CTNConfUI.h"
 #include "base/FileSystemSpace.h"
+#include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorRecordAPI.h"
 #include "business/IQorShareAPI.h"
 #include "dialogs/alerts/VMAlert.h"
 #include "dialogs/VPAlertManager.h"
+#include "meetingwindow/VMUserMeetingPreferences.h"
+#include "sharing/VMShareMgr.h"
+#include "sharing/VPShareSelectWindowController.h"
+#include "audio/VMAudioMgr.h"
+#include "audio/VMRecordMgr.h"
 #include "sim/SimConfApp.h"
+#include "sim/SimConfContext.h"
+#include "sim/SimQAComponent.h"
+#include "sim/SimRecord.h"
+#include "sim/SimUser.h"
 #include "ui/Window.h"
 
 namespace confui::test {
@@ -99,27 +110,57 @@ protected:
     }
 };
 
-// The alert with recording stand-ins of the many managers its types reach,
-// one journal for all of them.
-class VMAlertManagersTest : public AlertFixture<MainWindowTest> {
+// The alert in a ready meeting whose managers are the meeting's own: each
+// type's effect is read from the conference's recorded calls (the queries
+// left out), the windows the managers show and what they tell the
+// pre-meeting side. User 7, the alert's participant, is a webinar attendee
+// with a messaging id.
+class VMAlertManagersTest : public VMAlertTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        main().initUI();
-        uiMgr->audio = makeRecorder<RecordingAudioMgr>(journal, "audio");
-        uiMgr->record = makeRecorder<RecordingRecordMgr>(journal, "record");
-        uiMgr->captions = makeRecorder<RecordingCaptionMgr>(journal, "captions");
-        uiMgr->video = makeRecorder<RecordingVideoMgr>(journal, "video");
-        uiMgr->share->remote = makeRecorder<RecordingRemoteControlMgr>(journal, "remote");
-        helper->journal = &journal;
-        alert = VMAlert::create();
+        VMAlertTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        confApp().addUser(7).info().screenName = Qor::CStringT<char>("Ada");
+        confApp().qaComponent().addAttendee(7, "ada@xmpp", "Ada");
+        // A recording runs, into a folder with room enough.
+        setRecording();
+        confApp().record().answers().set(&IQorRecordAPI::GetRecordPath, Qor::CStringT<char>("rec"));
+        base::FileSystemSpace::setMeasureForTesting([](const std::filesystem::path&) -> std::optional<uint64_t> { return 2048ull << 20; });
+        opened = std::make_unique<base::test::NotificationRecorder>(std::vector<std::string> { "Noti_ConfNotifyPTOpenSetting" });
+    }
+    void TearDown() override
+    {
+        base::FileSystemSpace::setMeasureForTesting({});
+        VMAlertTest::TearDown();
     }
     void beforePress() override
     {
-        journal.clear();
-        calls().clear();
+        VMAlertTest::beforePress();
+        opened->clear();
     }
+    // The conference calls that act, as "Operation(arguments)", in order.
+    std::vector<std::string> actions()
+    {
+        static const char* const kQueries[] = { "Get", "Is", "Can", "Has", "Should", "Prefer" };
+        std::vector<std::string> made;
+        for (const auto& call : calls().entries()) {
+            const bool query = std::ranges::any_of(kQueries, [&](const char* prefix) { return call.operation.rfind(prefix, 0) == 0; });
+            if (!query && call.operation != "WriteMonitorLog" && call.operation != "LogClientAction")
+                made.push_back(call.operation + "(" + call.arguments + ")");
+        }
+        return made;
+    }
+    // The media settings pages the pre-meeting side was asked to open.
+    std::vector<int64_t> settingsPagesOpened() const
+    {
+        std::vector<int64_t> pages;
+        for (const auto& notification : opened->notifications())
+            pages.push_back(notification.userInfo()->find("Param_ConfNotifyPTOpenSetting")->intValue());
+        return pages;
+    }
+    std::unique_ptr<base::test::NotificationRecorder> opened;
 };
 
 // Sizing --------------------------------------------------------------------------------------------
@@ -278,46 +319,61 @@ TEST_F(VMAlertTest, StoppingTypesStopTheRecordingAndTheEndTypeLeaves)
 TEST_F(VMAlertManagersTest, ManagerTypesReachTheirManagers)
 {
     enum Button { Ok, Cancel };
+    using Calls = std::vector<std::string>;
     struct Case {
         int type;
         Button button;
-        Journal effect;
+        Calls actions {};
+        std::vector<int64_t> settingsPages {};
+        int32_t joinAudioTab { 0 };
+        bool audioErrorAnswered { false };
+        bool selectionShown { false };
+        bool browserOpened { false };
     };
     const Case cases[] = {
-        { 11, Ok, { "video.unmuteMyVideo" } },
-        { 14, Ok, { "captions.onChangeCCEditor:7" } },
-        { 15, Ok, { "audio.showAudioInfoWindow" } },
-        { 15, Cancel, { "record.audioErrDlgOpened:YES", "record.startLocalRecording", "record.cancelTrackingAudioStatusForRecord" } },
-        { 16, Ok, { "helper.notifyPTOpenMediaSetting:1" } },
-        { 20, Ok, { "audio.onUnmuteAudio", "record.startLocalRecording" } },
-        { 21, Cancel, { "record.audioErrDlgOpened:YES", "record.startCloudRecording", "record.cancelTrackingAudioStatusForRecord" } },
-        { 24, Cancel, { "record.startCloudRecording", "record.cancelTrackingAudioStatusForRecord" } },
-        { 26, Ok, { "audio.onUnmuteAudio", "record.startCloudRecording" } },
-        { 27, Cancel, { "record.stopRecording:YES", "helper.notifyPTOpenMediaSetting:1" } },
-        { 28, Cancel, { "record.stopRecording:YES", "helper.notifyPTOpenMediaSetting:2" } },
-        { 30, Ok, { "share.prepareStartShare:7,1" } },
-        { 31, Ok, { "share.prepareStartShare:7,2" } },
-        { 32, Ok, { "share.prepareStartShare:7,3" } },
-        { 32, Cancel, { "remote.respond:7,3,NO" } },
-        { 33, Ok, { "record.onCMRRecordManage" } },
-        { 34, Cancel, { "record.onRecord" } },
-        { 35, Cancel, { "share.updateShareSettingWindow" } },
-        { 42, Ok, { "audio.onUnmuteAudio" } },
-        { 43, Ok, { "plist.onMakePanelistById:7" } },
+        { 11, Ok, { "StartMyVideo(0)" } },
+        { 14, Ok, { "HandleUserCmd(33, 7)" } },
+        { .type = 15, .button = Ok, .joinAudioTab = VMAudioMgr::kTabComputerAudio },
+        { .type = 15, .button = Cancel, .actions = { "SetLocalRecordFolder(\"rec/\")", "StartRecord(\"rec/\", object, 0)" }, .audioErrorAnswered = true },
+        { 16, Ok, {}, { 1 } },
+        { 20, Ok, { "MuteMyAudio(false)", "SetLocalRecordFolder(\"rec/\")", "StartRecord(\"rec/\", object, 0)" } },
+        { .type = 21, .button = Cancel, .actions = { "StartRecord(\"\", object, 0)" }, .audioErrorAnswered = true },
+        { 24, Cancel, { "StartRecord(\"\", object, 0)" } },
+        { 26, Ok, { "MuteMyAudio(false)", "StartRecord(\"\", object, 0)" } },
+        { 27, Cancel, { "StopRecord(true)" }, { 1 } },
+        { 28, Cancel, { "StopRecord(true)" }, { 2 } },
+        { 30, Ok, { "SetAutoShareController(7)", "StartShare(0)", "ExcludeOwnWindowsFromCapture(true)" } },
+        { .type = 31, .button = Ok, .selectionShown = true },
+        { 32, Ok, { "ResponseRemoteSupport(7, 3, true)", "RestartForRemoteSupport()" } },
+        { 32, Cancel, { "ResponseRemoteSupport(7, 3, false)" } },
+        { .type = 33, .button = Ok, .browserOpened = true },
+        { 34, Cancel, { "StopRecord(true)" } },
+        { 35, Ok, { "SetShareSettingType(0)" } },
+        { 42, Ok, { "MuteMyAudio(false)" } },
+        { 43, Ok, { "PromoteAttendeeToPanelist(\"ada@xmpp\")" } },
         { 47, Ok, {} },
-        { 48, Ok, { "audio.showCallinWindow" } },
-        { 49, Ok, { "remote.allow:7" } },
-        { 49, Cancel, { "remote.decline:7" } },
-        { 50, Ok, { "remote.request:7" } },
+        { .type = 48, .button = Ok, .joinAudioTab = VMAudioMgr::kTabDialIn },
+        { 49, Ok, { "AssignRemoteControlPrivilege(16778240, 7, true)" } },
+        { 49, Cancel, { "DeclineRemoteControlRequest(7)" } },
+        { 50, Ok, { "RequestRemoteControl(7)" } },
         { 0, Ok, {} },
     };
+    base::test::NotificationRecorder browser({ "Noti_Open_Browser" });
+    confApp().confContext().answers().set(&IQorConfContext::GetRecordingManagementURL, Qor::CStringT<char>("https://example.com/recordings"));
     for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + (c.button == Ok ? " OK" : " Cancel"));
+        managers::recordMgr()->setIsRecordAudioErrDlgOpenedBefore(false);
+        browser.clear();
         press(c.type, c.button == Ok ? &VMAlert::okButton : &VMAlert::cancelButton);
-        Journal effect;
-        for (const auto& line : journal)
-            if (line.rfind("toolbar.", 0) != 0 && line.rfind("thumbnails.", 0) != 0)
-                effect.push_back(line);
-        EXPECT_EQ(effect, c.effect) << "type " << c.type << (c.button == Ok ? " OK" : " Cancel");
+        EXPECT_EQ(actions(), c.actions);
+        EXPECT_EQ(settingsPagesOpened(), c.settingsPages);
+        EXPECT_EQ(joinAudioWindowTab(), c.joinAudioTab);
+        EXPECT_EQ(managers::recordMgr()->isRecordAudioErrDlgOpenedBefore(), c.audioErrorAnswered);
+        auto selection = managers::shareMgr()->selectShareMgr();
+        EXPECT_EQ(selection && selection->isWindowVisible(), c.selectionShown);
+        EXPECT_EQ(browser.count() == 1, c.browserOpened);
+        managers::audioMgr()->closeAudioInfoWindow();
+        managers::shareMgr()->closeSelectShareWindow();
     }
 }
 
