@@ -23,7 +23,7 @@
 #include "base/test/NotificationRecorder.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorRecordAPI.h"
-#include "CentredTipsOnScreen.h"
+#include "confui/test/CentredTipsOnScreen.h"
 #include "ReadyMeetingBringUp.h"
 #include "confui/test/AlertsOnScreen.h"
 #include "confui/test/MainUIMgrStandIn.h"
