@@ -25,5 +25,10 @@ ui::ViewRef galleryView(const VMConfWallViewController& gallery);
 // Whether a gallery controller's view has its tiles' videos stopped (true
 // without a view).
 bool isGalleryStopped(const VMConfWallViewController& gallery);
+// The gallery's tile showing that user; null when no tile shows them.
+ui::ViewRef galleryTile(const VMConfWallViewController& gallery, uint32_t userId);
+// Whether a video tile shows its participant-menu button (false for a view
+// that is no video tile).
+bool showsTileMenuButton(const ui::View& tile);
 
 } // namespace confui::test
