@@ -112,6 +112,9 @@ public:
     bool reopenNotShowTheWindow() const { return m_reopenNotShowTheWindow; }
     // The name and password window it made at init (null before init and after clean-up).
     const std::shared_ptr<VMJoinMeetingWindowController>& joinMeetingController() const { return m_joinMeetingController; }
+    // The waiting-for-the-host card it made when the meeting first had to wait
+    // for its host (null before that and after clean-up).
+    const std::shared_ptr<VMJBHWindowController>& jbhWindowController() const { return m_jbhWindowController; }
 
 protected:
     VPConfUILoader() = default;

@@ -1,8 +1,8 @@
 #pragma once
 
 // The meeting the audio tests run in: the module brought up as the host
-// does, the local user in a meeting of three, the meeting's UI made by the
-// loader with the real factories on stand-in UI managers, and made ready.
+// does, the local user in a meeting of three, the meeting's own UI, and
+// made ready by the conference.
 // The audio manager, its join-audio window and audio test wizard, the alert
 // manager with its alerts and Mute All dialog, the participants panel and the
 // sharing hub are the real ones; the breakout manager, not built yet, answers as the
@@ -26,10 +26,8 @@
 #include "business/IQorConfMgrAPI.h"
 #include "ReadyMeetingBringUp.h"
 #include "confui/test/AlertsOnScreen.h"
-#include "confui/test/MainUIMgrStandIn.h"
+#include "confui/test/DeclaredMakers.h"
 #include "confui/test/MeetingTest.h"
-#include "confui/test/UIMgrFactoryStandIn.h"
-#include "confui/test/UIMgrStandIn.h"
 #include "core/MeetingManagers.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -99,15 +97,26 @@ protected:
     static constexpr int32_t kAllowTemporaryTalkAlert = 41;
     static constexpr int32_t kHostAskUnmuteAlert = 42;
 
+    // The breakout manager (declared, not built) is the test's own.
+    void beforeStartUp() override
+    {
+        MeetingTest::beforeStartUp();
+        DeclaredMakers makers;
+        makers.breakoutMgr(breakout);
+        makers.install();
+    }
+    // A fixture whose meeting the conference has not made ready yet says so.
+    virtual bool readyAtStart() const { return true; }
     void SetUp() override
     {
         MeetingTest::SetUp();
-        bringUpReadyMeeting(layer(), kMyId, nullptr, main, ui);
+        if (HasFatalFailure())
+            return;
+        bringUpReadyMeeting(layer(), kMyId, main, ui, readyAtStart());
         if (HasFatalFailure())
             return;
         alerts = managers::alertManager();
         ASSERT_TRUE(alerts);
-        ui->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakout));
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(bridgeData);
         setAudio(2, false);
     }
@@ -118,6 +127,7 @@ protected:
         main = nullptr;
         ui = nullptr;
         MeetingTest::TearDown();
+        DeclaredMakers::uninstall();
     }
 
     std::shared_ptr<VMAudioMgr> audio() const { return ui->audioMgr(); }
@@ -148,8 +158,8 @@ protected:
     std::shared_ptr<VMAudioWizardWindowController> wizard() const { return audio()->audioWizardWindowController(); }
     bool wizardShows() const { return wizard() && wizard()->isWindowVisible(); }
 
-    std::shared_ptr<MainUIMgrStandIn> main;
-    std::shared_ptr<UIMgrStandIn> ui;
+    std::shared_ptr<VMMainUIMgr> main;
+    std::shared_ptr<VPConfUIMgr> ui;
     // The alerts on screen, each as "<type>:<message>".
     static AudioLog alertsShown()
     {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "AudioMeetingTestSupport.h"
-#include "CentredTipsOnScreen.h"
+#include "confui/test/CentredTipsOnScreen.h"
 
 namespace confui::test {
 

@@ -1,10 +1,9 @@
 #pragma once
 
 // The meeting the caption tests run in: the module brought up as the host
-// does, the local user in a meeting of three, the meeting's UI made by the
-// loader with the real factories (the real caption manager, meeting window,
-// toolbar and sharing hub with its floating sharing toolbar, and the real
-// alert manager), and made ready.
+// does, the local user in a meeting of three, the meeting's own UI (its
+// caption manager, meeting window, toolbar and sharing hub with its floating
+// sharing toolbar, and its alert manager), and made ready.
 
 #include <gtest/gtest.h>
 
@@ -20,10 +19,7 @@
 #include "business/IQorRecordAPI.h"
 #include "ReadyMeetingBringUp.h"
 #include "confui/test/AlertsOnScreen.h"
-#include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/MeetingTest.h"
-#include "confui/test/UIMgrFactoryStandIn.h"
-#include "confui/test/UIMgrStandIn.h"
 #include "VCommonUI/VMTipWindow.h"
 #include "core/VPConfHelper.h"
 #include "dialogs/VPAlertManager.h"
@@ -48,10 +44,14 @@ protected:
     static constexpr uint32_t kOtherId = kMyId + 1;
     static constexpr uint32_t kThirdId = kMyId + 2;
 
+    // A fixture whose meeting the conference has not made ready yet says so.
+    virtual bool readyAtStart() const { return true; }
     void SetUp() override
     {
         MeetingTest::SetUp();
-        bringUpReadyMeeting(layer(), kMyId, nullptr, main, ui);
+        if (HasFatalFailure())
+            return;
+        bringUpReadyMeeting(layer(), kMyId, main, ui, readyAtStart());
         if (HasFatalFailure())
             return;
         // A participant unless a test makes the local user the host.
@@ -134,8 +134,8 @@ protected:
         return false;
     }
 
-    std::shared_ptr<MainUIMgrStandIn> main;
-    std::shared_ptr<UIMgrStandIn> ui;
+    std::shared_ptr<VMMainUIMgr> main;
+    std::shared_ptr<VPConfUIMgr> ui;
 };
 
 } // namespace confui::test

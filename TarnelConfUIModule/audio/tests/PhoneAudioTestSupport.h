@@ -76,10 +76,17 @@ protected:
     static constexpr uint32_t kParticipantId = 123;
     static constexpr const char* kCountryFile = "1,United States,US\n44,United Kingdom,GB\n49,Germany\nxx,Nowhere,NW\n\n";
 
+    // The country list is the module's resource from its start.
+    void beforeStartUp() override
+    {
+        MeetingTest::beforeStartUp();
+        m_resources.emplace(tempDir() / "phone-resources", kCountryFile);
+    }
     void SetUp() override
     {
         MeetingTest::SetUp();
-        m_resources.emplace(tempDir() / "phone-resources", kCountryFile);
+        if (HasFatalFailure())
+            return;
         auto* item = confApp().confContext().meetingItem();
         item->setCallInCountries({
             phoneRecord("US", "United States", "+1", "+1", "+1 555 0100", 0),
@@ -95,7 +102,7 @@ protected:
         item->setAnswer(&ITNMeetingItem::GetCallOutType, 2);
         confApp().setCallMeHistory({ phoneRecord("FR", "France", "33", "0611"),
                                      phoneRecord("US", "United States", "1", "5550100") });
-        bringUpReadyMeeting(layer(), kMyId, nullptr, main, ui);
+        bringUpReadyMeeting(layer(), kMyId, main, ui);
         if (HasFatalFailure())
             return;
         confApp().user(kMyId)->info().participantId = kParticipantId;
@@ -118,8 +125,8 @@ protected:
         confApp().user(kMyId)->info().audioStatus.audioType = type;
     }
 
-    std::shared_ptr<MainUIMgrStandIn> main;
-    std::shared_ptr<UIMgrStandIn> ui;
+    std::shared_ptr<VMMainUIMgr> main;
+    std::shared_ptr<VPConfUIMgr> ui;
 
 private:
     std::optional<CountryResourceFolder> m_resources;

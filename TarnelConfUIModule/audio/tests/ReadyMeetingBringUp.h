@@ -5,29 +5,28 @@
 #include <cstdint>
 #include <memory>
 
-#include "confui/test/MainUIMgrStandIn.h"
-#include "confui/test/UIMgrFactoryStandIn.h"
-#include "confui/test/UIMgrStandIn.h"
-#include "dialogs/VPAlertManager.h"
+#include "confui/test/ReadyMeeting.h"
+#include "core/MeetingManagers.h"
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
 #include "sim/SimBusinessLayer.h"
 #include "sim/SimMeetingRoster.h"
 
 namespace confui::test {
 
-// The local user `myId` in a meeting of three, the meeting's UI made by the
-// loader with the real factories on stand-in UI managers (the given alert
-// manager in place of the real one; none given: the real one), made ready.
-inline void bringUpReadyMeeting(sim::SimBusinessLayer& layer, uint32_t myId, const std::shared_ptr<VPAlertManager>& alerts,
-                                std::shared_ptr<MainUIMgrStandIn>& main, std::shared_ptr<UIMgrStandIn>& ui)
+// The local user `myId` joins a meeting of three, which the module brought
+// up; unless told otherwise the conference then makes it ready. `main` and
+// `ui` are the meeting's own window manager and UI manager.
+inline void bringUpReadyMeeting(sim::SimBusinessLayer& layer, uint32_t myId, std::shared_ptr<VMMainUIMgr>& main,
+                                std::shared_ptr<VPConfUIMgr>& ui, bool ready = true)
 {
     ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer, myId, 3));
-    main = MainUIMgrStandIn::create();
-    auto factory = UIMgrFactoryStandIn::create();
-    factory->swap(&VPConfUIMgrFactory::createMainUIMgr, main);
-    if (alerts)
-        factory->swap(&VPConfUIMgrFactory::createAlertManager, alerts);
-    ui = UIMgrStandIn::takeOver(factory);
-    ui->onConfReady();
+    if (ready) {
+        ASSERT_TRUE(makeMeetingReady(layer));
+    }
+    main = managers::mainUIMgr();
+    ui = managers::uiMgr();
+    ASSERT_TRUE(main && ui) << "the module made the meeting's UI";
 }
 
 } // namespace confui::test

@@ -1,9 +1,8 @@
 #pragma once
 
 // The meeting the recording tests run in: the module brought up as the host
-// does, the local user in a meeting of three, the meeting's UI made with the
-// real factories (so the recording and live-stream managers are the real
-// ones) on a stand-in meeting window manager, and made ready. The alerts are
+// does, the local user in a meeting of three, the meeting's own UI (its
+// recording and live-stream managers, its meeting window), and made ready. The alerts are
 // the real alert manager's windows and the tips the real toolbar's centred
 // tips; the recording interface answers what a test sets on the simulated
 // layer; the file system's free room is what the test says.
@@ -23,13 +22,10 @@
 #include "base/test/NotificationRecorder.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorRecordAPI.h"
-#include "CentredTipsOnScreen.h"
+#include "confui/test/CentredTipsOnScreen.h"
 #include "ReadyMeetingBringUp.h"
 #include "confui/test/AlertsOnScreen.h"
-#include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/MeetingTest.h"
-#include "confui/test/UIMgrFactoryStandIn.h"
-#include "confui/test/UIMgrStandIn.h"
 #include "core/MeetingManagers.h"
 #include "dialogs/VPAlertManager.h"
 #include "sim/SimConfApp.h"
@@ -49,7 +45,7 @@ protected:
     void SetUp() override
     {
         MeetingTest::SetUp();
-        bringUpReadyMeeting(layer(), kMyId, nullptr, main, ui);
+        bringUpReadyMeeting(layer(), kMyId, main, ui);
         if (HasFatalFailure())
             return;
         notes = std::make_unique<base::test::NotificationRecorder>();
@@ -126,8 +122,8 @@ protected:
     // The centred tips on screen or waiting, oldest first.
     static RecordLog tipsShown() { return centredTipTexts(); }
 
-    std::shared_ptr<MainUIMgrStandIn> main;
-    std::shared_ptr<UIMgrStandIn> ui;
+    std::shared_ptr<VMMainUIMgr> main;
+    std::shared_ptr<VPConfUIMgr> ui;
     std::unique_ptr<base::test::NotificationRecorder> notes;
 };
 

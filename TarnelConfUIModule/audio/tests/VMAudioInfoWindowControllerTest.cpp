@@ -262,8 +262,15 @@ TEST_F(AudioInfoWindowTest, ExactlyOneWayToJoinTitlesTheWindowJoinAudio)
     }
 }
 
-TEST_F(AudioInfoWindowTest, TickingAutoJoinStoresItAndTellsTheMeetingWhichRefreshesOnceReady)
+// The meeting the conference has not made ready yet.
+class AudioInfoWindowBeforeReadyTest : public AudioInfoWindowTest {
+protected:
+    bool readyAtStart() const override { return false; }
+};
+
+TEST_F(AudioInfoWindowBeforeReadyTest, TickingAutoJoinStoresItAndTellsTheMeetingWhichRefreshesOnceReady)
 {
+    ASSERT_FALSE(ui->isConfReady());
     setAudio(2, false);
     showOnComputerAudioTab();
     base::test::NotificationRecorder posted({ "Noti_Auto_Join_Audio" });
@@ -275,12 +282,14 @@ TEST_F(AudioInfoWindowTest, TickingAutoJoinStoresItAndTellsTheMeetingWhichRefres
 
     // The window refreshes on the notice only once the meeting is ready.
     setAudio(0, false);
-    ui->answer(&VPConfUIMgr::isConfReady, false);
     base::NotificationCenter::defaultCenter()->post("Noti_Auto_Join_Audio");
     EXPECT_EQ(controller().computerAudioButton()->title(), "Join with Computer Audio");
-    ui->answer(&VPConfUIMgr::isConfReady, true);
-    base::NotificationCenter::defaultCenter()->post("Noti_Auto_Join_Audio");
-    EXPECT_EQ(controller().computerAudioButton()->title(), "Leave Computer Audio");
+    ASSERT_TRUE(makeMeetingReady(layer()));
+    for (const auto& [type, title] : { std::pair(2, "Join with Computer Audio"), std::pair(0, "Leave Computer Audio") }) {
+        setAudio(type, false);
+        base::NotificationCenter::defaultCenter()->post("Noti_Auto_Join_Audio");
+        EXPECT_EQ(controller().computerAudioButton()->title(), title);
+    }
     EXPECT_EQ(box->state(), ui::ControlState::On) << "the stored choice is shown";
 }
 

@@ -3,7 +3,7 @@
 // pre-meeting module: changes of the own audio type, device events for the
 // audio test, and starting the test.
 #include "AudioMeetingTestSupport.h"
-#include "CentredTipsOnScreen.h"
+#include "confui/test/CentredTipsOnScreen.h"
 
 #include <algorithm>
 

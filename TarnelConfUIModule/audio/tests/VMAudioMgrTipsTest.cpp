@@ -99,7 +99,9 @@ TEST_F(AudioMgrTipsTest, MutedByTheHostWithoutAudioShowsNothingAndLeavesTheHeads
 // pop-up request, not to the toolbar.
 TEST_F(AudioMgrTipsTest, InGalleryViewTheTipIsRequestedFromTheConference)
 {
-    main->answer(&VMMainUIMgr::isWallViewMode, true);
+    main->enterWallViewMode();
+    advance(1.0);
+    ASSERT_TRUE(main->isWallViewMode());
     base::test::NotificationRecorder requests({ kNotiConfPoppingUpTipRequest });
     setAudio(0, true);
     hostActs(6);

@@ -20,14 +20,19 @@ constexpr uint16_t kRightArrow = 124;
 
 class AudioTabStripTest : public AudioMeetingTest {
 protected:
-    // The meeting offers every way in, so the window keeps all three tabs.
+    // The meeting offers every way in before it gets ready, so the window
+    // keeps all three tabs.
+    bool readyAtStart() const override { return false; }
     void SetUp() override
     {
         AudioMeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
         auto& context = confApp().confContext();
         context.answers().set(&IQorConfContext::GetPhoneCallInNumber, IQorConfContext::QorString("+1 555 0100"));
         context.setHasMeetingItem(true);
         context.meetingItem()->setAnswer(&ITNMeetingItem::GetCallOutType, 2);
+        ASSERT_TRUE(makeMeetingReady(layer()));
     }
     VMAudioTabView& strip() const { return *controller().tabView(); }
     ui::Rect frameOf(long tag) const { return strip().getTabItemWithTag(tag)->frame(); }

@@ -21,9 +21,15 @@ protected:
     }
 };
 
-TEST_F(CaptionLinesTest, LinesBeforeTheMeetingIsReadyAreDropped)
+// The meeting the conference has not made ready yet.
+class CaptionLinesBeforeReadyTest : public CaptionLinesTest {
+protected:
+    bool readyAtStart() const override { return false; }
+};
+
+TEST_F(CaptionLinesBeforeReadyTest, LinesBeforeTheMeetingIsReadyAreDropped)
 {
-    ui->answer(&VPConfUIMgr::isConfReady, false);
+    ASSERT_FALSE(ui->isConfReady());
     receiveLine("early");
     captions()->ccRealtimeMessageReceived("early live");
     EXPECT_FALSE(captions()->isNeedShowCCButton());

@@ -4,6 +4,9 @@
 #include "audio/captions/VPCCOptionButton.h"
 #include "audio/captions/VPCCOptionViewController.h"
 #include "audio/captions/VPCCOptionWindow.h"
+#include "core/MeetingManagers.h"
+#include "participants/VPHCWindowController.h"
+#include "ui/SearchField.h"
 #include "ui/Pasteboard.h"
 #include "ui/TextField.h"
 
@@ -72,14 +75,18 @@ TEST_F(CaptionOptionsTest, IWillTypeClosesItAssignsTheHostAndOpensTheTypingWindo
     EXPECT_TRUE(captions()->getCCWindowVisible());
 }
 
+// The participants panel opens in its default place, docked beside the
+// video (which shows nothing until the docked panel is built): it starts
+// with an empty search.
 TEST_F(CaptionOptionsTest, OpenManageParticipantsClosesItAndOpensThePanel)
 {
-    int opened = 0;
-    main->watch(&VMMainUIMgr::openParticipantPanel, [&] { ++opened; });
+    auto plist = managers::plistMgr();
+    ASSERT_TRUE(plist && plist->searchField());
+    plist->searchField()->setStringValue("Ann");
     captions()->showCCOptionWindow(ui::Rect(300, 10, 40, 40));
     content().ccOpenParticipants()->performClick();
     EXPECT_FALSE(captions()->getCCOptionWindowVisible());
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(plist->searchField()->stringValue(), "") << "the panel opened afresh";
 }
 
 TEST_F(CaptionOptionsTest, EscapeClosesIt)

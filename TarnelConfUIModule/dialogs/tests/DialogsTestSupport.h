@@ -24,7 +24,7 @@
 #include "business/IQorRecordAPI.h"
 #include "confui/test/MeetingTest.h"
 #include "confui/test/ReadyMeeting.h"
-#include "confui/test/UIMgrStandIn.h"
+#include "confui/test/DeclaredMakers.h"
 #include "core/VPConfUILoader.h"
 #include "core/VPConfUIMgr.h"
 #include "sim/SimAudio.h"
@@ -37,8 +37,8 @@
 namespace confui::test {
 
 // The breakout-room manager is declared, not built: the meeting holds none,
-// so a test that needs the local user in or hosting a breakout room puts
-// this one in the UI manager's place for it.
+// so a test that needs the local user in or hosting a breakout room has the
+// meeting's UI made with this one.
 class DialogBOMgr final : public VMBreakoutSessionMgr {
 public:
     bool isBOHost() const override { return boHost; }
@@ -84,11 +84,12 @@ protected:
     }
     // The meeting's UI made again by the start-up object, holding `breakout`
     // as its breakout-room manager; everything else is the module's own.
-    std::shared_ptr<DialogBOMgr> useBreakoutRooms()
+    static std::shared_ptr<DialogBOMgr> useBreakoutRooms()
     {
         auto breakout = std::make_shared<DialogBOMgr>();
-        auto uiMgr = UIMgrStandIn::takeOver();
-        uiMgr->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakout));
+        DeclaredMakers makers;
+        makers.breakoutMgr(breakout);
+        makers.remakeMeetingUI();
         return breakout;
     }
 

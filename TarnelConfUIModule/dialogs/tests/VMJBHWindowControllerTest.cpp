@@ -14,8 +14,10 @@
 #include "base/DateFormatter.h"
 #include "base/test/NotificationRecorder.h"
 #include "business/IQorConfMgrAPI.h"
+#include "business/IQorConfUIAPI.h"
 #include "business/ITNMeetingItem.h"
 #include "confui/test/MeetingTest.h"
+#include "core/VPConfUILoader.h"
 #include "ui/Layer.h"
 #include "ui/Window.h"
 #include "ui/Workspace.h"
@@ -43,11 +45,15 @@ protected:
             return true;
         });
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(bridgeTarget);
-        controller = VMJBHWindowController::create();
+        // The conference takes the password and says the meeting waits for
+        // its host: the start-up object shows its card.
+        ASSERT_TRUE(layer().raise(&IQorConfUIAPI::OnConfirmPasswordValidateResult, true, true));
+        controller = loader().jbhWindowController();
+        ASSERT_NE(controller, nullptr);
+        ASSERT_TRUE(controller->window()->isVisible());
     }
     void TearDown() override
     {
-        controller->cleanUp();
         controller.reset();
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(nullptr);
         ui::Workspace::sharedWorkspace()->setOpener(nullptr);

@@ -13,11 +13,9 @@
 #include "VCommonUI/VMButton.h"
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "business/IQorRecordAPI.h"
-#include "confui/test/MainUIFactoryStandIn.h"
-#include "confui/test/MainUIMgrStandIn.h"
+#include "chat/VPConfChatMgr.h"
 #include "confui/test/MeetingTest.h"
 #include "confui/test/QueryHelperTestSupport.h"
-#include "confui/test/UIMgrFactoryStandIn.h"
 #include "confui/test/UIMgrStandIn.h"
 #include "core/MeetingManagers.h"
 #include "business/IQorConfMgrAPI.h"
@@ -45,12 +43,22 @@ struct RowBreakout final : VMBreakoutSessionMgr {
     bool IsDisplayAsHost(uint32_t id) const override { return shownAsHost.contains(id); }
 };
 
+// The chat manager, declared until its issue builds it: notes the chats the
+// meeting window asks it to show, docked or in the chat window.
+struct RowChat final : VPConfChatMgr {
+    std::vector<int32_t> opened;
+    void selectChatUser(int32_t chatId) override { opened.push_back(chatId); }
+    void showChatWindow(int32_t chatId) override { opened.push_back(chatId); }
+};
+
 // A small simulated meeting, brought up as the host brings it up, whose
-// participants panel shows its rows in its floating window. The breakout
-// manager (declared, not built) answers what the rows ask of it; everything
-// else, the panel, the alert manager, the caption and record managers, is the
-// real thing, observed through the business calls it makes, the alerts it
-// shows and the chats the meeting window is asked to open.
+// participants panel shows its rows in its floating window. The breakout and
+// chat managers (declared, not built) are the test's own, handed out by the
+// UI manager in place of none: the breakout manager answers what the rows ask
+// of it, the chat manager notes the chats the meeting window opens.
+// Everything else, the meeting window, the panel, the alert manager, the
+// caption and record managers, is the real thing, observed through the
+// business calls it makes and the alerts it shows.
 class RowMeetingTest : public MeetingTest, public QueryHelpers {
 public:
     static constexpr uint32_t kMe = 16;
@@ -63,12 +71,9 @@ protected:
         confApp().setMyUserId(kMe);
         confApp().confStatus().setMyUserId(kMe);
         person(kMe, "Me", { plistUnmuted });
-        auto main = MainUIMgrStandIn::create();
-        main->watchThrough(&VMMainUIMgr::openChatWithChatId, [this](int32_t chatId) { chatsOpened.push_back(chatId); });
-        auto factory = UIMgrFactoryStandIn::create();
-        factory->swap(&VPConfUIMgrFactory::createMainUIMgr, std::shared_ptr<VMMainUIMgr>(main));
-        ui = UIMgrStandIn::takeOver(factory);
+        ui = UIMgrStandIn::takeOver();
         ui->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakout));
+        ui->swap(&VPConfUIMgr::chatMgr, std::shared_ptr<VPConfChatMgr>(chat));
         panel = managers::plistMgr();
         ASSERT_TRUE(panel) << "the meeting window makes its participants panel";
     }
@@ -179,10 +184,12 @@ protected:
         return std::find(all.begin(), all.end(), title) != all.end();
     }
 
-    // The chats the meeting window was asked to open, by chat id.
-    std::vector<int32_t> chatsOpened;
+    // The chats the meeting window opened, by chat id.
+    const std::vector<int32_t>& chatsOpened() const { return chat->opened; }
+    void forgetChatsOpened() { chat->opened.clear(); }
     std::shared_ptr<VPHCWindowController> panel;
     std::shared_ptr<RowBreakout> breakout = std::make_shared<RowBreakout>();
+    std::shared_ptr<RowChat> chat = std::make_shared<RowChat>();
     std::shared_ptr<UIMgrStandIn> ui;
 };
 

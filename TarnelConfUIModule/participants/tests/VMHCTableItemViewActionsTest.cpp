@@ -336,7 +336,7 @@ TEST_F(VMHCTableItemViewActionsTest, AnAttendeesButtonsAndItemsActOnItsMessaging
     ASSERT_EQ(userCommands().size(), commands + 1);
     EXPECT_EQ(userCommands().back(), std::pair(kStopTempTalkCommand, 300u)) << "Zoe may no longer talk";
     choose(menu, rowText("LN_Chat_15291"));
-    EXPECT_EQ(chatsOpened, std::vector<int32_t> { 300 });
+    EXPECT_EQ(chatsOpened(), std::vector<int32_t> { 300 });
     choose(menu, rowText("LN_Promote_15291"));
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::PromoteAttendeeToPanelist), 1u);
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::PromoteAttendeeToPanelist).arg<0>().str(), "zoe@x");
@@ -400,7 +400,7 @@ TEST_F(VMHCTableItemViewActionsTest, TheMenuActsThroughTheVideoPinShareAndPanelO
     choose(row(2)->getPanelistMenu(), "Forbid Record");
     EXPECT_EQ(userCommands().back(), std::pair(kForbidRecordCommand, 2u));
     choose(row(2)->getPanelistMenu(), "Chat");
-    EXPECT_EQ(chatsOpened, std::vector<int32_t> { 2 });
+    EXPECT_EQ(chatsOpened(), std::vector<int32_t> { 2 });
 }
 
 TEST_F(VMHCTableItemViewActionsTest, TheCaptionTypistItemAsksOnlyWhenAnotherTypistLosesTheRoleWhenFloating)

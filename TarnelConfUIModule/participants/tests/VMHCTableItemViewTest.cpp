@@ -476,9 +476,9 @@ TEST_F(VMHCTableItemViewTest, AClickOnAParticipantOpensAChatWhereOneCanBeHadWhen
         bob.setH323User(false);
         bob.setPureCallInUser(false);
         c.arrange();
-        chatsOpened.clear();
+        forgetChatsOpened();
         clickView(row(2));
-        EXPECT_EQ(chatsOpened, c.chat ? std::vector<int32_t> { 2 } : std::vector<int32_t> {}) << c.name;
+        EXPECT_EQ(chatsOpened(), c.chat ? std::vector<int32_t> { 2 } : std::vector<int32_t> {}) << c.name;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "VCommonUI/VMTipWindow.h"
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "business/IQorConfContext.h"
+#include "confui/test/DeclaredMakers.h"
 #include "confui/test/UIMgrStandIn.h"
 #include "meetingwindow/VMSilentModeHelper.h"
 #include "participants/VMHCTableView.h"
@@ -236,10 +237,10 @@ TEST_F(VPHCWaitingRoomTest, OnlyAHostWithThePanelClosedGetsTheTipWhenFloating)
     for (const auto& c : cases) {
         role(c.host, c.coHost);
         confApp().confContext().answers().set(&IQorConfContext::IsInSilentMode, c.meWaiting);
-        std::shared_ptr<UIMgrStandIn> ui;
         if (c.breakout) {
-            ui = UIMgrStandIn::takeOver();
-            ui->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(std::make_shared<WaitingBreakout>()));
+            DeclaredMakers makers;
+            makers.breakoutMgr(std::make_shared<WaitingBreakout>());
+            makers.remakeMeetingUI();
             makeReady();
         }
         if (c.panelOpen)

@@ -9,7 +9,7 @@
 #include "VCommonUI/VMBackgroundView.h"
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "business/IQorUser.h"
-#include "confui/test/UIMgrStandIn.h"
+#include "confui/test/DeclaredMakers.h"
 #include "core/VMTimer.h"
 #include "participants/VMHCTableItemView.h"
 #include "participants/VMHCTableView.h"
@@ -134,8 +134,9 @@ TEST_F(VPHCWindowControllerTest, InABreakoutSessionTheTitleNamesTheRoom)
 {
     fiveWithTwoWaiting(false, false);
     makeReady();
-    auto ui = UIMgrStandIn::takeOver();
-    ui->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(std::make_shared<PlistBreakout>()));
+    DeclaredMakers makers;
+    makers.breakoutMgr(std::make_shared<PlistBreakout>());
+    makers.remakeMeetingUI();
     plist().updateTitle();
     EXPECT_EQ(plist().window()->title(), "Breakout Room Participants (3)");
 }

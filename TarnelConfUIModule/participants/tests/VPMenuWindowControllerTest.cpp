@@ -4,14 +4,18 @@
 
 #include "business/IQorConfContext.h"
 #include "business/IQorUser.h"
-#include "confui/test/UIMgrStandIn.h"
+#include "confui/test/MeetingWindowsShown.h"
+#include "core/MeetingManagers.h"
 #include "meetingwindow/VMMenu.h"
 #include "participants/VPMenuWindowController.h"
 #include "participants/tests/PlistTestSupport.h"
+#include "sim/SimMeetingRoster.h"
 #include "sim/SimVideo.h"
 #include "ui/Application.h"
 #include "ui/Event.h"
+#include "ui/SyntheticEvents.h"
 #include "ui/Window.h"
+#include "video/VMConfWallViewController.h"
 
 namespace confui::test {
 namespace {
@@ -170,13 +174,22 @@ TEST_F(VPMenuWindowControllerTest, TwoRequestsWithinTheDelayShowOneMenu)
     EXPECT_FALSE(menu().isMenuOpeningForUser(kTileBob));
 }
 
-TEST_F(VPMenuWindowControllerTest, AClickOutsideClosesTheMenuAndRefreshesTheTile)
+TEST_F(VPMenuWindowControllerTest, AClickOutsideClosesTheMenuAndRefreshesTheTileInGalleryView)
 {
-    auto ui = UIMgrStandIn::takeOver();
-    std::vector<std::pair<uint32_t, int32_t>> refreshed;
-    ui->watchThrough(&VPConfUIMgr::updateVideoWithId, [&](uint32_t id, int32_t type) { refreshed.emplace_back(id, type); });
+    ASSERT_TRUE(sim::SimMeetingRoster::participantVideo(layer(), kTileAnn, true));
+    confApp().video().setPerformance(sim::SimVideo::Performance { 1, 0, 0 }); // fast enough for gallery view
+    managers::mainUIMgr()->enterWallViewMode();
+    advance(1.0);
+    ASSERT_TRUE(managers::mainUIMgr()->isWallViewMode());
+    const ui::ViewRef tile = galleryTile(*managers::wallViewController(), kTileAnn);
+    ASSERT_NE(tile, nullptr);
+    auto window = managers::confWindow();
+    const ui::Rect bounds = tile->bounds();
+    ui::SyntheticEvents::moveMouse(window, tile->convertPointToView({ bounds.width() / 2, bounds.height() / 2 }, nullptr));
     titlesFor(kTileAnn);
     ASSERT_NE(menu().userMenu(), nullptr);
+    ui::SyntheticEvents::moveMouse(window, tile->convertPointToView({ -40, -40 }, nullptr));
+    ASSERT_TRUE(showsTileMenuButton(*tile)) << "the pointer left, the open menu keeps the tile's menu button";
     const ui::Rect frame = menu().userMenu()->window()->frame();
     pressAt({ frame.origin.x + 2, frame.origin.y + 2 });
     EXPECT_NE(menu().userMenu(), nullptr) << "a click on the menu keeps it";
@@ -184,8 +197,7 @@ TEST_F(VPMenuWindowControllerTest, AClickOutsideClosesTheMenuAndRefreshesTheTile
     EXPECT_NE(menu().userMenu(), nullptr) << "a left release is not a click to close";
     pressAt({ frame.origin.x + frame.size.width + 50, frame.origin.y });
     EXPECT_EQ(menu().userMenu(), nullptr);
-    ASSERT_FALSE(refreshed.empty());
-    EXPECT_EQ(refreshed.front(), (std::pair<uint32_t, int32_t> { kTileAnn, 9 }));
+    EXPECT_FALSE(showsTileMenuButton(*tile)) << "the tile of the closed menu drops its menu button";
 }
 
 } // namespace

@@ -9,13 +9,11 @@
 #include "audio/VMRecordMgr.h"
 #include "business/IQorRecordAPI.h"
 #include "business/IQorShareAPI.h"
-#include "confui/test/MainUIFactoryStandIn.h"
-#include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/MeetingTest.h"
-#include "confui/test/UIMgrFactoryStandIn.h"
-#include "confui/test/UIMgrStandIn.h"
+#include "confui/test/ReadyMeeting.h"
 #include "core/MeetingManagers.h"
-#include "meetingwindow/VMMainUIFactory.h"
+#include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
 #include "sharing/VMFitBar.h"
 #include "sharing/VMFitBarMgr.h"
 #include "sharing/VMFitMgr.h"
@@ -38,11 +36,11 @@
 
 namespace confui::test {
 
-// A ready meeting of four whose UI the real factories made (the UI manager
-// with its real status-bar managers and recording manager, the sharing hub
-// with its real floating toolbar manager, the meeting window with its real
-// received-share view and that view's remote-control manager), text measured
-// with the fixed metric. What the share and recording services answer is set
+// A ready meeting of four as the module brought it up (its own UI manager
+// with its status-bar managers and recording manager, the sharing hub with
+// its floating toolbar manager, the meeting window with its received-share
+// view and that view's remote-control manager), text measured with the fixed
+// metric. What the share and recording services answer is set
 // on the simulated business layer.
 class FitBarTest : public MeetingTest {
 protected:
@@ -55,11 +53,7 @@ protected:
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::Fixed);
         ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kMe, 3));
         ASSERT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), kSharer, "Sam Sharer", true, false));
-        main = MainUIMgrStandIn::create();
-        auto factory = UIMgrFactoryStandIn::create();
-        factory->swap(&VPConfUIMgrFactory::createMainUIMgr, std::shared_ptr<VMMainUIMgr>(main));
-        ui = UIMgrStandIn::takeOver(factory);
-        ui->onConfReady();
+        ASSERT_TRUE(makeMeetingReady(layer()));
         ASSERT_TRUE(managers::shareMgr()) << "the real bring-up makes the sharing hub";
         ASSERT_TRUE(fit()) << "the hub makes the floating toolbar's manager";
         meetingWindow = managers::confWindow();
@@ -71,8 +65,6 @@ protected:
     void TearDown() override
     {
         meetingWindow = nullptr;
-        main = nullptr;
-        ui = nullptr;
         MeetingTest::TearDown();
     }
 
@@ -153,8 +145,10 @@ protected:
         return label ? label->stringValue() : std::string("<no label>");
     }
 
-    std::shared_ptr<MainUIMgrStandIn> main;
-    std::shared_ptr<UIMgrStandIn> ui;
+    // The meeting's own UI manager and meeting window manager.
+    static VPConfUIMgr& uiMgr() { return *managers::uiMgr(); }
+    static VMMainUIMgr& mainUIMgr() { return *managers::mainUIMgr(); }
+
     ui::WindowRef meetingWindow;
 };
 

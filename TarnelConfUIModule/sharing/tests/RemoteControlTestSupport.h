@@ -1,9 +1,9 @@
 #pragma once
 
-// Recording neighbours of the remote-control manager for the windows built
-// elsewhere (the presenter's remote-control window and the remote-support
-// participant list), and the share view fixture's real remote-control
-// manager put back in place.
+// Recording neighbours of the remote-control manager for the windows the
+// module does not build yet (the presenter's remote-control window and the
+// remote-support participant list), and the share view fixture's real
+// remote-control manager put back in place.
 
 #include <memory>
 #include <string>
@@ -12,11 +12,9 @@
 #include "annotation/VMRemoteControlUserListWindowController.h"
 #include "annotation/VMRemoteControlWindowController.h"
 #include "base/test/NotificationRecorder.h"
-#include "confui/test/MainWindowStandIns.h"
 #include "core/ConfTipNotifications.h"
 #include "sharing/VMRemoteControlMgr.h"
 #include "sharing/tests/ShareViewTestSupport.h"
-#include "toolbar/VPConfToolbarController.h"
 #include "ui/Panel.h"
 #include "ui/TextField.h"
 
@@ -56,12 +54,11 @@ struct RecordingSupportListWindow final : VMRemoteControlUserListWindowControlle
 };
 
 // The made manager back in the meeting window's controller, with recording
-// windows and a recording tips manager on the toolbar.
+// windows.
 struct RemoteControlSetUp {
     std::shared_ptr<VMRemoteControlMgr> manager;
     std::shared_ptr<RecordingRemoteControlWindow> window;
     std::shared_ptr<RecordingSupportListWindow> list;
-    std::shared_ptr<RecordingTipsMgr> tips { std::shared_ptr<RecordingTipsMgr>(new RecordingTipsMgr()) };
 
     void install(VPConfSharingMainViewController& controller, const std::shared_ptr<VMRemoteControlMgr>& made,
                  const std::shared_ptr<ShareViewLog>& log)
@@ -71,8 +68,6 @@ struct RemoteControlSetUp {
         window = std::make_shared<RecordingRemoteControlWindow>(log);
         list = std::make_shared<RecordingSupportListWindow>(log);
         manager->setWindowMakers({ [w = window] { return w; }, [l = list] { return l; } });
-        if (auto toolbar = managers::toolbarController())
-            toolbar->setTipsMgr(tips);
     }
 };
 

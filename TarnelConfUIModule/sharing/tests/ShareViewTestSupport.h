@@ -1,9 +1,8 @@
 #pragma once
 
-// A ready meeting brought up for real, its UI made again on stand-in UI and
-// meeting window managers on the real factories, so that the meeting window,
-// its received-share controller, the status bars, the recording manager and
-// the controller's remote-control manager are the real ones. What they answer
+// A ready meeting as the module brought it up: the meeting's own UI manager,
+// meeting window, its received-share controller, the status bars, the
+// recording manager and the controller's remote-control manager. What they answer
 // (the recording's status, the remote-control privilege, whether a share's
 // pointer can be followed) is set on the simulated business layer.
 
@@ -15,11 +14,8 @@
 #include "audio/VMRecordMgr.h"
 #include "business/IQorRecordAPI.h"
 #include "business/IQorShareAPI.h"
-#include "confui/test/MainUIFactoryStandIn.h"
-#include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/MeetingTest.h"
-#include "confui/test/UIMgrFactoryStandIn.h"
-#include "confui/test/UIMgrStandIn.h"
+#include "confui/test/ReadyMeeting.h"
 #include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -42,6 +38,7 @@
 #include "sim/SimShareSource.h"
 #include "sim/SimUser.h"
 #include "ui/Event.h"
+#include "ui/Screen.h"
 #include "ui/Window.h"
 
 namespace confui::test {
@@ -54,18 +51,25 @@ protected:
     static constexpr uint32_t kShareViewSharer = 7;
     static constexpr uint32_t kShareViewOther = 9;
 
+    // A fixture that wants the meeting on two screens, with the user's
+    // second-monitor setting on, says so.
+    virtual bool onTwoScreens() const { return false; }
+
     void SetUp() override
     {
         MeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        if (onTwoScreens()) {
+            ui::Screen::setScreens({ { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight },
+                                     { ui::Rect(1440, 0, 1280, 800), 0 } });
+            helper()->setSettingBoolValueForKey("VelaDualMonitor", true);
+        }
         // One share at a time in the meeting window (no split with the videos).
         helper()->setSettingBoolValueForKey(kShouldShowSharingWithSplitViewKey, false);
-        main = MainUIMgrStandIn::create();
-        auto factory = UIMgrFactoryStandIn::create();
-        factory->swap(&VPConfUIMgrFactory::createMainUIMgr, std::shared_ptr<VMMainUIMgr>(main));
-        ui = UIMgrStandIn::takeOver(factory);
         ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kShareViewMe, 3));
-        ASSERT_TRUE(layer().raiseConfStatus(8, 0));
-        advance(1.0);
+        ASSERT_TRUE(makeMeetingReady(layer()));
+        ASSERT_EQ(managers::uiMgr()->isDualMode(), onTwoScreens());
         controller = managers::sharingViewController();
         ASSERT_TRUE(controller && controller->scrollView()) << "the meeting window makes its received-share view";
         madeRemote = controller->remoteControlMgr();
@@ -77,12 +81,12 @@ protected:
     {
         madeRemote = nullptr;
         controller = nullptr;
-        main = nullptr;
-        ui = nullptr;
         MeetingTest::TearDown();
     }
 
     static VPConfHelper* helper() { return VPConfHelper::sharedConfHelper(); }
+    // The meeting's own meeting window manager.
+    static VMMainUIMgr& mainUIMgr() { return *managers::mainUIMgr(); }
     sim::SimShare& share() { return confApp().share(); }
     void addSharer(uint32_t userId, const std::string& name)
     {
@@ -136,8 +140,6 @@ protected:
     std::shared_ptr<ShareViewLog> log { std::make_shared<ShareViewLog>() };
     // The remote-control manager the controller made.
     std::shared_ptr<VMRemoteControlMgr> madeRemote;
-    std::shared_ptr<MainUIMgrStandIn> main;
-    std::shared_ptr<UIMgrStandIn> ui;
     std::shared_ptr<VPConfSharingMainViewController> controller;
 };
 

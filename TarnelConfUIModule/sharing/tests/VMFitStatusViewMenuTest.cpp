@@ -2,15 +2,18 @@
 // of the viewer, and what its items do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "FitBarTestSupport.h"
 #include "FitMenuTestSupport.h"
+#include "FitStatusTipText.h"
 #include "annotation/VMAnnotationMgr.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorShareAPI.h"
 #include "confui/test/AlertsOnScreen.h"
+#include "confui/test/DeclaredMakers.h"
 #include "core/VPConfHelper.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
 #include "qa_polls/VMQAUIMgr.h"
@@ -30,8 +33,8 @@ struct AttendeeQA final : VMQAUIMgr {
     bool isWebinarAttendee() const override { return true; }
 };
 
-// The received share's annotation manager: it can annotate now and notes
-// its tool window's requests.
+// A received share's annotation manager (the module does not build one
+// yet): it can annotate now and notes its tool window's requests.
 struct ViewerAnnotation final : VMAnnotationMgr {
     explicit ViewerAnnotation(ui::ViewRef view)
         : m_view(std::move(view))
@@ -64,9 +67,17 @@ protected:
         source.answers().set(&IQorShareSource::IsReceivingFromSource, true);
         return source;
     }
-    // The view-size group shows (it is left out on one monitor while the
-    // meeting window shows video beside the share).
-    void withViewSizes() { ui->answer(&VPConfUIMgr::isDualMode, true); }
+    // The meeting window switches from the video to the share, as after the
+    // user's double click: it shows the share instead of the video, or beside
+    // it in side-by-side mode, and the view-size group shows (it is left out
+    // on one monitor while the meeting window shows video with the share
+    // behind it).
+    static void withViewSizes()
+    {
+        if (mainUIMgr().isWindowShowingVideo())
+            mainUIMgr().toggleShowVideoWhenSharing();
+        ASSERT_TRUE(!mainUIMgr().isWindowShowingVideo() || mainUIMgr().isShowSharingWithSplitView());
+    }
     std::shared_ptr<VMMenu> openMenu(const std::shared_ptr<StatusBarView>& view)
     {
         view->onMoreButtonClicked();
@@ -114,14 +125,13 @@ TEST_F(VMFitStatusViewMenuTest, TheViewSizeGroupChecksTheShownScale)
 
 // On one monitor with the meeting window showing video the view sizes are
 // left out: the menu starts with remote control, Annotate is offered but
-// disabled; a webinar attendee gets neither; pointer following and
-// side-by-side mode share one separator.
+// disabled; pointer following and side-by-side mode share one separator.
 TEST_F(VMFitStatusViewMenuTest, GroupsFollowEachOtherWithTheirSeparators)
 {
     auto view = viewingBar();
     ASSERT_TRUE(view);
-    ASSERT_TRUE(main->isWindowShowingVideo());
-    main->answer(&VMMainUIMgr::isShowSharingWithSplitView, false);
+    ASSERT_TRUE(mainUIMgr().isWindowShowingVideo());
+    ASSERT_FALSE(mainUIMgr().isShowSharingWithSplitView());
     controller()->onSetShareViewMode1(0, 0);
     auto& source = receive(kSharer);
     confApp().share().answers().set(&IQorShareAPI::IsControlRequestAccepted, true);
@@ -135,21 +145,49 @@ TEST_F(VMFitStatusViewMenuTest, GroupsFollowEachOtherWithTheirSeparators)
     EXPECT_EQ(menuEntries(view->getReceiveShareMenu()),
               (Entries { "Request Remote Control", "(off) Annotate", "-", std::string("[x] ") + kFollow, kSideBySide }));
 
-    ui->swap(&VPConfUIMgr::qaMgr, std::shared_ptr<VMQAUIMgr>(std::make_shared<AttendeeQA>()));
-    EXPECT_EQ(menuEntries(view->getReceiveShareMenu()), (Entries { std::string("[x] ") + kFollow, kSideBySide }))
-        << "an attendee can neither control nor annotate";
-
     withViewSizes();
     const Entries sizesFirst = menuEntries(view->getReceiveShareMenu());
-    ASSERT_GE(sizesFirst.size(), 8u);
-    EXPECT_EQ(Entries(sizesFirst.begin() + 5, sizesFirst.end()), (Entries { "300%", "-", std::string("[x] ") + kFollow }))
-        << "no side-by-side mode with two monitors";
+    ASSERT_GE(sizesFirst.size(), 7u);
+    EXPECT_EQ(Entries(sizesFirst.begin() + 5, sizesFirst.end()),
+              (Entries { "300%", "-", "Request Remote Control", "(off) Annotate", "-", std::string("[x] ") + kFollow, kSideBySide }))
+        << "the view sizes come first";
+}
+
+// A webinar attendee (the Q&A manager says so) can neither control nor
+// annotate a share.
+class VMFitStatusViewMenuAttendeeTest : public VMFitStatusViewMenuTest {
+protected:
+    void beforeStartUp() override
+    {
+        VMFitStatusViewMenuTest::beforeStartUp();
+        DeclaredMakers makers;
+        makers.qaMgr(std::make_shared<AttendeeQA>());
+        makers.install();
+    }
+    void TearDown() override
+    {
+        VMFitStatusViewMenuTest::TearDown();
+        DeclaredMakers::uninstall();
+    }
+};
+
+TEST_F(VMFitStatusViewMenuAttendeeTest, AWebinarAttendeeGetsNeitherRemoteControlNorAnnotate)
+{
+    auto view = viewingBar();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(mainUIMgr().isWindowShowingVideo());
+    controller()->onSetShareViewMode1(0, 0);
+    receive(kSharer).answers().set(&IQorShareSource::IsCursorFollowSupported, true);
+    confApp().share().answers().set(&IQorShareAPI::IsControlRequestAccepted, true);
+    confApp().share().answers().set(&IQorShareAPI::IsSenderSupportAnnotation, true);
+    VPConfHelper::sharedConfHelper()->setShouldSharingWithSplitView(false);
+    EXPECT_EQ(menuEntries(view->getReceiveShareMenu()), (Entries { std::string("[x] ") + kFollow, kSideBySide }));
 }
 
 // Several sharers: after a separator a disabled header, then the sharers
 // by name without regard to case, the one in view checked. One source, or
-// the single-sharer display, offers none. Choosing the viewed one still
-// asks for it.
+// the single-sharer display, offers none. Choosing one shows it in the
+// window, and the recording's layout follows each choice.
 TEST_F(VMFitStatusViewMenuTest, SharedScreensListTheSharersByName)
 {
     constexpr uint32_t kAlice = 11;
@@ -160,31 +198,36 @@ TEST_F(VMFitStatusViewMenuTest, SharedScreensListTheSharersByName)
     ASSERT_TRUE(view);
     showShareOf(kBob);
     confApp().share().removeReceivedSource(kSharer); // Bob's is the one share
-    ui->answer(&VPConfUIMgr::isDualMode, true); // nothing else in the menu but the view sizes
-    EXPECT_EQ(menuEntries(view->getReceiveShareMenu()).size(), 6u) << "one source: no shared screens";
+    withViewSizes();
+    const Entries oneSource = menuEntries(view->getReceiveShareMenu());
+    EXPECT_EQ(std::count(oneSource.begin(), oneSource.end(), "(off) Shared Screens"), 0) << "one source: no shared screens";
 
     receive(kAlice);
     Entries entries = menuEntries(view->getReceiveShareMenu());
-    ASSERT_EQ(entries.size(), 10u);
-    EXPECT_EQ(Entries(entries.begin() + 6, entries.end()), (Entries { "-", "(off) Shared Screens", "Alice", "[x] bob" }));
+    ASSERT_EQ(entries.size(), oneSource.size() + 4);
+    ASSERT_GE(oneSource.size(), 2u);
+    EXPECT_EQ(Entries(entries.end() - 6, entries.end() - 2), (Entries { "-", "(off) Shared Screens", "Alice", "[x] bob" }))
+        << "before side-by-side mode";
+    EXPECT_EQ(Entries(entries.end() - 2, entries.end()), Entries(oneSource.end() - 2, oneSource.end()));
 
     confApp().share().answers().set(&IQorShareAPI::IsSingleShareDisplay, true);
-    EXPECT_EQ(menuEntries(view->getReceiveShareMenu()).size(), 6u) << "the single-sharer display";
+    EXPECT_EQ(menuEntries(view->getReceiveShareMenu()), oneSource) << "the single-sharer display";
     confApp().share().answers().set(&IQorShareAPI::IsSingleShareDisplay, false);
 
     calls().clear();
-    std::vector<uint32_t> asked;
-    main->watch(&VMMainUIMgr::startReceivingShareWithUserId, [&](uint32_t userId) { asked.push_back(userId); });
     auto menu = openMenu(view);
     choose(menu, StatusBarView::kSharedScreenItem); // the first one: Alice
-    EXPECT_EQ(asked, (std::vector<uint32_t> { kAlice }));
+    EXPECT_EQ(controller()->getShareViewUserId(), kAlice);
+    EXPECT_EQ(view->moreMenu(), nullptr);
     menu = openMenu(view);
     ASSERT_TRUE(menu);
-    auto items = menu->itemArray();
-    auto bob = std::dynamic_pointer_cast<VMMenuItem>(items.back());
-    ASSERT_EQ(bob->title(), "bob");
+    std::shared_ptr<VMMenuItem> bob;
+    for (const auto& view : menu->itemArray())
+        if (auto item = std::dynamic_pointer_cast<VMMenuItem>(view); item && item->title() == "bob")
+            bob = item;
+    ASSERT_TRUE(bob);
     bob->sendAction();
-    EXPECT_EQ(asked, (std::vector<uint32_t> { kAlice, kBob })) << "the viewed one is asked for again";
+    EXPECT_EQ(controller()->getShareViewUserId(), kBob);
     EXPECT_EQ(calls().count(&IQorRecordAPI::UpdateRecordLayout), 2u) << "the recording's layout follows each choice";
     EXPECT_EQ(view->moreMenu(), nullptr);
 }
@@ -239,15 +282,33 @@ TEST_F(VMFitStatusViewMenuTest, ScaleItemsSetTheFactorAndTheMode)
     EXPECT_EQ(view->moreMenu(), nullptr);
 }
 
+// The meeting's received shares each with an annotation manager of the
+// test's own (the module does not build one yet).
+class VMFitStatusViewMenuAnnotationTest : public VMFitStatusViewMenuTest {
+protected:
+    void beforeStartUp() override
+    {
+        VMFitStatusViewMenuTest::beforeStartUp();
+        DeclaredMakers makers;
+        makers.annotationMgrs([](const ui::ViewRef& shareView) { return std::make_shared<ViewerAnnotation>(shareView); });
+        makers.install();
+    }
+    void TearDown() override
+    {
+        VMFitStatusViewMenuTest::TearDown();
+        DeclaredMakers::uninstall();
+    }
+};
+
 // Annotate on a share whose sender stopped supporting annotation only logs,
 // and the menu stays open; while supported it toggles the tool window.
-TEST_F(VMFitStatusViewMenuTest, AnnotateActsOnlyWhileTheSenderSupportsIt)
+TEST_F(VMFitStatusViewMenuAnnotationTest, AnnotateActsOnlyWhileTheSenderSupportsIt)
 {
     auto view = viewingBar();
     ASSERT_TRUE(view);
     receive(kSharer);
-    auto annotation = std::make_shared<ViewerAnnotation>(controller()->sharingVideo());
-    ui->answer(&VPConfUIMgr::getAnnotationMgrWithShareView, std::shared_ptr<VMAnnotationMgr>(annotation));
+    auto annotation = std::dynamic_pointer_cast<ViewerAnnotation>(managers::getAnnotationMgrWithShareView(controller()->sharingVideo()));
+    ASSERT_TRUE(annotation) << "the meeting window's share view has its annotation manager";
     confApp().share().answers().set(&IQorShareAPI::IsSenderSupportAnnotation, true);
     auto menu = openMenu(view);
     ASSERT_TRUE(menuItemWithTag(menu, StatusBarView::kAnnotateItem));
@@ -270,29 +331,43 @@ TEST_F(VMFitStatusViewMenuTest, AnnotateActsOnlyWhileTheSenderSupportsIt)
     EXPECT_EQ(view->moreMenu(), nullptr);
 }
 
-// The two setting items flip their setting, then the windows follow.
+// The two setting items flip their setting, then the windows follow: the
+// meeting controls' item lays the window out again and updates the
+// controls' showing (which closes the status bar's tips); the side-by-side
+// item puts the share beside the videos or back alone.
 TEST_F(VMFitStatusViewMenuTest, SettingItemsFlipTheirSettingThenTheWindowsFollow)
 {
-    auto view = viewingBar();
+    ASSERT_TRUE(confApp().share().participantStartsSharing(kSharer));
+    advance(1.0);
+    ASSERT_EQ(controller()->getShareViewUserId(), kSharer) << "the share arrives in the meeting window";
+    auto fitBar = bars()->getFitBar(meetingWindow);
+    ASSERT_TRUE(fitBar);
+    fitBar->attachStatusWnd();
+    auto bar = fitBar->fitWindow();
+    ASSERT_TRUE(bar);
+    auto view = bar->statusView();
     ASSERT_TRUE(view);
     auto* helper = VPConfHelper::sharedConfHelper();
-    std::vector<std::string> steps;
-    ui->watch(&VPConfUIMgr::relayoutUI, [&] { steps.push_back("relayoutUI"); });
-    ui->watch(&VPConfUIMgr::toggleMeetingControls, [&] { steps.push_back("toggleMeetingControls"); });
-    main->watch(&VMMainUIMgr::switchSplitViewFromMenu, [&] { steps.push_back("switchSplitViewFromMenu"); });
+
+    const bool split = helper->shouldShowSharingWithSplitView();
+    ASSERT_EQ(mainUIMgr().isShowSharingWithSplitView(), split);
+    auto item = VMMenuItem::initWithTitle("Side-by-side Mode");
+    item->setTag(StatusBarView::kSideBySideItem);
+    view->onMenuAction(*item);
+    EXPECT_EQ(helper->getBoolSettingValueForKey("VelaShouldShowSharingWithSplitView"), !split);
+    EXPECT_EQ(mainUIMgr().isShowSharingWithSplitView(), !split) << "the window follows the setting";
+    view->onMenuAction(*item);
+    EXPECT_EQ(helper->getBoolSettingValueForKey("VelaShouldShowSharingWithSplitView"), split);
+    EXPECT_EQ(mainUIMgr().isShowSharingWithSplitView(), split) << "and back";
 
     const bool controlsShown = helper->isVelaRemoteControlAlwaysShowToolbar();
-    auto item = VMMenuItem::initWithTitle("Hide meeting controls");
+    bar->showNewViewShareTipByUserId(kSharer);
+    ASSERT_NE(fitStatusTipText(view), "<no tip>");
     item->setTag(StatusBarView::kMeetingControlsItem);
     view->onMenuAction(*item);
     EXPECT_NE(helper->isVelaRemoteControlAlwaysShowToolbar(), controlsShown);
     EXPECT_EQ(helper->getBoolSettingValueForKey("VelaRemoteControlAlwaysShowToolbar"), !controlsShown);
-
-    const bool split = helper->shouldShowSharingWithSplitView();
-    item->setTag(StatusBarView::kSideBySideItem);
-    view->onMenuAction(*item);
-    EXPECT_EQ(helper->getBoolSettingValueForKey("VelaShouldShowSharingWithSplitView"), !split);
-    EXPECT_EQ(steps, (std::vector<std::string> { "relayoutUI", "toggleMeetingControls", "switchSplitViewFromMenu" }));
+    EXPECT_EQ(fitStatusTipText(view), "<no tip>") << "the controls' showing was updated";
 }
 
 // Leaving full screen over a viewed share is the user's own choice, kept;
@@ -302,10 +377,14 @@ TEST_F(VMFitStatusViewMenuTest, WindowItemsActAndCloseTheMenu)
 {
     auto view = viewingBar();
     ASSERT_TRUE(view);
-    main->answer(&VMMainUIMgr::isFullScreen, true);
+    mainUIMgr().toggleFullScreen();
+    advance(1.0);
+    ASSERT_TRUE(mainUIMgr().isFullScreen());
     auto item = VMMenuItem::initWithTitle("item");
     item->setTag(StatusBarView::kExitFullScreenItem);
     view->onMenuAction(*item);
+    advance(1.0);
+    EXPECT_FALSE(mainUIMgr().isFullScreen());
     EXPECT_TRUE(managers::shareMgr()->isManualExitFullscreen());
     EXPECT_FALSE(managers::userMeetingPreferences()->meetingMainWindowFullscreenStatusByUser());
 

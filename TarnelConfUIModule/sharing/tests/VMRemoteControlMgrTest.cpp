@@ -15,11 +15,13 @@
 #include "meetingwindow/VMMainUIFactory.h"
 #include "sharing/RemoteControlUserListForLion.h"
 #include "confui/test/AlertsOnScreen.h"
+#include "confui/test/CentredTipsOnScreen.h"
 #include "sharing/tests/RemoteControlTestSupport.h"
 #include "sim/SimConfContext.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "ui/AccessibilityTrust.h"
 #include "ui/SystemInfo.h"
+#include "ui/TableView.h"
 #include "VCommonUI/VMUtil.h"
 
 namespace confui::test {
@@ -72,12 +74,8 @@ TEST_F(ShareViewTest, RemoteControlPrivilegeMovedToMeShowsTheTipAndTheStatusWind
 
     ASSERT_TRUE(layer().raise(&IQorShareEventSink::OnRemoteControlPrivilegeChanged, int32_t(kShareViewSharer), int32_t(kShareViewMe)));
 
-    ASSERT_EQ(remoteControl.tips->tips.size(), 1u);
-    const ShownTip& tip = remoteControl.tips->tips.front();
-    EXPECT_EQ(tip.text, kClickToControlTip);
-    EXPECT_EQ(tip.fontName, "Lucida Grande");
-    EXPECT_EQ(tip.fontSize, 22);
-    EXPECT_EQ(tip.onAScreen, controller->getCurrentWindow() && controller->getCurrentWindow()->screen());
+    EXPECT_EQ(centredTips(), (std::vector<CentredTip> { { kClickToControlTip, "Lucida Grande", 22 } }))
+        << "the meeting toolbar's tips manager shows the tip";
     EXPECT_TRUE(bar->isVisible()) << "the main window's status window shows";
     EXPECT_EQ(bar->parentWindow(), managers::confWindow());
 }
@@ -114,7 +112,7 @@ TEST_F(ShareViewTest, RemoteControlRevokedWhileISendGivesThePanelsTheMouseBackUn
         EXPECT_EQ(!panel->ignoresMouseEvents(), c.panelsTakeTheMouse);
         EXPECT_FALSE(unmarked->ignoresMouseEvents()) << "a window without the marker is left alone";
         EXPECT_EQ(remoteControl.manager->getRemoteControllUserList() != nullptr, c.windowOpen);
-        EXPECT_TRUE(remoteControl.tips->tips.empty());
+        EXPECT_TRUE(centredTips().empty());
         remoteControl.manager->closeRemoteControlWindow();
         panel->close();
         unmarked->close();
@@ -306,15 +304,13 @@ TEST_F(ShareViewTest, AStopShareRequestStopsMyShareOnlyFromAParticipantWhileSupp
     };
     RemoteControlSetUp remoteControl;
     remoteControl.install(*controller, madeRemote, log);
-    int stops = 0;
-    ui->watch(&VPConfUIMgr::onStopSharing, [&] { ++stops; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         share().setShareStatus(2);
         confApp().confContext().answers().set(&IQorConfContext::IsRemoteSupportEnabled, c.supportEnabled);
-        stops = 0;
+        calls().clear();
         layer().raise(&IQorConfUIAPI::OnSupportCenterRemoteControlRequest, c.from, 4u);
-        EXPECT_EQ(stops, c.stops ? 1 : 0);
+        EXPECT_EQ(calls().count(&IQorShareAPI::StopShare), c.stops ? 1u : 0u) << "the share service is told to stop";
     }
 }
 

@@ -249,7 +249,11 @@ TEST_F(ShareViewTest, InFullScreenTheControllingUsersMouseDownIsTheSharersAlone)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         setRemoteControlState(layer(), share(), true, c.controlling);
-        main->answer(&VMMainUIMgr::isFullScreen, c.fullScreen);
+        if (mainUIMgr().isFullScreen() != c.fullScreen) {
+            mainUIMgr().toggleFullScreen();
+            advance(1.0);
+        }
+        ASSERT_EQ(mainUIMgr().isFullScreen(), c.fullScreen);
         chain->downs = 0;
         content->mouseDown(*ui::Event::mouseEvent(EventType::LeftMouseDown, { 50, 50 }, kKeyWindow));
         EXPECT_EQ(chain->downs, c.passedOn);

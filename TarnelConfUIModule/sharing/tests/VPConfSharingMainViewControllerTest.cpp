@@ -57,7 +57,7 @@ TEST_F(VPConfSharingMainViewControllerTest, AShareTheMeetingWindowReceivesIsSubs
 {
     ASSERT_FALSE(statusBarAttached());
     calls().clear();
-    main->startReceivingShareWithUserId(kShareViewSharer);
+    mainUIMgr().startReceivingShareWithUserId(kShareViewSharer);
 
     EXPECT_EQ(controller->getShareViewUserId(), kShareViewSharer);
     EXPECT_FALSE(controller->mainView()->isHidden());
@@ -217,53 +217,58 @@ TEST_F(VPConfSharingMainViewControllerTest, TheFrameRateIsLowWhenVideoRecordingA
         bool showShareInMainWindow;
         int recording;
         int32_t dualPerformance;
-        bool dualMode;
-        int expected; // -1: no call
+        int expected;
     };
     const Case cases[] = {
-        { "main window shows video", false, 0, 0, false, 0 },
-        { "main window shows the share", true, 0, 0, false, 2 },
-        { "recording locally", false, 1, 0, false, 2 },
-        { "dual-monitor performance", false, 0, 1, false, 2 },
-        { "dual mode", false, 1, 1, true, -1 },
+        { "main window shows video", false, 0, 0, 0 },
+        { "main window shows the share", true, 0, 0, 2 },
+        { "recording locally", false, 1, 0, 2 },
+        { "dual-monitor performance", false, 0, 1, 2 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.showShareInMainWindow)
-            main->startReceivingShareWithUserId(kShareViewSharer);
+            mainUIMgr().startReceivingShareWithUserId(kShareViewSharer);
         else
             controller->startSharingViewWithUserId(kShareViewSharer);
         setLocalRecordStatus(c.recording);
         confApp().video().setPerformance(sim::SimVideo::Performance { 1, c.dualPerformance, 0 });
-        ui->answer(&VPConfUIMgr::isDualMode, c.dualMode);
         calls().clear();
         controller->updateShareViewFrameRate();
-        EXPECT_EQ(calls().count(&IQorShareAPI::SetFrameRateLevel), c.expected < 0 ? 0u : 1u);
-        if (c.expected >= 0) {
-            EXPECT_EQ(calls().last(&IQorShareAPI::SetFrameRateLevel).arguments, std::tuple(renderView(), static_cast<uint8_t>(c.expected)));
-        }
-        ui->answer(&VPConfUIMgr::isDualMode, false);
+        EXPECT_EQ(calls().count(&IQorShareAPI::SetFrameRateLevel), 1u);
+        EXPECT_EQ(calls().last(&IQorShareAPI::SetFrameRateLevel).arguments, std::tuple(renderView(), static_cast<uint8_t>(c.expected)));
         if (c.showShareInMainWindow)
-            main->stopReceivingShareWithUserId(kShareViewSharer);
+            mainUIMgr().stopReceivingShareWithUserId(kShareViewSharer);
         else
             controller->stopSharingView();
     }
 }
 
-TEST_F(VPConfSharingMainViewControllerTest, TheSecondWindowsControllerAlwaysRendersAtTheLowRate)
+// The meeting on two screens, with the user's second-monitor setting on: it
+// has its second window.
+class VPConfSharingMainViewControllerTwoScreensTest : public VPConfSharingMainViewControllerTest {
+protected:
+    bool onTwoScreens() const override { return true; }
+};
+
+// With two windows neither window's controller changes the rate, whatever
+// would lower it on one screen.
+TEST_F(VPConfSharingMainViewControllerTwoScreensTest, NeitherWindowsControllerChangesTheFrameRate)
 {
-    auto aux = VMAuxUIMgr::create(VMMainUIFactory::create());
-    aux->initUI();
-    ui->swap(&VPConfUIMgr::auxUIMgr, std::shared_ptr<VMAuxUIMgr>(aux));
+    auto aux = managers::auxUIMgr();
+    ASSERT_TRUE(aux);
     auto second = aux->viewSharingController();
     ASSERT_TRUE(second && second->isEmbed2AuxWindow());
     EXPECT_FALSE(controller->isEmbed2AuxWindow());
-    second->startSharingViewWithUserId(kShareViewSharer);
-    calls().clear();
-    second->updateShareViewFrameRate();
-    EXPECT_EQ(calls().last(&IQorShareAPI::SetFrameRateLevel).arguments,
-              std::tuple(static_cast<void*>(second->sharingVideoView().get()), static_cast<uint8_t>(2)));
-    aux->cleanup();
+    setLocalRecordStatus(1);
+    confApp().video().setPerformance(sim::SimVideo::Performance { 1, 1, 0 });
+    for (const auto& shown : { controller, second }) {
+        shown->startSharingViewWithUserId(kShareViewSharer);
+        calls().clear();
+        shown->updateShareViewFrameRate();
+        EXPECT_EQ(calls().count(&IQorShareAPI::SetFrameRateLevel), 0u) << (shown == second ? "second window" : "meeting window");
+        shown->stopSharingView();
+    }
 }
 
 // [1, dx, dy] scrolls only in original size while the presenter's pointer is
@@ -308,31 +313,31 @@ TEST_F(VPConfSharingMainViewControllerTest, TheRenderersCommandsScrollOrReadTheZ
     EXPECT_TRUE(empty.empty());
 }
 
-TEST_F(VPConfSharingMainViewControllerTest, ADoubleClickShowsVideoOrTogglesFullScreen)
+TEST_F(VPConfSharingMainViewControllerTest, ADoubleClickShowsTheShareInPlaceOfVideoOrTogglesFullScreen)
 {
-    int toggles = 0;
-    main->watch(&VMMainUIMgr::toggleShowVideoWhenSharing, [&] { ++toggles; });
     auto window = managers::confWindow();
     auto hub = managers::shareMgr();
     auto doubleClick = ui::Event::mouseEvent(ui::EventType::LeftMouseDown, { 50, 50 }, 0, 2);
     auto singleClick = ui::Event::mouseEvent(ui::EventType::LeftMouseDown, { 50, 50 }, 0, 1);
     controller->startSharingViewWithUserId(kShareViewSharer);
     ASSERT_FALSE(window->isFullScreen());
+    ASSERT_TRUE(mainUIMgr().isWindowShowingVideo());
+    ASSERT_FALSE(mainUIMgr().isShowSharingWithSplitView());
 
     // While controlling the sharer's screen the click is the remote computer's.
     setRemoteControl(true, true);
     controller->scrollView()->mouseDown(*doubleClick);
-    EXPECT_EQ(toggles, 0);
+    EXPECT_TRUE(mainUIMgr().isWindowShowingVideo());
     EXPECT_FALSE(window->isFullScreen());
     setRemoteControl(false, false);
 
-    // The main window shows video on one monitor without the split view.
+    // The main window shows video on one monitor without the split view: the
+    // share takes the video's place.
     controller->scrollView()->mouseDown(*doubleClick);
-    EXPECT_EQ(toggles, 1);
+    EXPECT_FALSE(mainUIMgr().isWindowShowingVideo());
     EXPECT_FALSE(window->isFullScreen());
 
     // Otherwise full screen toggles; leaving it by hand is remembered.
-    main->answer(&VMMainUIMgr::isShowSharingWithSplitView, true);
     controller->scrollView()->mouseDown(*singleClick);
     EXPECT_FALSE(window->isFullScreen()) << "a single click does nothing";
     controller->scrollView()->mouseDown(*doubleClick);
@@ -345,13 +350,13 @@ TEST_F(VPConfSharingMainViewControllerTest, ADoubleClickShowsVideoOrTogglesFullS
     EXPECT_FALSE(window->isFullScreen());
     EXPECT_TRUE(hub->isManualExitFullscreen());
     EXPECT_FALSE(managers::userMeetingPreferences()->meetingMainWindowFullscreenStatusByUser());
-    EXPECT_EQ(toggles, 1);
+    EXPECT_FALSE(mainUIMgr().isWindowShowingVideo()) << "the video's place is not toggled again";
 }
 
 TEST_F(VPConfSharingMainViewControllerTest, LargeContentInFullScreenOffersTheOtherViewMode)
 {
     share().setContentSize(kShareViewSharer, 0xFFFE, 0xFFFE);
-    main->startReceivingShareWithUserId(kShareViewSharer);
+    mainUIMgr().startReceivingShareWithUserId(kShareViewSharer);
     ASSERT_EQ(controller->getShareViewUserId(), kShareViewSharer);
     managers::confWindow()->toggleFullScreen();
     advance(0.01);

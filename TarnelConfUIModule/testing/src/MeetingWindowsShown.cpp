@@ -1,6 +1,7 @@
 // What tests read of the meeting's own windows beyond their owners' public faces.
 #include "confui/test/MeetingWindowsShown.h"
 
+#include "VCommonUI/VMButton.h"
 #include "audio/VMAudioMgr.h"
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/captions/VPCCOptionWindow.h"
@@ -11,6 +12,7 @@
 #include "video/VPConfVideoActiveFrameViewController.h"
 #include "video/gallery/VMConfWallView.h"
 #include "video/minimal/VMConfMinimalVideoWindow.h"
+#include "video/gallery/VMConfWallVideoView.h"
 #include "video/render/VPConfVideoActiveFrameView.h"
 
 namespace confui::test {
@@ -46,6 +48,19 @@ bool minimalVideoWindowShows()
     auto minimal = managers::minimalVideoMgr();
     auto window = minimal ? minimal->minimalWindow() : nullptr;
     return window && window->isVisible();
+}
+
+ui::ViewRef galleryTile(const VMConfWallViewController& gallery, uint32_t userId)
+{
+    auto view = gallery.wallView();
+    return view ? view->getVideoByUserId(userId) : nullptr;
+}
+
+bool showsTileMenuButton(const ui::View& tile)
+{
+    const auto* videoTile = dynamic_cast<const VMConfBaseVideoView*>(&tile);
+    auto more = videoTile ? videoTile->button(VMConfBaseVideoView::kMoreButtonTag) : nullptr;
+    return more && !more->isHidden();
 }
 
 } // namespace confui::test

@@ -27,5 +27,10 @@ ui::ViewRef galleryView(const VMConfWallViewController& gallery);
 bool isGalleryStopped(const VMConfWallViewController& gallery);
 // Whether the meeting's minimal video window is on screen.
 bool minimalVideoWindowShows();
+// The gallery's tile showing that user; null when no tile shows them.
+ui::ViewRef galleryTile(const VMConfWallViewController& gallery, uint32_t userId);
+// Whether a video tile shows its participant-menu button (false for a view
+// that is no video tile).
+bool showsTileMenuButton(const ui::View& tile);
 
 } // namespace confui::test
