@@ -11,8 +11,8 @@
 #include "video/VMConfWallViewController.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
 #include "video/gallery/VMConfWallView.h"
-#include "video/minimal/VMConfMinimalVideoWindow.h"
 #include "video/gallery/VMConfWallVideoView.h"
+#include "video/minimal/VMConfMinimalVideoWindow.h"
 #include "video/render/VPConfVideoActiveFrameView.h"
 
 namespace confui::test {
