@@ -74,6 +74,7 @@ struct ActionChatMgr final : VPConfChatMgr {
     bool isChatShowing() const override { return showing; }
     int32_t unread() const override { return unreadCount; }
     int32_t getUnreadChatCount() const override { return unreadCount; }
+    void onUserUpdated() override { note("onUserUpdated"); }
 };
 
 struct ActionBreakoutMgr final : VMBreakoutSessionMgr {
@@ -95,6 +96,7 @@ struct ActionBreakoutMgr final : VMBreakoutSessionMgr {
         sender = from;
         note("onBOButtonClicked");
     }
+    void hideAllDlg() override { note("hideAllDlg"); }
 };
 
 struct ActionQAMgr final : VMQAUIMgr {
@@ -105,6 +107,11 @@ struct ActionQAMgr final : VMQAUIMgr {
     int32_t getUnreadCount() const override { return unreadQuestions; }
     int32_t getOpenQuestionCount() const override { return openQuestions; }
     void showQAWindow() override { note("showQAWindow"); }
+    // The role changes it was told, apart from the journal: every refresh
+    // of the users tells it the role again.
+    std::vector<std::string> roles;
+    void becomeHost() override { roles.push_back("becomeHost"); }
+    void loseHost() override { roles.push_back("loseHost"); }
 };
 
 // A stand-in UI manager in the shared place handing out the managers a test's
