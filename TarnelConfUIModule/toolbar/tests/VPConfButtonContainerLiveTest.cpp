@@ -16,6 +16,7 @@
 #include "sim/SimConfStatus.h"
 #include "meetingwindow/VMMenu.h"
 #include "meetingwindow/VMMenuItem.h"
+#include "toolbar/VPConfButtonContainer.h"
 #include "ui/TextField.h"
 
 namespace confui::test {

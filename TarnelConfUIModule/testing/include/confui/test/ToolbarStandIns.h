@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ModuleFactory.h"
 #include "TileListStandIns.h"
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "audio/VMClosedCaptionMgr.h"
@@ -12,6 +13,7 @@
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarTipsMgr.h"
 #include "toolbar/VPConfToolbarView.h"
+#include "toolbar/topbar/VMConfTopbarView.h"
 #include "ui/Application.h"
 #include "ui/Event.h"
 #include "ui/SystemInfo.h"
@@ -40,7 +42,23 @@ struct ToolbarQAMgr final : VMQAUIMgr {
 // set-up the toolbar fixtures share (each holds one besides MeetingTest).
 class ToolbarInWindow : public TileMeeting {
 public:
-    void setUpScene(sim::SimConfApp& app) override;
+    void setUpScene(sim::SimConfApp& app) override
+    {
+        TileMeeting::setUpScene(app);
+        uiMgr().chat = m_chat;
+        uiMgr().qa = m_qa;
+        m_captions = moduleFactory()->createClosedCaptionMgr();
+        uiMgr().captions = m_captions;
+        m_controller = VPConfToolbarController::create();
+        uiMgr().main->toolbar = m_controller;
+        m_window = ui::Window::create(ui::Rect(100, 100, 800, 600), ui::WindowStyle::Titled);
+        auto content = m_window->contentView();
+        m_controller->view()->setFrame(ui::Rect(0, 0, 800, 40));
+        content->addSubview(m_controller->view());
+        m_controller->topbar()->setFrame(ui::Rect(368, 560, 430, 36));
+        content->addSubview(m_controller->topbar());
+        m_window->orderFront();
+    }
     void tearDownScene() override
     {
         if (m_controller)
