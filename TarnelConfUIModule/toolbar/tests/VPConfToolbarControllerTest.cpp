@@ -11,6 +11,7 @@
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorShareAPI.h"
+#include "business/IQorVideoAPI.h"
 #include "meetingwindow/VMEventMonitorMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMMenu.h"
@@ -300,13 +301,14 @@ TEST_F(VPConfToolbarControllerTest, CleanUpRunsOnceAndLeavesNothingPending)
 }
 
 // The follow-ups of the fades and of the minimal view. The log outlives the
-// test body: the controller's clean-up may still reach the watched operations.
+// test body: the controller's clean-up may still reach the watched operation.
 namespace {
 
 using FadeStepLog = std::vector<std::string>;
 using SharedFadeStepLog = std::shared_ptr<FadeStepLog>;
 
-// The speaker view's controller, writing when the camera pad is asked to follow it.
+// The speaker view's controller, writing when the camera pad is asked to
+// follow it (the pad itself is not built yet).
 struct FadeStepsActiveVideo final : VPConfVideoActiveFrameViewController {
     explicit FadeStepsActiveVideo(SharedFadeStepLog log) : log(std::move(log)) { }
     void updateRemoteCameraController() override { log->push_back("active.updateRemoteCameraController"); }
@@ -315,14 +317,17 @@ struct FadeStepsActiveVideo final : VPConfVideoActiveFrameViewController {
 
 } // namespace
 
-using ToolbarFadeStepsTest = MeetingToolbarTest;
+class ToolbarFadeStepsTest : public MeetingToolbarTest {
+protected:
+    // How often the meeting window's videos asked whom the speaker view shows.
+    size_t videoRedraws() { return calls().count(&IQorVideoAPI::GetActiveVideoUser); }
+};
 
 TEST_F(ToolbarFadeStepsTest, BothFadeEndsRedrawTheVideosAndMoveTheCameraPad)
 {
     auto log = std::make_shared<FadeStepLog>();
-    m_ui->watch(&VPConfUIMgr::forceUpdateAllVideos, [log] { log->push_back("uiMgr.forceUpdateAllVideos"); });
     m_ui->swap(&VPConfUIMgr::getActiveVideoMgr, std::shared_ptr<VPConfVideoActiveFrameViewController>(std::make_shared<FadeStepsActiveVideo>(log)));
-    const FadeStepLog afterEachFade { "uiMgr.forceUpdateAllVideos", "active.updateRemoteCameraController" };
+    const FadeStepLog afterEachFade { "active.updateRemoteCameraController" };
     setSystemMinorVersion(12);
     controller().hideToolbar();
     ASSERT_FALSE(toolbarShows());
@@ -330,15 +335,19 @@ TEST_F(ToolbarFadeStepsTest, BothFadeEndsRedrawTheVideosAndMoveTheCameraPad)
         SCOPED_TRACE(version);
         setSystemMinorVersion(version);
         log->clear();
+        size_t redraws = videoRedraws();
         controller().showToolbar(VPConfToolbarController::kHideDelay);
         advance(1.0);
         ASSERT_TRUE(toolbarShows());
+        EXPECT_GT(videoRedraws(), redraws) << "the videos drew again at the end of the fade-in";
         EXPECT_EQ(*log, afterEachFade) << "at the end of the fade-in";
 
         log->clear();
+        redraws = videoRedraws();
         controller().hideToolbar();
         advance(1.0);
         ASSERT_FALSE(toolbarShows());
+        EXPECT_GT(videoRedraws(), redraws) << "the videos drew again at the end of the fade-out";
         EXPECT_EQ(*log, afterEachFade) << "at the end of the fade-out";
     }
 }
