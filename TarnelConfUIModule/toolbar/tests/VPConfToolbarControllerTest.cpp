@@ -486,8 +486,9 @@ TEST_F(ToolbarEventRoutingTest, WhileSomeoneControlsTheSentShareAClickTakesItBac
         const size_t before = calls().count(&IQorShareAPI::GrabRemoteControl);
         route(c.type, overTheVideo());
         ASSERT_EQ(calls().count(&IQorShareAPI::GrabRemoteControl), before + c.grabs);
-        if (c.grabs)
+        if (c.grabs) {
             EXPECT_EQ(calls().last(&IQorShareAPI::GrabRemoteControl).arguments, std::make_tuple(kMe, kMe, 1)) << "the own share, grabbed back";
+        }
     }
 }
 
