@@ -9,9 +9,9 @@
 #include "base/test/NotificationRecorder.h"
 #include "business/IQorRecordAPI.h"
 #include "business/ITNMeetingItem.h"
+#include "confui/test/FloatingToolbarShown.h"
 #include "confui/test/MeetingWindowsShown.h"
 #include "core/VMTimer.h"
-#include "sharing/fitbar/VMFitToolbarView.h"
 #include "toolbar/VPConfButtonContainer.h"
 #include "toolbar/view/VPConfToolbarTags.h"
 #include "ui/Pasteboard.h"
@@ -437,7 +437,7 @@ protected:
     }
     static bool shows(const ui::ViewRef& view) { return view && !view->isHidden(); }
     static bool stripBroadcastShows() { return shows(controller().buttonContainer()->viewWithTag(VPConfButtonContainer::kBroadcastTag)); }
-    static bool floatingBroadcastShows() { return shows(floatingToolbar()->contentView()->viewWithTag(VMFitToolbarView::kBroadcastTag)); }
+    static bool floatingBroadcastShows() { return floatingToolbarBroadcastShows(); }
     static bool claimHostShows() { return shows(managers::plistMgr()->claimHostButton()); }
     // The participants list's title, which counts those in the waiting room
     // for hosts only.
