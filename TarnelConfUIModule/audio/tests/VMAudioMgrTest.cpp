@@ -1,10 +1,11 @@
 // The audio manager's own-audio button: join first, then mute and unmute
 // through the business layer, refused when the host keeps the user muted.
 #include "confui/test/ReadyMeeting.h"
-#include "confui/test/TileListStandIns.h"
+#include "confui/test/ReadyQueryHelpers.h"
 
 #include "VCommonUI/VMButton.h"
 
+#include "audio/joinaudio/VMAudioInfoWindowController.h"
 #include "audio/VMAudioMgr.h"
 #include "business/IQorAudioAPI.h"
 #include "business/IQorConfMgrAPI.h"
@@ -15,12 +16,21 @@
 
 namespace confui::test {
 
-class VMAudioMgrTest : public MeetingTest, public TileMeeting {
+// The ready meeting's own audio manager.
+class VMAudioMgrTest : public ReadyQueryHelperTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        m_audio = VMAudioMgr::create();
+        ReadyQueryHelperTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_audio = managers::audioMgr();
+        ASSERT_NE(m_audio, nullptr);
+    }
+    void TearDown() override
+    {
+        m_audio.reset();
+        ReadyQueryHelperTest::TearDown();
     }
     void joinAudio(int32_t type, bool muted)
     {
@@ -29,6 +39,12 @@ protected:
         me().info().audioStatus.isMuted = muted;
     }
     sim::SimUser& me() { return participant(kMe); }
+    bool joinAudioWindowShows() const
+    {
+        auto controller = m_audio->audioInfoWindowController();
+        auto window = controller ? controller->window() : nullptr;
+        return window && window->isVisible();
+    }
     size_t muteCalls() { return calls().count(&IQorAudioAPI::MuteMyAudio); }
 
     std::shared_ptr<VMAudioMgr> m_audio;
@@ -57,6 +73,9 @@ TEST_F(VMAudioMgrTest, TheAudioButtonMutesOrUnmutesOnlyOnceJoined)
         const size_t before = muteCalls();
         m_audio->onAudio();
         ASSERT_EQ(muteCalls(), before + (c.mute ? 1 : 0));
+        if (c.audioType == 2) {
+            EXPECT_TRUE(joinAudioWindowShows()) << "the meeting's join-audio window";
+        }
         if (c.mute) {
             EXPECT_EQ(calls().last(&IQorAudioAPI::MuteMyAudio).arguments, std::tuple(*c.mute));
         }

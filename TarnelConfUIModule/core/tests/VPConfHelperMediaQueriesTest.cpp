@@ -1,12 +1,21 @@
 // The query helper's media, window, geometry and system queries.
-#include "confui/test/TileListStandIns.h"
+#include "confui/test/ReadyQueryHelpers.h"
 
 #include <unistd.h>
 
 #include "business/IQorAnnotationAPI.h"
 #include "business/IQorAttentionTrackMgrAPI.h"
 #include "business/IQorConfContext.h"
+#include "business/IQorShareEventSink.h"
 #include "business/IQorRecordAPI.h"
+#include "business/IQorVideoAPI.h"
+#include "core/MeetingManagers.h"
+#include "meetingwindow/VMAuxUIMgr.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "sharing/VMShareMgr.h"
+#include "sim/SimMeetingRoster.h"
+#include "sharing/VPConfSendingSharingController.h"
+#include "video/VPConfVideoMgr.h"
 #include "devices/DisplayServices.h"
 #include "devices/test/FakeDisplayBackend.h"
 #include "ui/Screen.h"
@@ -16,22 +25,55 @@
 namespace confui::test {
 namespace {
 
-class VPConfHelperMediaQueriesTest : public MeetingTest, public TileMeeting {
+// The meeting's window and share as the user changes them; open to the
+// arrange steps of case tables.
+class MeetingMoves {
 public:
-    // Open to the arrange steps of case tables.
-    using MeetingTest::confApp;
+    // The meeting window switches to gallery view, on a machine fast enough
+    // for it, or back.
+    static void gallery(sim::SimConfApp& conference, bool on)
+    {
+        auto main = managers::mainUIMgr();
+        ASSERT_NE(main, nullptr);
+        conference.video().setPerformance(sim::SimVideo::Performance { 1, 0, 0 });
+        if (on)
+            main->enterWallViewMode();
+        else if (main->isWallViewMode())
+            main->exitWallViewMode();
+        base::RunLoop::main()->advance(1.0);
+        ASSERT_EQ(main->isWallViewMode(), on);
+    }
+    static void fullScreen(bool on)
+    {
+        auto main = managers::mainUIMgr();
+        ASSERT_NE(main, nullptr);
+        if (main->isFullScreen() != on)
+            main->toggleFullScreen();
+        base::RunLoop::main()->advance(1.0);
+        ASSERT_EQ(main->isFullScreen(), on);
+    }
+    // The user shares that screen and the conference says the share is sent.
+    static void shareScreen(sim::SimConfApp& conference, size_t screen)
+    {
+        managers::sharingSendingController()->startShareWithWindowID(0, ui::Screen::screens().at(screen)->displayId(), 2, false);
+        conference.share().setShareStatus(2);
+        conference.share().eventSink()->OnStartSendShare();
+        base::RunLoop::main()->advance(1.0);
+    }
+};
 
+class VPConfHelperMediaQueriesTest : public ReadyQueryHelperTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
+        ReadyQueryHelperTest::SetUp();
         devices::DisplayBackend::setBackendForTesting(m_displays);
         m_displays->setDisplays({ { 5, ui::Rect(0, 0, 1440, 900), true, "main" }, { 6, ui::Rect(1440, 0, 1920, 1080), false, "side" } });
     }
     void TearDown() override
     {
         devices::DisplayBackend::setBackendForTesting(nullptr);
-        MeetingTest::TearDown();
+        ReadyQueryHelperTest::TearDown();
     }
 
     static devices::WindowDescription otherWindow(uint32_t number, int32_t pid, ui::Rect bounds, bool onscreen)
@@ -88,7 +130,7 @@ TEST_F(VPConfHelperMediaQueriesTest, WindowsOfOtherProcessesAndOffScreenWindows)
     m_displays->setWindows({ otherWindow(900, 4242, ui::Rect(1500, 10, 300, 200), true),
                              otherWindow(901, 4242, ui::Rect(100, 100, 300, 200), false),
                              otherWindow(902, 5151, ui::Rect(10, 10, 100, 100), true) });
-    uiMgr().video->ptProcess = 5151;
+    managers::confVideoMgr()->setPtProcessID(5151);
 
     EXPECT_EQ(helper().getProcessIDByWindowID(900), 4242);
     EXPECT_FALSE(helper().isCurrentProcessWindow(900)) << "another process";
@@ -126,19 +168,18 @@ TEST_F(VPConfHelperMediaQueriesTest, OwnWindowsAreCurrent)
 
 TEST_F(VPConfHelperMediaQueriesTest, NewWindowsCentreOnTheSharedScreenWhileSharing)
 {
-    uiMgr().main->window = ui::Window::create(ui::Rect(100, 100, 800, 600), ui::WindowStyle::Borderless);
     auto dialog = ui::Window::create(ui::Rect(0, 0, 200, 100), ui::WindowStyle::Borderless);
-    const ui::Rect meeting = uiMgr().main->window->frame();
+    const ui::Rect meeting = managers::confWindow()->frame();
     EXPECT_EQ(helper().calcWindowInitialRect(dialog.get()),
               ui::Rect(meeting.origin.x + (meeting.size.width - 200) / 2, meeting.origin.y + (meeting.size.height - 100) / 2, 200, 100));
 
     ui::Screen::setScreens({ { ui::Rect(0, 0, 1440, 900), 25 }, { ui::Rect(1440, 0, 1920, 1080), 0 } });
-    uiMgr().share->fitScreen = ui::Screen::screens()[1];
     sendShare();
+    EXPECT_EQ(helper().getInitialReferenceRect(), ui::kZeroRect) << "sent, but the floating toolbar has no screen yet";
+    MeetingMoves::shareScreen(confApp(), 1);
+    ASSERT_EQ(managers::shareMgr()->getFITScreen(), ui::Screen::screens()[1]) << "the floating toolbar on the shared screen";
     EXPECT_EQ(helper().calcWindowInitialRect(dialog.get()), ui::Rect(1440 + 860, 490, 200, 100));
     EXPECT_EQ(helper().calcWindowInitialRect(nullptr), ui::Rect(1440 + 960, 540, 0, 0));
-    uiMgr().share->fitScreen = nullptr;
-    EXPECT_EQ(helper().getInitialReferenceRect(), ui::kZeroRect);
 }
 
 TEST_F(VPConfHelperMediaQueriesTest, ThumbnailStripVisibility)
@@ -150,57 +191,74 @@ TEST_F(VPConfHelperMediaQueriesTest, ThumbnailStripVisibility)
         void (*arrange)(VPConfHelperMediaQueriesTest&);
     };
     const Case hidden[] = {
-        { "gallery", [](VPConfHelperMediaQueriesTest& t) { t.uiMgr().main->wallView = true; } },
-        { "the style shows no videos", [](VPConfHelperMediaQueriesTest& t) { t.uiMgr().showsVideos = false; } },
+        { "gallery", [](VPConfHelperMediaQueriesTest& t) { MeetingMoves::gallery(t.confApp(), true); } },
+        { "a meeting without video", [](VPConfHelperMediaQueriesTest& t) { t.confApp().answers().set(&IQorConfMgrAPI::IsNoVideoMeeting, 1); } },
         { "view-only while video shows",
           [](VPConfHelperMediaQueriesTest& t) { t.confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true); } },
         { "nobody else", [](VPConfHelperMediaQueriesTest& t) { t.confApp().removeUser(2); } },
-        { "sharing without own windows, second window on the gallery",
-          [](VPConfHelperMediaQueriesTest& t) {
-              t.sendShare();
-              t.uiMgr().dual = true;
-              t.uiMgr().aux->wallForSharing = true;
-          } },
     };
     for (const Case& c : hidden) {
         SCOPED_TRACE(c.what);
         c.arrange(*this);
         EXPECT_FALSE(helper().canShowThumbnailVideoList());
-        uiMgr().main->wallView = false;
-        uiMgr().showsVideos = true;
-        uiMgr().dual = false;
-        uiMgr().aux->wallForSharing = false;
+        MeetingMoves::gallery(confApp(), false);
+        confApp().answers().set(&IQorConfMgrAPI::IsNoVideoMeeting, 0);
         confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, false);
-        confApp().share().setShareStatus(0);
         participant(2);
         ASSERT_TRUE(helper().canShowThumbnailVideoList());
     }
 }
 
+using VPConfHelperDualMonitorMediaQueriesTest = DualMonitorQueryHelperTest;
+
+TEST_F(VPConfHelperDualMonitorMediaQueriesTest, SharingWithTheSecondWindowOnTheGalleryHidesTheStrip)
+{
+    ASSERT_TRUE(sim::SimMeetingRoster::participantJoins(layer(), 2, "Ann", true, false));
+    MeetingMoves::shareScreen(confApp(), 0);
+    ASSERT_TRUE(managers::auxUIMgr()->isInWallVideo4SendingSharing()) << "another user's video: the second window shows the gallery";
+    ASSERT_TRUE(managers::uiMgr()->isAble2ShowVideosInMeeting()) << "sending, the meeting shows videos";
+    EXPECT_FALSE(helper().canShowThumbnailVideoList());
+}
+
 TEST_F(VPConfHelperMediaQueriesTest, FloatingVideoAndProjectorRules)
 {
     EXPECT_FALSE(helper().isFloatingVideoMode());
-    uiMgr().main->fullScreen = true;
+    MeetingMoves::fullScreen(true);
     EXPECT_TRUE(helper().isFloatingVideoMode()) << "not sharing: the meeting window's full screen";
-    uiMgr().main->fullScreen = false;
+    MeetingMoves::fullScreen(false);
     sendShare();
     EXPECT_TRUE(helper().isFloatingVideoMode()) << "sharing without own windows";
-    uiMgr().share->ownWindows = true;
-    EXPECT_FALSE(helper().isFloatingVideoMode()) << "sharing with own windows: full screen decides";
-    uiMgr().share->ownWindows = false;
-    uiMgr().dual = true;
-    EXPECT_FALSE(helper().isFloatingVideoMode()) << "dual style: the second window is not full screen";
-    uiMgr().aux->fullScreen = true;
-    EXPECT_TRUE(helper().isFloatingVideoMode());
 
     EXPECT_FALSE(helper().shouldHideFloating4ProjectorMode()) << "sending, and someone sends video";
-    uiMgr().video->projector = true;
+    confApp().options().projectorMode = 1;
     EXPECT_TRUE(helper().shouldHideFloating4ProjectorMode());
     confApp().share().setShareStatus(0);
     receiveShare();
     EXPECT_FALSE(helper().shouldHideFloating4ProjectorMode()) << "receiving in a window that is not full screen";
-    uiMgr().main->fullScreen = true;
+    MeetingMoves::fullScreen(true);
     EXPECT_TRUE(helper().shouldHideFloating4ProjectorMode());
+}
+
+TEST_F(VPConfHelperMediaQueriesTest, WithTheOwnWindowsSharedSettingFullScreenDecidesFloating)
+{
+    confApp().confContext().answers().set(&IQorConfContext::IsShareVelaWindowsAllowed, true);
+    helper().setSettingBoolValueForKey("VelaEnableShareVelaWindows", true);
+    MeetingMoves::shareScreen(confApp(), 0);
+    ASSERT_TRUE(managers::shareMgr()->isEnableShareVelaWindows());
+    EXPECT_FALSE(helper().isFloatingVideoMode()) << "the meeting window is not full screen";
+    MeetingMoves::fullScreen(true);
+    EXPECT_TRUE(helper().isFloatingVideoMode());
+}
+
+TEST_F(VPConfHelperDualMonitorMediaQueriesTest, SharingFloatsTheVideoOnlyWithTheSecondWindowFullScreen)
+{
+    sendShare();
+    EXPECT_FALSE(helper().isFloatingVideoMode()) << "dual style: the second window is not full screen";
+    auto aux = managers::auxUIMgr();
+    aux->toggleFullScreen();
+    advance(1.0);
+    ASSERT_TRUE(aux->isFullScreen());
+    EXPECT_TRUE(helper().isFloatingVideoMode());
 }
 
 TEST_F(VPConfHelperMediaQueriesTest, ShareRecordAndAnnotationStates)
@@ -256,8 +314,9 @@ TEST_F(VPConfHelperMediaQueriesTest, WhoMaySeeAttention)
     EXPECT_TRUE(helper().isEnableUpdateAttendeeAttentionTrack()) << "a panelist of a webinar";
     setViewOnly();
     EXPECT_FALSE(helper().isEnableUpdateAttendeeAttentionTrack());
-    uiMgr().breakout->session = true;
-    uiMgr().breakout->moderator = true;
+    auto breakout = useBreakout();
+    breakout->session = true;
+    breakout->moderator = true;
     EXPECT_TRUE(helper().isEnableUpdateAttendeeAttentionTrack());
     EXPECT_TRUE(helper().isEnableUpdatePanelistAttentionTrack());
 }

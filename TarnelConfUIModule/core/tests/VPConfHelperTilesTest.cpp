@@ -1,16 +1,21 @@
 // The query helper's video tiles: who gets a tile in the thumbnail strip and
 // the gallery, and in what order.
-#include "confui/test/TileListStandIns.h"
+#include "confui/test/ReadyQueryHelpers.h"
 
 #include <string>
 #include <vector>
+
+#include "business/IQorVideoAPI.h"
+#include "core/MeetingManagers.h"
+#include "sim/SimMeetingRoster.h"
 
 namespace confui::test {
 namespace {
 
 using Ids = std::vector<uint32_t>;
 
-using VPConfHelperTilesTest = TileListTest;
+using VPConfHelperTilesTest = ReadyQueryHelperTest;
+using VPConfHelperDualMonitorTilesTest = DualMonitorQueryHelperTest;
 
 TEST_F(VPConfHelperTilesTest, ThumbnailStripByMeetingState)
 {
@@ -24,7 +29,6 @@ TEST_F(VPConfHelperTilesTest, ThumbnailStripByMeetingState)
         { "the same while sending a share: both", [](VPConfHelperTilesTest& t) { t.sendShare(); }, { kMe, 2 } },
         { "my video spotlighted: both",
           [](VPConfHelperTilesTest& t) { t.confApp().video().setMyVideoSpotlighted(true); }, { kMe, 2 } },
-        { "in the waiting room: none", [](VPConfHelperTilesTest& t) { t.uiMgr().waiting = true; }, {} },
         { "view-only, no share received: none", [](VPConfHelperTilesTest& t) { t.setViewOnly(); }, {} },
         { "view-only receiving a share without active video: tile 1",
           [](VPConfHelperTilesTest& t) {
@@ -36,9 +40,11 @@ TEST_F(VPConfHelperTilesTest, ThumbnailStripByMeetingState)
           [](VPConfHelperTilesTest& t) {
               t.setViewOnly();
               t.receiveShare();
-              t.uiMgr().activeVideo = 9;
+              ASSERT_TRUE(sim::SimMeetingRoster::activeSpeaker(t.layer(), 2));
           },
-          { 9 } },
+          { 2 } },
+        // Last: the meeting stays in the waiting room.
+        { "in the waiting room: none", [](VPConfHelperTilesTest& t) { ASSERT_TRUE(sim::SimMeetingRoster::waitingRoom(t.layer(), true)); }, {} },
     };
     participant(2, { sendingVideo });
     for (const Case& c : cases) {
@@ -47,8 +53,6 @@ TEST_F(VPConfHelperTilesTest, ThumbnailStripByMeetingState)
         confApp().share().answers().set(&IQorShareAPI::IsReceivingShare, 0);
         confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, false);
         confApp().video().setMyVideoSpotlighted(false);
-        uiMgr().waiting = false;
-        uiMgr().activeVideo = 0;
         c.arrange(*this);
         EXPECT_EQ(ids(helper().getVideoUserList(0)), c.tiles);
     }
@@ -71,10 +75,11 @@ TEST_F(VPConfHelperTilesTest, ListsLeaveOutHiddenWaitingAndBreakoutUsers)
     participant(6);
 
     EXPECT_EQ(ids(helper().generateVideoListWithoutMyself()), (Ids { 2, 6 }));
-    uiMgr().breakout->session = true;
+    auto breakout = useBreakout();
+    breakout->session = true;
     EXPECT_EQ(ids(helper().generateVideoListWithoutMyself()), (Ids { 2, 4, 6 })) << "inside a breakout session";
     confApp().boMgr().setInBOSession(true);
-    uiMgr().breakout->session = false;
+    breakout->session = false;
     EXPECT_EQ(ids(helper().generateVideoListWithoutMyself()), (Ids { 2, 6 }))
         << "the UI manager's breakout manager decides, not the business layer";
 }
@@ -146,8 +151,17 @@ TEST_F(VPConfHelperTilesTest, WhileSharingTheSpeakerMovesOnlyInDualMonitorStyle)
     confApp().share().setShareStatus(0);
     receiveShare();
     EXPECT_EQ(ids(helper().orderVideoUsers(all, 3)), (Ids { kMe, 2, 3, 4, 5 })) << "share received, single style";
-    uiMgr().dual = true;
-    EXPECT_EQ(ids(helper().orderVideoUsers(all, 3)), (Ids { kMe, 2, 4, 5, 3 }));
+}
+
+TEST_F(VPConfHelperDualMonitorTilesTest, WithDualMonitorsOnTheSpeakerMovesWhileSharing)
+{
+    addOthers(4);
+    const Ids all { kMe, 2, 3, 4, 5 };
+    sendShare();
+    EXPECT_EQ(ids(helper().orderVideoUsers(all, 3)), (Ids { kMe, 2, 4, 5, 3 })) << "share sent";
+    confApp().share().setShareStatus(0);
+    receiveShare();
+    EXPECT_EQ(ids(helper().orderVideoUsers(all, 3)), (Ids { kMe, 2, 4, 5, 3 })) << "share received";
 }
 
 TEST_F(VPConfHelperTilesTest, HighOrderLevelsFormATailBeforeTheMovedSpeaker)

@@ -1,13 +1,15 @@
 // The query helper's participant records and per-user questions.
-#include "confui/test/TileListStandIns.h"
+#include "confui/test/ReadyQueryHelpers.h"
 
 #include "VCommonUI/VPUserListVideoUserInfo.h"
 #include "business/IQorConfContext.h"
+#include "confui/test/UIMgrStandIn.h"
+#include "meetingwindow/VMSilentModeHelper.h"
 
 namespace confui::test {
 namespace {
 
-using VPConfHelperUsersTest = TileListTest;
+using VPConfHelperUsersTest = ReadyQueryHelperTest;
 
 TEST_F(VPConfHelperUsersTest, TheRecordCopiesTheUser)
 {
@@ -141,11 +143,21 @@ TEST_F(VPConfHelperUsersTest, WaitingRoomStateOfAUser)
     EXPECT_TRUE(helper().isSilentModeEnabled4User(5));
     EXPECT_FALSE(helper().isSilentModeEnabled4User(2));
 
-    uiMgr().waitingRoom->onHold = { 4 };
-    EXPECT_TRUE(helper().isUserOnHoldById(4));
+    EXPECT_FALSE(helper().isUserOnHoldById(5)) << "the waiting room is on for them, but they are not in it";
+    EXPECT_FALSE(helper().isUserOnHoldById(2)) << "in it, but the waiting room is not on for them";
+    confApp().user(5)->info().silentModeState = 1;
+    EXPECT_TRUE(helper().isUserOnHoldById(5)) << "the meeting's waiting room offers to admit them";
+}
+
+TEST_F(VPConfHelperUsersTest, WithoutTheWaitingRoomNobodyIsOnHold)
+{
+    participant(2, { asWaiting }).answers().set(&IQorUser::IsSilentModeEnabled, true);
+    ASSERT_TRUE(helper().isUserOnHoldById(2));
+    // The meeting always has its waiting room; only a swap takes it away.
+    auto ui = UIMgrStandIn::takeOver();
+    allowMissingManager("silentModeHelper");
+    ui->swap(&VPConfUIMgr::silentModeHelper, std::shared_ptr<VMSilentModeHelper>());
     EXPECT_FALSE(helper().isUserOnHoldById(2));
-    uiMgr().waitingRoom = nullptr;
-    EXPECT_FALSE(helper().isUserOnHoldById(4)) << "no waiting-room helper";
 }
 
 TEST_F(VPConfHelperUsersTest, SpotlightAndPinSearchTheRecords)

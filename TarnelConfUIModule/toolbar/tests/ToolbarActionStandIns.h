@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/ModuleFactory.h"
 #include "confui/test/ModuleLoader.h"
 #include "confui/test/QueryHelperTestSupport.h"
@@ -74,6 +73,7 @@ struct ActionChatMgr final : VPConfChatMgr {
     bool isChatShowing() const override { return showing; }
     int32_t unread() const override { return unreadCount; }
     int32_t getUnreadChatCount() const override { return unreadCount; }
+    void onUserUpdated() override { note("onUserUpdated"); }
 };
 
 struct ActionBreakoutMgr final : VMBreakoutSessionMgr {
@@ -95,6 +95,7 @@ struct ActionBreakoutMgr final : VMBreakoutSessionMgr {
         sender = from;
         note("onBOButtonClicked");
     }
+    void hideAllDlg() override { note("hideAllDlg"); }
 };
 
 struct ActionQAMgr final : VMQAUIMgr {
@@ -105,47 +106,12 @@ struct ActionQAMgr final : VMQAUIMgr {
     int32_t getUnreadCount() const override { return unreadQuestions; }
     int32_t getOpenQuestionCount() const override { return openQuestions; }
     void showQAWindow() override { note("showQAWindow"); }
+    // The role changes it was told, apart from the journal: every refresh
+    // of the users tells it the role again.
+    std::vector<std::string> roles;
+    void becomeHost() override { roles.push_back("becomeHost"); }
+    void loseHost() override { roles.push_back("loseHost"); }
 };
-
-// A stand-in UI manager in the shared place handing out the managers a test's
-// state holds (each field the state has: main, audio, video ...), read at
-// each call. The state must outlive the stand-in's use.
-template <class State>
-std::shared_ptr<UIMgrStandIn> installUIMgrOver(State& state)
-{
-    auto ui = UIMgrStandIn::install();
-    State* s = &state;
-    if constexpr (requires { s->main->manager(); })
-        ui->answerWith(&VPConfUIMgr::mainUIMgr, [s]() -> std::shared_ptr<VMMainUIMgr> { return s->main ? s->main->manager() : nullptr; });
-    if constexpr (requires { s->audio; })
-        ui->answerWith(&VPConfUIMgr::audioMgr, [s] { return s->audio; });
-    if constexpr (requires { s->video; })
-        ui->answerWith(&VPConfUIMgr::confVideoMgr, [s] { return s->video; });
-    if constexpr (requires { s->record; })
-        ui->answerWith(&VPConfUIMgr::recordMgr, [s] { return s->record; });
-    if constexpr (requires { s->captions; })
-        ui->answerWith(&VPConfUIMgr::closedCaptionMgr, [s] { return s->captions; });
-    if constexpr (requires { s->share; })
-        ui->answerWith(&VPConfUIMgr::shareMgr, [s] { return s->share; });
-    if constexpr (requires { s->chat; })
-        ui->answerWith(&VPConfUIMgr::chatMgr, [s] { return s->chat; });
-    if constexpr (requires { s->breakout; })
-        ui->answerWith(&VPConfUIMgr::BOMgr, [s] { return s->breakout; });
-    if constexpr (requires { s->qa; })
-        ui->answerWith(&VPConfUIMgr::qaMgr, [s] { return s->qa; });
-    if constexpr (requires { s->alerts; })
-        ui->answerWith(&VPConfUIMgr::alertManager, [s] { return s->alerts; });
-    if constexpr (requires { s->live; })
-        ui->answerWith(&VPConfUIMgr::liveStreamMgr, [s] { return s->live; });
-    if constexpr (requires { s->hub; })
-        ui->answerWith(&VPConfUIMgr::notificationCenter, [s] { return s->hub; });
-    if constexpr (requires { s->waitingRoom; })
-        ui->answerWith(&VPConfUIMgr::silentModeHelper, [s] { return s->waitingRoom; });
-    if constexpr (requires { s->ready; })
-        ui->answerWith(&VPConfUIMgr::isConfReady, [s] { return s->ready; });
-    return ui;
-}
-
 
 // A view inside a test-made menu's item that notes when the menu's closing
 // takes it off screen.

@@ -1,7 +1,6 @@
 #pragma once
 
-// The tips of the meeting's toolbar, and a toolbar view answering button
-// rectangles a test sets (for the notices' tests).
+// The tips of the meeting's toolbar in a ready meeting.
 
 #include <memory>
 #include <string>
@@ -28,23 +27,6 @@
 #include "ui/Window.h"
 
 namespace confui::test {
-
-struct TipsTestToolbarView final : VPConfToolbarView {
-    TipsTestToolbarView(const std::shared_ptr<VPConfToolbarController>& controller, const ui::Rect& frame)
-        : VPConfToolbarView(controller, frame)
-    {
-    }
-    using VPConfToolbarView::finishCreation;
-    ui::Rect audio, audioMenu, invite, share, chat, participants, breakout, captions;
-    ui::Rect audioButtonFrame() override { return audio; }
-    ui::Rect audioOptionMenuButtonFrame() override { return audioMenu; }
-    ui::Rect inviteButtonFrame() override { return invite; }
-    ui::Rect shareButtonFrame() override { return share; }
-    ui::Rect chatButtonFrame() override { return chat; }
-    ui::Rect participantButtonFrame() override { return participants; }
-    ui::Rect boButtonFrame() override { return breakout; }
-    ui::Rect closedCaptionButtonFrame() override { return captions; }
-};
 
 // The tips manager of the meeting's own toolbar, in a ready meeting whose
 // window is 800 x 600 at (100, 100) on one 1440 x 900 screen (visible frame
@@ -100,6 +82,15 @@ protected:
     {
         auto window = floatingToolbar();
         return window ? std::dynamic_pointer_cast<VMButton>(window->contentView()->viewWithTag(tag)) : nullptr;
+    }
+    // The participants list open in its own floating window (not its default
+    // place, which shows no list yet: a test that calls this says so in its
+    // name).
+    void openParticipantsFloating()
+    {
+        confApp().options().popupParticipantWindow = true;
+        managers::mainUIMgr()->openParticipantPanel();
+        ASSERT_TRUE(managers::plistMgr()->isPlistViewShowing());
     }
     // A button drawn in the flash colours.
     static bool flashes(const std::shared_ptr<VMButton>& button) { return button && button->backgroundColor() != nullptr; }

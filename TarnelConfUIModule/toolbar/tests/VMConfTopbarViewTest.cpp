@@ -1,20 +1,41 @@
 // The top bar: which of its four buttons show, their widths and places, and
 // what its actions do.
-#include "confui/test/TileListStandIns.h"
+#include "ToolbarActionStandIns.h"
 
+#include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
+#include "sim/SimConfContext.h"
+#include "sim/SimShare.h"
+#include "meetingwindow/VMMainUIMgr.h"
 #include "toolbar/VMComImageButton.h"
 #include "toolbar/topbar/VMConfTopbarView.h"
 
 namespace confui::test {
 namespace {
 
-class VMConfTopbarViewTest : public MeetingTest, public TileMeeting {
+// A top bar of its own in a ready meeting: the meeting window's own gallery
+// and full-screen state behind it.
+class VMConfTopbarViewTest : public ToolbarActionTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
+        ToolbarActionTest::SetUp();
+        if (HasFatalFailure())
+            return;
         m_parent->addSubview(m_bar);
+    }
+    // The meeting window in gallery view, or in speaker view, as the user
+    // switches it; the gallery needs two others with video.
+    void showGallery(bool gallery)
+    {
+        auto main = managers::mainUIMgr();
+        if (gallery && !confApp().user(2)) {
+            participant(2, { sendingVideo });
+            participant(3, { sendingVideo });
+        }
+        if (main->isWallViewMode() != gallery)
+            main->toggleWallViewMode();
+        ASSERT_EQ(main->isWallViewMode(), gallery);
     }
     ui::ViewRef button(long tag) { return m_bar->viewWithTag(tag); }
 
@@ -55,7 +76,7 @@ TEST_F(VMConfTopbarViewTest, SelfViewButtonOnlyInGalleryWithOwnVideoHidden)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        uiMgr().main->wallView = c.gallery;
+        showGallery(c.gallery);
         confApp().video().setHideSelfView(c.hideSelf);
         confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, c.viewOnly);
         m_bar->updateButtonShowSelfView();
@@ -65,15 +86,20 @@ TEST_F(VMConfTopbarViewTest, SelfViewButtonOnlyInGalleryWithOwnVideoHidden)
 
 TEST_F(VMConfTopbarViewTest, FullScreenWithoutMeetingNumberHasNoTip)
 {
-    uiMgr().main->fullScreen = true;
+    confApp().confContext().answers().set(&IQorConfContext::GetMeetingNumber, Qor::CStringT<char>(""));
+    managers::mainUIMgr()->setIsFullScreen(true);
     m_bar->updateButtonFullscreen();
     EXPECT_EQ(button(103)->toolTip(), "");
     EXPECT_EQ(button(103)->accessibilityDescription(), "");
-    uiMgr().main->fullScreen = false;
+    managers::mainUIMgr()->setIsFullScreen(false);
     m_bar->updateButtonFullscreen();
     EXPECT_EQ(button(103)->toolTip(), "Enter Fullscreen");
     EXPECT_EQ(button(103)->accessibilityDescription(), "Enter Fullscreen");
-    EXPECT_TRUE(button(103)->isHidden()) << "the window cannot enter full screen yet";
+    EXPECT_FALSE(button(103)->isHidden()) << "the ready meeting's window can enter full screen";
+    // Sharing the screen without the meeting's windows, it cannot.
+    confApp().share().setShareStatus(2);
+    m_bar->updateButtonFullscreen();
+    EXPECT_TRUE(button(103)->isHidden());
 }
 
 TEST_F(VMConfTopbarViewTest, ALongSelfViewTitleIsCappedOnlyWithThreeUsers)
@@ -97,15 +123,17 @@ TEST_F(VMConfTopbarViewTest, ALongSelfViewTitleIsCappedOnlyWithThreeUsers)
 TEST_F(VMConfTopbarViewTest, GalleryRefusedStillLogsTheClick)
 {
     m_bar->onSwitchWallView(*std::dynamic_pointer_cast<ui::Control>(button(101)));
-    EXPECT_EQ(uiMgr().main->galleryToggles, 0);
+    EXPECT_FALSE(managers::mainUIMgr()->isWallViewMode()) << "alone in the meeting: no gallery";
     const auto& logged = calls().last(&IQorConfMgrAPI::LogClientAction);
     EXPECT_EQ(logged.arg<0>().str(), "Draw Button");
     EXPECT_EQ(logged.arg<1>().str(), "Go to Speaker View");
     EXPECT_EQ(logged.arg<2>().str(), "");
 
-    uiMgr().main->galleryAllowed = true;
+    participant(2, { sendingVideo });
+    participant(3, { sendingVideo });
+    ASSERT_TRUE(managers::mainUIMgr()->isAble2EnterWallViewMode());
     m_bar->onSwitchWallView(*std::dynamic_pointer_cast<ui::Control>(button(101)));
-    EXPECT_EQ(uiMgr().main->galleryToggles, 1);
+    EXPECT_TRUE(managers::mainUIMgr()->isWallViewMode());
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::LogClientAction).arg<1>().str(), "Go to Wall View");
 }
 

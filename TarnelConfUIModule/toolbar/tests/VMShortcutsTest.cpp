@@ -286,18 +286,23 @@ TEST_F(VMShortcutsHandlerTest, ControlBackslashFlipsAlwaysShowControlsAlsoBefore
     globalShortcutsAtStart = true;
     SetUp();
     ASSERT_EQ(registeredKeys(), ShortcutKeyIds { 16 });
-    // The log outlives the test body: the meeting's clean-up may still relayout.
-    auto steps = std::make_shared<ActionJournal>();
-    m_ui->watchThrough(&VPConfUIMgr::relayoutUI, [steps] { steps->push_back("ui.relayoutUI"); });
-    m_ui->watchThrough(&VPConfUIMgr::toggleMeetingControls, [steps] { steps->push_back("ui.toggleMeetingControls"); });
 
     pressElsewhere(42, ui::Modifier::Control);
     EXPECT_TRUE(helper().getBoolSettingValueForKey(VMShortcuts::kNotAllowAutoHiddenKey));
+    makeReady();
+    auto& controls = *managers::toolbarController();
+    advance(10);
+    EXPECT_FALSE(controls.isToolbarHidden()) << "the meeting made ready keeps its controls up";
+
     pressElsewhere(42, ui::Modifier::Control);
     EXPECT_FALSE(helper().getBoolSettingValueForKey(VMShortcuts::kNotAllowAutoHiddenKey));
+    EXPECT_TRUE(controls.isToolbarHidden()) << "the controls hide at once";
+    pressElsewhere(42, ui::Modifier::Control);
+    EXPECT_FALSE(controls.isToolbarHidden()) << "and come back to stay";
+    advance(10);
+    EXPECT_FALSE(controls.isToolbarHidden());
 
-    EXPECT_EQ(bridge->events, (std::vector<std::pair<int32_t, int32_t>> { { 2, 1 }, { 2, 1 } }));
-    EXPECT_EQ(*steps, (ActionJournal { "ui.relayoutUI", "ui.toggleMeetingControls", "ui.relayoutUI", "ui.toggleMeetingControls" }));
+    EXPECT_EQ(bridge->events, (std::vector<std::pair<int32_t, int32_t>> { { 2, 1 }, { 2, 1 }, { 2, 1 } }));
 }
 
 class VMShortcutsPushToTalkTest : public ShortcutsTest {

@@ -1,6 +1,7 @@
-// The status-bar item's menu: what each kind of user sees before and during
-// the meeting, and what the choices do, through a scripted pop-up.
-#include <gtest/gtest.h>
+// The status-bar item's menu of the meeting the module runs: what each kind
+// of user sees before and during the meeting, and what the choices do,
+// through a scripted pop-up.
+#include "ToolbarActionStandIns.h"
 
 #include <algorithm>
 #include <map>
@@ -8,25 +9,21 @@
 #include <utility>
 #include <vector>
 
-#include "confui/test/MainWindowStandIns.h"
-#include "confui/test/ModuleLoader.h"
-#include "confui/test/ShownAlerts.h"
-#include "confui/test/UIMgrStandIn.h"
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "VCommonUI/VMUIInterfaceBridgeDataProtocol.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorConfStatus.h"
+#include "business/IQorShareAPI.h"
 #include "business/IVelaRaiseHandInWebinar.h"
-#include "chat/VPConfChatMgr.h"
-#include "confui/test/ModuleFactory.h"
 #include "sim/SimAudio.h"
 #include "sim/SimConfStatus.h"
+#include "sim/SimShare.h"
 #include "sim/SimUser.h"
 #include "toolbar/VMStatusBarMenuMgr.h"
-#include "ui/Image.h"
 #include "ui/Application.h"
+#include "ui/Image.h"
 #include "ui/Menu.h"
 
 namespace confui::test {
@@ -48,43 +45,26 @@ struct StatusMenuPTData final : VMUIInterfaceBridgeDataProtocol {
     void eventChangedWithType(int32_t type, int32_t subType, const base::Value&) override { events.emplace_back(type, subType); }
 };
 
-struct StatusMenuChat final : VPConfChatMgr {
-    int32_t unreadCount { 0 };
-    int32_t unread() const override { return unreadCount; }
-};
-
-struct StatusMenuBreakout final : VMBreakoutSessionMgr {
-    bool visible { true };
-    bool boHost { false };
-    bool inSession { false };
-    int32_t unassigned { 0 };
-    bool isBOButtonVisible() const override { return visible; }
-    bool isBOHost() const override { return boHost; }
-    bool isBOSession() const override { return inSession; }
-    int32_t unsignedAttendeeCount() const override { return unassigned; }
-};
-
-class VMStatusBarMenuMgrTest : public MeetingTest {
+// A meeting of the local user alone, joined without audio, made ready as the
+// conference makes it, with the module's own status-bar item. The chat and
+// breakout managers, not built yet, are the action fixture's stand-ins.
+class VMStatusBarMenuMgrTest : public ToolbarActionTest {
 protected:
     // How the local user joined the audio, as the business layer answers it.
     static constexpr int32_t kComputerAudio = 0;
     static constexpr int32_t kTelephoneAudio = 1;
     static constexpr int32_t kNoAudio = 2;
 
-    static constexpr uint32_t kMe = 16778240;
-
+    bool joinsWithAudio() const override { return false; }
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        confApp().setMyUserId(kMe);
-        confApp().confStatus().setMyUserId(kMe);
-        installUIMgr();
-        helper = std::shared_ptr<WindowTestHelper>(new WindowTestHelper());
-        VPConfHelper::setSharedInstance(helper);
-        bringUpLoader();
+        ToolbarActionTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        breakout->buttonVisible = true;
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(pt);
-        manager = VMStatusBarMenuMgr::create();
-        manager->addStatusMenu();
+        managers::uiMgr()->addStatusMenu();
+        ASSERT_TRUE(manager() && manager()->isItemExist()) << "the module shows its status-bar item";
         ui::Menu::setPopUpScript([this](const ui::PopUpRequest& request) {
             ++popUps;
             shown = titlesOf(request.menu);
@@ -96,32 +76,11 @@ protected:
     void TearDown() override
     {
         ui::Menu::setPopUpScript(nullptr);
-        manager->cleanUp();
-        alerts->cleanUp();
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(nullptr);
-        takeDownLoader();
-        VPConfHelper::setSharedInstance(nullptr);
-        UIMgrStandIn::uninstall();
-        uiMgr.reset();
-        MeetingTest::TearDown();
+        ToolbarActionTest::TearDown();
     }
 
-    // The central UI manager as the status menu sees it: the managers a test
-    // puts in, readiness, no meeting window, and the meeting share's stops.
-    void installUIMgr()
-    {
-        uiMgr = UIMgrStandIn::install();
-        uiMgr->answerWith(&VPConfUIMgr::isConfReady, [this] { return ready; });
-        uiMgr->swap(&VPConfUIMgr::audioMgr, moduleFactory()->createAudioMgr());
-        uiMgr->answerWith(&VPConfUIMgr::chatMgr, [this] { return uiChat; });
-        uiMgr->answerWith(&VPConfUIMgr::BOMgr, [this] { return uiBreakout; });
-        uiMgr->swap(&VPConfUIMgr::alertManager, std::shared_ptr<VPAlertManager>(alerts));
-        uiMgr->swap(&VPConfUIMgr::mainUIMgr, std::shared_ptr<VMMainUIMgr>());
-        uiMgr->watch(&VPConfUIMgr::onStopSharing, [this](bool leaving, bool sharingOnly) {
-            journal.push_back(std::string("uiMgr.onStopSharing:") + (leaving ? "YES" : "NO") + (sharingOnly ? ",YES" : ",NO"));
-        });
-    }
-
+    static std::shared_ptr<VMStatusBarMenuMgr> manager() { return managers::uiMgr()->statusBarMenuMgr(); }
     static StatusMenuTitles titlesOf(const ui::Menu& menu)
     {
         StatusMenuTitles titles;
@@ -135,29 +94,28 @@ protected:
     {
         choice = std::move(title);
         shown.clear();
-        manager->statusItem()->performClick();
+        manager()->statusItem()->performClick();
         return shown;
     }
-    sim::SimUser& me() { return *confApp().user(kMe); }
+    void beViewOnly() { confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true); }
+    size_t shareStops() { return calls().count(&IQorShareAPI::StopShare); }
 
-    Journal journal;
     std::shared_ptr<StatusMenuPTData> pt = std::make_shared<StatusMenuPTData>();
-    bool ready { true };
-    std::shared_ptr<VPConfChatMgr> uiChat;
-    std::shared_ptr<VMBreakoutSessionMgr> uiBreakout;
-    std::shared_ptr<UIMgrStandIn> uiMgr;
-    std::shared_ptr<AlertsWithLeaveBOWindow> alerts = std::make_shared<AlertsWithLeaveBOWindow>();
-    std::shared_ptr<WindowTestHelper> helper;
-    std::shared_ptr<VMStatusBarMenuMgr> manager;
     std::string choice;
     StatusMenuTitles shown;
     int popUps { 0 };
     std::function<void(const ui::PopUpRequest&)> whileShown;
 };
 
+// The same meeting before the conference makes it ready.
+class StatusMenuBeforeReadyTest : public VMStatusBarMenuMgrTest {
+protected:
+    bool readyAtStart() const override { return false; }
+};
+
 TEST_F(VMStatusBarMenuMgrTest, AViewOnlyWebinarAttendeeSeesSettingsQAChatHandAndLeave)
 {
-    helper->viewOnly = true;
+    beViewOnly();
     confApp().confContext().flags().webinar = true;
     confApp().confStatus().answers().set(&IQorConfStatus::IsAllowAttendeeRaiseHand, true);
 
@@ -176,11 +134,12 @@ TEST_F(VMStatusBarMenuMgrTest, TheWaitingRoomOffersTheAudioTestAndLeaveOnly)
 
 TEST_F(VMStatusBarMenuMgrTest, ChatAloneBringsNoSeparator)
 {
-    uiBreakout = std::shared_ptr<InBreakoutRoom>(new InBreakoutRoom()); // no invite item there
-    auto chat = std::shared_ptr<StatusMenuChat>(new StatusMenuChat());
+    breakout->session = true; // no invite item in a breakout room
+    breakout->buttonVisible = false;
+    me().info().videoStatus.isSending = false;
     chat->unreadCount = 3;
-    uiChat = chat;
-    const StatusMenuTitles tail { "Audio Options...", "Video Settings...", "-", "Leave Meeting" };
+    // The recording section follows at once: the chat alone ends no section.
+    const StatusMenuTitles tail { "Record", "-", "Audio Options...", "Video Settings...", "-", "Leave Meeting" };
 
     StatusMenuTitles expected { "Join Audio", "Start Video", "-", "Participants (1)", VPBundleHelper::localizedString("LN_Share_21795"), "-", "Chat (3)" };
     expected.insert(expected.end(), tail.begin(), tail.end());
@@ -195,7 +154,7 @@ TEST_F(VMStatusBarMenuMgrTest, ChatAloneBringsNoSeparator)
 
 TEST_F(VMStatusBarMenuMgrTest, TheParticipantsTitleCountsByMeetingKindAndRole)
 {
-    for (uint32_t other = 1; other <= 11; ++other)
+    for (uint32_t other = kMe + 1; other <= kMe + 11; ++other)
         confApp().addUser(other);
     struct Case {
         bool webinar;
@@ -219,7 +178,7 @@ TEST_F(VMStatusBarMenuMgrTest, TheParticipantsTitleCountsByMeetingKindAndRole)
         confApp().answers().set(&IQorConfMgrAPI::GetViewOnlyUserCount, c.viewOnly);
         me().info().host = c.host;
         me().info().coHost = c.coHost;
-        auto item = manager->getParticipantMenuItem();
+        auto item = manager()->getParticipantMenuItem();
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->title(), c.title);
     }
@@ -227,8 +186,6 @@ TEST_F(VMStatusBarMenuMgrTest, TheParticipantsTitleCountsByMeetingKindAndRole)
 
 TEST_F(VMStatusBarMenuMgrTest, TheBreakoutItemNamesTheUnassignedForHosts)
 {
-    auto breakout = std::shared_ptr<StatusMenuBreakout>(new StatusMenuBreakout());
-    uiBreakout = breakout;
     struct Case {
         bool host;
         bool boHost;
@@ -245,15 +202,15 @@ TEST_F(VMStatusBarMenuMgrTest, TheBreakoutItemNamesTheUnassignedForHosts)
     };
     for (const auto& c : cases) {
         me().info().host = c.host;
-        breakout->boHost = c.boHost;
-        breakout->inSession = c.inSession;
+        breakout->roomHost = c.boHost;
+        breakout->session = c.inSession;
         breakout->unassigned = c.unassigned;
-        auto item = manager->getBOMenuItem();
+        auto item = manager()->getBOMenuItem();
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->title(), c.title);
     }
-    breakout->visible = false;
-    EXPECT_EQ(manager->getBOMenuItem(), nullptr);
+    breakout->buttonVisible = false;
+    EXPECT_EQ(manager()->getBOMenuItem(), nullptr);
 }
 
 TEST_F(VMStatusBarMenuMgrTest, TheAudioItemFollowsHowTheUserJoined)
@@ -272,15 +229,14 @@ TEST_F(VMStatusBarMenuMgrTest, TheAudioItemFollowsHowTheUserJoined)
     for (const auto& c : cases) {
         confApp().audio().setAudioType(c.joined ? (c.byComputer ? kComputerAudio : kTelephoneAudio) : kNoAudio);
         me().info().audioStatus.isMuted = c.muted;
-        EXPECT_EQ(manager->getAudioMenuItem()->title(), c.title);
+        EXPECT_EQ(manager()->getAudioMenuItem()->title(), c.title);
     }
-    helper->viewOnly = true;
-    EXPECT_EQ(manager->getAudioMenuItem(), nullptr);
+    beViewOnly();
+    EXPECT_EQ(manager()->getAudioMenuItem(), nullptr);
 }
 
-TEST_F(VMStatusBarMenuMgrTest, BeforeTheMeetingIsReadyThePreMeetingMenuShows)
+TEST_F(StatusMenuBeforeReadyTest, BeforeTheMeetingIsReadyThePreMeetingMenuShows)
 {
-    ready = false;
     struct Case {
         const char* name;
         base::Value signedIn;
@@ -308,11 +264,10 @@ TEST_F(VMStatusBarMenuMgrTest, BeforeTheMeetingIsReadyThePreMeetingMenuShows)
     }
 }
 
-TEST_F(VMStatusBarMenuMgrTest, TheDirectShareItemIsShownButDisabledUntilItCanBeUsed)
+TEST_F(StatusMenuBeforeReadyTest, TheDirectShareItemIsShownButDisabledUntilItCanBeUsed)
 {
-    ready = false;
     pt->values[{ 8, 13 }] = base::Value(1);
-    auto menu = manager->getMenuForPT();
+    auto menu = manager()->getMenuForPT();
     auto item = menu->itemWithTitle("Share screen");
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(menu->validateItem(*item));
@@ -320,22 +275,20 @@ TEST_F(VMStatusBarMenuMgrTest, TheDirectShareItemIsShownButDisabledUntilItCanBeU
     EXPECT_TRUE(pt->events.empty()) << "a disabled item does nothing";
 
     pt->values[{ 8, 13 }] = base::Value(3);
-    EXPECT_TRUE(manager->getMenuForPT()->itemWithTitle("Share screen")->isEnabled());
+    EXPECT_TRUE(manager()->getMenuForPT()->itemWithTitle("Share screen")->isEnabled());
     click("Share screen");
     EXPECT_EQ(pt->events, (std::vector<StatusMenuBridgeEvent> { { 8, 0 } }));
 }
 
-TEST_F(VMStatusBarMenuMgrTest, TheNextClickAfterReadinessShowsTheMeetingMenu)
+TEST_F(StatusMenuBeforeReadyTest, TheNextClickAfterReadinessShowsTheMeetingMenu)
 {
-    ready = false;
     EXPECT_EQ(click().back(), "Quit Vela");
-    ready = true;
+    makeReady();
     EXPECT_EQ(click().back(), "Leave Meeting");
 }
 
-TEST_F(VMStatusBarMenuMgrTest, PreMeetingChoicesGoToThePreMeetingModule)
+TEST_F(StatusMenuBeforeReadyTest, PreMeetingChoicesGoToThePreMeetingModule)
 {
-    ready = false;
     pt->values[{ 4, 3 }] = base::Value(true);
     pt->values[{ 8, 13 }] = base::Value(3);
     const std::pair<const char*, StatusMenuBridgeEvent> cases[] = {
@@ -376,39 +329,39 @@ TEST_F(VMStatusBarMenuMgrTest, StopShareEndsTheDirectShareThroughThePreMeetingMo
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::LogClientAction).arguments,
               std::tuple(Qor::CStringT<char>("Status Bar"), Qor::CStringT<char>("Stop Share"), Qor::CStringT<char>("")));
     EXPECT_EQ(pt->events, (std::vector<StatusMenuBridgeEvent> { { 8, 0 } }));
-    EXPECT_TRUE(journal.empty()) << "the meeting's share is not touched";
+    EXPECT_EQ(shareStops(), 0u) << "the meeting's share is not touched";
 }
 
 TEST_F(VMStatusBarMenuMgrTest, StopShareWhileSharingInTheMeetingStopsTheMeetingShare)
 {
-    helper->sending = true;
+    confApp().share().setShareStatus(2);
     const auto titles = click("Stop Share");
     EXPECT_EQ(StatusMenuTitles(titles.end() - 8, titles.end()),
               (StatusMenuTitles { "Disable Attendee Annotation", "-", "Audio Options...", "Video Settings...", "-", "Stop Share", "-",
                         "Leave Meeting" }));
     EXPECT_TRUE(pt->events.empty());
-    EXPECT_EQ(journal, (Journal { "uiMgr.onStopSharing:NO,YES" }));
+    EXPECT_EQ(shareStops(), 1u) << "the meeting stops its share";
 }
 
 TEST_F(VMStatusBarMenuMgrTest, LeavingAsksForConfirmationOrLeavesTheBreakoutRoom)
 {
     click("Leave Meeting");
     EXPECT_TRUE(leaveConfirmShowing());
-    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(shareStops(), 0u);
     EXPECT_TRUE(ui::Application::sharedApplication()->isActive());
 
     closeLeaveConfirm();
-    uiBreakout = std::shared_ptr<InBreakoutRoom>(new InBreakoutRoom());
+    breakout->session = true;
     me().info().host = true;
     click("End Meeting");
     EXPECT_FALSE(leaveConfirmShowing()) << "no leave confirmation";
-    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(shareStops(), 0u);
     EXPECT_TRUE(alerts->leaveBOShowing());
 }
 
 TEST_F(VMStatusBarMenuMgrTest, RaiseHandRaisesTheAttendeesHand)
 {
-    helper->viewOnly = true;
+    beViewOnly();
     confApp().confStatus().answers().set(&IQorConfStatus::IsAllowAttendeeRaiseHand, true);
     click("Raise Hand");
     EXPECT_EQ(calls().count(&IVelaRaiseHandInWebinar::RaiseMyHand), 1u);
@@ -420,29 +373,30 @@ TEST_F(VMStatusBarMenuMgrTest, TagsWithoutAnItemDoNothing)
     for (long tag : { 6L, 12L, 25L, 38L, 40L, 1000L, -1L }) {
         auto item = ui::MenuItem::create("stray");
         item->setTag(tag);
-        manager->onMenuAction(*item);
+        manager()->onMenuAction(*item);
     }
     EXPECT_TRUE(pt->events.empty());
-    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(leaveConfirmShowing());
+    EXPECT_EQ(shareStops(), 0u);
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleUserCmd), 0u);
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::LogClientAction), 0u);
 }
 
 TEST_F(VMStatusBarMenuMgrTest, CloseMenuEndsTheShownMenuAndNothingElse)
 {
-    manager->closeMenu();
-    EXPECT_FALSE(manager->isMenuShowing()) << "nothing to close";
+    manager()->closeMenu();
+    EXPECT_FALSE(manager()->isMenuShowing()) << "nothing to close";
 
     bool showingInside = false;
     whileShown = [&](const ui::PopUpRequest& request) {
-        showingInside = manager->isMenuShowing() && manager->statusMenu().get() == &request.menu;
-        manager->closeMenu();
+        showingInside = manager()->isMenuShowing() && manager()->statusMenu().get() == &request.menu;
+        manager()->closeMenu();
     };
     click("Leave Meeting");
     EXPECT_TRUE(showingInside);
-    EXPECT_TRUE(journal.empty()) << "the closed menu's choice does not run";
-    EXPECT_FALSE(manager->isMenuShowing());
-    EXPECT_EQ(manager->statusMenu(), nullptr);
+    EXPECT_FALSE(leaveConfirmShowing()) << "the closed menu's choice does not run";
+    EXPECT_FALSE(manager()->isMenuShowing());
+    EXPECT_EQ(manager()->statusMenu(), nullptr);
 }
 
 TEST_F(VMStatusBarMenuMgrTest, WithoutMyParticipantRecordNoMenuShows)
@@ -454,12 +408,12 @@ TEST_F(VMStatusBarMenuMgrTest, WithoutMyParticipantRecordNoMenuShows)
 
 TEST_F(VMStatusBarMenuMgrTest, TheItemLeavesTheBarAndStopsActing)
 {
-    auto item = manager->statusItem();
+    auto item = manager()->statusItem();
     ASSERT_TRUE(item);
     EXPECT_TRUE(item->image() && item->image()->isTemplate());
-    manager->removeStatusMenu();
-    manager->removeStatusMenu();
-    EXPECT_FALSE(manager->isItemExist());
+    manager()->removeStatusMenu();
+    manager()->removeStatusMenu();
+    EXPECT_FALSE(manager()->isItemExist());
     EXPECT_FALSE(item->isInStatusBar());
     item->performClick();
     EXPECT_EQ(popUps, 0);
@@ -467,14 +421,14 @@ TEST_F(VMStatusBarMenuMgrTest, TheItemLeavesTheBarAndStopsActing)
 
 TEST_F(VMStatusBarMenuMgrTest, TheUIManagersCloseEndsItsShownMenu)
 {
-    uiMgr->addStatusMenu();
+    auto uiMgr = managers::uiMgr();
     auto statusBar = uiMgr->statusBarMenuMgr();
     ASSERT_TRUE(statusBar && statusBar->isItemExist());
     whileShown = [&](const ui::PopUpRequest&) { uiMgr->closeStatusBarMenu(); };
     choice = "Leave Meeting";
     statusBar->statusItem()->performClick();
     EXPECT_EQ(popUps, 1);
-    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(leaveConfirmShowing()) << "the closed menu's choice does not run";
     uiMgr->velaMeetingWillLeave();
     EXPECT_EQ(uiMgr->statusBarMenuMgr(), nullptr);
 }

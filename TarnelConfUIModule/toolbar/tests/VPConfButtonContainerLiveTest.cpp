@@ -1,6 +1,6 @@
 // The indicator strip's live-stream mark with its "streaming live" tip, and
 // the webinar broadcast bar.
-#include "confui/test/ToolbarStandIns.h"
+#include "StripTestSupport.h"
 
 #include <string>
 
@@ -16,32 +16,25 @@
 #include "sim/SimConfStatus.h"
 #include "meetingwindow/VMMenu.h"
 #include "meetingwindow/VMMenuItem.h"
+#include "toolbar/VPConfButtonContainer.h"
 #include "ui/TextField.h"
 
 namespace confui::test {
 
-class StripLiveTest : public MeetingTest, public ToolbarInWindow {
+// A ready meeting's strip with the meeting window in front.
+class StripLiveTest : public StripTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        uiMgr().live = moduleFactory()->createLiveStreamMgr();
-        m_container = VPConfButtonContainer::create(ui::Rect(0, 0, 800, 36), m_controller);
-        m_window->contentView()->addSubview(m_container);
-        m_controller->setButtonContainer(m_container);
-        m_window->makeKeyAndOrderFront();
-        participant(kMe);
+        StripTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        window->makeKeyAndOrderFront();
     }
 
-    VPConfButtonContainer& strip() { return *m_container; }
-    bool shows(long tag)
-    {
-        ui::ViewRef view = m_container->viewWithTag(tag);
-        return view && !view->isHidden();
-    }
     std::shared_ptr<VMLiveStreamView> liveView()
     {
-        return std::dynamic_pointer_cast<VMLiveStreamView>(m_container->viewWithTag(VPConfButtonContainer::kLiveStreamTag));
+        return std::dynamic_pointer_cast<VMLiveStreamView>(strip().viewWithTag(VPConfButtonContainer::kLiveStreamTag));
     }
     std::string channelTitle() { return std::dynamic_pointer_cast<VMButton>(liveView()->tipBaseView())->title(); }
     std::shared_ptr<VMTipWindow> liveTip() { return tips().getIndicatorTipWithTag(VPConfToolbarTipsMgr::kLiveStreamTipTag); }
@@ -69,15 +62,13 @@ protected:
     }
     std::shared_ptr<VMBroadcastView> bar()
     {
-        return std::dynamic_pointer_cast<VMBroadcastView>(m_container->viewWithTag(VPConfButtonContainer::kBroadcastTag));
+        return std::dynamic_pointer_cast<VMBroadcastView>(strip().viewWithTag(VPConfButtonContainer::kBroadcastTag));
     }
     void practise(bool practice, bool feature)
     {
         confApp().confStatus().setPracticeSessionOn(practice);
         confApp().confContext().flags().broadcastFeatureOn = feature;
     }
-
-    std::shared_ptr<VPConfButtonContainer> m_container;
 };
 
 TEST_F(StripLiveTest, TheLiveStreamMarkShowsTheStreamOnAirAndTheHostsStreamWhileItStarts)
@@ -120,7 +111,7 @@ TEST_F(StripLiveTest, TheLiveStreamTipShowsOncePerMeetingAndWaitsForAChannelName
     strip().updateLiveStreamView();
     ASSERT_NE(liveTip(), nullptr) << "a later show tries again";
     EXPECT_NE(liveTipText().find("Channel One"), std::string::npos);
-    EXPECT_EQ(liveTip()->attachedWindow(), m_window);
+    EXPECT_EQ(liveTip()->attachedWindow(), window);
     EXPECT_EQ(liveTip()->side(), 11);
     const ui::Rect anchor = strip().liveStreamTipRect();
     EXPECT_EQ(liveTip()->point(), ui::Point(anchor.origin.x + anchor.size.width / 2, anchor.origin.y));
@@ -215,7 +206,7 @@ TEST_F(StripLiveTest, CleanUpRemovesTheLiveStreamMarkAndItsMenu)
     menu->popUpMenuAtLocation({ 700, 300 });
     liveView()->setLiveStreamMenu(menu);
     strip().cleanUp();
-    EXPECT_EQ(m_container->viewWithTag(VPConfButtonContainer::kLiveStreamTag), nullptr);
+    EXPECT_EQ(strip().viewWithTag(VPConfButtonContainer::kLiveStreamTag), nullptr);
     EXPECT_FALSE(menu->isShowing());
 }
 
@@ -282,16 +273,16 @@ TEST_F(StripLiveTest, OnceBroadcastingTheBarSaysSoAndGoesAfterThreeSeconds)
 
 TEST_F(StripLiveTest, AttendeesWhoOnlyViewGetNoBroadcastNoticeAndCleanUpEndsThePendingHide)
 {
-    setViewOnly();
+    confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true);
     strip().webinarBroadcasted();
     EXPECT_EQ(bar(), nullptr);
 
     confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, false);
     strip().webinarBroadcasted();
     ASSERT_TRUE(shows(VPConfButtonContainer::kBroadcastTag));
-    EXPECT_EQ(base::RunLoop::main()->pendingPerformCount(m_container.get()), 1u);
+    EXPECT_EQ(base::RunLoop::main()->pendingPerformCount(&strip()), 1u);
     strip().cleanUp();
-    EXPECT_EQ(base::RunLoop::main()->pendingPerformCount(m_container.get()), 0u);
+    EXPECT_EQ(base::RunLoop::main()->pendingPerformCount(&strip()), 0u);
 }
 
 } // namespace confui::test

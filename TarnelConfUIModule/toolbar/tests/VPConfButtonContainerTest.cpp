@@ -1,63 +1,28 @@
 // The indicator strip over the video: its flow layout, the buttons that follow
 // the toolbar, the waiting room, the connected-time clock and the watermark.
-#include "confui/test/ToolbarStandIns.h"
+#include "StripTestSupport.h"
 
 #include "VCommonUI/VMButton.h"
-#include "ui/Color.h"
-#include "toolbar/buttons/VMActiveTalkingButton.h"
-#include "business/IQorVideoAPI.h"
-#include "core/VMTimer.h"
-#include "toolbar/VPConfButtonContainer.h"
-#include "video/VPUserListVideosMgr.h"
-#include "video/VPConfVideoThumbnailViewBarController.h"
-#include "core/VPConfHelper.h"
-#include "confui/test/ModuleFactory.h"
 #include "audio/VMRecordMgr.h"
 #include "business/IQorRecordAPI.h"
+#include "business/IQorVideoAPI.h"
 #include "business/QorConfRecords.h"
-#include "ui/Menu.h"
-#include "ui/MenuItem.h"
+#include "core/VMTimer.h"
+#include "core/VPConfHelper.h"
+#include "meetingwindow/VMMainUIMgr.h"
+#include "toolbar/VPConfButtonContainer.h"
+#include "toolbar/buttons/VMActiveTalkingButton.h"
+#include "ui/Color.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
+#include "ui/Menu.h"
+#include "ui/MenuItem.h"
+#include "video/VPConfVideoThumbnailViewBarController.h"
+#include "video/VPUserListVideosMgr.h"
 
 namespace confui::test {
 
-// The toolbar in its window with the real indicator strip over the video:
-// the set-up the strip fixtures share.
-class StripContainerInWindow : public ToolbarInWindow {
-public:
-    void setUpScene(sim::SimConfApp& app) override
-    {
-        ToolbarInWindow::setUpScene(app);
-        m_container = VPConfButtonContainer::create(ui::Rect(0, 0, 800, 36), m_controller);
-        m_window->contentView()->addSubview(m_container);
-        m_controller->setButtonContainer(m_container);
-    }
-
-    VPConfButtonContainer& strip() { return *m_container; }
-    ui::ViewRef element(long tag) { return m_container->viewWithTag(tag); }
-    bool shows(long tag)
-    {
-        ui::ViewRef view = element(tag);
-        return view && !view->isHidden();
-    }
-    void resize(long tag, double width, double height)
-    {
-        ui::Rect frame = element(tag)->frame();
-        frame.size = { width, height };
-        element(tag)->setFrame(frame);
-    }
-    std::shared_ptr<VMButton> button(long tag) { return std::dynamic_pointer_cast<VMButton>(element(tag)); }
-
-    std::shared_ptr<VPConfButtonContainer> m_container;
-};
-
-class VPConfButtonContainerTest : public MeetingTest, public StripContainerInWindow {
-public:
-    using MeetingTest::confApp;
-
-protected:
-};
+using VPConfButtonContainerTest = StripTest;
 
 TEST_F(VPConfButtonContainerTest, FlowElementsFillRowsAndTheStripGrowsByWholeRows)
 {
@@ -122,10 +87,12 @@ TEST_F(VPConfButtonContainerTest, TheWatermarkMovesTheFlowGroupButTheClockDoesNo
 
 TEST_F(VPConfButtonContainerTest, ButtonsFollowingTheToolbarHideAndComeBackWithIt)
 {
+    controller().hideToolbar();
+    advance(1.0);
+    ASSERT_FALSE(toolbarShows());
     confApp().confContext().flags().e2eEncrypted = true;
     confApp().confStatus().answers().set(&IQorConfStatus::IsMyselfHost, true);
     confApp().video().setLeadMode(true);
-    participant(kMe);
     controller().showToolbar(VPConfToolbarController::kNeverHide);
     advance(1.0);
     ASSERT_TRUE(toolbarShows());
@@ -160,7 +127,6 @@ TEST_F(VPConfButtonContainerTest, ShowSelfViewNeverShowsWithTwoUsersInGalleryOrF
         { "view-only attendee", 3, false, true, false },
     };
     confApp().video().setHideSelfView(true);
-    participant(kMe);
     participant(2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -168,7 +134,9 @@ TEST_F(VPConfButtonContainerTest, ShowSelfViewNeverShowsWithTwoUsersInGalleryOrF
             participant(3);
         else
             confApp().removeUser(3);
-        uiMgr().main->wallView = c.gallery;
+        if (managers::mainUIMgr()->isWallViewMode() != c.gallery)
+            managers::mainUIMgr()->toggleWallViewMode();
+        ASSERT_EQ(managers::mainUIMgr()->isWallViewMode(), c.gallery);
         confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, c.viewOnly);
         strip().updateShowSelfView();
         EXPECT_EQ(shows(VPConfButtonContainer::kShowSelfViewTag), c.shown);
@@ -194,11 +162,12 @@ TEST_F(VPConfButtonContainerTest, UnpinningClearsTheThumbnailSelectionExceptInAM
         bool cleared;
     };
     const Case cases[] = { { 0, 1, true }, { 1, 2, false }, { 2, 3, true } };
+    uint32_t joined = 0;
     for (const Case& c : cases) {
-        auto videos = VPUserListVideosMgr::create();
+        auto videos = managers::thumbnailController()->videosMgr();
         videos->setSelectedByID(kSelected, true);
-        uiMgr().thumbnails = VPConfVideoThumbnailViewBarController::create(videos);
-        addOthers(c.others);
+        for (; joined < c.others; ++joined)
+            participant(kMe + 1 + joined, { sendingVideo });
         ASSERT_EQ(VPConfHelper::sharedConfHelper()->getUserCount(), c.users);
         strip().showUnlockButton();
         button(VPConfButtonContainer::kUnlockTag)->performClick();
@@ -246,11 +215,11 @@ TEST_F(VPConfButtonContainerTest, TheClockRegistersOnceAndHidingEndsIt)
     strip().updateTimeClockStatus();
     strip().showTimeClock();
     EXPECT_EQ(timer->itemCount(), before + 1);
-    EXPECT_TRUE(timer->isExistObserver(m_container.get(), VPConfButtonContainer::kTimeClockTimerTag));
+    EXPECT_TRUE(timer->isExistObserver(&strip(), VPConfButtonContainer::kTimeClockTimerTag));
 
     confApp().setShowConnectedTime(false);
     strip().updateTimeClockStatus();
-    EXPECT_FALSE(timer->isExistObserver(m_container.get(), VPConfButtonContainer::kTimeClockTimerTag));
+    EXPECT_FALSE(timer->isExistObserver(&strip(), VPConfButtonContainer::kTimeClockTimerTag));
     EXPECT_FALSE(shows(VPConfButtonContainer::kTimeClockTag));
 }
 
@@ -277,11 +246,13 @@ TEST_F(VPConfButtonContainerTest, CleanUpLeavesNoTimerEntryAndNoButtons)
     confApp().setShowConnectedTime(true);
     strip().updateTimeClockStatus();
     strip().showUnlockButton();
+    auto cleaned = managers::toolbarController()->buttonContainer();
+    // Clean-up lets the tips manager go with the meeting.
+    allowMissingManager("tipsMgr");
     controller().cleanUp();
-    EXPECT_FALSE(VMTimer::shareTimer_1_0()->isExistObserver(m_container.get(), VPConfButtonContainer::kTimeClockTimerTag));
-    EXPECT_EQ(element(VPConfButtonContainer::kUnlockTag), nullptr);
-    EXPECT_EQ(strip().toolbarController(), nullptr);
-    m_controller = nullptr;
+    EXPECT_FALSE(VMTimer::shareTimer_1_0()->isExistObserver(cleaned.get(), VPConfButtonContainer::kTimeClockTimerTag));
+    EXPECT_EQ(cleaned->viewWithTag(VPConfButtonContainer::kUnlockTag), nullptr);
+    EXPECT_EQ(cleaned->toolbarController(), nullptr);
 }
 
 TEST_F(VPConfButtonContainerTest, SomeoneElsesRecordingBlinksEveryHalfSecond)
@@ -316,7 +287,6 @@ TEST_F(VPConfButtonContainerTest, TheBlinkTimerStopsOnlyWhenBothRecordingMarksAr
 
 TEST_F(VPConfButtonContainerTest, WhileIRecordOnlyMyRecordingViewBlinks)
 {
-    uiMgr().record = moduleFactory()->createRecordMgr();
     confApp().record().answers().set(&IQorRecordAPI::IsMeetingRecording, true);
     confApp().record().answers().set(&IQorRecordAPI::GetMyRecordingStatus, 1);
     confApp().record().answers().set(&IQorRecordAPI::GetMyLocalRecordState, 1);
@@ -344,14 +314,17 @@ TEST_F(VPConfButtonContainerTest, WhileIRecordOnlyMyRecordingViewBlinks)
     EXPECT_EQ(seen[0], seen[2]);
 }
 
-class NoVideoUserButtonTest : public MeetingTest, public StripContainerInWindow {
+class NoVideoUserButtonTest : public StripTest {
 protected:
     static constexpr uint32_t kBob = 2;
     static constexpr uint32_t kCarol = 3;
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        participant(kMe).info().audioStatus.audioType = 0;
+        StripTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        me().info().audioStatus.audioType = 0;
+        me().info().videoStatus.isSending = 0;
         participant(kBob).info().screenName = "Bob";
         participant(kBob).info().audioStatus.audioType = 0;
         participant(kCarol).info().audioStatus.audioType = 0;

@@ -1,7 +1,7 @@
 // The toolbar controller's chat and participants notices: where a chat
 // message is announced, how long the buttons flash, the waiting-room flash
 // and the raise-hand tip.
-#include "ToolbarNoticesTestSupport.h"
+#include "ToolbarTipsTestSupport.h"
 
 #include <algorithm>
 
@@ -13,82 +13,6 @@
 #include "toolbar/view/VPConfToolbarTags.h"
 
 namespace confui::test {
-
-void ToolbarNoticesInWindow::setUpScene(sim::SimConfApp& app)
-{
-    bindMeeting(app);
-    ui::SystemInfo::shared()->setOperatingSystemVersion({ 10, 15, 0 });
-    ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 25, 25 } });
-    VMSpeecher::clearSpokenStrings();
-    meeting().setMyUserId(kMe);
-    meeting().confStatus().setMyUserId(kMe);
-    participant(kMe);
-    auto noted = [this]<class T>(std::shared_ptr<T>& field, const char* name) {
-        field.reset(new T());
-        field->note = { &journal, name };
-    };
-    noted(ui->main, "main");
-    noted(ui->main->plist, "plist");
-    noted(ui->audio, "audio");
-    noted(ui->record, "record");
-    noted(ui->breakout, "breakout");
-    noted(ui->chat, "chat");
-    noted(ui->qa, "qa");
-    noted(ui->captions, "captions");
-    noted(ui->share, "share");
-    noted(ui->share->select, "select");
-    noted(m_fit, "fit");
-    ui->share->fit = m_fit;
-    m_standIn = installUIMgrOver(*ui);
-    noted(m_controller, "toolbar");
-    m_view = makeNoticeToolbarView(m_controller);
-    m_controller->setView(m_view);
-    noted(m_tips, "tips");
-    m_controller->setTipsMgr(m_tips);
-    noted(m_strip, "strip");
-    m_controller->setButtonContainer(m_strip);
-    ui->main->toolbar = m_controller;
-    m_window = ui::Window::create(ui::Rect(100, 100, 800, 600), ui::WindowStyle::Titled);
-    m_window->contentView()->addSubview(m_view);
-    m_window->contentView()->addSubview(m_strip);
-    m_view->setHidden(true);
-    m_window->orderFront();
-    ui->main->window = m_window;
-}
-
-void ToolbarNoticesInWindow::tearDownScene()
-{
-    m_controller->cleanUp();
-    ui->alerts->cleanUp();
-    m_window->close();
-    UIMgrStandIn::uninstall();
-    m_standIn.reset();
-}
-
-void ToolbarNoticesInWindow::beHost(bool host)
-{
-    meeting().confStatus().answers().set(&IQorConfStatus::IsMyselfHost, host);
-    meeting().user(kMe)->info().host = host;
-}
-
-std::vector<std::shared_ptr<VMTipWindow>> ToolbarNoticesInWindow::shownTips() const
-{
-    std::vector<std::shared_ptr<VMTipWindow>> shown;
-    for (const auto& child : m_window->childWindows())
-        if (auto tip = std::dynamic_pointer_cast<VMTipWindow>(child); tip && tip->isVisible())
-            shown.push_back(tip);
-    return shown;
-}
-
-ActionJournal ToolbarNoticesInWindow::journalOf(std::initializer_list<std::string> names) const
-{
-    ActionJournal kept;
-    for (const auto& line : journal)
-        for (const auto& name : names)
-            if (line.rfind(name + ".", 0) == 0)
-                kept.push_back(line);
-    return kept;
-}
 
 namespace {
 
@@ -324,15 +248,6 @@ TEST_F(ToolbarWaitingRoomNoticeTest, TheParticipantsButtonFlashesTicksOneToThree
 class ToolbarHandNoticeTest : public ToolbarHostTipsTest {
 protected:
     void hideToolbar() { controller().view()->setHidden(true); }
-    // The participants list open in its own floating window (not its default
-    // place, which shows no list yet: a test that calls this says so in its
-    // name).
-    void openParticipantsFloating()
-    {
-        confApp().options().popupParticipantWindow = true;
-        managers::mainUIMgr()->openParticipantPanel();
-        ASSERT_TRUE(managers::plistMgr()->isPlistViewShowing());
-    }
 };
 
 TEST_F(ToolbarHandNoticeTest, AHostSeesTheRaisedHandAtTheParticipantsButton)

@@ -1,12 +1,15 @@
 // The toolbar controller's tips with rules of their own (invitation and the
 // copied link, spotlight pop-ups, breakout rooms, captions, tips shown once
 // per meeting window), the host state and the waiting room.
-#include "ToolbarNoticesTestSupport.h"
+#include "ToolbarTipsTestSupport.h"
 
 #include <algorithm>
 
+#include "base/Subscriptions.h"
 #include "base/test/NotificationRecorder.h"
+#include "business/IQorRecordAPI.h"
 #include "business/ITNMeetingItem.h"
+#include "confui/test/FloatingToolbarShown.h"
 #include "confui/test/MeetingWindowsShown.h"
 #include "core/VMTimer.h"
 #include "toolbar/VPConfButtonContainer.h"
@@ -414,72 +417,139 @@ TEST_F(ToolbarCaptionTipTest, TheOptionWindowFollowsTheCaptionButtonOnlyWhileVis
     captions().closeCCOptionWindow();
 }
 
-using ToolbarHostStateTest = ToolbarNoticesTest;
+// The host of a ready meeting in the practice session before a broadcast,
+// sharing the screen without the meeting's windows: the strip's broadcast bar
+// and the floating toolbar's Broadcast button are for hosts only.
+class ToolbarHostStateTest : public ToolbarHostTipsTest {
+protected:
+    void SetUp() override
+    {
+        ToolbarHostTipsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        confApp().confStatus().setPracticeSessionOn(true);
+        confApp().confContext().flags().broadcastFeatureOn = true;
+        sendShareWithoutMeetingWindows();
+        controller().updateHost();
+        ASSERT_TRUE(stripBroadcastShows() && floatingBroadcastShows()) << "the host's broadcast controls show";
+        journal.clear();
+        qa->roles.clear();
+    }
+    static bool shows(const ui::ViewRef& view) { return view && !view->isHidden(); }
+    static bool stripBroadcastShows() { return shows(controller().buttonContainer()->viewWithTag(VPConfButtonContainer::kBroadcastTag)); }
+    static bool floatingBroadcastShows() { return floatingToolbarBroadcastShows(); }
+    static bool claimHostShows() { return shows(managers::plistMgr()->claimHostButton()); }
+    // The participants list's title, which counts those in the waiting room
+    // for hosts only.
+    static std::string participantsTitle() { return managers::plistMgr()->window()->title(); }
+    // The role changes the Q&A manager was told (not built yet: a stand-in
+    // notes them).
+    std::vector<std::string> qaLines() const { return qa->roles; }
+};
 
-TEST_F(ToolbarHostStateTest, AMeetingWithoutHostOffersClaimHost)
+TEST_F(ToolbarHostStateTest, WithTheParticipantsListFloatingAMeetingWithoutHostOffersClaimHost)
 {
+    openParticipantsFloating();
+    ASSERT_FALSE(claimHostShows());
+    beHost(false);
     confApp().confStatus().setHasHostInMeeting(false);
-    m_controller->updateHost();
-    EXPECT_EQ(journalOf({ "plist", "fit", "qa", "strip" }), (ActionJournal { "plist.showClaimHostButton", "fit.loseHost" }));
+    controller().updateHost();
+    EXPECT_TRUE(claimHostShows()) << "the participants list offers to claim the host role";
+    EXPECT_FALSE(floatingBroadcastShows()) << "the floating toolbar dropped the host's Broadcast button";
+    EXPECT_TRUE(stripBroadcastShows()) << "the strip is left as it was";
+    EXPECT_TRUE(qaLines().empty()) << "the Q&A manager is not told";
 }
 
-TEST_F(ToolbarHostStateTest, TheHostRoleReachesThePanelTheFloatingToolbarAndQA)
+TEST_F(ToolbarHostStateTest, WithTheParticipantsListFloatingTheHostRoleReachesThePanelTheFloatingToolbarAndQA)
 {
     struct Case {
         const char* what;
         bool host;
-        ActionJournal calls;
+        bool broadcastControls;
+        const char* title;
+        std::vector<std::string> qa;
     };
+    // Ann waits in the waiting room: the list counts her for hosts only.
     const Case cases[] = {
-        { "host",
-          true,
-          { "plist.hideClaimHostButton", "strip.updateLeaderShipStatus:YES", "strip.updateBroadcastView", "strip.updateLiveStreamView",
-            "plist.becomeHost", "fit.becomeHost", "qa.becomeHost" } },
-        { "attendee",
-          false,
-          { "plist.hideClaimHostButton", "strip.updateLeaderShipStatus:YES", "strip.updateBroadcastView", "strip.updateLiveStreamView",
-            "plist.loseHost", "fit.loseHost", "qa.loseHost" } },
+        { "attendee", false, false, "Participants (1)", { "loseHost" } },
+        { "host", true, true, "Participants (2)", { "becomeHost" } },
     };
+    participant(2).info().silentModeState = 1;
+    openParticipantsFloating();
+    confApp().confStatus().setHasHostInMeeting(false);
+    controller().updateHost();
+    ASSERT_TRUE(claimHostShows());
+    confApp().confStatus().setHasHostInMeeting(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        journal.clear();
         beHost(c.host);
-        m_controller->updateHost();
-        EXPECT_EQ(journalOf({ "plist", "fit", "qa", "strip" }), c.calls);
+        qa->roles.clear();
+        controller().updateHost();
+        EXPECT_FALSE(claimHostShows());
+        EXPECT_EQ(participantsTitle(), c.title) << "the list follows the role";
+        EXPECT_EQ(stripBroadcastShows(), c.broadcastControls) << "the strip's broadcast bar";
+        EXPECT_EQ(floatingBroadcastShows(), c.broadcastControls) << "the floating toolbar's Broadcast button";
+        EXPECT_EQ(qaLines(), c.qa);
     }
 }
 
 TEST_F(ToolbarHostStateTest, WithoutTheConferenceNothingChanges)
 {
+    beHost(false);
+    confApp().confStatus().setHasHostInMeeting(false);
     unbind();
-    m_controller->updateHost();
-    m_controller->onShowInvite();
-    m_controller->showShareScreenTip();
-    m_controller->showSettingTip();
+    controller().updateHost();
+    controller().onShowInvite();
+    controller().showShareScreenTip();
+    controller().showSettingTip();
+    EXPECT_TRUE(stripBroadcastShows());
+    EXPECT_TRUE(floatingBroadcastShows());
     EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(qaLines().empty());
     EXPECT_TRUE(shownTips().empty());
+    EXPECT_EQ(calls().count(&IQorConfMgrAPI::ShowInviteWindow), 0u);
 }
 
-TEST_F(ToolbarHostStateTest, AParticipantUpdateRefreshesTheFloatingToolbarOnlyWhileSharing)
+// A ready meeting whose local user sent a share without the meeting's
+// windows: the floating toolbar carries the meeting.
+class ToolbarUserUpdateTest : public ToolbarTipsTest {
+protected:
+    static std::string floatingAudioTitle()
+    {
+        auto audio = floatingButton(toolbar_tag::kAudio);
+        return audio ? audio->title() : std::string();
+    }
+};
+
+TEST_F(ToolbarUserUpdateTest, AParticipantUpdateRefreshesTheFloatingToolbarOnlyWhileSharing)
 {
     struct Case {
         const char* what;
         int32_t shareStatus;
-        bool floatingToolbar;
+        bool muted;
+        const char* floatingAudio;
     };
+    // Each case mutes or unmutes the user behind the meeting's back: only
+    // the update shows it.
     const Case cases[] = {
-        { "no share", 0, false },
-        { "sending a share", 2, true },
+        { "no share", 0, true, "Mute" },
+        { "sending a share", 2, true, "Unmute" },
     };
+    sendShareWithoutMeetingWindows();
+    setMyAudio(me().info().audioStatus.audioType, false);
+    managers::getFitMgr()->updateUI();
+    ASSERT_EQ(floatingAudioTitle(), "Mute");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         journal.clear();
         confApp().share().setShareStatus(c.shareStatus);
-        m_controller->onUserUpdated();
-        EXPECT_EQ(journalOf({ "chat", "main" }), (ActionJournal { "chat.onUserUpdated", "main.updateWindowTitle" }));
-        EXPECT_EQ(std::ranges::count(journal, std::string("plist.updateTabBar")), 1);
-        EXPECT_EQ(std::ranges::count(journal, std::string("strip.onUserUpdated")), 1);
-        EXPECT_EQ(std::ranges::count(journal, std::string("fit.updateUI")), c.floatingToolbar ? 1 : 0);
+        me().info().audioStatus.isMuted = c.muted;
+        controller().view()->setHidden(true);
+        window->setTitle("");
+        controller().onUserUpdated();
+        EXPECT_EQ(floatingAudioTitle(), c.floatingAudio);
+        EXPECT_EQ(window->title(), "Vela") << "the meeting window's title is refreshed";
+        EXPECT_EQ(journal, (ActionJournal { "chat.onUserUpdated" }));
     }
 }
 
@@ -565,29 +635,62 @@ TEST_F(ToolbarMeetingStartTest, CleanUpEndsTheFlashesAndThePendingTips)
     EXPECT_TRUE(shownTips().empty());
 }
 
-using ToolbarSilentModeTest = ToolbarNoticesTest;
+// A ready meeting with everything the waiting room closes up: the share
+// selection, the participants list floating, the join-audio window, the
+// invite and audio tips, a recording and the unassigned notice.
+class ToolbarSilentModeTest : public ToolbarTipsTest {
+protected:
+    void SetUp() override
+    {
+        ToolbarTipsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        controller().showToolbar(VPConfToolbarController::kHideDelay);
+        share().showSelectShareWindow();
+        openParticipantsFloating();
+        audio().showAudioInfoWindow();
+        const ui::Rect anchor = anchorAwayFromTheToolbar();
+        tips().showInviteTip(anchor, window, true);
+        tips().showAudioTip(anchor, window, true);
+        confApp().record().answers().set(&IQorRecordAPI::GetMyRecordingStatus, 1);
+        breakout->unassignedNotice = true;
+        controller().showBOAttendeeUnassignView();
+        ASSERT_TRUE(share().isSelectShareWindowShowing());
+        ASSERT_TRUE(joinAudioWindowShows());
+        ASSERT_EQ(shownTips().size(), 2u);
+        ASSERT_TRUE(unassignedNoticeShows());
+    }
+    static bool unassignedNoticeShows()
+    {
+        auto notice = controller().buttonContainer()->viewWithTag(VPConfButtonContainer::kBOUnassignTag);
+        return notice && !notice->isHidden();
+    }
+};
 
-TEST_F(ToolbarSilentModeTest, EnteringTheWaitingRoomClosesEverythingInOrder)
+TEST_F(ToolbarSilentModeTest, WithTheParticipantsListFloatingEnteringTheWaitingRoomClosesEverything)
 {
+    std::vector<std::string> invites;
     base::Subscriptions observed;
-    observed.observe("Noti_Conf_Close_Invite", nullptr, [this](const base::Notification& notification) {
-        journal.push_back(notification.userInfo() ? "noti.close invite with userInfo" : "noti.close invite");
+    observed.observe("Noti_Conf_Close_Invite", nullptr, [&invites](const base::Notification& notification) {
+        invites.push_back(notification.userInfo() ? "with userInfo" : "plain");
     });
-    m_controller->showToolbar(VPConfToolbarController::kHideDelay);
     confApp().confContext().answers().set(&IQorConfContext::IsInSilentMode, true);
-    ui->waitingRoom->waits = true;
     journal.clear();
-    m_controller->onSwitchSilentMode(true);
-    // The toolbar's hide ends by telling the meeting window and the strip.
-    const ActionJournal expected { "strip.updateUI", "select.hideSelections", "main.toolbarDidHide", "main.updateWindowTitle",
-                                   "strip.updateLeaderShipStatus:NO", "main.closeParticipantPanel",
-                                   "audio.closeAudioInfoWindow", "noti.close invite", "main.closeChat", "toolbar.hideAllTips",
-                                   "tips.hideAudioTip", "record.stopRecording:YES", "record.updateRecordUI",
-                                   "strip.hideBOAttendeeUnassignView", "breakout.hideAllDlg" };
-    EXPECT_EQ(journalOf({ "strip", "select", "main", "audio", "noti", "toolbar", "tips", "record", "breakout" }), expected);
-    EXPECT_TRUE(m_strip->isHidden());
+    const size_t stops = calls().count(&IQorRecordAPI::StopRecord);
+    controller().onSwitchSilentMode(true);
+    EXPECT_FALSE(share().isSelectShareWindowShowing()) << "the share selection closed";
     EXPECT_FALSE(toolbarShows());
-    m_controller->showToolbar(VPConfToolbarController::kHideDelay);
+    EXPECT_EQ(window->title(), "Vela") << "the meeting window was told the toolbar hid";
+    EXPECT_FALSE(managers::plistMgr()->isPlistViewShowing()) << "the participants list closed";
+    EXPECT_FALSE(joinAudioWindowShows());
+    EXPECT_EQ(invites, (std::vector<std::string> { "plain" })) << "the invitation window is told to close";
+    EXPECT_TRUE(shownTips().empty()) << "the invite tip and the audio tip went";
+    ASSERT_EQ(calls().count(&IQorRecordAPI::StopRecord), stops + 1);
+    EXPECT_TRUE(std::get<0>(calls().last(&IQorRecordAPI::StopRecord).arguments)) << "the recording stops with the meeting";
+    EXPECT_FALSE(unassignedNoticeShows());
+    EXPECT_EQ(journal, (ActionJournal { "breakout.hideAllDlg" }));
+    EXPECT_TRUE(controller().buttonContainer()->isHidden()) << "the strip goes in the waiting room";
+    controller().showToolbar(VPConfToolbarController::kHideDelay);
     EXPECT_FALSE(toolbarShows()) << "the toolbar stays away in the waiting room";
 }
 

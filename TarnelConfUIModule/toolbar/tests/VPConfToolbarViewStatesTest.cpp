@@ -1,7 +1,7 @@
 // What the meeting state wants of the toolbar's buttons, and what they show.
-#include <algorithm>
-#include "confui/test/TileListStandIns.h"
+#include "ToolbarActionStandIns.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "VCommonUI/VMBadgeView.h"
@@ -19,10 +19,11 @@ namespace {
 
 using namespace toolbar_tag;
 
-class VPConfToolbarViewStatesTest : public MeetingTest, public TileMeeting {
+// A toolbar view of its own in a ready meeting (the module's own managers
+// behind it).
+class VPConfToolbarViewStatesTest : public ToolbarActionTest {
 protected:
     std::shared_ptr<VPConfToolbarView> makeToolbar() { return VPConfToolbarView::create(nullptr, ui::Rect(0, 0, 1400, 40)); }
-    sim::SimUser& me() { return *confApp().user(kMe); }
     static bool wants(const VPConfToolbarView& toolbar, long tag) { return (toolbar.buttonState() & bitOf(tag)) != 0; }
     static std::shared_ptr<VMButton> buttonOf(VPConfToolbarView& toolbar, long tag)
     {
@@ -52,7 +53,6 @@ TEST_F(VPConfToolbarViewStatesTest, AListeningWebinarAttendeeGetsTheAudioSetting
 
 TEST_F(VPConfToolbarViewStatesTest, TheAudioButtonFollowsMyAudio)
 {
-    uiMgr().audio = moduleFactory()->createAudioMgr();
     confApp().audio().answers().set(&IQorAudioAPI::GetCurrentMicStatus, 1);
     auto toolbar = makeToolbar();
     struct Case {
@@ -117,7 +117,7 @@ TEST_F(VPConfToolbarViewStatesTest, TheLeaveButtonSaysWhatLeavingDoes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         confApp().confStatus().answers().set(&IQorConfStatus::IsMyselfHost, c.host);
-        uiMgr().breakout->session = c.breakoutRoom;
+        breakout->session = c.breakoutRoom;
         toolbar->updateLeaveButton();
         auto leave = buttonOf(*toolbar, kLeave);
         EXPECT_EQ(leave->title(), c.title);

@@ -1,6 +1,6 @@
 // The meeting toolbar's button set and its layout: which wanted buttons fit
 // and where they go.
-#include "confui/test/TileListStandIns.h"
+#include "ToolbarActionStandIns.h"
 
 #include <initializer_list>
 #include <string>
@@ -14,7 +14,9 @@ namespace {
 
 using namespace toolbar_tag;
 
-class VPConfToolbarViewTest : public MeetingTest, public TileMeeting {
+// A toolbar view of its own in a ready meeting (the module's own managers
+// behind it).
+class VPConfToolbarViewTest : public ToolbarActionTest {
 protected:
     // A toolbar whose buttons have the widths they are made with (their
     // state updates would fit them to their titles).
@@ -148,7 +150,7 @@ TEST_F(VPConfToolbarViewTest, WebinarHidesInviteAndRecordWithoutCuttingOffTheRes
     EXPECT_FALSE(shows(*toolbar, kRecord));
     EXPECT_TRUE(shows(*toolbar, kParticipants));
     EXPECT_TRUE(shows(*toolbar, kClosedCaption));
-    uiMgr().breakout->session = true;
+    breakout->session = true;
     confApp().confContext().flags().webinar = false;
     layOut(*toolbar, 1200, leftGroup() | wanted({ kInvite, kRecord }));
     EXPECT_FALSE(shows(*toolbar, kInvite)) << "nor in a breakout room";
@@ -157,7 +159,7 @@ TEST_F(VPConfToolbarViewTest, WebinarHidesInviteAndRecordWithoutCuttingOffTheRes
 
 TEST_F(VPConfToolbarViewTest, AViewOnlyAttendeesChatAndHandFollowParticipants)
 {
-    setViewOnly();
+    confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true);
     auto toolbar = makeToolbar();
     layOut(*toolbar, 1200, leftGroup() | wanted({ kParticipants, kChat, kRaiseHand, kQA }));
     const double participants = xOf(*toolbar, kParticipants);

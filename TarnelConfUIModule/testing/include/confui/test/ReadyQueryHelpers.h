@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "breakout/VMBreakoutSessionMgr.h"
+#include "business/IQorConfMgrAPI.h"
+#include "business/IQorShareAPI.h"
+#include "business/IQorUser.h"
+#include "confui/test/QueryHelperTestSupport.h"
+#include "confui/test/ReadyMeeting.h"
+#include "confui/test/UIMgrStandIn.h"
+#include "core/VPConfUIMgr.h"
+#include "sim/SimConfApp.h"
+#include "sim/SimShare.h"
+#include "sim/SimVideo.h"
+#include "ui/Screen.h"
+
+namespace confui::test {
+
+// The breakout rooms are not built yet: a breakout manager that says
+// whether the client is in a breakout session and moderates it.
+struct QueryBreakout final : VMBreakoutSessionMgr {
+    bool session { false };
+    bool moderator { false };
+    bool isBOSession() const override { return session; }
+    bool isBOModerator() const override { return moderator; }
+};
+
+// The query helpers in a meeting the conference made ready, its local user
+// 1: the module's own UI manager, meeting window and managers answer what
+// the helpers ask them.
+class ReadyQueryHelperTest : public MeetingTest, public QueryHelpers {
+public:
+    static constexpr uint32_t kMe = 1;
+
+    // Open to the arrange steps of case tables.
+    using MeetingTest::confApp;
+    using MeetingTest::layer;
+
+    // The conference says that the local user's share is being sent.
+    void sendShare() { confApp().share().setShareStatus(2); }
+    // The conference says that a share is being received.
+    void receiveShare() { confApp().share().answers().set(&IQorShareAPI::IsReceivingShare, 1); }
+    void setViewOnly() { confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true); }
+    void setOrderLevel(uint32_t userId, uint32_t level)
+    {
+        confApp().user(userId)->answers().set(&IQorUser::GetVideoOrderLevel, level);
+    }
+    // The users 2 .. count + 1, all sending video.
+    void addOthers(uint32_t count)
+    {
+        for (uint32_t id = 2; id < 2 + count; ++id)
+            participant(id, { sendingVideo });
+    }
+    static std::vector<uint32_t> ids(const VPConfHelper::UserIdList& list) { return list.value_or(std::vector<uint32_t> {}); }
+
+protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        makeLocalUser(confApp(), kMe);
+        beforeReady();
+        ASSERT_TRUE(makeMeetingReady(layer()));
+    }
+    void TearDown() override
+    {
+        m_ui.reset();
+        MeetingTest::TearDown();
+    }
+    // What a fixture sets up before the meeting gets ready.
+    virtual void beforeReady() { }
+
+    // The meeting's UI is made again around a breakout manager of the
+    // test's own (the UI manager holds none of its own yet), and the
+    // meeting is ready again.
+    std::shared_ptr<QueryBreakout> useBreakout()
+    {
+        auto breakout = std::make_shared<QueryBreakout>();
+        m_ui = UIMgrStandIn::takeOver();
+        m_ui->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakout));
+        EXPECT_TRUE(makeMeetingReady(layer()));
+        return breakout;
+    }
+
+private:
+    std::shared_ptr<UIMgrStandIn> m_ui;
+};
+
+// The same meeting got ready on two screens, on a machine fast enough for a
+// second window, with the user's second-monitor setting on: it runs in the
+// dual-monitor style with its second window.
+class DualMonitorQueryHelperTest : public ReadyQueryHelperTest {
+protected:
+    void beforeReady() override
+    {
+        ui::Screen::setScreens({ { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight }, { ui::Rect(1440, 0, 1280, 800), 0 } });
+        confApp().video().setPerformance(sim::SimVideo::Performance { 1, 1, 1 });
+        helper().setSettingBoolValueForKey("VelaDualMonitor", true);
+    }
+    void SetUp() override
+    {
+        ReadyQueryHelperTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(managers::uiMgr()->isDualMode());
+        ASSERT_NE(managers::auxUIMgr(), nullptr);
+    }
+};
+
+} // namespace confui::test
