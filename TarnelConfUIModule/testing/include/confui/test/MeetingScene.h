@@ -8,13 +8,13 @@ class SimConfApp;
 
 namespace confui::test {
 
-// A set-up that several fixtures share (the meeting window's stand-ins, the
-// query helpers, a tile list ...). A fixture derived from MeetingTest that
+// A set-up that several fixtures share (the query helpers and their scripted
+// participants ...). A fixture derived from MeetingTest that
 // has scenes among its bases or members gets each set up once the module is
 // up, in the order they were constructed, and torn down in the reverse order
 // before the module goes down:
 //
-//   class VMAlertTest : public MeetingTest, public MainWindowScene { };
+//   class VPConfHelperMeetingTest : public MeetingTest, public QueryHelpers { };
 //
 // A fixture's own SetUp calls MeetingTest::SetUp() first and finds its
 // scenes ready.
