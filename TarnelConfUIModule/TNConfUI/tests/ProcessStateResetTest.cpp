@@ -9,15 +9,26 @@
 namespace confui::test {
 namespace {
 
-using ProcessStateResetTest = ConfUIModuleTest;
+// The module makes its own UI loader, as the host has it do once the
+// conference interface is bound.
+class ProcessStateResetTest : public ConfUIModuleTest {
+protected:
+    void SetUp() override
+    {
+        ConfUIModuleTest::SetUp();
+        loader.reset();
+        VPConfUILoader::setSharedInstance(nullptr);
+    }
+};
 
 TEST_F(ProcessStateResetTest, ResetForgetsTheSinkPointerAndTheLoader)
 {
     auto* client = initModule();
     ASSERT_EQ(g_pConfUI, static_cast<CTNConfUI*>(client));
-    ASSERT_EQ(VPConfUILoader::sharedInstance(), loader.get());
-    std::weak_ptr<RecordingUILoader> uiLoader = loader;
-    loader.reset();
+    ASSERT_EQ(send(*client, MainboardMessageKind::AfterInit), 0);
+    auto* made = VPConfUILoader::sharedInstance();
+    ASSERT_NE(made, nullptr) << "the module made its loader";
+    std::weak_ptr<VPConfUILoader> uiLoader = made->weakSelf<VPConfUILoader>();
 
     base::SingletonRegistry::resetAll();
 
