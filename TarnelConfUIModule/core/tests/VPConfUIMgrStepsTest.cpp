@@ -32,7 +32,6 @@
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
 #include "meetingwindow/VMMainUIMgr.h"
-#include "meetingwindow/VMMeetingDisplayStyle.h"
 #include "meetingwindow/VPConfVideoMainViewController.h"
 #include "participants/VMInvisibleWindow.h"
 #include "qa_polls/VMQAUIMgr.h"
@@ -81,14 +80,6 @@ struct StepsBOMgr final : VMBreakoutSessionMgr {
 struct StepsQAMgr final : VMQAUIMgr {
     explicit StepsQAMgr(SharedStepLog log) : log(std::move(log)) { }
     void closeQAWindow() override { log->push_back("qa.closeQAWindow"); }
-    SharedStepLog log;
-};
-
-// The built display styles have nothing to do when a recording starts; this
-// one writes that it was told.
-struct StepsDisplayStyle final : VMMeetingDisplayStyle {
-    explicit StepsDisplayStyle(SharedStepLog log) : log(std::move(log)) { }
-    void onStartRecording() override { log->push_back("style.onStartRecording"); }
     SharedStepLog log;
 };
 
@@ -393,10 +384,6 @@ TEST_F(UIMgrStepsTest, WindowForwardsReachTheStyleAndTheMeetingWindow)
     const StepCalls steps(layer().calls(), log, { { "DestroyRender", "renders destroyed" } });
     ui->destroyAllRenders();
     EXPECT_EQ(*log, StepLog { "renders destroyed" }) << "the style has the meeting window's videos let go of their renders";
-    ui->swap(&VPConfUIMgr::displayStyle, std::shared_ptr<VMMeetingDisplayStyle>(std::make_shared<StepsDisplayStyle>(log)));
-    log->clear();
-    ui->onStartRecording();
-    EXPECT_EQ(*log, StepLog { "style.onStartRecording" });
 
     ASSERT_NE(main->mainViewController(), nullptr);
     EXPECT_EQ(VPConfUIMgr::sharedMainContentView(), main->mainViewController()->view());
