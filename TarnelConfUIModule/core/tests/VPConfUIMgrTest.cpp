@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "confui/test/AlertsOnScreen.h"
 #include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/QueryHelperTestSupport.h"
 #include "confui/test/UIMgrFactoryStandIn.h"
@@ -57,19 +58,6 @@ using UIMgrJournal = std::vector<std::string>;
 
 // The conference's share status while the local user's share is sent.
 constexpr int32_t kShareStatusSending = 2;
-
-// The mouse monitor, writing when it starts and ends.
-struct RecordedEventMonitor final : VMEventMonitorMgr {
-    explicit RecordedEventMonitor(std::shared_ptr<UIMgrJournal> journal)
-        : m_journal(std::move(journal))
-    {
-    }
-    void onConfReady() override { m_journal->push_back("VMEventMonitorMgr.onConfReady"); }
-    void cleanUp() override { m_journal->push_back("VMEventMonitorMgr.cleanUp"); }
-
-private:
-    std::shared_ptr<UIMgrJournal> m_journal;
-};
 
 // A declared manager that writes its clean-up into the journal under its name.
 template <typename Manager>
@@ -141,16 +129,6 @@ private:
     std::shared_ptr<UIMgrJournal> m_journal;
 };
 
-class RecordedAlertManager final : public VPAlertManager {
-public:
-    explicit RecordedAlertManager(std::shared_ptr<UIMgrJournal> journal) : m_journal(std::move(journal)) { }
-    void showNormalAlertWithString(const std::string& text) override { m_journal->push_back("alert " + text); }
-    void showNoHostAlert(int32_t minutes) override { m_journal->push_back("noHost " + std::to_string(minutes)); }
-
-private:
-    std::shared_ptr<UIMgrJournal> m_journal;
-};
-
 // The recording factory's switches, and the share manager it made last.
 struct RecordingCreations {
     bool dualStyle { false };
@@ -195,6 +173,8 @@ void recordRealCreations(UIMgrFactoryStandIn& factory, const std::shared_ptr<UIM
     recordRealCreation(factory, &F::createLayoutMgr, journal, "layout");
     recordRealCreation(factory, &F::createPinVideoMgr, journal, "pins");
     recordRealCreation(factory, &F::createStatusBarMenuMgr, journal, "statusBar");
+    recordRealCreation(factory, &F::createAlertManager, journal, "alert");
+    recordRealCreation(factory, &F::createEventMonitorMgr, journal, "VMEventMonitorMgr");
 }
 
 void recordCleanUpCreations(UIMgrFactoryStandIn& factory, const std::shared_ptr<UIMgrJournal>& journal)
@@ -249,9 +229,6 @@ void recordSwitchedCreations(UIMgrFactoryStandIn& factory, const std::shared_ptr
                    [journal, made] { return std::make_shared<RecordedAuxUIMgr>(journal, made->auxShareView); });
     recordCreation(factory, &F::createShareMgr, journal, "share",
                    [journal, made] { return made->share = std::make_shared<RecordedShareMgr>(journal); });
-    recordCreation(factory, &F::createAlertManager, journal, "alert", [journal] { return std::make_shared<RecordedAlertManager>(journal); });
-    recordCreation(factory, &F::createEventMonitorMgr, journal, "VMEventMonitorMgr",
-                   [journal] { return std::make_shared<RecordedEventMonitor>(journal); });
     factory.answerWith(&F::createAnnotationMgr, [journal, made](const ui::ViewRef& shareView) -> std::shared_ptr<VMAnnotationMgr> {
         const std::string name = !shareView ? "no view" : shareView == made->auxShareView ? "aux" : "view";
         auto manager = std::make_shared<RecordedAnnotationMgr>(journal, shareView, name);
@@ -312,6 +289,13 @@ protected:
                      [part](const std::string& line) { return line.find(part) != std::string::npos; });
         return lines;
     }
+    static UIMgrJournal shownMessages()
+    {
+        UIMgrJournal messages;
+        for (const auto& alert : alertsOnScreen())
+            messages.push_back(alert.message);
+        return messages;
+    }
     static std::vector<devices::PowerAssertion::Record> displayAwake()
     {
         auto held = devices::PowerAssertion::held();
@@ -369,12 +353,14 @@ TEST_F(VPConfUIMgrTest, TheEventMonitorNeedsSystemVersion14)
         ui::SystemInfo::shared()->setOperatingSystemVersion({ 10, version, 0 });
         journal->clear();
         startUI();
-        const auto monitor = linesWith("VMEventMonitorMgr");
-        EXPECT_EQ(monitor.size(), version >= 14 ? 1u : 0u);
+        EXPECT_EQ(linesWith("create VMEventMonitorMgr").size(), version >= 14 ? 1u : 0u);
+        const auto monitor = managers::uiMgr()->eventMonitorMgr();
+        ASSERT_EQ(monitor != nullptr, version >= 14);
+        EXPECT_FALSE(monitor && monitor->isMonitoring()) << "nothing watched before the meeting is ready";
         managers::uiMgr()->onConfReady();
-        EXPECT_EQ(linesWith("VMEventMonitorMgr").size(), version >= 14 ? 2u : 0u) << "started when the meeting is ready";
+        EXPECT_EQ(monitor && monitor->isMonitoring(), version >= 14) << "started when the meeting is ready";
         managers::uiMgr()->cleanUp();
-        EXPECT_EQ(linesWith("VMEventMonitorMgr").size(), version >= 14 ? 3u : 0u) << "torn down only when made";
+        EXPECT_FALSE(monitor && monitor->isMonitoring()) << "removed at the teardown, and nothing torn down when not made";
         VPConfUIMgr::uninitUIMgr();
     }
 }
@@ -404,11 +390,14 @@ TEST_F(VPConfUIMgrTest, TeardownFollowsItsOrderAndLeavesTheStatusItem)
     auto& manager = startUI();
     manager.onConfReady();
     ASSERT_EQ(displayAwake().size(), 1u);
+    const auto monitor = manager.eventMonitorMgr();
+    ASSERT_TRUE(monitor && monitor->isMonitoring());
     journal->clear();
 
     manager.cleanUp();
 
-    const UIMgrJournal expected { "VMEventMonitorMgr.cleanUp", "fitbar.cleanUp", "VPConfChatMgr.cleanUp", "VMConfStyleHelper.cleanup",
+    EXPECT_FALSE(monitor->isMonitoring()) << "the mouse is no longer watched";
+    const UIMgrJournal expected { "fitbar.cleanUp", "VPConfChatMgr.cleanUp", "VMConfStyleHelper.cleanup",
                                   "VPConfSendingSharingController.cleanUp", "thumbnail.cleanUp",
                                   "VMMeetingMenuMgr.cleanup", "audio.cleanUp", "record.cleanUp", "silent.cleanup",
                                   "qa.cleanUp", "castrel.cleanUp", "hub.cleanUp", "PollingMgr.cleanUp",
@@ -487,24 +476,24 @@ TEST_F(VPConfUIMgrTest, PairingResultsAndTheNoHostWarningShowTheirAlerts)
     struct Case {
         const char* name;
         int32_t param;
-        std::string line;
+        std::string message;
     };
     const Case cases[] = {
-        { "Noti_PairCode_Status_changed", 0, "alert Device connected." },
-        { "Noti_PairCode_Status_changed", 3022, "alert The meeting host has not subscribed H.323/SIP Room Connector Plan." },
-        { "Noti_PairCode_Status_changed", 3010, "alert Pair code failed. Error:3010" },
-        { "Param_NoHost", 10, "noHost 10" },
+        { "Noti_PairCode_Status_changed", 0, "Device connected." },
+        { "Noti_PairCode_Status_changed", 3022, "The meeting host has not subscribed H.323/SIP Room Connector Plan." },
+        { "Noti_PairCode_Status_changed", 3010, "Pair code failed. Error:3010" },
+        { "Param_NoHost", 10, "This meeting will end in 10 minutes because the host has not joined" },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        journal->clear();
+        SCOPED_TRACE(c.message);
+        dismissAlertsOnScreen();
         base::NotificationCenter::defaultCenter()->post(c.name, base::Value(), base::Dictionary { { "param", c.param } });
-        EXPECT_EQ(*journal, UIMgrJournal { c.line });
+        EXPECT_EQ(shownMessages(), UIMgrJournal { c.message });
     }
+    dismissAlertsOnScreen();
     managers::uiMgr()->cleanUp();
-    journal->clear();
     base::NotificationCenter::defaultCenter()->post("Param_NoHost", base::Value(), base::Dictionary { { "param", 5 } });
-    EXPECT_TRUE(journal->empty()) << "no reaction after the teardown";
+    EXPECT_EQ(shownMessages(), UIMgrJournal {}) << "no reaction after the teardown";
 }
 
 TEST_F(VPConfUIMgrTest, AReceivedShareInTheDualStyleGoesToTheSecondWindowUnlessTheMainMayTakeIt)
