@@ -315,7 +315,7 @@ TEST_F(UIMgrStepsTest, TheSelfSpotlightPostsTheSpeakerWithTwoParticipants)
     EXPECT_EQ(param->intValue(), static_cast<int64_t>(kOther));
     EXPECT_EQ(calls().last(&IQorVideoControlAPI::GetActiveVideoID).arguments, std::tuple(1));
 
-    main->answer(&VMMainUIMgr::isWallViewMode, true);
+    showGallery(true);
     ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kMe, 2));
     advance(1.0);
     ui->toggleSpotlightSelf();
@@ -397,8 +397,10 @@ TEST_F(UIMgrStepsTest, WindowForwardsReachTheStyleAndTheMeetingWindow)
 
 TEST_F(UIMgrStepsTest, AudioTypeTipsShowWhileSharingOrInTheGalleryOrMinimalView)
 {
+    joinMeetingOfThree();
+    ui->onConfReady();
     EXPECT_FALSE(ui->shouldShowTipWhenAudioTypeChanged());
-    main->answer(&VMMainUIMgr::isWallViewMode, true);
+    showGallery(true);
     EXPECT_TRUE(ui->shouldShowTipWhenAudioTypeChanged()) << "in the gallery";
 }
 
