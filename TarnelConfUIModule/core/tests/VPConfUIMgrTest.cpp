@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "confui/test/AlertsOnScreen.h"
+#include "confui/test/LiveMeetingTestSupport.h"
 #include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/QueryHelperTestSupport.h"
 #include "confui/test/UIMgrFactoryStandIn.h"
@@ -55,9 +56,6 @@ namespace confui::test {
 namespace {
 
 using UIMgrJournal = std::vector<std::string>;
-
-// The conference's share status while the local user's share is sent.
-constexpr int32_t kShareStatusSending = 2;
 
 // A declared manager that writes its clean-up into the journal under its name.
 template <typename Manager>
@@ -119,11 +117,9 @@ public:
     void cleanUp() override { m_journal->push_back("share.cleanUp"); }
     int32_t getShareSettingType() const override { return settingType; }
     bool isEnableShareVelaWindows() const override { return shareVelaWindows; }
-    ui::WindowRef sharingStatusWindow() const override { return statusWindow; }
 
     int32_t settingType { 3 };
     bool shareVelaWindows { false };
-    ui::WindowRef statusWindow;
 
 private:
     std::shared_ptr<UIMgrJournal> m_journal;
@@ -536,18 +532,27 @@ TEST_F(VPConfUIMgrTest, AReceivedShareInTheDualStyleGoesToTheSecondWindowUnlessT
     VPConfHelper::setSharedInstance(nullptr);
 }
 
-TEST_F(VPConfUIMgrTest, TheBreakoutBroadcastDialogHangsUnderTheStatusBarOrTheMeetingWindow)
+// The meeting the module brought up, ready, with the real share manager.
+class VPConfUIMgrLiveTest : public LiveMeetingTest { };
+
+TEST_F(VPConfUIMgrLiveTest, TheBreakoutBroadcastDialogHangsUnderTheSharingStatusOrTheMeetingWindow)
 {
-    ui::Screen::setScreens({ { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight } });
-    auto& manager = startUI();
+    useScreenHeight(900);
+    makeReady();
+    auto& manager = *managers::uiMgr();
 
-    // The conference says the local user's share is being sent.
-    confApp().share().setShareStatus(kShareStatusSending);
-    auto status = ui::Window::create(ui::Rect(600, 10, 240, 30), 0);
-    made->share->statusWindow = status;
-    EXPECT_EQ(manager.getBOBroadCastingDlgPosition({ 300, 100 }), ui::Point(570, 780));
+    sendScreenShare();
+    auto share = manager.shareMgr();
+    ASSERT_NE(share, nullptr);
+    auto status = share->sharingStatusWindow();
+    ASSERT_NE(status, nullptr) << "the share manager shows its sharing status while the share is sent";
+    // The user drags the sharing status to the middle of the screen, then to its bottom.
+    status->setFrame(ui::Rect(600, 500, 240, 30), false);
+    EXPECT_EQ(manager.getBOBroadCastingDlgPosition({ 300, 100 }), ui::Point(570, 380)) << "under the sharing status";
+    status->setFrame(ui::Rect(100, 10, 240, 30), false);
+    EXPECT_EQ(manager.getBOBroadCastingDlgPosition({ 300, 100 }), ui::Point(570, 780)) << "the top of its screen";
 
-    confApp().share().setShareStatus(0);
+    stopScreenShare();
     auto window = managers::confWindow();
     ASSERT_NE(window, nullptr);
     window->setFrame(ui::Rect(100, 100, 800, 600), false);
