@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "confui/test/AlertsOnScreen.h"
 #include "confui/test/LiveMeetingTestSupport.h"
-#include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/QueryHelperTestSupport.h"
 #include "confui/test/UIMgrFactoryStandIn.h"
 #include "annotation/VMAnnotationMgr.h"
@@ -43,6 +43,7 @@
 #include "sharing/VMCastrelMgr.h"
 #include "sharing/VMFitBarMgr.h"
 #include "sharing/VMShareMgr.h"
+#include "sharing/VPConfSharingMainViewController.h"
 #include "sharing/VPConfSendingSharingController.h"
 #include "toolbar/VMStatusBarMenuMgr.h"
 #include "ui/Screen.h"
@@ -88,10 +89,6 @@ public:
         : m_journal(std::move(journal)), m_shareView(std::move(shareView)) { }
     void cleanup() override { m_journal->push_back("aux.cleanup"); }
     ui::ViewRef viewingShareVideo() const override { return m_shareView; }
-    void startReceivingShareWithUserId(uint32_t userId) override
-    {
-        m_journal->push_back("aux.receive " + std::to_string(userId));
-    }
 
 private:
     std::shared_ptr<UIMgrJournal> m_journal;
@@ -115,11 +112,6 @@ class RecordedShareMgr final : public VMShareMgr {
 public:
     explicit RecordedShareMgr(std::shared_ptr<UIMgrJournal> journal) : m_journal(std::move(journal)) { }
     void cleanUp() override { m_journal->push_back("share.cleanUp"); }
-    int32_t getShareSettingType() const override { return settingType; }
-    bool isEnableShareVelaWindows() const override { return shareVelaWindows; }
-
-    int32_t settingType { 3 };
-    bool shareVelaWindows { false };
 
 private:
     std::shared_ptr<UIMgrJournal> m_journal;
@@ -128,9 +120,6 @@ private:
 // The recording factory's switches, and the share manager it made last.
 struct RecordingCreations {
     bool dualStyle { false };
-    // The main window's manager writes a share it starts to receive into the
-    // journal in place of receiving it.
-    bool recordingMain { false };
     ui::ViewRef auxShareView { ui::View::create(ui::Rect(0, 0, 10, 10)) };
     std::shared_ptr<RecordedShareMgr> share;
 };
@@ -213,14 +202,7 @@ void recordSwitchedCreations(UIMgrFactoryStandIn& factory, const std::shared_ptr
         helper->setStyleMask(made->dualStyle ? VMMeetingDisplayStyleHelper::kDualStyle : VMMeetingDisplayStyleHelper::kSingleStyle);
         return helper;
     });
-    recordCreation(factory, &F::createMainUIMgr, journal, "main", [real, made, journal]() -> std::shared_ptr<VMMainUIMgr> {
-        if (!made->recordingMain)
-            return real->VPConfUIMgrFactory::createMainUIMgr();
-        auto main = MainUIMgrStandIn::create();
-        main->watch(&VMMainUIMgr::startReceivingShareWithUserId,
-                    [journal](uint32_t userId) { journal->push_back("main.receive " + std::to_string(userId)); });
-        return main;
-    });
+    recordRealCreation(factory, &F::createMainUIMgr, journal, "main");
     recordCreation(factory, &F::createAuxUIMgr, journal, "aux",
                    [journal, made] { return std::make_shared<RecordedAuxUIMgr>(journal, made->auxShareView); });
     recordCreation(factory, &F::createShareMgr, journal, "share",
@@ -492,48 +474,78 @@ TEST_F(VPConfUIMgrTest, PairingResultsAndTheNoHostWarningShowTheirAlerts)
     EXPECT_EQ(shownMessages(), UIMgrJournal {}) << "no reaction after the teardown";
 }
 
-TEST_F(VPConfUIMgrTest, AReceivedShareInTheDualStyleGoesToTheSecondWindowUnlessTheMainMayTakeIt)
-{
-    struct ShareStateHelper final : VPConfHelper {
-        bool toMain { false };
-        bool toAux { false };
-        bool isReceivingSharing2MainWnd() const override { return toMain; }
-        bool isReceivingSharing2AuxWnd() const override { return toAux; }
-        bool isSendingSharing() const override { return false; }
-    };
-    struct Case {
-        bool dual;
-        bool mainReceiving;
-        bool auxReceiving;
-        int32_t setting;
-        const char* line;
-    };
-    const Case cases[] = {
-        { true, true, true, 3, "aux.receive 7" },   { true, false, true, 3, "main.receive 7" },
-        { true, false, false, 3, "aux.receive 7" }, { true, false, true, 1, "aux.receive 7" },
-        { false, true, true, 3, "main.receive 7" },
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        auto state = std::shared_ptr<ShareStateHelper>(new ShareStateHelper());
-        state->toMain = c.mainReceiving;
-        state->toAux = c.auxReceiving;
-        VPConfHelper::setSharedInstance(state);
-        made->dualStyle = c.dual;
-        made->recordingMain = true;
-        auto& manager = startUI();
-        made->share->settingType = c.setting;
-        journal->clear();
-        manager.startReceivingShareWithUserId(7);
-        EXPECT_EQ(linesWith(".receive"), UIMgrJournal { c.line });
-        manager.cleanUp();
-        VPConfUIMgr::uninitUIMgr();
+// The meeting the module brought up, ready, with the real share manager.
+class VPConfUIMgrLiveTest : public LiveMeetingTest {
+protected:
+    static constexpr uint32_t kFirst = kMe + 1;
+    static constexpr uint32_t kSecond = kMe + 2;
+    static constexpr uint32_t kThird = kMe + 3;
+    // The conference's share setting under which shares may fill both windows.
+    static constexpr int32_t kShareOnBothWindows = 3;
+
+    // The sharer whose share the meeting window shows; 0 for none.
+    static uint32_t mainWindowShows()
+    {
+        auto sharing = managers::sharingViewController();
+        return sharing ? sharing->getShareViewUserId() : 0;
     }
-    VPConfHelper::setSharedInstance(nullptr);
+    // The sharer whose share the second window shows; 0 for none.
+    static uint32_t secondWindowShows()
+    {
+        auto aux = managers::auxUIMgr();
+        auto viewing = aux ? aux->viewingShareController() : nullptr;
+        return viewing ? viewing->getShareViewUserId() : 0;
+    }
+    static std::pair<uint32_t, uint32_t> windowsShow() { return { mainWindowShows(), secondWindowShows() }; }
+    // Three participants, then their shares one after the other; after each,
+    // which sharer the meeting window and the second window show.
+    std::vector<std::pair<uint32_t, uint32_t>> sharesArrive()
+    {
+        othersSendVideo(3);
+        std::vector<std::pair<uint32_t, uint32_t>> shown;
+        for (uint32_t sharer : { kFirst, kSecond, kThird }) {
+            receiveShare(sharer);
+            shown.push_back(windowsShow());
+        }
+        return shown;
+    }
+    // The user picks the third share while the first two are shown.
+    std::pair<uint32_t, uint32_t> thirdShareViewed()
+    {
+        managers::uiMgr()->startReceivingShareWithUserId(kThird);
+        advance(1.0);
+        return windowsShow();
+    }
+};
+
+using Shown = std::vector<std::pair<uint32_t, uint32_t>>;
+using Pair = std::pair<uint32_t, uint32_t>;
+
+TEST_F(VPConfUIMgrLiveTest, ReceivedSharesInTheDualStyleGoToTheSecondWindow)
+{
+    makeReadyOnTwoScreens();
+    EXPECT_EQ(sharesArrive(), (Shown { { 0, kFirst }, { kFirst, kSecond }, { kFirst, kSecond } }))
+        << "the second share takes the second window, the first moves to the meeting window, the third waits";
+    EXPECT_EQ(thirdShareViewed(), (Pair { kFirst, kThird }));
 }
 
-// The meeting the module brought up, ready, with the real share manager.
-class VPConfUIMgrLiveTest : public LiveMeetingTest { };
+TEST_F(VPConfUIMgrLiveTest, WithSharesOnBothWindowsTheMainWindowTakesTheSecondShareOfTheDualStyle)
+{
+    confApp().share().setShareSettingType(kShareOnBothWindows);
+    makeReadyOnTwoScreens();
+    EXPECT_EQ(sharesArrive(), (Shown { { 0, kFirst }, { kSecond, kFirst }, { kSecond, kFirst } }))
+        << "the main window takes a share only while the second window shows one and it shows none";
+    EXPECT_EQ(thirdShareViewed(), (Pair { kSecond, kThird })) << "with both windows showing one, the second window";
+}
+
+TEST_F(VPConfUIMgrLiveTest, WithSharesOnBothWindowsTheSingleStyleShowsSharesInTheMeetingWindow)
+{
+    confApp().share().setShareSettingType(kShareOnBothWindows);
+    makeReady();
+    ASSERT_FALSE(managers::uiMgr()->isDualMode());
+    EXPECT_EQ(sharesArrive(), (Shown { { kFirst, 0 }, { kFirst, 0 }, { kFirst, 0 } }));
+    EXPECT_EQ(thirdShareViewed(), (Pair { kThird, 0 }));
+}
 
 TEST_F(VPConfUIMgrLiveTest, TheBreakoutBroadcastDialogHangsUnderTheSharingStatusOrTheMeetingWindow)
 {
