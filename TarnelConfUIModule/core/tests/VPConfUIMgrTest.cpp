@@ -39,6 +39,7 @@
 #include "meetingwindow/VMSilentModeHelper.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimShare.h"
+#include "sim/SimVideo.h"
 #include "qa_polls/VMQAUIMgr.h"
 #include "sharing/VMCastrelMgr.h"
 #include "sharing/VMFitBarMgr.h"
@@ -83,18 +84,8 @@ private:
     std::string m_name;
 };
 
-class RecordedAuxUIMgr final : public VMAuxUIMgr {
-public:
-    RecordedAuxUIMgr(std::shared_ptr<UIMgrJournal> journal, ui::ViewRef shareView)
-        : m_journal(std::move(journal)), m_shareView(std::move(shareView)) { }
-    void cleanup() override { m_journal->push_back("aux.cleanup"); }
-    ui::ViewRef viewingShareVideo() const override { return m_shareView; }
-
-private:
-    std::shared_ptr<UIMgrJournal> m_journal;
-    ui::ViewRef m_shareView;
-};
-
+// The annotation manager is not built yet: this one keeps its share view and
+// writes its clean-up into the journal.
 class RecordedAnnotationMgr final : public VMAnnotationMgr {
 public:
     RecordedAnnotationMgr(std::shared_ptr<UIMgrJournal> journal, ui::ViewRef shareView, std::string name)
@@ -115,13 +106,6 @@ public:
 
 private:
     std::shared_ptr<UIMgrJournal> m_journal;
-};
-
-// The recording factory's switches, and the share manager it made last.
-struct RecordingCreations {
-    bool dualStyle { false };
-    ui::ViewRef auxShareView { ui::View::create(ui::Rect(0, 0, 10, 10)) };
-    std::shared_ptr<RecordedShareMgr> share;
 };
 
 // `create` writes "create <name>" into the journal and hands out what `make` makes.
@@ -151,6 +135,17 @@ auto recordedCleanUp(const std::shared_ptr<UIMgrJournal>& journal, std::string n
     return [journal, name = std::move(name)] { return std::shared_ptr<Manager>(std::make_shared<Recorded<Manager>>(journal, name)); };
 }
 
+// Which window's share an annotation manager is made for: the second
+// window's, the meeting window's, or none.
+std::string annotationName(const ui::ViewRef& shareView)
+{
+    auto ui = managers::uiMgr();
+    auto aux = ui ? ui->auxUIMgr() : nullptr;
+    return !shareView ? "no view" : aux && shareView == aux->viewingShareVideo() ? "aux" : "view";
+}
+
+// Every creation of the factory writes "create <name>" into the journal and
+// makes the real manager.
 void recordRealCreations(UIMgrFactoryStandIn& factory, const std::shared_ptr<UIMgrJournal>& journal)
 {
     using F = VPConfUIMgrFactory;
@@ -160,9 +155,37 @@ void recordRealCreations(UIMgrFactoryStandIn& factory, const std::shared_ptr<UIM
     recordRealCreation(factory, &F::createStatusBarMenuMgr, journal, "statusBar");
     recordRealCreation(factory, &F::createAlertManager, journal, "alert");
     recordRealCreation(factory, &F::createEventMonitorMgr, journal, "VMEventMonitorMgr");
+    recordRealCreation(factory, &F::createDisplayStyleHelper, journal, "displayStyleHelper");
+    recordRealCreation(factory, &F::createMainUIMgr, journal, "main");
+    recordRealCreation(factory, &F::createAuxUIMgr, journal, "aux");
+    recordRealCreation(factory, &F::createShareMgr, journal, "share");
+    recordRealCreation(factory, &F::createSilentModeHelper, journal, "silent");
+    recordRealCreation(factory, &F::createThumbnailVideos, journal, "thumbnail");
+    recordRealCreation(factory, &F::createAudioMgr, journal, "audio");
+    recordRealCreation(factory, &F::createRecordMgr, journal, "record");
+    recordRealCreation(factory, &F::createQAMgr, journal, "qa");
+    recordRealCreation(factory, &F::createCastrelMgr, journal, "castrel");
+    recordRealCreation(factory, &F::createNotificationCenter, journal, "hub");
+    recordRealCreation(factory, &F::createBOMgr, journal, "BO");
+    recordRealCreation(factory, &F::createClosedCaptionMgr, journal, "captions");
+    recordRealCreation(factory, &F::createLiveStreamMgr, journal, "liveStream");
+    recordRealCreation(factory, &F::createFitBarMgr, journal, "fitbar");
+    recordRealCreation(factory, &F::createMeetingMenuMgr, journal, "VMMeetingMenuMgr");
+    recordRealCreation(factory, &F::createConfStyleHelper, journal, "VMConfStyleHelper");
+    recordRealCreation(factory, &F::createATMgr, journal, "VMAttentionTrackMgr");
+    recordRealCreation(factory, &F::createShortcuts, journal, "VMShortcuts");
+    recordRealCreation(factory, &F::createSharingSendingController, journal, "VPConfSendingSharingController");
+    factory.answerWith(&F::createAnnotationMgr, [journal](const ui::ViewRef& shareView) -> std::shared_ptr<VMAnnotationMgr> {
+        const auto name = annotationName(shareView);
+        journal->push_back("create annotation " + name);
+        return std::make_shared<RecordedAnnotationMgr>(journal, shareView, name);
+    });
+    factory.watchThrough(&F::makeDeclared, [journal](std::string_view manager) { journal->push_back("create " + std::string(manager)); });
 }
 
-void recordCleanUpCreations(UIMgrFactoryStandIn& factory, const std::shared_ptr<UIMgrJournal>& journal)
+// The order of the managers' clean-ups leaves nothing behind to read once the
+// UI manager's clean-up returns: these managers write theirs into the journal.
+void recordCleanUps(UIMgrFactoryStandIn& factory, const std::shared_ptr<UIMgrJournal>& journal)
 {
     using F = VPConfUIMgrFactory;
     const auto cleanUpOf = [&](auto create, const std::string& name, auto kind) {
@@ -189,46 +212,9 @@ void recordCleanUpCreations(UIMgrFactoryStandIn& factory, const std::shared_ptr<
     cleanUpOf(&F::createATMgr, "VMAttentionTrackMgr", std::type_identity<VMAttentionTrackMgr> {});
     cleanUpOf(&F::createShortcuts, "VMShortcuts", std::type_identity<VMShortcuts> {});
     cleanUpOf(&F::createSharingSendingController, "VPConfSendingSharingController", std::type_identity<VPConfSendingSharingController> {});
-}
-
-// The creations that follow the test's switches.
-void recordSwitchedCreations(UIMgrFactoryStandIn& factory, const std::shared_ptr<UIMgrJournal>& journal,
-                             const std::shared_ptr<RecordingCreations>& made)
-{
-    using F = VPConfUIMgrFactory;
-    UIMgrFactoryStandIn* real = &factory; // the factory's own creations, not through its stand-in answers
-    recordCreation(factory, &F::createDisplayStyleHelper, journal, "displayStyleHelper", [real, made] {
-        auto helper = real->VPConfUIMgrFactory::createDisplayStyleHelper();
-        helper->setStyleMask(made->dualStyle ? VMMeetingDisplayStyleHelper::kDualStyle : VMMeetingDisplayStyleHelper::kSingleStyle);
-        return helper;
-    });
-    recordRealCreation(factory, &F::createMainUIMgr, journal, "main");
-    recordCreation(factory, &F::createAuxUIMgr, journal, "aux",
-                   [journal, made] { return std::make_shared<RecordedAuxUIMgr>(journal, made->auxShareView); });
-    recordCreation(factory, &F::createShareMgr, journal, "share",
-                   [journal, made] { return made->share = std::make_shared<RecordedShareMgr>(journal); });
-    factory.answerWith(&F::createAnnotationMgr, [journal, made](const ui::ViewRef& shareView) -> std::shared_ptr<VMAnnotationMgr> {
-        const std::string name = !shareView ? "no view" : shareView == made->auxShareView ? "aux" : "view";
-        auto manager = std::make_shared<RecordedAnnotationMgr>(journal, shareView, name);
-        journal->push_back("create annotation " + name);
-        return manager;
-    });
-    factory.answerWith(&F::makeDeclared, [journal](std::string_view manager) {
-        journal->push_back("create " + std::string(manager));
-        return true;
-    });
+    recordCreation(factory, &F::createShareMgr, journal, "share", [journal] { return std::make_shared<RecordedShareMgr>(journal); });
+    factory.answerWith(&F::makeDeclared, [journal](std::string_view) { return true; });
     factory.watch(&F::cleanUpDeclared, [journal](std::string_view manager) { journal->push_back(std::string(manager) + ".cleanUp"); });
-}
-
-// A factory of the real kind that makes recording managers and writes each creation into the journal.
-std::shared_ptr<UIMgrFactoryStandIn> recordingFactory(const std::shared_ptr<UIMgrJournal>& journal,
-                                                      const std::shared_ptr<RecordingCreations>& made)
-{
-    auto factory = UIMgrFactoryStandIn::create();
-    recordRealCreations(*factory, journal);
-    recordCleanUpCreations(*factory, journal);
-    recordSwitchedCreations(*factory, journal, made);
-    return factory;
 }
 
 class VPConfUIMgrTest : public MeetingTest, public QueryHelpers {
@@ -240,9 +226,7 @@ protected:
         if (auto started = managers::uiMgr())
             started->cleanUp();
         VPConfUIMgr::uninitUIMgr();
-        // The recording share manager is not set up, so it has no fit manager.
-        allowMissingManager("getFitMgr");
-        factory = recordingFactory(journal, made);
+        recordRealCreations(*factory, journal);
         VPConfUIMgr::setCreationFactory(factory);
     }
     void TearDown() override
@@ -282,8 +266,7 @@ protected:
     }
 
     std::shared_ptr<UIMgrJournal> journal { std::make_shared<UIMgrJournal>() };
-    std::shared_ptr<RecordingCreations> made { std::make_shared<RecordingCreations>() };
-    std::shared_ptr<UIMgrFactoryStandIn> factory;
+    std::shared_ptr<UIMgrFactoryStandIn> factory { UIMgrFactoryStandIn::create() };
 };
 
 TEST_F(VPConfUIMgrTest, CreationFollowsItsOrderAndTheSingleStyleMakesNoSecondWindow)
@@ -308,15 +291,21 @@ TEST_F(VPConfUIMgrTest, CreationFollowsItsOrderAndTheSingleStyleMakesNoSecondWin
     manager.initAuxUI();
     EXPECT_EQ(linesWith("create aux").size(), 1u);
     ASSERT_EQ(manager.annotationMgrArray().size(), 3u);
-    EXPECT_EQ(manager.annotationMgrArray()[2]->shareView(), made->auxShareView)
+    const auto auxShareView = manager.auxUIMgr()->viewingShareVideo();
+    ASSERT_NE(auxShareView, nullptr);
+    EXPECT_EQ(manager.annotationMgrArray()[2]->shareView(), auxShareView)
         << "the second window's annotation manager comes after the one without a view";
-    EXPECT_EQ(manager.getAnnotationMgrWithShareView(made->auxShareView), manager.annotationMgrArray()[2]);
+    EXPECT_EQ(manager.getAnnotationMgrWithShareView(auxShareView), manager.annotationMgrArray()[2]);
 }
 
-TEST_F(VPConfUIMgrTest, TheDualStyleMakesTheSecondWindowRightAfterTheMainOne)
+TEST_F(VPConfUIMgrTest, OnTwoScreensWithTheSecondMonitorSettingTheSecondWindowIsMadeRightAfterTheMainOne)
 {
-    made->dualStyle = true;
+    // Two screens, a machine fast enough for a second window, and the user's setting on.
+    ui::Screen::setScreens({ { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight }, { ui::Rect(1440, 0, 1280, 800), 0 } });
+    confApp().video().setPerformance(sim::SimVideo::Performance { 1, 1, 1 });
+    helper().setSettingBoolValueForKey("VelaDualMonitor", true);
     startUI();
+    ASSERT_TRUE(managers::uiMgr()->isDualMode());
     const auto created = linesWith("create ");
     const auto main = std::find(created.begin(), created.end(), "create main");
     ASSERT_NE(main, created.end());
@@ -365,6 +354,9 @@ TEST_F(VPConfUIMgrTest, ASecondInitKeepsTheManagerAndUninitLeavesEveryAccessorNu
 
 TEST_F(VPConfUIMgrTest, TeardownFollowsItsOrderAndLeavesTheStatusItem)
 {
+    recordCleanUps(*factory, journal);
+    // The recording share manager is not set up, so it has no fit manager.
+    allowMissingManager("getFitMgr");
     auto& manager = startUI();
     manager.onConfReady();
     ASSERT_EQ(displayAwake().size(), 1u);
