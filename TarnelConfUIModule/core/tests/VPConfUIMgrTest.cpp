@@ -13,6 +13,7 @@
 
 #include "confui/test/AlertsOnScreen.h"
 #include "confui/test/LiveMeetingTestSupport.h"
+#include "confui/test/MeetingWindowsShown.h"
 #include "confui/test/QueryHelperTestSupport.h"
 #include "confui/test/UIMgrFactoryStandIn.h"
 #include "annotation/VMAnnotationMgr.h"
@@ -44,7 +45,6 @@
 #include "sharing/VMCastrelMgr.h"
 #include "sharing/VMFitBarMgr.h"
 #include "sharing/VMShareMgr.h"
-#include "sharing/VPConfSharingMainViewController.h"
 #include "sharing/VPConfSendingSharingController.h"
 #include "toolbar/VMStatusBarMenuMgr.h"
 #include "ui/Screen.h"
@@ -475,20 +475,8 @@ protected:
     // The conference's share setting under which shares may fill both windows.
     static constexpr int32_t kShareOnBothWindows = 3;
 
-    // The sharer whose share the meeting window shows; 0 for none.
-    static uint32_t mainWindowShows()
-    {
-        auto sharing = managers::sharingViewController();
-        return sharing ? sharing->getShareViewUserId() : 0;
-    }
-    // The sharer whose share the second window shows; 0 for none.
-    static uint32_t secondWindowShows()
-    {
-        auto aux = managers::auxUIMgr();
-        auto viewing = aux ? aux->viewingShareController() : nullptr;
-        return viewing ? viewing->getShareViewUserId() : 0;
-    }
-    static std::pair<uint32_t, uint32_t> windowsShow() { return { mainWindowShows(), secondWindowShows() }; }
+    // The sharers whose shares the meeting window and the second window show.
+    static std::pair<uint32_t, uint32_t> windowsShow() { return { meetingWindowShareUserId(), secondWindowShareUserId() }; }
     // Three participants, then their shares one after the other; after each,
     // which sharer the meeting window and the second window show.
     std::vector<std::pair<uint32_t, uint32_t>> sharesArrive()

@@ -7,6 +7,8 @@
 #include "audio/captions/VPCCOptionWindow.h"
 #include "audio/joinaudio/VMAudioInfoWindowController.h"
 #include "core/MeetingManagers.h"
+#include "meetingwindow/VMAuxUIMgr.h"
+#include "sharing/VPConfSharingMainViewController.h"
 #include "video/VMConfMinimalVideoMgr.h"
 #include "video/VMConfWallViewController.h"
 #include "video/VPConfVideoActiveFrameViewController.h"
@@ -61,6 +63,19 @@ bool showsTileMenuButton(const ui::View& tile)
     const auto* videoTile = dynamic_cast<const VMConfBaseVideoView*>(&tile);
     auto more = videoTile ? videoTile->button(VMConfBaseVideoView::kMoreButtonTag) : nullptr;
     return more && !more->isHidden();
+}
+
+uint32_t meetingWindowShareUserId()
+{
+    auto sharing = managers::sharingViewController();
+    return sharing ? sharing->getShareViewUserId() : 0;
+}
+
+uint32_t secondWindowShareUserId()
+{
+    auto aux = managers::auxUIMgr();
+    auto viewing = aux ? aux->viewingShareController() : nullptr;
+    return viewing ? viewing->getShareViewUserId() : 0;
 }
 
 } // namespace confui::test

@@ -32,5 +32,9 @@ ui::ViewRef galleryTile(const VMConfWallViewController& gallery, uint32_t userId
 // Whether a video tile shows its participant-menu button (false for a view
 // that is no video tile).
 bool showsTileMenuButton(const ui::View& tile);
+// The sharer whose share the meeting window shows; 0 for none.
+uint32_t meetingWindowShareUserId();
+// The sharer whose share the second window shows; 0 for none or without one.
+uint32_t secondWindowShareUserId();
 
 } // namespace confui::test
