@@ -24,6 +24,7 @@
 #include "business/IQorShareEventSink.h"
 #include "confui/test/AlertsOnScreen.h"
 #include "confui/test/MeetingTest.h"
+#include "confui/test/MeetingWindowsShown.h"
 #include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -116,18 +117,6 @@ protected:
             texts.push_back(alert.message);
         return texts;
     }
-    // The sharer whose share the meeting window (the second window) shows; 0: none.
-    static uint32_t mainShows()
-    {
-        auto controller = managers::sharingViewController();
-        return controller ? controller->getShareViewUserId() : 0;
-    }
-    static uint32_t secondShows()
-    {
-        auto aux = managers::auxUIMgr();
-        auto controller = aux ? aux->viewSharingController() : nullptr;
-        return controller ? controller->getShareViewUserId() : 0;
-    }
     // The presenter's remote-control window opened, as sending with remote
     // control opens it; whether it is still on screen.
     void openPresenterWindow()
@@ -186,8 +175,8 @@ protected:
     // ---- Set-up through the real windows ----
     // A participant's share is received, and the meeting window (the second
     // window) views it, as the user's choosing it does; 0: it views none.
-    void showInMeetingWindow(uint32_t userId) { showIn(managers::mainUIMgr(), userId, &ShareHubTest::mainShows); }
-    void showInSecondWindow(uint32_t userId) { showIn(managers::auxUIMgr(), userId, &ShareHubTest::secondShows); }
+    void showInMeetingWindow(uint32_t userId) { showIn(managers::mainUIMgr(), userId, &meetingWindowShareUserId); }
+    void showInSecondWindow(uint32_t userId) { showIn(managers::auxUIMgr(), userId, &secondWindowShareUserId); }
     template <class WindowManager>
     void showIn(const std::shared_ptr<WindowManager>& window, uint32_t userId, uint32_t (*shows)())
     {

@@ -64,7 +64,7 @@ TEST_F(VMShareEventSinkTest, TheEventsTheModuleIgnoresCallNothing)
     sink().OnShareSourceAudioSharingPropertyChanged(7, 1);
     sink().OnShareSourceVideoSharingPropertyChanged(7, 1);
     sink().OnShareEventUnused();
-    EXPECT_EQ(mainShows(), 7u);
+    EXPECT_EQ(meetingWindowShareUserId(), 7u);
     EXPECT_TRUE(presenterWindowShows());
     EXPECT_TRUE(alertsOnScreen().empty());
     EXPECT_TRUE(calls().log().entries().empty());
@@ -79,7 +79,7 @@ TEST_F(VMShareEventSinkTest, AStoppedSourceGoesToTheHubThenBackToViewingOnTheRem
     calls().clear();
     sink().OnShareSourceStopped(7);
     EXPECT_EQ(monitorLinesWith("UI: RAS"), std::vector<std::string> { "UI: RAS, stopAS, 7" });
-    EXPECT_EQ(mainShows(), 0u);
+    EXPECT_EQ(meetingWindowShareUserId(), 0u);
     EXPECT_EQ(remoteControlRenderActions(), 1u);
 
     allowMissingManager("getRemoteControlMgr");

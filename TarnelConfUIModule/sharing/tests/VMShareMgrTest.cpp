@@ -215,7 +215,7 @@ TEST_F(VMShareMgrTest, ANewShareInSingleMonitorModeIsViewedAnnouncedOrLeftAlone)
         VMSpeecher::clearSpokenStrings();
         sink().OnNewShareSourceStarted(7);
         EXPECT_FALSE(presenterWindowShows()) << "the presenter's remote-control window closes";
-        EXPECT_EQ(mainShows(), c.mainShowsAfter);
+        EXPECT_EQ(meetingWindowShareUserId(), c.mainShowsAfter);
         EXPECT_EQ(recordLayoutUpdates() > 0, c.recordLayoutSent) << "the recording's layout follows the share";
         EXPECT_EQ(VMSpeecher::spokenStrings(), c.spoken);
         auto bar = viewingBar(managers::confWindow());
@@ -246,13 +246,13 @@ TEST_F(ShareHubTwoScreensTest, ANewShareInDualModeGoesToTheSecondMonitorTipWhenB
     EXPECT_EQ(fitStatusTipText(viewingBar(managers::auxWindow())->statusView()), "Ada has started screen share, choose Options to view")
         << "on the second window's share bar";
     EXPECT_EQ(fitStatusTipText(viewingBar(managers::confWindow())->statusView()), "<no tip>");
-    EXPECT_EQ(secondShows(), 8u);
-    EXPECT_EQ(mainShows(), 9u);
+    EXPECT_EQ(secondWindowShareUserId(), 8u);
+    EXPECT_EQ(meetingWindowShareUserId(), 9u);
 
     showInSecondWindow(0);
     sink().OnNewShareSourceStarted(7);
-    EXPECT_EQ(secondShows(), 7u) << "the second monitor is free: the share is viewed there";
-    EXPECT_EQ(mainShows(), 9u);
+    EXPECT_EQ(secondWindowShareUserId(), 7u) << "the second monitor is free: the share is viewed there";
+    EXPECT_EQ(meetingWindowShareUserId(), 9u);
 }
 
 TEST_F(ShareHubTwoScreensTest, TheLastButOneShareStoppingInDualModeMovesTheRemainingOneToTheSecondMonitor)
@@ -261,8 +261,8 @@ TEST_F(ShareHubTwoScreensTest, TheLastButOneShareStoppingInDualModeMovesTheRemai
     showInSecondWindow(7);
     share().removeReceivedSource(7);
     sink().OnShareSourceStopped(7);
-    EXPECT_EQ(secondShows(), 8u) << "the remaining share moves to the second window";
-    EXPECT_EQ(mainShows(), 0u) << "the main window stops viewing";
+    EXPECT_EQ(secondWindowShareUserId(), 8u) << "the remaining share moves to the second window";
+    EXPECT_EQ(meetingWindowShareUserId(), 0u) << "the main window stops viewing";
 }
 
 TEST_F(VMShareMgrTest, AStoppedShareIsReplacedByTheNextOrStopsBeingViewed)
@@ -284,7 +284,7 @@ TEST_F(VMShareMgrTest, AStoppedShareIsReplacedByTheNextOrStopsBeingViewed)
         showInMeetingWindow(7);
         share().removeReceivedSource(7);
         sink().OnShareSourceStopped(7);
-        EXPECT_EQ(mainShows(), c.mainShowsAfter);
+        EXPECT_EQ(meetingWindowShareUserId(), c.mainShowsAfter);
     }
 }
 

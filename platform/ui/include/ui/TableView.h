@@ -365,8 +365,8 @@ private:
     Size m_intercellSpacing { 3, 2 };
     int m_updateDepth { 0 };
     bool m_needsRelayout { false };
-    bool m_needsPlacement { false };
-    TableViewDelegate* m_measuringDelegate { nullptr }; // while every row is measured // rows added or taken in the current group of updates
+    bool m_needsPlacement { false }; // rows added or taken in the current group of updates
+    TableViewDelegate* m_measuringDelegate { nullptr }; // while every row is measured
     IndexSet m_rowsAwaitingHeight; // added in the current group of updates, not measured yet
     uint32_t m_gridStyleMask { TableViewGrid::None };
     bool m_alternatingRows { false };
