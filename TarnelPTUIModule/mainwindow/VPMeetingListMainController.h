@@ -231,16 +231,20 @@ private:
         const std::vector<bool>* personal { nullptr };
         KeptHeights* heights { nullptr };
     };
-    // Row heights as a reload of a shown list measured them, kept with the
-    // list and what they depended on: showing the list again under the same
-    // answers measures nothing.
-    struct KeptHeights {
+    // What the rows' heights depend on.
+    struct HeightTerms {
         bool showingUpcoming { false };
         bool integrationActive { false };
         bool configRowShown { false };
         long configRow { 0 };
+        bool operator==(const HeightTerms&) const = default;
+    };
+    // Row heights as a reload of a shown list measured them, kept with the
+    // list and what they depended on: showing the list again under the same
+    // terms measures nothing.
+    struct KeptHeights {
+        HeightTerms terms;
         std::vector<double> heights; // < 0 while not measured
-        bool keptFor(const ReloadAnswers& answers, bool upcoming) const;
     };
     std::optional<ReloadAnswers> m_reloadAnswers;
     // The meeting in progress as the row buttons were last told of it.

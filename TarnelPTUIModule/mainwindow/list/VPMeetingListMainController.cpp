@@ -160,22 +160,14 @@ void VPMeetingListMainController::showRows(const ShownRows& rows, const std::vec
     answers.configRowShown = needAddCalendarConfigItem();
     answers.configRow = rowCalendarConfigItem();
     answers.personal = personalRows && personalRows->size() == rows.rows->size() ? personalRows : nullptr;
-    const bool upcoming = isShowingUpcoming();
-    if (!rows.heights->keptFor(answers, upcoming)) {
-        KeptHeights& kept = *rows.heights;
-        kept = KeptHeights { upcoming, answers.integrationActive, answers.configRowShown, answers.configRow, {} };
-        kept.heights.assign(rows.rows->size(), -1);
-    }
+    const HeightTerms terms { isShowingUpcoming(), answers.integrationActive, answers.configRowShown, answers.configRow };
+    KeptHeights& kept = *rows.heights;
+    if (!(kept.terms == terms) || kept.heights.size() != rows.rows->size()) // other terms, or never measured
+        kept = KeptHeights { terms, std::vector<double>(rows.rows->size(), -1) };
     answers.heights = rows.heights.get();
     m_reloadAnswers = answers;
     updateDisplayList(rows);
     m_reloadAnswers.reset();
-}
-
-bool VPMeetingListMainController::KeptHeights::keptFor(const ReloadAnswers& answers, bool upcoming) const
-{
-    return showingUpcoming == upcoming && integrationActive == answers.integrationActive
-        && configRowShown == answers.configRowShown && configRow == answers.configRow;
 }
 
 void VPMeetingListMainController::keepRowHeight(long row, double height)
