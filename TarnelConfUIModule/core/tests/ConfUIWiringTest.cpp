@@ -25,6 +25,7 @@
 #include "chat/VPConfChatMgr.h"
 #include "confui/test/MeetingTest.h"
 #include "confui/test/MissingManagers.h"
+#include "confui/test/ReadyMeeting.h"
 #include "confui/test/UIMgrStandIn.h"
 #include "core/MeetingManagers.h"
 #include "core/attention/VMAttentionTrackMgr.h"
@@ -222,13 +223,9 @@ protected:
     // also has the second window.
     void makeDualMeetingReady()
     {
-        ui::Screen::setScreens({ { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight },
-                                 { ui::Rect(1440, 0, 1280, 800), 0 } });
-        confApp().video().setPerformance(sim::SimVideo::Performance { 1, 1, 1 });
-        PTSettingsStore::writeBool(kDualMonitorSetting, true);
+        useTwoScreensForASecondWindow(confApp());
         makeMeetingReady();
     }
-    static constexpr const char* kDualMonitorSetting = "VelaDualMonitor";
     // The local user hosts the ready meeting (on two screens, with a share
     // received), starts a local recording from the toolbar's Record button
     // and types the closed captions (Closed Caption, "I will type"), as the

@@ -300,10 +300,7 @@ TEST_F(VPConfUIMgrTest, CreationFollowsItsOrderAndTheSingleStyleMakesNoSecondWin
 
 TEST_F(VPConfUIMgrTest, OnTwoScreensWithTheSecondMonitorSettingTheSecondWindowIsMadeRightAfterTheMainOne)
 {
-    // Two screens, a machine fast enough for a second window, and the user's setting on.
-    ui::Screen::setScreens({ { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight }, { ui::Rect(1440, 0, 1280, 800), 0 } });
-    confApp().video().setPerformance(sim::SimVideo::Performance { 1, 1, 1 });
-    helper().setSettingBoolValueForKey("VelaDualMonitor", true);
+    useTwoScreensForASecondWindow(confApp());
     startUI();
     ASSERT_TRUE(managers::uiMgr()->isDualMode());
     const auto created = linesWith("create ");

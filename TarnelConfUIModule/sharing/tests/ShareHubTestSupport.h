@@ -25,6 +25,7 @@
 #include "confui/test/AlertsOnScreen.h"
 #include "confui/test/MeetingTest.h"
 #include "confui/test/MeetingWindowsShown.h"
+#include "confui/test/ReadyMeeting.h"
 #include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
@@ -81,12 +82,8 @@ protected:
         MeetingTest::SetUp();
         if (HasFatalFailure())
             return;
-        if (onTwoScreens()) {
-            ui::Screen::setScreens({ { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight },
-                                     { ui::Rect(1440, 0, 1280, 800), 0 } });
-            confApp().video().setPerformance(sim::SimVideo::Performance { 1, 1, 1 });
-            PTSettingsStore::writeBool("VelaDualMonitor", true);
-        }
+        if (onTwoScreens())
+            useTwoScreensForASecondWindow(confApp());
         ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kShareHubMe, 3));
         ASSERT_TRUE(layer().raiseConfStatus(kShareHubConfReady, 0));
         advance(1.0);

@@ -35,7 +35,6 @@ protected:
     // The user's settings the layout follows.
     static constexpr const char* kControlsAlwaysShownKey = "VelaAccessibilityNotAllowAutoHidden";
     static constexpr const char* kGallery49Key = "VelaEnableShow49WallViewKey";
-    static constexpr const char* kDualMonitorKey = "VelaDualMonitor";
 
     void SetUp() override
     {
@@ -84,10 +83,7 @@ protected:
     // second window.
     void makeReadyOnTwoScreens()
     {
-        ui::Screen::setScreens({ { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight },
-                                 { ui::Rect(1440, 0, 1280, 800), 0 } });
-        confApp().video().setPerformance(sim::SimVideo::Performance { 1, 1, 1 });
-        turnOnSetting(kDualMonitorKey);
+        useTwoScreensForASecondWindow(confApp());
         makeReady();
         ASSERT_TRUE(managers::uiMgr()->isDualMode());
         ASSERT_NE(managers::auxWindow(), nullptr);

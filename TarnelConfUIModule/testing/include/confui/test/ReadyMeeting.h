@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "PTSettingsStore.h"
 #include "base/RunLoop.h"
 #include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
 #include "sim/SimBusinessLayer.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimConfStatus.h"
+#include "sim/SimVideo.h"
+#include "ui/Screen.h"
 
 namespace confui::test {
 
@@ -23,6 +26,17 @@ inline void makeLocalUser(sim::SimConfApp& conference, uint32_t userId = kLocalU
 {
     conference.setMyUserId(userId);
     conference.confStatus().setMyUserId(userId);
+}
+
+// Two screens side by side, a machine fast enough for a second window and
+// the user's second-monitor setting on: a meeting made ready after this has
+// its second window.
+inline void useTwoScreensForASecondWindow(sim::SimConfApp& conference)
+{
+    ui::Screen::setScreens({ { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight },
+                             { ui::Rect(1440, 0, 1280, 800), 0 } });
+    conference.video().setPerformance(sim::SimVideo::Performance { 1, 1, 1 });
+    PTSettingsStore::writeBool("VelaDualMonitor", true);
 }
 
 // The conference tells the in-meeting module brought up on `layer` that the

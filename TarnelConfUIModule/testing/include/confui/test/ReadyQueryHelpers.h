@@ -98,9 +98,7 @@ class DualMonitorQueryHelperTest : public ReadyQueryHelperTest {
 protected:
     void beforeReady() override
     {
-        ui::Screen::setScreens({ { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight }, { ui::Rect(1440, 0, 1280, 800), 0 } });
-        confApp().video().setPerformance(sim::SimVideo::Performance { 1, 1, 1 });
-        helper().setSettingBoolValueForKey("VelaDualMonitor", true);
+        useTwoScreensForASecondWindow(confApp());
     }
     void SetUp() override
     {
