@@ -23,14 +23,16 @@
 #include "business/IQorVideoAPI.h"
 #include "business/ITNMeetingItem.h"
 #include "chat/VPConfChatMgr.h"
-#include "confui/test/MainUIMgrStandIn.h"
 #include "confui/test/MeetingTest.h"
-#include "confui/test/UIMgrFactoryStandIn.h"
+#include "confui/test/MeetingWindowsShown.h"
+#include "confui/test/ReadyMeeting.h"
 #include "confui/test/UIMgrStandIn.h"
 #include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
 #include "core/VPConfUIMgr.h"
+#include "meetingwindow/VMAuxUIMgr.h"
+#include "meetingwindow/VMAuxWindowMainViewController.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VPConfVideoMainViewController.h"
 #include "participants/VMInvisibleWindow.h"
@@ -117,29 +119,70 @@ private:
     sim::CallLog::ListenerId m_listener { 0 };
 };
 
-// The meeting's UI made again by the loader on a stand-in UI manager whose
-// meeting window manager is a stand-in made by the real factory.
+// The UI manager the module brought up over a simulated meeting of three,
+// with its own meeting window manager, toolbar and managers.
 class UIMgrStepsTest : public MeetingTest {
+protected:
+    static constexpr uint32_t kMe = 16778240;
+
+    static VPConfUIMgr& ui()
+    {
+        auto uiMgr = managers::uiMgr();
+        EXPECT_NE(uiMgr, nullptr) << "the meeting has no UI manager";
+        return *uiMgr;
+    }
+    static VMMainUIMgr& main()
+    {
+        auto mainUIMgr = managers::mainUIMgr();
+        EXPECT_NE(mainUIMgr, nullptr) << "the meeting has no window manager";
+        return *mainUIMgr;
+    }
+    void joinMeetingOfThree() { ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kMe, 3)); }
+    // The conference says the meeting of three is ready.
+    void readyMeetingOfThree()
+    {
+        joinMeetingOfThree();
+        ASSERT_TRUE(makeMeetingReady(layer()));
+    }
+    static void showGallery(bool gallery)
+    {
+        if (main().isWallViewMode() != gallery)
+            ui().switchWallViewAction();
+        ASSERT_EQ(main().isWallViewMode(), gallery);
+    }
+    static bool shows(VPConfButtonContainer& buttons, long tag)
+    {
+        auto button = buttons.viewWithTag(tag);
+        return button && !button->isHidden();
+    }
+    static bool countButtonShows(VPConfButtonContainer& buttons) { return shows(buttons, VPConfButtonContainer::kNoVideoUserTag); }
+    static bool unlockButtonShows() { return shows(*main().toolbarController()->buttonContainer(), VPConfButtonContainer::kUnlockTag); }
+    // This user sends a share: the sharing hub shows the floating toolbar.
+    void sendShare()
+    {
+        confApp().share().setShareStatus(2);
+        managers::shareMgr()->startSendingShare();
+        advance(1.0);
+    }
+};
+
+// The declared managers (chat, breakout rooms, questions and answers) are not
+// made by the meeting yet: the meeting's UI is made again by the loader on a
+// UI manager that hands out managers writing what reaches them into the log.
+class DeclaredManagersStepsTest : public UIMgrStepsTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
-        main = MainUIMgrStandIn::create();
-        auto factory = UIMgrFactoryStandIn::create();
-        factory->swap(&VPConfUIMgrFactory::createMainUIMgr, main);
-        ui = UIMgrStandIn::takeOver(factory);
-        ASSERT_EQ(managers::uiMgr(), ui);
+        UIMgrStepsTest::SetUp();
+        standIn = UIMgrStandIn::takeOver();
+        ASSERT_EQ(managers::uiMgr(), standIn);
     }
     void TearDown() override
     {
-        main = nullptr;
-        ui = nullptr;
-        MeetingTest::TearDown();
+        standIn = nullptr;
+        UIMgrStepsTest::TearDown();
     }
 
-    static constexpr uint32_t kMe = 16778240;
-
-    void joinMeetingOfThree() { ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kMe, 3)); }
     void noteOnce(const std::string& step)
     {
         if (std::find(log->begin(), log->end(), step) == log->end())
@@ -174,71 +217,51 @@ protected:
             open.push_back("captions");
         return open;
     }
-    void showGallery(bool gallery)
-    {
-        if (main->isWallViewMode() != gallery)
-            ui->switchWallViewAction();
-        ASSERT_EQ(main->isWallViewMode(), gallery);
-    }
-    static bool shows(VPConfButtonContainer& buttons, long tag)
-    {
-        auto button = buttons.viewWithTag(tag);
-        return button && !button->isHidden();
-    }
-    static bool countButtonShows(VPConfButtonContainer& buttons) { return shows(buttons, VPConfButtonContainer::kNoVideoUserTag); }
-    bool unlockButtonShows() const { return shows(*main->toolbarController()->buttonContainer(), VPConfButtonContainer::kUnlockTag); }
-    // This user sends a share: the sharing hub shows the floating toolbar.
-    void sendShare()
-    {
-        confApp().share().setShareStatus(2);
-        managers::shareMgr()->startSendingShare();
-        advance(1.0);
-    }
 
-    std::shared_ptr<MainUIMgrStandIn> main;
-    std::shared_ptr<UIMgrStandIn> ui;
+    std::shared_ptr<UIMgrStandIn> standIn;
     SharedStepLog log { std::make_shared<StepLog>() };
 };
 
-TEST_F(UIMgrStepsTest, ReadinessTellsTheManagersInTheirOrder)
+TEST_F(DeclaredManagersStepsTest, ReadinessTellsTheManagersInTheirOrder)
 {
     joinMeetingOfThree();
     confApp().confContext().meetingItem()->answers().set(&ITNMeetingItem::IsTspAudio, true);
-    ui->swap(&VPConfUIMgr::chatMgr, std::shared_ptr<VPConfChatMgr>(std::make_shared<StepsChatMgr>(log)));
-    main->watchThrough(&VMMainUIMgr::updateWindowTitle, [this] { noteOnce("style.onConfReady"); });
-    // The shortcuts show their step by the keys they hold.
-    const auto shortcutsRegistered = [this] {
+    standIn->swap(&VPConfUIMgr::chatMgr, std::shared_ptr<VPConfChatMgr>(std::make_shared<StepsChatMgr>(log)));
+    // The meeting's style shows its step by asking which style the meeting
+    // has, the shortcuts by the keys they hold.
+    const auto stepsSeenSoFar = [&] {
         if (!managers::shortCutsMgr()->registeredHotKeys(false).empty())
             noteOnce("shortcuts.onConfReady");
     };
     const StepCalls steps(layer().calls(), log,
-                          { { "GetTspAudioInfo", "audio.onConfReady" },
+                          { { "IsDirectShareMeeting", "style.onConfReady" },
+                            { "GetTspAudioInfo", "audio.onConfReady" },
                             { "GetCCHistoryCount", "captions.loadHistoryMsg" },
                             { "GetActiveUserOfMainWindow", "video.updateActiveVideo" } },
-                          shortcutsRegistered);
+                          stepsSeenSoFar);
     base::Subscriptions posted;
     posted.observe("Noti_ConfWindowHandleChanged", nullptr, [&](const base::Notification&) {
-        shortcutsRegistered();
+        stepsSeenSoFar();
         log->push_back("Noti_ConfWindowHandleChanged");
     });
 
-    ui->onConfReady();
+    standIn->onConfReady();
 
-    shortcutsRegistered();
+    stepsSeenSoFar();
     const StepLog expected { "style.onConfReady", "audio.onConfReady", "chat.onConfReady", "captions.loadHistoryMsg",
                              "Noti_ConfWindowHandleChanged", "shortcuts.onConfReady", "video.updateActiveVideo" };
     EXPECT_EQ(*log, expected);
-    EXPECT_TRUE(ui->isConfReady());
+    EXPECT_TRUE(standIn->isConfReady());
     EXPECT_TRUE(joinAudioShowsOtherProvidersDialIn()) << "the other provider's dial-in shows";
 }
 
-TEST_F(UIMgrStepsTest, LeavingClosesEveryWindowOfTheManagers)
+TEST_F(DeclaredManagersStepsTest, LeavingClosesEveryWindowOfTheManagers)
 {
     joinMeetingOfThree();
-    ui->onConfReady();
-    ui->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(std::make_shared<StepsBOMgr>(log)));
-    ui->swap(&VPConfUIMgr::qaMgr, std::shared_ptr<VMQAUIMgr>(std::make_shared<StepsQAMgr>(log)));
-    ui->swap(&VPConfUIMgr::chatMgr, std::shared_ptr<VPConfChatMgr>(std::make_shared<StepsChatMgr>(log)));
+    standIn->onConfReady();
+    standIn->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(std::make_shared<StepsBOMgr>(log)));
+    standIn->swap(&VPConfUIMgr::qaMgr, std::shared_ptr<VMQAUIMgr>(std::make_shared<StepsQAMgr>(log)));
+    standIn->swap(&VPConfUIMgr::chatMgr, std::shared_ptr<VPConfChatMgr>(std::make_shared<StepsChatMgr>(log)));
     const StepLog declared { "BO.hideAllDlg", "qa.closeQAWindow", "chat.closeChat" };
     // The host types the captions; a participant reads them in the viewer.
     for (bool host : { true, false }) {
@@ -247,19 +270,18 @@ TEST_F(UIMgrStepsTest, LeavingClosesEveryWindowOfTheManagers)
         openEveryWindow(host);
         ASSERT_EQ(openWindows(), (StepLog { "audio", "select share", "share settings", "caption options", "captions" }));
 
-        ui->velaMeetingWillLeave();
+        standIn->velaMeetingWillLeave();
 
         EXPECT_EQ(openWindows(), StepLog {});
         EXPECT_EQ(*log, declared);
-        EXPECT_EQ(ui->statusBarMenuMgr(), nullptr) << "without a status-bar manager every window is still closed";
+        EXPECT_EQ(standIn->statusBarMenuMgr(), nullptr) << "without a status-bar manager every window is still closed";
     }
 }
 
 TEST_F(UIMgrStepsTest, HidingParticipantsWithoutVideoFlipsTheFlagAndTheCountButton)
 {
-    joinMeetingOfThree();
-    ui->onConfReady();
-    auto buttons = main->toolbarController()->buttonContainer();
+    readyMeetingOfThree();
+    auto buttons = main().toolbarController()->buttonContainer();
     ASSERT_NE(buttons, nullptr);
     struct Case {
         bool hiddenBefore;
@@ -280,7 +302,7 @@ TEST_F(UIMgrStepsTest, HidingParticipantsWithoutVideoFlipsTheFlagAndTheCountButt
         c.buttonBefore ? buttons->showNoVideoUserCountButton() : buttons->hideNoVideoUserCountButton();
         ASSERT_EQ(countButtonShows(*buttons), c.buttonBefore);
 
-        managers::uiMgr()->toggleNoVideoUsers();
+        ui().toggleNoVideoUsers();
 
         EXPECT_EQ(calls().last(&IQorVideoPreferenceAPI::SetHideNoVideoUsers).arguments, std::tuple(!c.hiddenBefore));
         EXPECT_EQ(confApp().video().IsHideNoVideoUsers(), !c.hiddenBefore);
@@ -293,20 +315,19 @@ TEST_F(UIMgrStepsTest, TheSelfSpotlightPostsTheSpeakerWithTwoParticipants)
 {
     constexpr uint32_t kOther = kMe + 1;
     ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kMe, 1));
-    ASSERT_TRUE(layer().raiseConfStatus(8, 0));
-    advance(1.0);
+    ASSERT_TRUE(makeMeetingReady(layer()));
     ASSERT_EQ(VMUserHelper::sharedHelper()->getAllUserCount(), 2);
-    main->showTypeActiveVideo();
-    ASSERT_TRUE(main->isWindowShowingActiveVideo()) << "content " << main->windowContentType();
+    main().showTypeActiveVideo();
+    ASSERT_TRUE(main().isWindowShowingActiveVideo()) << "content " << main().windowContentType();
     confApp().video().answers().set(&IQorVideoControlAPI::GetActiveVideoID, kOther);
     base::test::NotificationRecorder recorder({ "Noti_User_ActiveVideo_For_Deck" });
 
     confApp().video().setMyVideoSpotlighted(false);
-    ui->toggleSpotlightSelf();
+    ui().toggleSpotlightSelf();
     EXPECT_EQ(recorder.count(), 0u) << "not spotlighted: the strip's active user is cleared instead";
 
     confApp().video().setMyVideoSpotlighted(true);
-    ui->toggleSpotlightSelf();
+    ui().toggleSpotlightSelf();
     ASSERT_EQ(recorder.count(), 1u);
     const auto posted = recorder.last();
     ASSERT_TRUE(posted && posted->userInfo());
@@ -318,14 +339,13 @@ TEST_F(UIMgrStepsTest, TheSelfSpotlightPostsTheSpeakerWithTwoParticipants)
     showGallery(true);
     ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kMe, 2));
     advance(1.0);
-    ui->toggleSpotlightSelf();
+    ui().toggleSpotlightSelf();
     EXPECT_EQ(recorder.count(), 1u) << "three participants: nothing";
 }
 
 TEST_F(UIMgrStepsTest, MeetingControlsFollowTheAccessibilitySetting)
 {
-    joinMeetingOfThree();
-    ui->onConfReady();
+    readyMeetingOfThree();
     sendShare();
     auto fit = managers::getFitMgr();
     ASSERT_TRUE(fit && fit->isToolbarShowing()) << "the sharing toolbar shows while sending";
@@ -333,20 +353,18 @@ TEST_F(UIMgrStepsTest, MeetingControlsFollowTheAccessibilitySetting)
         SCOPED_TRACE(hold);
         VPConfHelper::sharedConfHelper()->setSettingBoolValueForKey("VelaAccessibilityNotAllowAutoHidden", hold);
 
-        ui->toggleMeetingControls();
+        ui().toggleMeetingControls();
         advance(1.0);
 
         EXPECT_EQ(fit->isToolbarShowing(), hold) << "held: the sharing toolbar shows; else it hides";
     }
 }
 
-TEST_F(UIMgrStepsTest, TheShareSwitchTellsTheStyleAndGainsRemoteControl)
+TEST_F(UIMgrStepsTest, TheShareSwitchShowsVideosOrTheReceivedShareAndGainsRemoteControl)
 {
-    joinMeetingOfThree();
-    ui->onConfReady();
+    readyMeetingOfThree();
     auto panel = VMInvisibleWindow::create(ui::Rect(0, 0, 200, 100), 0);
     panel->orderFront();
-    main->watchThrough(&VMMainUIMgr::switchWindowVideo2Sharing, [this](bool toSharing) { log->push_back(std::string("style.switch2Sharing ") + (toSharing ? "YES" : "NO")); });
     const auto controlTaken = [&] {
         const bool taken = !panel->ignoresMouseEvents();
         panel->setIgnoresMouseEvents(true);
@@ -354,39 +372,53 @@ TEST_F(UIMgrStepsTest, TheShareSwitchTellsTheStyleAndGainsRemoteControl)
     };
     panel->setIgnoresMouseEvents(true);
 
-    ui->updateVideoOrShareMode();
-    EXPECT_EQ(*log, (StepLog { "style.switch2Sharing NO" })) << "no share: the videos";
+    ui().updateVideoOrShareMode();
+    EXPECT_FALSE(main().isWindowShowingSharing()) << "no share: the videos";
+    EXPECT_TRUE(main().isWindowShowingVideo());
     EXPECT_TRUE(controlTaken()) << "the floating panels take the mouse again";
 
-    log->clear();
-    main->toolbarController()->showUnlockButton();
-    main->watch(&VMMainUIMgr::startReceivingShareWithUserId, [this](uint32_t userId) { log->push_back("main.receive " + std::to_string(userId)); });
-    ui->startReceivingShareWithUserId(7);
-    EXPECT_EQ(*log, (StepLog { "main.receive 7", "style.switch2Sharing NO" }));
+    main().toolbarController()->showUnlockButton();
+    constexpr uint32_t kSharer = kMe + 1;
+    ASSERT_TRUE(confApp().share().participantStartsSharing(kSharer));
+    advance(1.0);
+
+    EXPECT_EQ(meetingWindowShareUserId(), kSharer);
+    EXPECT_TRUE(main().isWindowShowingSharing());
     EXPECT_TRUE(controlTaken());
     EXPECT_FALSE(unlockButtonShows()) << "the unpin button leaves the toolbar";
+}
 
-    int pinLookups = 0;
-    ui->watchThrough(&VPConfUIMgr::pinVideoMgr, [&] { ++pinLookups; });
-    ui->answer(&VPConfUIMgr::isDualMode, true);
-    ui->thumbnailVideoListVisibleChanged(false);
-    EXPECT_EQ(pinLookups, 0);
-    ui->thumbnailVideoListVisibleChanged(true);
-    EXPECT_EQ(pinLookups, 1) << "only when the list shows, in the dual style, the second window's unpin button is updated";
+TEST_F(UIMgrStepsTest, OnTwoScreensTheSecondWindowsUnpinButtonIsLaidOutWhenTheListShows)
+{
+    useTwoScreensForASecondWindow(confApp());
+    readyMeetingOfThree();
+    ASSERT_TRUE(ui().isDualMode());
+    auto aux = managers::auxUIMgr();
+    ASSERT_TRUE(aux && aux->mainViewController());
+    managers::pinVideoMgr()->showUnlockBtnOnAuxWnd(true);
+    auto button = aux->mainViewController()->view()->viewWithTag(VMAuxWindowMainViewController::kUnlockButtonTag);
+    ASSERT_TRUE(button && !button->isHidden());
+    const ui::Rect laidOut = button->frame();
+    const ui::Rect moved(laidOut.origin.x + 50, laidOut.origin.y + 50, 10, 10);
+
+    button->setFrame(moved);
+    ui().thumbnailVideoListVisibleChanged(false);
+    EXPECT_EQ(button->frame(), moved) << "the list hid: nothing to lay out";
+
+    ui().thumbnailVideoListVisibleChanged(true);
+    EXPECT_EQ(button->frame(), laidOut) << "the list shows: the button fits its title again";
 }
 
 TEST_F(UIMgrStepsTest, WindowForwardsReachTheStyleAndTheMeetingWindow)
 {
-    joinMeetingOfThree();
-    ui->onConfReady();
-    ui->onStartRecording();
-    EXPECT_TRUE(log->empty()) << "the meeting's own style has nothing to do";
+    readyMeetingOfThree();
+    SharedStepLog log = std::make_shared<StepLog>();
     const StepCalls steps(layer().calls(), log, { { "DestroyRender", "renders destroyed" } });
-    ui->destroyAllRenders();
+    ui().destroyAllRenders();
     EXPECT_EQ(*log, StepLog { "renders destroyed" }) << "the style has the meeting window's videos let go of their renders";
 
-    ASSERT_NE(main->mainViewController(), nullptr);
-    EXPECT_EQ(VPConfUIMgr::sharedMainContentView(), main->mainViewController()->view());
+    ASSERT_NE(main().mainViewController(), nullptr);
+    EXPECT_EQ(VPConfUIMgr::sharedMainContentView(), main().mainViewController()->view());
 
     ui::Screen::setScreens({ { ui::Rect(0, 0, 1440, 900), ui::Screen::kDefaultMenuBarHeight } });
     EXPECT_EQ(VPConfUIMgr::getScreenOriginInQuartz(), ui::Point(0, 900));
@@ -397,11 +429,10 @@ TEST_F(UIMgrStepsTest, WindowForwardsReachTheStyleAndTheMeetingWindow)
 
 TEST_F(UIMgrStepsTest, AudioTypeTipsShowWhileSharingOrInTheGalleryOrMinimalView)
 {
-    joinMeetingOfThree();
-    ui->onConfReady();
-    EXPECT_FALSE(ui->shouldShowTipWhenAudioTypeChanged());
+    readyMeetingOfThree();
+    EXPECT_FALSE(ui().shouldShowTipWhenAudioTypeChanged());
     showGallery(true);
-    EXPECT_TRUE(ui->shouldShowTipWhenAudioTypeChanged()) << "in the gallery";
+    EXPECT_TRUE(ui().shouldShowTipWhenAudioTypeChanged()) << "in the gallery";
 }
 
 // The meeting as the user sees it: participants without video leave the
