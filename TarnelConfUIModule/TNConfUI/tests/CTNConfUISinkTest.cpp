@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "TNConfUI/CTNConfUI.h"
-#include "confui/test/MainUIMgrStandIn.h"
-#include "confui/test/UIMgrStandIn.h"
 #include "base/test/NotificationRecorder.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorConfContext.h"
+#include "business/IQorConfStatus.h"
+#include "core/MeetingManagers.h"
 #include "core/LeaveConference.h"
 #include "core/VPConfUILoader.h"
 #include "core/VPConfUIMgr.h"
@@ -50,17 +50,9 @@ protected:
         MeetingTest::SetUp();
         confApp().setMyUserId(kMe);
         confApp().confStatus().setMyUserId(kMe);
-        // The meeting window manager notes the layout modes it is asked for.
-        main = MainUIMgrStandIn::create();
-        main->watch(&VMMainUIMgr::updateAttendeeVideoLayoutMode, [this](bool delayed) { layoutModes.push_back(delayed); });
-        uiMgr = UIMgrStandIn::install();
-        uiMgr->swap(&VPConfUIMgr::mainUIMgr, std::shared_ptr<VMMainUIMgr>(main));
     }
     void TearDown() override
     {
-        UIMgrStandIn::uninstall();
-        uiMgr.reset();
-        main.reset();
         unsetenv(ui::Image::kResourceDirectoryVariable);
         MeetingTest::TearDown();
     }
@@ -71,10 +63,9 @@ protected:
         return sink().OnRosterEvent(event, &first, static_cast<uint32_t>(changes.size()));
     }
     void enterSilentMode() { confApp().confContext().answers().set(&IQorConfContext::IsInSilentMode, true); }
-
-    std::shared_ptr<UIMgrStandIn> uiMgr;
-    std::shared_ptr<MainUIMgrStandIn> main;
-    std::vector<bool> layoutModes;
+    // How often the meeting window has read the layout the host set for
+    // view-only attendees.
+    size_t attendeeLayoutChecks() { return calls().count(&IQorConfStatus::GetAttendeeVideoLayout); }
 };
 
 using Qor::CStringT;
@@ -92,7 +83,7 @@ TEST_F(CTNConfUISinkTest, RosterChangesPostJoinsLeavesAndOneUpdateButNothingForM
     EXPECT_EQ(posted[1].userInfo(), (base::Dictionary { { "Param_Roster_Change_ID", 8 }, { "Param_Roster_Change_Flag", 0 } }));
     EXPECT_EQ(posted[2].name(), "Noti_User_Updated");
     EXPECT_EQ(posted[2].userInfo(), std::nullopt);
-    EXPECT_TRUE(layoutModes.empty());
+    EXPECT_EQ(attendeeLayoutChecks(), 0u);
 
     recorder.clear();
     EXPECT_EQ(roster(2, {}), 0);
@@ -102,10 +93,15 @@ TEST_F(CTNConfUISinkTest, RosterChangesPostJoinsLeavesAndOneUpdateButNothingForM
     EXPECT_EQ(recorder.count(), 0u) << "an empty or missing list posts nothing";
 
     confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true);
+    confApp().answers().set(&IQorConfMgrAPI::IsViewOnlyClientOnMMR, true);
     roster(2, { { 9, 2 } });
     EXPECT_EQ(recorder.notifications()[0].userInfo(),
               (base::Dictionary { { "Param_Roster_Change_ID", 9 }, { "Param_Roster_Change_Flag", 1 } }));
-    EXPECT_EQ(layoutModes, std::vector<bool> { true }) << "a view-only attendee follows the webinar layout, delayed";
+    EXPECT_EQ(attendeeLayoutChecks(), 0u) << "a view-only attendee follows the webinar layout, delayed";
+    advance(0.5);
+    EXPECT_EQ(attendeeLayoutChecks(), 0u);
+    advance(1.0);
+    EXPECT_EQ(attendeeLayoutChecks(), 1u) << "the meeting window reads the layout a second later";
 }
 
 TEST_F(CTNConfUISinkTest, AudioStatusesAreQueuedMineFirst)
@@ -240,7 +236,8 @@ TEST_F(CTNConfUISinkTest, SharedWindowAndAnnotationStates)
                                  { 5, 3, "Noti_Unknow" } };
     for (const auto& c : windowCases) {
         SCOPED_TRACE(testing::Message() << c.event << "/" << c.value);
-        base::test::NotificationRecorder recorder;
+        base::test::NotificationRecorder recorder({ "Noti_Shared_Window_Resumed", "Noti_Shared_Window_Paused",
+                                                    "Noti_Shared_Window_Closed", "Noti_Unknow" });
         sink().OnSharedWindowStateChanged(c.event, c.value);
         if (!c.name) {
             EXPECT_EQ(recorder.count(), 0u);
@@ -286,10 +283,10 @@ TEST_F(CTNConfUISinkTest, LeavingThroughTheInterfaceKeepsTheTelephoneWhileAsleep
 {
     leave_conference_by_api(nullptr);
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::HandleConfCmd), 0u);
-    uiMgr->setIsSystemSleep(true);
+    managers::uiMgr()->setIsSystemSleep(true);
     leave_conference_by_api(layer().confMgrAPI());
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleConfCmd).arguments, std::tuple(51));
-    uiMgr->setIsSystemSleep(false);
+    managers::uiMgr()->setIsSystemSleep(false);
     leave_conference_by_api(layer().confMgrAPI());
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::HandleConfCmd).arguments, std::tuple(0));
 }
