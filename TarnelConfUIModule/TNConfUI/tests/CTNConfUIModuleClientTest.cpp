@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "confui/test/ConfUIModuleTestSupport.h"
+#include "core/MeetingManagers.h"
 #include "qorlib/CQorArchiveServiceImp.h"
 
 namespace confui::test {
@@ -49,7 +50,12 @@ TEST_F(CTNConfUIModuleClientTest, NotifyAfterInitBindsOnlyTheConferenceInterface
     EXPECT_EQ(send(*client, Kind::AfterInit), 0);
     EXPECT_EQ(client->GetConfMgrAPI(), layer().confMgrAPI());
     EXPECT_EQ(get_conf_ui_sink()->GetConfMgrAPI(), layer().confMgrAPI());
-    EXPECT_EQ(calls().size(), 0u) << "the host finds this sink by name; nothing is registered";
+    // The loader the module makes reads how the user joins; nothing is
+    // registered or changed: the host finds this sink by name.
+    for (const auto& line : calls().lines()) {
+        const auto operation = line.substr(line.find(' ') + 1);
+        EXPECT_TRUE(operation.starts_with("Get") || operation.starts_with("Is")) << line;
+    }
 
     EXPECT_EQ(send(*client, Kind::AfterInit), 0);
     EXPECT_EQ(client->GetConfMgrAPI(), layer().confMgrAPI());
@@ -120,15 +126,22 @@ TEST_F(CTNConfUIModuleClientTest, DestroyingAnOlderClientKeepsTheNewerSinkReacha
 TEST_F(CTNConfUIModuleClientTest, UIProviderHasTheLoaderBuildTheMeetingUI)
 {
     auto* client = initModule();
+    ASSERT_EQ(send(*client, Kind::AfterInit), 0);
+    ASSERT_NE(VPConfUILoader::sharedInstance(), nullptr) << "the module made its loader";
     Qor::ITNUIProvider& provider = *client;
     EXPECT_EQ(provider.createUI(), 1);
+    auto uiMgr = managers::uiMgr();
+    ASSERT_NE(uiMgr, nullptr) << "the loader made the meeting's UI manager";
+    EXPECT_NE(managers::confWindow(), nullptr) << "and its meeting window";
     EXPECT_TRUE(provider.CleanUp());
     EXPECT_TRUE(provider.ShowUI(1, 2));
     EXPECT_EQ(provider.UIProviderReserved2(), 0);
-    EXPECT_EQ(loader->calls, (Strings { "createUI" }));
+    EXPECT_EQ(managers::uiMgr(), uiMgr) << "only createUI builds; the others leave the UI as it is";
 
+    VPConfUILoader::releaseMeetingUI();
     VPConfUILoader::setSharedInstance(nullptr);
     EXPECT_EQ(provider.createUI(), 1) << "without a loader it still answers";
+    EXPECT_EQ(managers::uiMgr(), nullptr) << "and builds nothing";
 }
 
 } // namespace

@@ -9,17 +9,7 @@
 namespace confui::test {
 namespace {
 
-// The module makes its own UI loader, as the host has it do once the
-// conference interface is bound.
-class ProcessStateResetTest : public ConfUIModuleTest {
-protected:
-    void SetUp() override
-    {
-        ConfUIModuleTest::SetUp();
-        loader.reset();
-        VPConfUILoader::setSharedInstance(nullptr);
-    }
-};
+using ProcessStateResetTest = ConfUIModuleTest;
 
 TEST_F(ProcessStateResetTest, ResetForgetsTheSinkPointerAndTheLoader)
 {

@@ -12,29 +12,16 @@
 
 namespace confui::test {
 
-// Stands in for the UI loader and writes down what the module client asks of it.
-class RecordingUILoader final : public VPConfUILoader {
-public:
-    static std::shared_ptr<RecordingUILoader> create() { return std::shared_ptr<RecordingUILoader>(new RecordingUILoader()); }
-
-    void createUI() override { calls.push_back("createUI"); }
-
-    std::vector<std::string> calls;
-
-private:
-    RecordingUILoader() = default;
-};
-
 // Module tests on the simulated business layer: clients made through the
-// module entry are terminated at the end, and a recording loader stands in
-// the UI loader's place.
+// module entry are terminated at the end, with the meeting UI their loader
+// made. The module makes its own UI loader once the conference interface is
+// bound, as the host has it do.
 class ConfUIModuleTest : public sim::test::BusinessTest {
 protected:
     void SetUp() override
     {
         BusinessTest::SetUp();
-        loader = RecordingUILoader::create();
-        VPConfUILoader::setSharedInstance(loader);
+        VPConfUILoader::setSharedInstance(nullptr);
     }
     void TearDown() override
     {
@@ -61,8 +48,6 @@ protected:
         auto payload = BuildMainboardMessage(kind, "vela-host");
         return client.OnMessage(MainboardMessageName(kind), nullptr, payload.get());
     }
-
-    std::shared_ptr<RecordingUILoader> loader;
 
 private:
     std::vector<CTNConfUIModuleClient*> m_clients;
