@@ -137,6 +137,7 @@ public:
     // identifiers; none until the row views exist.
     ui::ViewRef viewForTableColumn(ui::TableView& table, ui::TableColumn* column, long row) override;
     double heightOfRow(ui::TableView& table, long row) override;
+    const std::vector<double>* heightsOfAllRows(ui::TableView& table) override;
     // A row came on screen: the list brings its buttons in step with the
     // meeting in progress.
     void didAddRowView(ui::TableView& table, ui::TableRowView& rowView, long row) override;

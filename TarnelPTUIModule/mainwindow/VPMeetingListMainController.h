@@ -85,6 +85,13 @@ public:
         return height < 0 ? std::nullopt : std::optional<double>(height);
     }
     void keepRowHeight(long row, double height);
+    // While the table reloads the shown list: every row's kept height, once
+    // a reload measured them all under the terms that hold now; else null.
+    const std::vector<double>* keptRowHeights() const
+    {
+        const KeptHeights* kept = m_reloadAnswers ? m_reloadAnswers->heights : nullptr;
+        return kept && kept->unmeasured == 0 ? &kept->heights : nullptr;
+    }
     // The array controller the table's content is bound to: its arranged
     // objects are the displayed rows.
     const ui::ArrayControllerRef& displayingListController() const { return m_displayingListController; }
@@ -245,6 +252,7 @@ private:
     struct KeptHeights {
         HeightTerms terms;
         std::vector<double> heights; // < 0 while not measured
+        size_t unmeasured { 0 };
     };
     std::optional<ReloadAnswers> m_reloadAnswers;
     // The meeting in progress as the row buttons were last told of it.

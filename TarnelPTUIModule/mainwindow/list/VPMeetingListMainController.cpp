@@ -163,7 +163,7 @@ void VPMeetingListMainController::showRows(const ShownRows& rows, const std::vec
     const HeightTerms terms { isShowingUpcoming(), answers.integrationActive, answers.configRowShown, answers.configRow };
     KeptHeights& kept = *rows.heights;
     if (!(kept.terms == terms) || kept.heights.size() != rows.rows->size()) // other terms, or never measured
-        kept = KeptHeights { terms, std::vector<double>(rows.rows->size(), -1) };
+        kept = KeptHeights { terms, std::vector<double>(rows.rows->size(), -1), rows.rows->size() };
     answers.heights = rows.heights.get();
     m_reloadAnswers = answers;
     updateDisplayList(rows);
@@ -173,8 +173,12 @@ void VPMeetingListMainController::showRows(const ShownRows& rows, const std::vec
 void VPMeetingListMainController::keepRowHeight(long row, double height)
 {
     KeptHeights* kept = m_reloadAnswers ? m_reloadAnswers->heights : nullptr;
-    if (kept && row >= 0 && static_cast<size_t>(row) < kept->heights.size())
-        kept->heights[static_cast<size_t>(row)] = height;
+    if (!kept || row < 0 || static_cast<size_t>(row) >= kept->heights.size() || height < 0)
+        return;
+    double& keptHeight = kept->heights[static_cast<size_t>(row)];
+    if (keptHeight < 0)
+        --kept->unmeasured;
+    keptHeight = height;
 }
 
 void VPMeetingListMainController::showListOrPrompt(bool upcoming)

@@ -60,6 +60,12 @@ double VPMainWindowController::heightOfRow(ui::TableView& table, long row)
     return height;
 }
 
+const std::vector<double>* VPMainWindowController::heightsOfAllRows(ui::TableView&)
+{
+    VPMeetingListMainController* list = meetingListController();
+    return list ? list->keptRowHeights() : nullptr;
+}
+
 double VPMainWindowController::measureRowHeight(ui::TableView& table, long row)
 {
     if (isCalendarConfigItem(row))

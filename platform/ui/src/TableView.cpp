@@ -103,13 +103,21 @@ void TableView::scrollRowToVisible(long row)
 void TableView::recomputeRowGeometry()
 {
     const auto d = delegate(); // held for the whole pass, not looked up per row
-    m_measuringDelegate = d.get();
     m_rowTops.assign(1, 0);
     m_rowTops.reserve(static_cast<size_t>(m_numberOfRows) + 1);
+    const std::vector<double>* heights = d ? heightsOfAllRowsFromDelegate(*d) : nullptr;
+    if (heights && heights->size() == static_cast<size_t>(m_numberOfRows)) {
+        for (double height : *heights)
+            m_rowTops.push_back(m_rowTops.back() + (height < 0 ? m_rowHeight : height) + m_intercellSpacing.height);
+        return;
+    }
+    m_measuringDelegate = d.get();
     for (long row = 0; row < m_numberOfRows; ++row)
         m_rowTops.push_back(m_rowTops.back() + heightOfRowFromDelegate(row) + m_intercellSpacing.height);
     m_measuringDelegate = nullptr;
 }
+
+const std::vector<double>* TableView::heightsOfAllRowsFromDelegate(TableViewDelegate& d) { return d.heightsOfAllRows(*this); }
 
 void TableView::resizeToFitRows()
 {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "ui/Event.h"
@@ -44,6 +45,10 @@ public:
     std::set<long> tallRows;
     int heightsAsked { 0 };
     double heightOfRow(TableView&, long row) override { return ++heightsAsked, tallRows.contains(row) ? 50 : -1; }
+    // Every row's height at once, when set.
+    std::optional<std::vector<double>> allHeights;
+    int allHeightsAsked { 0 };
+    const std::vector<double>* heightsOfAllRows(TableView&) override { return ++allHeightsAsked, allHeights ? &*allHeights : nullptr; }
 
     // Row views: plain ones from the table unless they come from the pool.
     bool pooledRowViews { false };
@@ -355,6 +360,32 @@ TEST_F(TableViewTest, InsertingOrRemovingARowAsksOnlyTheNewRowsHeight)
     EXPECT_EQ(table->rectOfRow(999), afterRemoval) << "as a full relayout places it";
     EXPECT_EQ(table->frame().size.height, heightAfterRemoval);
     EXPECT_EQ(heightAfterRemoval, 998 * 32 + 2 * 52);
+}
+
+// A delegate that holds every row's height hands them over at once: the rows
+// are placed as row-by-row answers place them, and no row is asked; a list
+// of another length is not used.
+TEST_F(TableViewTest, HeightsOfAllRowsAtOncePlaceTheRowsWithoutAskingEach)
+{
+    source->tallRows = { 1, 3 };
+    auto table = makeTable(5);
+    table->setIntercellSpacing({ 0, 2 });
+    std::vector<Rect> askedRowByRow;
+    for (long row = 0; row < 5; ++row)
+        askedRowByRow.push_back(table->rectOfRow(row));
+
+    source->allHeights = std::vector<double> { -1, 50, -1, 50, -1 };
+    source->heightsAsked = 0;
+    table->reloadData();
+    EXPECT_EQ(source->heightsAsked, 0);
+    for (long row = 0; row < 5; ++row)
+        EXPECT_EQ(table->rectOfRow(row), askedRowByRow[static_cast<size_t>(row)]) << row;
+    EXPECT_EQ(table->frame().size.height, 3 * 32 + 2 * 52);
+
+    source->allHeights = std::vector<double> { 50, 50 };
+    table->reloadData();
+    EXPECT_EQ(source->heightsAsked, 5) << "two heights for five rows: asked row by row";
+    EXPECT_EQ(table->rectOfRow(4), askedRowByRow[4]);
 }
 
 TEST_F(TableViewTest, UpdatesGroupLayoutUntilTheEnd)

@@ -99,6 +99,8 @@ protected:
     ViewRef makeCellView(TableColumn* column, long row) override;
     TableRowViewRef makeRowView(long row) override;
     double heightOfRowFromDelegate(long row) override;
+    // An outline's rows are items: their heights are asked one item at a time.
+    const std::vector<double>* heightsOfAllRowsFromDelegate(TableViewDelegate&) override { return nullptr; }
     bool shouldSelectRowFromDelegate(long row) override;
     bool isGroupRowFromDelegate(long row) override;
     void selectionDidChange() override;

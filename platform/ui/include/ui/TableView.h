@@ -59,6 +59,10 @@ public:
     virtual void didAddRowView(TableView&, TableRowView&, long /*row*/) { }
     // Below zero: the table's row height.
     virtual double heightOfRow(TableView&, long /*row*/) { return -1; }
+    // The heights of all rows at once, for a delegate that already holds
+    // them (one per row; below zero: the table's row height), or null to be
+    // asked row by row. Asked when the table lays every row out.
+    virtual const std::vector<double>* heightsOfAllRows(TableView&) { return nullptr; }
     virtual bool shouldSelectRow(TableView&, long /*row*/) { return true; }
     virtual bool isGroupRow(TableView&, long /*row*/) { return false; }
     virtual void selectionDidChange(TableView&) { }
@@ -285,6 +289,9 @@ protected:
     virtual ViewRef makeCellView(TableColumn* column, long row);
     virtual TableRowViewRef makeRowView(long row);
     virtual double heightOfRowFromDelegate(long row);
+    // Every row's height from the delegate at once, or null (see
+    // TableViewDelegate::heightsOfAllRows).
+    virtual const std::vector<double>* heightsOfAllRowsFromDelegate(TableViewDelegate&);
     virtual bool shouldSelectRowFromDelegate(long row);
     virtual bool isGroupRowFromDelegate(long row);
     virtual void selectionDidChange();
