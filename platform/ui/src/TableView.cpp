@@ -103,17 +103,28 @@ void TableView::scrollRowToVisible(long row)
 void TableView::recomputeRowGeometry()
 {
     const auto d = delegate(); // held for the whole pass, not looked up per row
-    m_rowTops.assign(1, 0);
-    m_rowTops.reserve(static_cast<size_t>(m_numberOfRows) + 1);
+    const size_t rows = static_cast<size_t>(m_numberOfRows);
+    m_rowTops.resize(rows + 1);
+    m_rowTops[0] = 0;
+    // Each row's top is the one before plus a step worked out apart from it,
+    // so that the running sum is the only chain through the rows.
+    double top = 0;
     const std::vector<double>* heights = d ? heightsOfAllRowsFromDelegate(*d) : nullptr;
-    if (heights && heights->size() == static_cast<size_t>(m_numberOfRows)) {
-        for (double height : *heights)
-            m_rowTops.push_back(m_rowTops.back() + (height < 0 ? m_rowHeight : height) + m_intercellSpacing.height);
+    if (heights && heights->size() == rows) {
+        const double rowHeight = m_rowHeight;
+        const double spacing = m_intercellSpacing.height;
+        for (size_t row = 0; row < rows; ++row) {
+            const double height = (*heights)[row];
+            top += (height < 0 ? rowHeight : height) + spacing;
+            m_rowTops[row + 1] = top;
+        }
         return;
     }
     m_measuringDelegate = d.get();
-    for (long row = 0; row < m_numberOfRows; ++row)
-        m_rowTops.push_back(m_rowTops.back() + heightOfRowFromDelegate(row) + m_intercellSpacing.height);
+    for (size_t row = 0; row < rows; ++row) {
+        top += heightOfRowFromDelegate(static_cast<long>(row)) + m_intercellSpacing.height;
+        m_rowTops[row + 1] = top;
+    }
     m_measuringDelegate = nullptr;
 }
 
