@@ -61,10 +61,10 @@ std::shared_ptr<VMCameraControlHelper> VMCameraControlHelper::create(std::shared
                                                                      std::shared_ptr<VMCameraControlInfoWindow> notices)
 {
     std::shared_ptr<VMCameraControlHelper> helper(new VMCameraControlHelper());
-    helper->m_controllerView = std::move(pad);
-    helper->m_interactiveUI = std::move(notices);
-    if (helper->m_interactiveUI)
-        helper->m_interactiveUI->setActionDelegate(std::static_pointer_cast<VMRemoteCameraControlActionProtocol>(helper));
+    helper->m_controllerView = pad ? std::move(pad) : VMCameraControllerView::create();
+    helper->m_controllerView->setHidden(true);
+    helper->m_interactiveUI = notices ? std::move(notices) : VMCameraControlInfoWindow::initWithActionDelegate({});
+    helper->m_interactiveUI->setActionDelegate(std::static_pointer_cast<VMRemoteCameraControlActionProtocol>(helper));
     return helper;
 }
 

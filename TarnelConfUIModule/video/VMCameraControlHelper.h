@@ -28,8 +28,8 @@ public:
     // Capability bits that offer the magnification buttons.
     static constexpr uint32_t kZoomCapabilityMask = 12;
 
-    // The pad and the notice window come with their own subsystem; until it
-    // is built the object holds what it is given (tests give recording ones).
+    // One pad (hidden until shown over a video) and one notice window for the
+    // object's life, made here unless given.
     static std::shared_ptr<VMCameraControlHelper> create(std::shared_ptr<VMCameraControllerView> pad = nullptr,
                                                          std::shared_ptr<VMCameraControlInfoWindow> notices = nullptr);
     void cleanup();

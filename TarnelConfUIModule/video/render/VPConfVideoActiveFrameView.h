@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "annotation/VMCameraControllerParent.h"
 #include "ui/AttributedString.h"
 #include "ui/View.h"
 
@@ -13,7 +14,7 @@ class VMConfSharingWaterMarkView;
 // prompt (a low-bandwidth notice) centred in the 50-point band above the
 // video, the confidential watermark, full screen on a double click, and the
 // keys that steer a far-end camera while the user controls one.
-class VPConfVideoActiveFrameView : public ui::View {
+class VPConfVideoActiveFrameView : public ui::View, public VMCameraControllerParent {
 public:
     static constexpr double kPromptBandHeight = 50;
 
@@ -30,7 +31,7 @@ public:
     virtual void showWaterMarkView();
     virtual void hideWaterMarkView();
     // The far-end camera pad over this view is raised by this much.
-    double extraHeightBottomForController() const { return 36; }
+    double extraHeightBottomForController() const override { return 36; }
     std::shared_ptr<ui::Window> getCurrentWindow() const { return window(); }
     void cleanUp();
 

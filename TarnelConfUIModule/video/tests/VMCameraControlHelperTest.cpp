@@ -27,41 +27,7 @@
 namespace confui::test {
 namespace {
 
-using Notes = std::vector<std::string>;
-
-// Writes "<name>.<operation>" into the notes it was given.
-struct NoteWriter {
-    Notes* notes { nullptr };
-    std::string name;
-    void note(const std::string& operation) const { notes->push_back(name + "." + operation); }
-};
-
-// The pad and the notice window are not built yet: these note what they are
-// asked.
-struct RecordingCameraPad final : VMCameraControllerView {
-    NoteWriter writer;
-    void showControllerWithParentView(const ui::ViewRef& parent, uint32_t userId) override
-    {
-        writer.note(std::string(parent ? "show over view:" : "show:") + std::to_string(userId));
-    }
-    void hideController() override { writer.note("hideController"); }
-    void superViewDidHidden() override { writer.note("superViewDidHidden"); }
-    void showZoomButtons() override { writer.note("showZoomButtons"); }
-    void hideZoomButtons() override { writer.note("hideZoomButtons"); }
-    void cleanup() override { writer.note("cleanup"); }
-};
-
-struct RecordingCameraNotices final : VMCameraControlInfoWindow {
-    NoteWriter writer;
-    void showRequestControlUI(uint32_t userId) override { writer.note("request:" + std::to_string(userId)); }
-    void showReceivedControlUI(uint32_t userId) override { writer.note("received:" + std::to_string(userId)); }
-    void showRequestApprovedUI(uint32_t userId) override { writer.note("approved:" + std::to_string(userId)); }
-    void showRequestDeclinedUI(uint32_t userId) override { writer.note("declined:" + std::to_string(userId)); }
-    void showControlGaveupUI(uint32_t userId) override { writer.note("gaveUp:" + std::to_string(userId)); }
-    void cleanup() override { writer.note("cleanup"); }
-};
-
-// A camera-control helper holding the recording pad and notice window, in
+// The camera-control helper with its own pad and notice window, in
 // the ready meeting whose speaker view shows Bob (his video on, a camera of
 // magnification capability); the toolbar, the speaker view, the pins and
 // the tips are the meeting's own.
@@ -80,11 +46,7 @@ protected:
         bob().info().videoStatus.cameraCapability = 4;
         speaks(kBob);
         ASSERT_EQ(managers::activeVideoController()->getDisplayingUserID(), kBob);
-        pad = std::make_shared<RecordingCameraPad>();
-        pad->writer = { &notes, "pad" };
-        notices = std::make_shared<RecordingCameraNotices>();
-        notices->writer = { &notes, "notices" };
-        camera = VMCameraControlHelper::create(pad, notices);
+        camera = VMCameraControlHelper::create();
         layer().calls().clear();
     }
     void TearDown() override
@@ -120,15 +82,42 @@ protected:
     static bool unlockButtonShown() { return shows(VPConfButtonContainer::kUnlockTag); }
     static bool pinned(uint32_t userId) { return VPConfHelper::sharedConfHelper()->isUserLocked(userId); }
 
-    Notes notes;
-    std::shared_ptr<RecordingCameraPad> pad;
-    std::shared_ptr<RecordingCameraNotices> notices;
+    // "hidden", or "shown:<user>" with ":zoom" while the zoom buttons show.
+    std::string padState() const
+    {
+        const auto& pad = camera->controllerView();
+        if (!pad || pad->isHidden() || !pad->superview())
+            return "hidden";
+        return "shown:" + std::to_string(pad->userID()) + (pad->isZoomButtonsShowing() ? ":zoom" : "");
+    }
+    void showPadOverTheSpeaker() { camera->controllerView()->showControllerWithParentView(managers::mainViewController()->view(), kBob); }
+    // The texts of the tips over the meeting window, oldest first.
+    static std::vector<std::string> tipTexts()
+    {
+        std::vector<std::string> texts;
+        for (const auto& tip : managers::tipsMgr()->runningTipWindowArray())
+            texts.push_back(tip->textField()->stringValue());
+        return texts;
+    }
+    static std::string lastTip()
+    {
+        const auto texts = tipTexts();
+        return texts.empty() ? std::string() : texts.back();
+    }
+    // The request window's text while it shows, or "".
+    std::string requestWindowText() const
+    {
+        const auto& notices = camera->interactiveUI();
+        return notices->isWindowLoaded() && notices->window()->isVisible() ? notices->infoContent()->stringValue() : std::string();
+    }
+
     std::shared_ptr<VMCameraControlHelper> camera;
 };
 
 TEST_F(VMCameraControlHelperTest, TheNoticeWindowActsThroughTheHelper)
 {
-    EXPECT_EQ(notices->actionDelegate(), camera);
+    EXPECT_EQ(camera->interactiveUI()->actionDelegate(), camera);
+    EXPECT_EQ(padState(), "hidden") << "the pad waits for a controlled camera";
 }
 
 TEST_F(VMCameraControlHelperTest, RequestingSendsTheCommandThenPinsTheUser)
@@ -151,6 +140,7 @@ TEST_F(VMCameraControlHelperTest, AnswersAndGivingUpSendTheirCommands)
     buttons().showCameraButton();
     toolbar().showUnlockButton();
     ASSERT_TRUE(cameraButtonShown() && unlockButtonShown());
+    showPadOverTheSpeaker();
     layer().calls().clear();
 
     camera->onActionApproveControl(kBob);
@@ -163,14 +153,17 @@ TEST_F(VMCameraControlHelperTest, AnswersAndGivingUpSendTheirCommands)
     EXPECT_EQ(calls().last(&IQorVideoControlAPI::LockUser).arguments, std::tuple(0, 0u));
     EXPECT_FALSE(cameraButtonShown());
     EXPECT_FALSE(unlockButtonShown());
-    EXPECT_EQ(notes, (Notes { "pad.hideController" }));
+    EXPECT_EQ(padState(), "hidden") << "giving up hides the pad";
 }
 
 TEST_F(VMCameraControlHelperTest, ARequestShowsTheWaitingNoticeOnlyForAKnownUser)
 {
-    camera->requestControlCameraOfUser(kBob);
     camera->requestControlCameraOfUser(999);
-    EXPECT_EQ(notes, (Notes { "notices.request:" + std::to_string(kBob) }));
+    EXPECT_EQ(lastTip(), "");
+    camera->requestControlCameraOfUser(kBob);
+    EXPECT_EQ(lastTip(), "Waiting for Bob to approve your request");
+    EXPECT_EQ(commands(), (std::vector<Arguments> { { 11, kBob, 0 } })) << "the request goes out for Bob only";
+    EXPECT_EQ(requestWindowText(), "") << "the notice window stays hidden";
 }
 
 TEST_F(VMCameraControlHelperTest, EventsBringTheirNoticesAndToolbarChanges)
@@ -179,21 +172,22 @@ TEST_F(VMCameraControlHelperTest, EventsBringTheirNoticesAndToolbarChanges)
         const char* name;
         void (*event)(VMCameraControlHelper&, uint32_t);
         bool controlled;
-        Notes expected;
+        std::string tip; // the newest tip after the event
+        std::string requestWindow; // the request window's text
+        std::string pad;
         bool cameraButton;
     };
-    const std::string bobId = std::to_string(kBob);
     const Case cases[] = {
-        { "request received", [](VMCameraControlHelper& c, uint32_t id) { c.onUserRequestedCameraControl(id); }, false,
-          { "notices.received:" + bobId }, true },
+        { "request received", [](VMCameraControlHelper& c, uint32_t id) { c.onUserRequestedCameraControl(id); }, false, "",
+          "Bob requested to control your camera", "shown:" + std::to_string(kBob) + ":zoom", true },
         { "declined for reason 1", [](VMCameraControlHelper& c, uint32_t id) { c.onUserDeclinedCameraControl(id, 1); }, false,
-          { "notices.declined:" + bobId }, true },
+          "Bob declined your request of camera control", "", "shown:" + std::to_string(kBob) + ":zoom", true },
         { "declined for reason 3: silent", [](VMCameraControlHelper& c, uint32_t id) { c.onUserDeclinedCameraControl(id, 3); },
-          false, { "pad.hideController" }, false },
+          false, "", "", "hidden", false },
         { "approved", [](VMCameraControlHelper& c, uint32_t id) { c.onUserApprovedCameraControl(id); }, true,
-          { "notices.approved:" + bobId }, true },
+          "Request approved. You can now control Bob's camera.", "", "shown:" + std::to_string(kBob) + ":zoom", true },
         { "given up: the speaker view takes the button away", [](VMCameraControlHelper& c, uint32_t id) { c.onUserGaveupCameraControl(id); },
-          false, { "notices.gaveUp:" + bobId }, false },
+          false, "Bob no longer controls your camera", "", "shown:" + std::to_string(kBob) + ":zoom", false },
     };
     for (const auto& c : cases) {
         controlBobsCamera(c.controlled);
@@ -201,9 +195,16 @@ TEST_F(VMCameraControlHelperTest, EventsBringTheirNoticesAndToolbarChanges)
             buttons().hideCameraButton();
         else
             buttons().showCameraButton();
-        notes.clear();
+        camera->interactiveUI()->onCloseInfoWindow();
+        camera->controllerView()->showZoomButtons();
+        showPadOverTheSpeaker();
+        std::vector<std::string> expectedTips = tipTexts();
+        if (!c.tip.empty())
+            expectedTips.push_back(c.tip);
         c.event(*camera, kBob);
-        EXPECT_EQ(notes, c.expected) << c.name;
+        EXPECT_EQ(tipTexts(), expectedTips) << c.name;
+        EXPECT_EQ(requestWindowText(), c.requestWindow) << c.name;
+        EXPECT_EQ(padState(), c.pad) << c.name;
         EXPECT_EQ(cameraButtonShown(), c.cameraButton) << c.name;
     }
 }
@@ -216,16 +217,16 @@ TEST_F(VMCameraControlHelperTest, ThePadShowsOnlyForAControlledCameraWithCapabil
         bool controlled;
         bool toolbarHidden;
         bool videoOn;
-        Notes expected;
+        std::string pad;
     };
     const std::string bobId = std::to_string(kBob);
     const Case cases[] = {
-        { "magnification for flags 4", 4, true, false, true, { "pad.showZoomButtons", "pad.show over view:" + bobId } },
-        { "no magnification for flags 1", 1, true, false, true, { "pad.hideZoomButtons", "pad.show over view:" + bobId } },
-        { "no pad for flags 0", 0, true, false, true, { "pad.hideController" } },
-        { "no pad without control", 4, false, false, true, { "pad.hideController" } },
-        { "no pad while the video is off", 4, true, false, false, { "pad.hideController" } },
-        { "no pad while the toolbar is hidden", 4, true, true, true, { "pad.hideController" } },
+        { "magnification for flags 4", 4, true, false, true, "shown:" + bobId + ":zoom" },
+        { "no magnification for flags 1", 1, true, false, true, "shown:" + bobId },
+        { "no pad for flags 0", 0, true, false, true, "hidden" },
+        { "no pad without control", 4, false, false, true, "hidden" },
+        { "no pad while the video is off", 4, true, false, false, "hidden" },
+        { "no pad while the toolbar is hidden", 4, true, true, true, "hidden" },
     };
     const auto parent = managers::mainViewController()->view();
     for (const auto& c : cases) {
@@ -238,9 +239,12 @@ TEST_F(VMCameraControlHelperTest, ThePadShowsOnlyForAControlledCameraWithCapabil
             ASSERT_TRUE(toolbar().isToolbarHidden());
         }
         c.controlled ? buttons().hideCameraButton() : buttons().showCameraButton();
-        notes.clear();
+        showPadOverTheSpeaker();
         camera->updateRemoteCameraController(parent, kBob);
-        EXPECT_EQ(notes, c.expected) << c.name;
+        EXPECT_EQ(padState(), c.pad) << c.name;
+        if (c.pad != "hidden") {
+            EXPECT_EQ(camera->controllerView()->superview(), parent) << c.name << ": over the speaker view";
+        }
         EXPECT_EQ(cameraButtonShown(), c.controlled && !c.toolbarHidden) << c.name << ": the switch-camera button follows";
     }
 }
@@ -249,6 +253,7 @@ TEST_F(VMCameraControlHelperTest, NoPadForTheReservedUserOrAnUnknownOne)
 {
     confApp().video().setCameraControlState(1, 1);
     confApp().addUser(1).info().videoStatus = bob().info().videoStatus;
+    showPadOverTheSpeaker();
 
     buttons().showCameraButton();
     camera->updateRemoteCameraController(nullptr, 1);
@@ -257,7 +262,7 @@ TEST_F(VMCameraControlHelperTest, NoPadForTheReservedUserOrAnUnknownOne)
     camera->updateRemoteCameraController(nullptr, 999);
     EXPECT_FALSE(cameraButtonShown()) << "the switch-camera button follows the speaker view";
 
-    EXPECT_EQ(notes, (Notes { "pad.hideController" }));
+    EXPECT_EQ(padState(), "hidden");
 }
 
 TEST_F(VMCameraControlHelperTest, RequestsAreOfferedByTheRules)
@@ -380,8 +385,18 @@ TEST_F(VMCameraControlHelperTest, WithoutTheVideoInterfaceNothingIsSentAndQuerie
 
 TEST_F(VMCameraControlHelperTest, CleanupEndsThePadThenTheNoticeWindow)
 {
+    showPadOverTheSpeaker();
+    camera->onUserRequestedCameraControl(kBob);
+    const auto pad = camera->controllerView();
+    const auto notices = camera->interactiveUI();
+    ASSERT_EQ(pad->userID(), static_cast<int32_t>(kBob));
+
     camera->cleanup();
-    EXPECT_EQ(notes, (Notes { "pad.cleanup", "notices.cleanup" }));
+
+    EXPECT_EQ(pad->userID(), 0) << "the pad let go of its user and images";
+    EXPECT_EQ(pad->bkImage(), nullptr);
+    EXPECT_FALSE(notices->window()->isVisible()) << "the notice window closed";
+    EXPECT_EQ(notices->actionDelegate(), nullptr);
     EXPECT_FALSE(camera->controllerView() || camera->interactiveUI());
 }
 
