@@ -3,6 +3,7 @@
 #include "participants/VPMenuWindowController.h"
 
 #include "breakout/VMBreakoutSessionMgr.h"
+#include "business/IQorUser.h"
 #include "core/MeetingManagers.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
