@@ -2,6 +2,8 @@
 // as drawn, the outline's Return key and the search field's reports.
 #include "confui/test/QueryHelperTestSupport.h"
 
+#include "ChatDrawingTestSupport.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -49,14 +51,6 @@ protected:
         ui::GraphicsContext::CurrentScope current(&context);
         cell->drawInteriorWithFrame(frame, cell.get());
         return context.operations();
-    }
-    static std::vector<ui::DrawOperation> ofKind(const std::vector<ui::DrawOperation>& ops, Kind kind)
-    {
-        std::vector<ui::DrawOperation> found;
-        for (const auto& op : ops)
-            if (op.kind == kind)
-                found.push_back(op);
-        return found;
     }
 };
 
@@ -107,7 +101,7 @@ TEST_F(ChatRecipientViewsTest, ALongNameGivesWayToTheWholeRole)
 {
     participant(7).info().screenName = std::string(40, 'n').c_str();
     auto host = row(7, 0, true);
-    const auto texts = ofKind(drawRow(host, ui::Rect(10, 5, 200, 30)), Kind::DrawText);
+    const auto texts = drawnOfKind(drawRow(host, ui::Rect(10, 5, 200, 30)), Kind::DrawText);
     // Room 200 - 44 = 156 at 6.5 a character: " (host)" and "..." leave 91, 14 characters.
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, std::string(14, 'n') + "...");
@@ -118,7 +112,7 @@ TEST_F(ChatRecipientViewsTest, ALongNameGivesWayToTheWholeRole)
     EXPECT_TRUE(host->shouldShowTooltip());
 
     auto plain = row(7, 0);
-    const auto plainTexts = ofKind(drawRow(plain, ui::Rect(10, 5, 200, 30)), Kind::DrawText);
+    const auto plainTexts = drawnOfKind(drawRow(plain, ui::Rect(10, 5, 200, 30)), Kind::DrawText);
     ASSERT_EQ(plainTexts.size(), 1u);
     EXPECT_EQ(plainTexts[0].text.find("..."), std::string::npos) << "without a role the name is left to the layout's tail cut";
     EXPECT_TRUE(plain->shouldShowTooltip()) << "260 is more than 156 + 10";
@@ -130,7 +124,7 @@ TEST_F(ChatRecipientViewsTest, ACheckedRowDrawsItsMarkAndAShortRowWantsNoTooltip
     auto dana = row(7, 0);
     dana->setIsListItemChecked(true);
     const auto ops = drawRow(dana, ui::Rect(0, 0, 200, 30));
-    const auto strokes = ofKind(ops, Kind::StrokePath);
+    const auto strokes = drawnOfKind(ops, Kind::StrokePath);
     ASSERT_EQ(strokes.size(), 1u);
     EXPECT_EQ(strokes[0].lineWidth, 1.5);
     EXPECT_TRUE(sameColor(strokes[0].color, "444444"));

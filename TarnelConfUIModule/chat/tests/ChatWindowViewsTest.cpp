@@ -3,6 +3,8 @@
 // placeholder and the user tile.
 #include "confui/test/QueryHelperTestSupport.h"
 
+#include "ChatDrawingTestSupport.h"
+
 #include <string>
 #include <vector>
 
@@ -49,14 +51,6 @@ protected:
         ui::GraphicsContext context;
         view->displayInContext(context);
         return context.operationsOf(view.get());
-    }
-    static std::vector<ui::DrawOperation> ofKind(const std::vector<ui::DrawOperation>& ops, Kind kind)
-    {
-        std::vector<ui::DrawOperation> found;
-        for (const auto& op : ops)
-            if (op.kind == kind)
-                found.push_back(op);
-        return found;
     }
     void hover(ui::Point point) { sendMouse(window, ui::EventType::MouseMoved, point); }
 
@@ -105,15 +99,15 @@ TEST_F(ChatWindowViewsTest, TheAttendeeChatBandTakesOneLineExactlyWhenItsTextFit
     for (const Case& c : { Case { textWidth + 56 + 1, true }, Case { textWidth + 56, false }, Case { 150, false } }) {
         SCOPED_TRACE(c.width);
         auto background = VPChatInfoBackgroundView::create(ui::Rect(0, 0, c.width, 300));
-        EXPECT_EQ(ofKind(drawn(background), Kind::DrawText).size(), 0u) << "no band until told";
+        EXPECT_EQ(drawnOfKind(drawn(background), Kind::DrawText).size(), 0u) << "no band until told";
         background->setIsShowTip(true);
         const auto ops = drawn(background);
-        const auto fills = ofKind(ops, Kind::FillRect);
+        const auto fills = drawnOfKind(ops, Kind::FillRect);
         ASSERT_EQ(fills.size(), 2u);
         EXPECT_TRUE(sameColor(fills[0].color, ui::Color::whiteColor()));
         EXPECT_EQ(fills[1].rect, ui::Rect(0, 260, c.width, 40));
         EXPECT_TRUE(sameColor(fills[1].color, device(255, 240, 180)));
-        const auto texts = ofKind(ops, Kind::DrawText);
+        const auto texts = drawnOfKind(ops, Kind::DrawText);
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0].text, text);
         EXPECT_TRUE(sameColor(texts[0].color, device(160, 135, 100)));
@@ -156,10 +150,10 @@ TEST_F(ChatWindowViewsTest, TheBandsAndBackgroundsFillTheirOwnColours)
         EXPECT_TRUE(sameColor(ops[0].color, c.color));
     }
     auto tileBack = VPChatUserBackView::create(frame);
-    EXPECT_EQ(ofKind(drawn(tileBack), Kind::FillRect).size(), 0u);
-    EXPECT_EQ(ofKind(drawn(tileBack), Kind::StrokePath).size(), 2u) << "the top and bottom lines";
+    EXPECT_EQ(drawnOfKind(drawn(tileBack), Kind::FillRect).size(), 0u);
+    EXPECT_EQ(drawnOfKind(drawn(tileBack), Kind::StrokePath).size(), 2u) << "the top and bottom lines";
     tileBack->setSelected(true);
-    const auto selected = ofKind(drawn(tileBack), Kind::FillRect);
+    const auto selected = drawnOfKind(drawn(tileBack), Kind::FillRect);
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_TRUE(sameColor(selected[0].color, device(213, 237, 255)));
 }
@@ -170,7 +164,7 @@ TEST_F(ChatWindowViewsTest, TheInputsPlaceholderDrawsAt20And1OnlyWhileTheInputIs
     input->setPlaceHolderString("Type message here...");
     const auto placeholder = [&] {
         std::vector<ui::DrawOperation> found;
-        for (const auto& op : ofKind(drawn(input), Kind::DrawText))
+        for (const auto& op : drawnOfKind(drawn(input), Kind::DrawText))
             if (op.text == "Type message here...")
                 found.push_back(op);
         return found;
