@@ -4,6 +4,7 @@
 
 #include "AlertCatalogueTestSupport.h"
 #include "VCommonUI/VMAlertPanel.h"
+#include "VCommonUI/VMButton.h"
 #include "VCommonUI/VMFormatTextField.h"
 #include "ui/Screen.h"
 #include "ui/Workspace.h"

@@ -164,3 +164,5 @@ class VMPTEmojiCell;
 class VMPTCommandCell;
 class VMChatInviteCell;
 class VMDateAdditions;
+class VMTrackingViewOutSide;
+class VMPTIMInMeetingHeaderCell;

@@ -19,6 +19,8 @@ public:
 
     // Shows the avatar of that name and address.
     void generateImageWithName(std::string_view name, std::string_view jid);
+    // Takes the disc's colour from the address alone (the initials stay).
+    void generateBackColorWithJID(std::string_view jid);
     // The avatar as an image of kFixedSize points square; null when it cannot be drawn.
     static ui::ImageRef generateFixedSizeImageWithName(std::string_view name, std::string_view jid);
     // A round avatar of `imageSize`: the icon drawn over the whole disc when

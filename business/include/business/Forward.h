@@ -90,6 +90,7 @@ class IVelaQABuddy;
 class IVelaRaiseHandInWebinar;
 class IVelaChatInWebinar;
 class IQorChatComponent;
+class IQorChatMessageItem;
 class IQorAttentionTrackEventSink;
 class IQorAttentionTrackMgrAPI;
 class IQorFeedbackMgrAPI;

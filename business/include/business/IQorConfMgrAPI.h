@@ -302,6 +302,34 @@ public:
     // true when the request was sent.
     virtual bool PromoteAttendeeToPanelist(const QorString& jid) = 0; // 202
     virtual bool DemotePanelistToAttendee(const QorString& jid) = 0; // 203
+    // The meeting's chat. Sends a text to a user id, or to 0 (everyone) or
+    // 1 (all panelists); true when the message went out.
+    virtual bool SendChat(uint32_t receiverId, const QorString& text, bool toAllPanelists, bool notShowUI,
+                          uint32_t attendeeId) = 0;                  // 204
+    // A webinar's messages between panelists and attendees, by messaging id.
+    virtual bool SendWebinarChatToAllPanelists(const QorString& text) = 0; // 205
+    virtual bool SendWebinarChatToIndividual(const QorString& text, const QorString& receiverJID,
+                                             bool ccToAllPanelists) = 0; // 206
+    // The messages kept so far, read by index (false past the end).
+    virtual int32_t GetChatMessageCount() = 0;                       // 207
+    virtual bool GetChatMessageIDByIndex(uint32_t index, QorString& messageId, bool& isNotification) = 0; // 208
+    // Null for an unknown id.
+    virtual IQorChatMessageItem* GetChatMessageItemByID(const QorString& messageId) = 0; // 209
+    // 0 for an unknown id; the time in seconds since 1 January 1970.
+    virtual int32_t GetChatMessageInfoByID(const QorString& messageId, uint32_t& senderId, uint32_t& receiverId,
+                                           QorString& content, int64_t& time) = 0; // 210
+    virtual void UpdateChattedAttendees() = 0;                       // 211
+    virtual bool IsAllowAttendeeChat() = 0;                          // 212
+    // File transfer; results come back later through the in-meeting sink.
+    virtual uint32_t SendChatFile(const QorString& path, uint32_t receiverId) = 0; // 213
+    virtual uint32_t DownloadChatFile(const QorString& messageId, const QorString& path) = 0; // 214
+    virtual bool PauseChatFileTransfer(const QorString& messageId) = 0; // 215
+    virtual bool ResumeChatFileTransfer(const QorString& messageId) = 0; // 216
+    virtual bool CancelChatFileTransfer(const QorString& messageId) = 0; // 217
+    // Saves the chat to the recording folder, with the labels given last.
+    virtual int SaveChat() = 0;                                      // 218
+    virtual int SetChatLabels(const QorString& privately, const QorString& from, const QorString& to,
+                              const QorString& allPanelists, const QorString& commaAllPanelists) = 0; // 219
 
 protected:
     IQorConfMgrAPI() = default;

@@ -103,6 +103,9 @@ public:
     // The video layout attendees of a webinar see (0 active speaker,
     // 1 gallery, 2 following the host).
     virtual bool SetAttendeeVideoLayout(int32_t mode) = 0;           // 67
+    // Whom attendees may chat with: 1 everyone, 2 all panelists, 3 the host.
+    virtual int SetAttendeeChatPriviledge(uint8_t privilege) = 0;    // 68
+    virtual uint8_t GetAttendeeChatPriviledge() = 0;                 // 69
 
 protected:
     IQorConfStatus() = default;

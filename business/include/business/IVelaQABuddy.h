@@ -29,6 +29,8 @@ public:
     virtual bool IsAudioOn() = 0;                                   // 10
     // The attendee keeps the webinar window in front (attention tracking).
     virtual bool IsAttentive() = 0;                                 // 11
+    // 0 when the chat lists the attendee as a recipient.
+    virtual int32_t IsExcludedFromChat() = 0;                        // 12
 
 protected:
     IVelaQABuddy() = default;

@@ -61,6 +61,10 @@ public:
     virtual int Reserved_42() { return 0; }                         // 42
     // Fills `buddies` with the attendees whose names match; answers their number.
     virtual int32_t GetFilterBuddyList(const QorString& filter, std::vector<IVelaQABuddy*>& buddies) = 0; // 43
+    // The attendee of a user id; null when there is none.
+    virtual IVelaQABuddy* GetAttendeeByUserId(uint32_t userId) = 0;  // 44
+    // Read after a webinar message was refused: 0 when the chat is not ready.
+    virtual int32_t GetChatStatus() = 0;                             // 45
 
 protected:
     IVelaQAComponent() = default;

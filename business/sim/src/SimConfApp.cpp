@@ -82,6 +82,21 @@ const OwnAnswers& simConfAppOwnAnswers()
         answeredByField<&IQorConfMgrAPI::GetCCHistoryCount>("addCaptionLine(...)"),
         answeredByField<&IQorConfMgrAPI::GetCCHistoryItem>("addCaptionLine(...)"),
         answeredByCall<&IQorConfMgrAPI::SendCCRealtimeText>(),
+        answeredByField<&IQorConfMgrAPI::SendChat>("chat().setSendsRefused(...)"),
+        answeredByField<&IQorConfMgrAPI::SendWebinarChatToAllPanelists>("chat().setSendsRefused(...)"),
+        answeredByField<&IQorConfMgrAPI::SendWebinarChatToIndividual>("chat().setSendsRefused(...)"),
+        answeredByField<&IQorConfMgrAPI::GetChatMessageCount>("chat().addMessage(...)"),
+        answeredByField<&IQorConfMgrAPI::GetChatMessageIDByIndex>("chat().addMessage(...)"),
+        answeredByField<&IQorConfMgrAPI::GetChatMessageItemByID>("chat().addMessage(...)"),
+        answeredByField<&IQorConfMgrAPI::GetChatMessageInfoByID>("chat().addMessage(...)"),
+        answeredByField<&IQorConfMgrAPI::IsAllowAttendeeChat>("chat().setAttendeeChatAllowed(...)"),
+        answeredByCall<&IQorConfMgrAPI::SendChatFile>(),
+        answeredByCall<&IQorConfMgrAPI::DownloadChatFile>(),
+        answeredByCall<&IQorConfMgrAPI::PauseChatFileTransfer>(),
+        answeredByCall<&IQorConfMgrAPI::ResumeChatFileTransfer>(),
+        answeredByCall<&IQorConfMgrAPI::CancelChatFileTransfer>(),
+        answeredByCall<&IQorConfMgrAPI::SaveChat>(),
+        answeredByCall<&IQorConfMgrAPI::SetChatLabels>(),
     });
     return table;
 }
@@ -101,6 +116,8 @@ SimConfApp::SimConfApp(CallLog& log)
     , m_privacyConsent(log)
     , m_qaComponent(log)
     , m_raiseHandInWebinar(log)
+    , m_chatInWebinar(log)
+    , m_chat(log)
     , m_attentionTrackMgr(log)
     , m_feedbackMgr(log)
     , m_userList(log, "participants",
@@ -153,6 +170,7 @@ int SimConfApp::HandleUserCmd(int32_t cmd, uint32_t userId)
 int SimConfApp::HandleConfCmd(int32_t cmd)
 {
     m_recorder.log<&IQorConfMgrAPI::HandleConfCmd>(cmd);
+    m_chat.onConfCommand(cmd);
     if (m_confCommandListener)
         m_confCommandListener(cmd);
     return m_commandResult;

@@ -26,6 +26,7 @@ const OwnAnswers& simConfStatusOwnAnswers()
         answeredByField<&IQorConfStatus::StartCallOut>("setCallOutRefused(...)"),
         answeredByField<&IQorConfStatus::HangUpCallOut>("setHangUpRefused(...)"),
         answeredByCall<&IQorConfStatus::SetAttendeeVideoLayout>(),
+        answeredByCall<&IQorConfStatus::SetAttendeeChatPriviledge>(),
     });
     return table;
 }
@@ -180,6 +181,18 @@ bool SimConfStatus::SetAttendeeVideoLayout(int32_t mode)
     m_recorder.log<&IQorConfStatus::SetAttendeeVideoLayout>(mode);
     m_answers.set(&IQorConfStatus::GetAttendeeVideoLayout, mode);
     return true;
+}
+
+int SimConfStatus::SetAttendeeChatPriviledge(uint8_t privilege)
+{
+    m_recorder.log<&IQorConfStatus::SetAttendeeChatPriviledge>(privilege);
+    m_answers.set(&IQorConfStatus::GetAttendeeChatPriviledge, privilege);
+    return 0;
+}
+
+uint8_t SimConfStatus::GetAttendeeChatPriviledge()
+{
+    return logAndAnswer<&IQorConfStatus::GetAttendeeChatPriviledge>(m_recorder, m_answers);
 }
 
 } // namespace sim

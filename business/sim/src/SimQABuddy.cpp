@@ -72,4 +72,10 @@ bool SimQABuddy::IsAttentive()
     return m_attentive;
 }
 
+int32_t SimQABuddy::IsExcludedFromChat()
+{
+    m_recorder.log<&IVelaQABuddy::IsExcludedFromChat>();
+    return m_excludedFromChat;
+}
+
 } // namespace sim

@@ -16,6 +16,7 @@ const OwnAnswers& simQAComponentOwnAnswers()
         answeredByField<&IVelaQAComponent::GetAttendeeCount>("addAttendee(...)"),
         answeredByField<&IVelaQAComponent::GetAttendeeAt>("addAttendee(...)"),
         answeredByField<&IVelaQAComponent::GetFilterBuddyList>("addAttendee(...)"),
+        answeredByField<&IVelaQAComponent::GetAttendeeByUserId>("addAttendee(...)"),
     });
     return table;
 }
@@ -101,6 +102,18 @@ bool SimQAComponent::removeAttendeeByJID(const QorString& jid)
         return false;
     removeAttendee(id->second);
     return true;
+}
+
+IVelaQABuddy* SimQAComponent::GetAttendeeByUserId(uint32_t userId)
+{
+    m_recorder.log<&IVelaQAComponent::GetAttendeeByUserId>(userId);
+    const auto found = m_attendees.find(userId);
+    return found == m_attendees.end() ? nullptr : found->second.get();
+}
+
+int32_t SimQAComponent::GetChatStatus()
+{
+    return logAndAnswer<&IVelaQAComponent::GetChatStatus>(m_recorder, m_answers);
 }
 
 } // namespace sim

@@ -133,6 +133,8 @@ protected:
             entry<IVelaRaiseHandInWebinar>(conf->GetRaiseHandInWebinar()),
             entry<IVelaQAComponent>(conf->GetQAComponent(), &confApp().qaComponent().answers()),
             entry<IVelaQABuddy>(&confApp().qaComponent().addAttendee(12, "ada@xmpp", "Ada")),
+            entry<IVelaChatInWebinar>(conf->GetChatInWebinar()),
+            entry<IQorChatMessageItem>(&confApp().chat().addMessage("c1")),
         };
     }
 

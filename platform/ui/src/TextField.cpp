@@ -180,10 +180,30 @@ bool TextField::beginEditsIfNeeded()
     if (watcher && !watcher->controlTextShouldBeginEditing(*this))
         return false;
     m_beganEdits = true;
-    if (watcher)
+    textDidBeginEditing();
+    return true;
+}
+
+void TextField::textDidBeginEditing()
+{
+    if (auto watcher = delegate())
         watcher->controlTextDidBeginEditing(*this);
     postNotification(ControlNotification::TextDidBeginEditing);
-    return true;
+}
+
+void TextField::textDidChange()
+{
+    if (auto watcher = delegate())
+        watcher->controlTextDidChange(*this);
+    postNotification(ControlNotification::TextDidChange);
+}
+
+void TextField::textDidEndEditing(TextMovement movement)
+{
+    if (auto watcher = delegate())
+        watcher->controlTextDidEndEditing(*this, movement);
+    postNotification(ControlNotification::TextDidEndEditing,
+                     base::Dictionary { { ControlNotification::TextMovementKey, static_cast<int32_t>(movement) } });
 }
 
 bool TextField::applyEdit(std::string text)
@@ -207,9 +227,7 @@ bool TextField::performEdit(const std::function<void()>& change)
         return false;
     change();
     m_allSelected = false;
-    if (auto watcher = delegate())
-        watcher->controlTextDidChange(*this);
-    postNotification(ControlNotification::TextDidChange);
+    textDidChange();
     editDidChange();
     if (isContinuous())
         sendAction();
@@ -296,10 +314,7 @@ bool TextField::endEditing(TextMovement movement)
     bool changed = m_beganEdits;
     editingWillEnd();
     abortEditing();
-    if (watcher)
-        watcher->controlTextDidEndEditing(*this, movement);
-    postNotification(ControlNotification::TextDidEndEditing,
-                     base::Dictionary { { ControlNotification::TextMovementKey, static_cast<int32_t>(movement) } });
+    textDidEndEditing(movement);
     if (movement == TextMovement::Return || (m_sendsActionOnEndEditing && changed))
         sendAction();
     return true;

@@ -274,6 +274,36 @@ TEST_F(TextFieldTest, AnAttributedValueIsDrawnInItsOwnColourUnlessTheFieldHasOne
     EXPECT_TRUE(drawnColour()->isEqualToColor(*Color::controlTextColor()));
 }
 
+// A field that keeps its session to itself: its begin and end reports are
+// its own (here: none), while the change report still goes out.
+class QuietField final : public TextField {
+public:
+    static std::shared_ptr<QuietField> create(const Rect& frame) { return std::shared_ptr<QuietField>(new QuietField(frame)); }
+
+private:
+    explicit QuietField(const Rect& frame) : TextField(frame) { }
+    void textDidBeginEditing() override { }
+    void textDidEndEditing(TextMovement) override { }
+};
+
+TEST_F(TextFieldTest, AFieldMayReportItsSessionItsOwnWay)
+{
+    auto quiet = QuietField::create({ 20, 60, 200, 22 });
+    quiet->setDelegate(delegate);
+    window->contentView()->addSubview(quiet);
+    std::vector<std::string> posted;
+    auto* center = base::NotificationCenter::defaultCenter();
+    for (const char* name : { ControlNotification::TextDidBeginEditing, ControlNotification::TextDidChange,
+                              ControlNotification::TextDidEndEditing })
+        center->addObserver(this, name, quiet.get(), [&posted, name](const base::Notification&) { posted.push_back(name); });
+    clickView(quiet);
+    type("a");
+    quiet->endEditing(TextMovement::Return);
+    EXPECT_EQ(posted, (std::vector<std::string> { ControlNotification::TextDidChange }));
+    EXPECT_EQ(delegate->calls, (std::vector<std::string> { "shouldBegin", "change a" }));
+    center->removeObserver(this);
+}
+
 } // namespace
 } // namespace ui
 

@@ -28,6 +28,8 @@
 #include "sim/SimFeedbackMgr.h"
 #include "sim/SimAudio.h"
 #include "sim/SimBOMgr.h"
+#include "sim/SimChatInWebinar.h"
+#include "sim/SimChatStore.h"
 #include "sim/SimConfContext.h"
 #include "sim/SimConfStatus.h"
 #include "sim/SimPrivacyConsent.h"
@@ -121,6 +123,26 @@ public:
     // Refused unless a test answers true.
     bool PromoteAttendeeToPanelist(const QorString& jid) override;
     bool DemotePanelistToAttendee(const QorString& jid) override;
+    // The chat, answered from chat() (see there).
+    bool SendChat(uint32_t receiverId, const QorString& text, bool toAllPanelists, bool notShowUI,
+                  uint32_t attendeeId) override;
+    bool SendWebinarChatToAllPanelists(const QorString& text) override;
+    bool SendWebinarChatToIndividual(const QorString& text, const QorString& receiverJID, bool ccToAllPanelists) override;
+    int32_t GetChatMessageCount() override;
+    bool GetChatMessageIDByIndex(uint32_t index, QorString& messageId, bool& isNotification) override;
+    IQorChatMessageItem* GetChatMessageItemByID(const QorString& messageId) override;
+    int32_t GetChatMessageInfoByID(const QorString& messageId, uint32_t& senderId, uint32_t& receiverId,
+                                   QorString& content, int64_t& time) override;
+    void UpdateChattedAttendees() override;
+    bool IsAllowAttendeeChat() override;
+    uint32_t SendChatFile(const QorString& path, uint32_t receiverId) override;
+    uint32_t DownloadChatFile(const QorString& messageId, const QorString& path) override;
+    bool PauseChatFileTransfer(const QorString& messageId) override;
+    bool ResumeChatFileTransfer(const QorString& messageId) override;
+    bool CancelChatFileTransfer(const QorString& messageId) override;
+    int SaveChat() override;
+    int SetChatLabels(const QorString& privately, const QorString& from, const QorString& to,
+                      const QorString& allPanelists, const QorString& commaAllPanelists) override;
     int32_t GetLastNetworkErrorCode() override;
     int32_t IsAutoStartShare() override;
     // Non-zero unless a test or scenario answers otherwise.
@@ -293,6 +315,11 @@ public:
     SimAnnotation& annotation(int32_t index);
     SimAttentionTrackMgr& attentionTrackMgr() { return m_attentionTrackMgr; }
     SimFeedbackMgr& feedbackMgr() { return m_feedbackMgr; }
+    // The meeting's chat: its messages and files, and the webinar's chatted
+    // attendees. Texts and files sent are added as the local user's
+    // (setMyUserId); commands 106 and 107 allow and disallow attendee chat.
+    SimChatStore& chat() { return m_chat; }
+    SimChatInWebinar& chatInWebinar() { return m_chatInWebinar; }
 
     // The update answer about the mirroring receiver; nullopt: requests are refused.
     struct CastrelUpdate {
@@ -355,7 +382,8 @@ private:
     SimPrivacyConsent m_privacyConsent;
     SimQAComponent m_qaComponent;
     SimRaiseHandInWebinar m_raiseHandInWebinar;
-    SimStub<IVelaChatInWebinar> m_chatInWebinar;
+    SimChatInWebinar m_chatInWebinar;
+    SimChatStore m_chat;
     SimStub<IQorChatComponent> m_chatComponent;
     SimAttentionTrackMgr m_attentionTrackMgr;
     SimFeedbackMgr m_feedbackMgr;
@@ -399,6 +427,7 @@ private:
     bool m_servesCaptions { false };
     // Expires with this object, so an answer still queued then goes nowhere.
     std::shared_ptr<bool> m_liveness { std::make_shared<bool>(true) };
+    uint32_t myUserIdOrZero() const { return m_myUserId.value_or(0); }
 };
 
 } // namespace sim

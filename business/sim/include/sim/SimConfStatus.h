@@ -43,6 +43,9 @@ public:
     Answers& answers() { return m_answers; }
     bool IsStartVideoDisabledByHost() override;
     int32_t GetFollowedVideoLayout() override;
+    // The attendee chat privilege set last is read back (0 until set).
+    int SetAttendeeChatPriviledge(uint8_t privilege) override;
+    uint8_t GetAttendeeChatPriviledge() override;
     bool IsCloudRecordConnecting() override;
     bool StopLiveStream() override;
     bool SetLiveStreamLayout(bool gallery) override;

@@ -23,6 +23,7 @@ public:
     bool IsTempTalking() override;
     bool IsAudioOn() override;
     bool IsAttentive() override;
+    int32_t IsExcludedFromChat() override;
 
     const QorString& jid() const { return m_jid; }
     void setScreenName(QorString name) { m_screenName = std::move(name); }
@@ -34,6 +35,8 @@ public:
     void setTempTalking(bool talking) { m_tempTalking = talking; }
     void setAudioOn(bool on) { m_audioOn = on; }
     void setAttentive(bool attentive) { m_attentive = attentive; }
+    // Not 0: the chat leaves the attendee out of its recipients.
+    void setExcludedFromChat(int32_t excluded) { m_excludedFromChat = excluded; }
 
 private:
     Recorder m_recorder;
@@ -47,6 +50,7 @@ private:
     bool m_tempTalking { false };
     bool m_audioOn { false };
     bool m_attentive { true };
+    int32_t m_excludedFromChat { 0 };
 };
 
 } // namespace sim

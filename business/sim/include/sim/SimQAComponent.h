@@ -29,6 +29,8 @@ public:
     // Appends the attendees whose screen names hold the filter (every one
     // for an empty filter).
     int32_t GetFilterBuddyList(const QorString& filter, std::vector<IVelaQABuddy*>& buddies) override;
+    IVelaQABuddy* GetAttendeeByUserId(uint32_t userId) override;
+    int32_t GetChatStatus() override;
 
     // What the plain queries answer.
     Answers& answers() { return m_answers; }

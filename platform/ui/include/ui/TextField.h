@@ -166,6 +166,12 @@ protected:
     virtual Rect textRect() const;
     // A user edit changed the text; the delegate and observers have been told.
     virtual void editDidChange() { }
+    // How the field reports its editing session: each tells the delegate and
+    // posts the control's notification. A field that reports otherwise (or
+    // not at all) overrides them.
+    virtual void textDidBeginEditing();
+    virtual void textDidChange();
+    virtual void textDidEndEditing(TextMovement movement);
 
 private:
     bool applyEdit(std::string text);
