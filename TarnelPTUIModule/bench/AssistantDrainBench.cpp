@@ -1,6 +1,6 @@
 // The assistant channel's queue under load: a channel thread enqueues 10,000
-// incoming-call notices while the main thread's drain delivers them to a
-// listener. Reports messages per second and the longest time the channel
+// incoming-call notices while the main thread's drain delivers them through
+// the SIP call service. Reports messages per second and the longest time the channel
 // thread spent in one enqueue (waiting for the queue's lock), which must stay
 // far below the drain's own work: the channel thread never waits on the main
 // thread beyond that lock.
@@ -19,35 +19,35 @@
 #include "base/StandardPaths.h"
 #include "base/test/FakeChildProcesses.h"
 #include "phone/VMAssistantProcessHelper.h"
-#include "phone/assistant/IVelaAssistantListeners.h"
 #include "phone/assistant/VelaAssistantAppMgr.h"
 #include "phone/assistant/VelaAssistantIPCServer.h"
+#include "phone/sipcall/ISIPCallAPI.h"
 
 namespace {
 
 constexpr int kMessages = 10000;
 
-class CountingListener final : public IVelaAssistantIPCMessageListener {
+// The SIP call helper's place: counts the incoming calls the SIP call
+// service passes on.
+class CountingEvents final : public ISIPCallEventListener {
 public:
-    void OnRegistrarResponse(unsigned int) override { }
-    void OnRegistrarNotification(int, int, const Qor::CStringT<char>&) override { }
-    void OnConfigureAudioResponse(int) override { }
-    void OnResponseCallResponse(int) override { }
-    void OnCallPeerResponse(int) override { }
-    void OnMuteCallResponse(int) override { }
-    void OnSendDTMFResponse(int) override { }
-    void OnEnableAudioResponse(int) override { }
-    void OnUnloadSIPServiceResponse(int) override { }
-    void OnCallStatusUpdateNotification(const Qor::CStringT<char>&, int, const Qor::CStringT<char>&, const Qor::CStringT<char>&,
-                                        const Qor::CStringT<char>&, int) override { }
-    void OnCallTerminatedNotification(const Qor::CStringT<char>&, const Qor::CStringT<char>&, const Qor::CStringT<char>&,
-                                      const Qor::CStringT<char>&, int, int) override { }
-    void OnCallIncomingNotification(const Qor::CStringT<char>&, const Qor::CStringT<char>&, const Qor::CStringT<char>&,
-                                    const Qor::CStringT<char>&, int) override { ++delivered; }
-    void OnSIPServiceStatusChangedNotification(int) override { }
-    void OnChannelDisconnected() override { }
-    void OnAssistantAppStart() override { }
-    void OnAssistantAppStop() override { }
+    void OnCallIncoming(const Qor::CStringT<char>&, const Qor::CStringT<char>&, const Qor::CStringT<char>&, const Qor::CStringT<char>&,
+                        int) override
+    {
+        ++delivered;
+    }
+    void OnSIPCallServiceStarted() override { }
+    void OnSIPCallServiceStopped(bool) override { }
+    void OnRegister(int, int, const Qor::CStringT<char>&) override { }
+    void OnCallStatusUpdate(const Qor::CStringT<char>&, int, const Qor::CStringT<char>&, const Qor::CStringT<char>&,
+                            const Qor::CStringT<char>&, int) override { }
+    void OnCallTerminated(const Qor::CStringT<char>&, const Qor::CStringT<char>&, const Qor::CStringT<char>&, const Qor::CStringT<char>&,
+                          int, int) override { }
+    void OnSIPServiceStatusChanged(int) override { }
+    void OnCallPeer(int) override { }
+    void OnMuteCall(int) override { }
+    void OnEnableAudio(int) override { }
+    void OnUnloadSIPService(int) override { }
 
     int delivered { 0 };
 };
@@ -76,13 +76,13 @@ void BM_AssistantQueueTenThousandMessages(benchmark::State& state)
     std::ofstream(program) << "assistant";
     VelaAssistantIPCServer::setChannelMakerForTesting([](const Qor::CStringT<char>&, ttn_ipc::Channel::Listener*) { return nullptr; });
     VelaAssistantAppMgr* manager = VelaAssistantAppMgr::sharedManager();
-    if (!manager->StartAssistant()) {
+    CountingEvents listener;
+    if (!manager->InitSIPCallDelegate(&listener)) {
         state.SkipWithError("the link did not start");
         return;
     }
+    manager->OnAssistantAppStarted();
     VelaAssistantIPCServer* server = manager->GetServer();
-    CountingListener listener;
-    server->AddListener(&listener);
     const std::vector<uint8_t> bytes = incomingCallBytes();
     const int32_t type = CTNMBMessage_Assistant_SIP_OnCallIncomingNotification::kTypeCode;
 
@@ -108,7 +108,7 @@ void BM_AssistantQueueTenThousandMessages(benchmark::State& state)
     state.counters["messages_per_second"] =
         benchmark::Counter(double(kMessages) * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["longest_enqueue_us"] = longestEnqueue;
-    server->RemoveListener(&listener);
+    manager->DestroySIPCallDelegate();
     base::CodeBundle::resetMainBundlePath();
 }
 BENCHMARK(BM_AssistantQueueTenThousandMessages)->Unit(benchmark::kMillisecond)->UseRealTime();

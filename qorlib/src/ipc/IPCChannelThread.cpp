@@ -13,6 +13,7 @@
 
 #include "base/Log.h"
 #include "base/StandardPaths.h"
+#include "base/WriteAll.h"
 #include "qorlib/IPCFrameReader.h"
 
 namespace ttn_ipc {
@@ -30,21 +31,6 @@ bool addressOf(const std::filesystem::path& path, sockaddr_un& address)
     if (text.empty() || text.size() >= sizeof(address.sun_path))
         return false;
     std::memcpy(address.sun_path, text.c_str(), text.size() + 1);
-    return true;
-}
-
-// Sends every byte; a peer gone raises no SIGPIPE.
-bool sendAll(int socket, const uint8_t* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t sent = ::send(socket, data, size, MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR)
-            continue;
-        if (sent <= 0)
-            return false;
-        data += sent;
-        size -= static_cast<size_t>(sent);
-    }
     return true;
 }
 
@@ -256,7 +242,8 @@ bool CIPCChannelThread::SendMessage(std::unique_ptr<Qor::QorMQ_Msg> msg)
     if (!msg || !msg->GetData())
         return false;
     std::lock_guard lock(m_connectionMutex);
-    return m_connection >= 0 && sendAll(m_connection, msg->GetData(), msg->GetDataLength());
+    const std::string_view bytes(reinterpret_cast<const char*>(msg->GetData()), msg->GetDataLength());
+    return m_connection >= 0 && base::sendAll(m_connection, bytes) == 0;
 }
 
 } // namespace ttn_ipc
