@@ -4,22 +4,24 @@
 
 #include "base/Object.h"
 
-// The link to the assistant process (phone calls, headsets): its messages are
-// drained on the idle tick.
-//
-// Not built yet: there is no shared instance unless a test puts one in place,
-// so the calls on it do nothing.
+// The module's entry to the link with the assistant program (the phone's SIP
+// stack): the idle pump drains what the assistant sent, and termination takes
+// the link down. It holds nothing itself: the link's owner is the
+// process-wide assistant manager.
 class VMAssistantProcessHelper : public base::Object {
 public:
-    // Null while there is none.
+    // Made on the first call.
     static VMAssistantProcessHelper* sharedInstance();
-    // Puts `helper` in the shared instance's place (null drops it).
+    // Puts `helper` in the shared instance's place (null: a fresh one is made
+    // on the next call).
     static void setSharedInstance(std::shared_ptr<VMAssistantProcessHelper> helper);
+    static std::shared_ptr<VMAssistantProcessHelper> create();
 
-    // Drains and dispatches the messages the assistant link queued.
-    virtual void energizeIdleProcess() { }
-    // The application ends: the link to the assistant goes.
-    virtual void onAppWilTerm() { }
+    // Delivers the messages the assistant's channel queued, on the main thread.
+    virtual void energizeIdleProcess();
+    // The application ends: the SIP call service goes, and the link with the
+    // assistant, whose processes are asked to end.
+    virtual void onAppWilTerm();
 
 protected:
     VMAssistantProcessHelper() = default;

@@ -44,6 +44,22 @@ public:
     // call ends.
     virtual void setIsNeedCleanupAudioWhenCallEnd(bool /*need*/) { }
 
+    // The SIP call service's events, as the assistant link hands them over
+    // (texts from UTF-8, flags as booleans).
+    virtual void onSipCallServiceStarted() { }
+    virtual void onSipCallServiceStoped() { }
+    virtual void onRegister(int /*error*/, int /*respCode*/, const std::string& /*respDescription*/) { }
+    virtual void onCallStatusUpdate(const std::string& /*callID*/, int /*status*/, const std::string& /*peerUri*/,
+                                    const std::string& /*peerNumber*/, const std::string& /*peerDisplayName*/,
+                                    bool /*isIncomingCall*/) { }
+    virtual void onCallTerminated(const std::string& /*callID*/, const std::string& /*peerUri*/, const std::string& /*peerNumber*/,
+                                  const std::string& /*peerDisplayName*/, int /*reason*/, bool /*isIncomingCall*/) { }
+    virtual void onCallIncoming(const std::string& /*callID*/, const std::string& /*peerUri*/, const std::string& /*peerNumber*/,
+                                const std::string& /*peerDisplayName*/, bool /*isNeedRing*/) { }
+    virtual void onSIPServiceStatusChanged(int /*status*/) { }
+    virtual void onCallPeer(int /*result*/) { }
+    virtual void onMuteCall(int /*result*/) { }
+
 protected:
     VMSIPCallHelper() = default;
 };

@@ -117,14 +117,23 @@ public:
     std::shared_ptr<VMSIPWarningDlgController> warning;
 };
 
+// The module's own assistant entry, noting each call before it does its work.
 class RecordingAssistant final : public VMAssistantProcessHelper {
 public:
     explicit RecordingAssistant(RootLog log)
         : m_log(std::move(log))
     {
     }
-    void energizeIdleProcess() override { ++energized; }
-    void onAppWilTerm() override { m_log->push_back("onAppWilTerm"); }
+    void energizeIdleProcess() override
+    {
+        ++energized;
+        VMAssistantProcessHelper::energizeIdleProcess();
+    }
+    void onAppWilTerm() override
+    {
+        m_log->push_back("onAppWilTerm");
+        VMAssistantProcessHelper::onAppWilTerm();
+    }
     int energized { 0 };
 
 private:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -52,6 +53,18 @@ TEST_F(WriteAllTest, AnswersTheErrnoOfTheFailure)
     }
     ::close(readOnly);
     ::close(forReading);
+}
+
+TEST_F(WriteAllTest, SendingToASocketWhosePeerWentAnswersEpipeWithoutASignal)
+{
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    EXPECT_EQ(sendAll(ends[0], "hello"), 0);
+    char received[5] {};
+    EXPECT_EQ(::recv(ends[1], received, sizeof(received), MSG_WAITALL), 5);
+    ::close(ends[1]);
+    EXPECT_EQ(sendAll(ends[0], "again"), EPIPE) << "and the process is still here";
+    ::close(ends[0]);
 }
 
 } // namespace

@@ -42,6 +42,13 @@ class CQorArchiveTreeNode;
 
 } // namespace Qor
 
+// The channel between processes
+namespace ttn_ipc {
+class Channel;
+class CIPCChannelThread;
+class IPCFrameReader;
+} // namespace ttn_ipc
+
 namespace logging {
 class LogMessage;
 } // namespace logging
