@@ -1,7 +1,7 @@
 #include "chatlists/hud/VPHUDWindow.h"
 
 #include "core/VPPTUtilHelper.h"
-#include "ui/Color.h"
+#include "chatlists/notices/NoticeWindowStyle.h"
 
 std::shared_ptr<VPHUDWindow> VPHUDWindow::create(const ui::Rect& contentRect)
 {
@@ -11,9 +11,5 @@ std::shared_ptr<VPHUDWindow> VPHUDWindow::create(const ui::Rect& contentRect)
 VPHUDWindow::VPHUDWindow(const ui::Rect& contentRect)
     : ui::Panel(contentRect, ui::WindowStyle::NonactivatingPanel)
 {
-    setOpaque(false);
-    setBackgroundColor(ui::Color::clearColor());
-    setAlphaValue(1.0);
-    setMovable(false);
-    setLevel(VPPTUtilHelper::sharedHelper()->getPopUpWindowLevel());
+    chat_notices::styleNoticeWindow(*this, VPPTUtilHelper::sharedHelper()->getPopUpWindowLevel());
 }

@@ -4,6 +4,7 @@
 #include "chatlists/VPHUDWindowManager.h"
 #include "chatlists/VPHUDWindowModel.h"
 #include "chatlists/hud/VPHUDWindow.h"
+#include "chatlists/notices/NoticeWindowStyle.h"
 #include "chatlists/hud/VPHUDWindowView.h"
 #include "core/VPAvatarLoader.h"
 #include "ui/BindAction.h"
@@ -28,10 +29,7 @@ constexpr uint32_t kGrowsWithWindow = ui::Autoresizing::HeightSizable;
 
 ui::TextFieldRef hudLabel(const ui::Rect& frame, const ui::FontRef& font, bool wraps)
 {
-    ui::TextFieldRef label = ui::TextField::labelWithString({});
-    label->setFrame(frame);
-    label->setFont(font);
-    label->setWraps(wraps);
+    ui::TextFieldRef label = chat_notices::noticeLabel(frame, font, wraps);
     label->setAutoresizingMask(wraps ? kGrowsWithWindow : kPinnedToTop);
     return label;
 }

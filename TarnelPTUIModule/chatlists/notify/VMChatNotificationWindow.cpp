@@ -1,7 +1,7 @@
 #include "chatlists/notify/VMChatNotificationWindow.h"
 
 #include "chatlists/VMChatNotificationWindowController.h"
-#include "ui/Color.h"
+#include "chatlists/notices/NoticeWindowStyle.h"
 
 std::shared_ptr<VMChatNotificationWindow> VMChatNotificationWindow::create(const ui::Rect& contentRect)
 {
@@ -11,12 +11,7 @@ std::shared_ptr<VMChatNotificationWindow> VMChatNotificationWindow::create(const
 VMChatNotificationWindow::VMChatNotificationWindow(const ui::Rect& contentRect)
     : ui::Window(contentRect, ui::WindowStyle::NonactivatingPanel)
 {
-    setOpaque(false);
-    setBackgroundColor(ui::Color::clearColor());
-    setAlphaValue(1.0);
-    setMovable(false);
-    setLevel(ui::WindowLevel::MainMenu + 3);
-    setReleasedWhenClosed(false);
+    chat_notices::styleNoticeWindow(*this, ui::WindowLevel::MainMenu + 3);
 }
 
 void VMChatNotificationWindow::mouseDown(const ui::Event&)

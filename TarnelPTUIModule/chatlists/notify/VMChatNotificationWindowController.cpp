@@ -2,6 +2,7 @@
 
 #include "VCommonUI/VMPTRoundImageView.h"
 #include "chatlists/notify/VMChatNotificationView.h"
+#include "chatlists/notices/NoticeWindowStyle.h"
 #include "chatlists/notify/VMChatNotificationWindow.h"
 #include "core/PTManagers.h"
 #include "core/VPLoader.h"
@@ -17,14 +18,6 @@ constexpr double kBubbleHeight = 64;
 const ui::Rect kImageFrame(12, 12, 40, 40);
 const ui::Rect kUserNameFrame(62, 34, 226, 18);
 const ui::Rect kMessageFrame(62, 12, 226, 18);
-
-ui::TextFieldRef bubbleLabel(const ui::Rect& frame, const ui::FontRef& font)
-{
-    ui::TextFieldRef label = ui::TextField::labelWithString({});
-    label->setFrame(frame);
-    label->setFont(font);
-    return label;
-}
 
 // The frame of the screen the module's windows are on, and of the system's
 // main screen; empty when there is none.
@@ -68,8 +61,8 @@ void VMChatNotificationWindowController::loadWindow()
     auto view = VMChatNotificationView::create(content);
     window->setContentView(view);
     m_imageView = VMPTRoundImageView::create(kImageFrame);
-    m_fromUserName = bubbleLabel(kUserNameFrame, ui::Font::boldSystemFontOfSize(13));
-    m_message = bubbleLabel(kMessageFrame, ui::Font::systemFontOfSize(12));
+    m_fromUserName = chat_notices::noticeLabel(kUserNameFrame, ui::Font::boldSystemFontOfSize(13));
+    m_message = chat_notices::noticeLabel(kMessageFrame, ui::Font::systemFontOfSize(12));
     view->addSubview(m_imageView);
     view->addSubview(m_fromUserName);
     view->addSubview(m_message);
