@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "base/Subscriptions.h"
 
 class VMIMMsgSinkWrapper;
+class VMIMStickerUISink;
 class VMIMUserListEvents;
 class VPFriend;
 
@@ -17,33 +19,43 @@ namespace base {
 class Notification;
 }
 
-// Owns the bridge through which the business layer's messenger calls back
-// into the chat side. The module root makes one; it makes the bridge (with
-// its sink and event objects), registers the sink with the messenger after
-// each successful sign-in and when the main window loads, unregisters it when
-// sign-out finishes, and frees it at clean-up. It also answers a few contact
-// queries from the bridge's buddy-list events.
-//
-// The messenger's private-sticker sink goes beside the messaging sink once
-// custom emoji are built (the custom-emoji manager is still declared, see
-// DECLARED.txt): nothing here registers one yet.
+// Owns the two objects through which the business layer's messenger calls
+// back into the chat side: the bridge (with the messaging sink and its event
+// objects) and the private-sticker sink. The module root makes one; it makes
+// both, registers them with the messenger after each successful sign-in (the
+// bridge also when the main window loads), unregisters them when sign-out
+// finishes, and frees them at clean-up, the bridge first. It also answers a
+// few contact queries from the bridge's buddy-list events.
 class VMIMMessageHelper : public base::Object {
 public:
     using FriendList = std::vector<std::shared_ptr<VPFriend>>;
 
+    // What createIMSink makes; an empty maker makes the real object.
+    struct Makers {
+        std::function<std::shared_ptr<VMIMMsgSinkWrapper>()> sinkWrapper;
+        std::function<std::unique_ptr<VMIMStickerUISink>()> stickerSink;
+    };
+
     static std::shared_ptr<VMIMMessageHelper> create();
     ~VMIMMessageHelper() override;
 
-    // ---- The bridge ----
+    // ---- The sinks ----
+    // A new bridge and a new sticker sink, nothing registered.
     void createIMSink();
-    // Makes the bridge when there is none, then registers its sink.
+    // Makes the sinks when there is no bridge, then registers the bridge's sink.
     void resetIMSink();
-    // Cleans the bridge up (its sink unregistered and freed) and drops it.
+    // Cleans the bridge up (its sink unregistered and freed) and drops it,
+    // then unregisters and deletes the sticker sink.
     void destroyIMSink();
+    // The one place tests put recording sinks in: the next createIMSink
+    // uses these makers.
+    void setMakers(Makers makers) { m_makers = std::move(makers); }
     // destroyIMSink, then stops observing; harmless when run again.
     virtual void cleanup();
     // The bridge, or nil after destroyIMSink.
     const std::shared_ptr<VMIMMsgSinkWrapper>& imSinkWrapper() const { return m_imSinkWrapper; }
+    // The sticker sink, or null after destroyIMSink.
+    VMIMStickerUISink* imStickerUISink() const { return m_imStickerUISink.get(); }
 
     // ---- Device status ----
     // Status 0 with result 1 is the end of a sound's playback: the chat manager
@@ -59,14 +71,18 @@ public:
     static bool isUserOnline(const std::shared_ptr<VPFriend>& contact);
 
 protected:
-    VMIMMessageHelper() = default;
+    // Out of line: the sticker sink's type is complete only there.
+    VMIMMessageHelper();
 
 private:
     void initNotifications();
     void onLogInIMNotification(const base::Notification& notification);
     void onLogoutFinishedNotification(const base::Notification& notification);
     std::shared_ptr<VMIMUserListEvents> userListEvents();
+    void registerStickerSink();
 
+    Makers m_makers;
     std::shared_ptr<VMIMMsgSinkWrapper> m_imSinkWrapper;
+    std::unique_ptr<VMIMStickerUISink> m_imStickerUISink;
     base::Subscriptions m_subscriptions;
 };

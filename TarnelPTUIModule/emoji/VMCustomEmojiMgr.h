@@ -20,6 +20,8 @@ public:
     virtual void closeEmojiWindow() { }
     virtual void cleanUp() { }
     virtual void onPrepareRegister() { }
+    // The sticker sink was unregistered: the list starts empty again.
+    virtual void onUnregistered() { }
     // Sends a custom emoji to the session (a create view keeps it as its
     // pending first message); a refusal reaches the pane's onSendEmojiFailed.
     virtual void sendEmoji(const base::Dictionary& /*sticker*/, const std::string& /*sessionID*/) { }

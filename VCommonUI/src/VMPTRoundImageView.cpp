@@ -123,6 +123,7 @@ void VMPTRoundImageView::cleanup()
 {
     m_icon = nullptr;
     m_clickHandler = nullptr;
+    m_actionID.reset();
 }
 
 ui::BezierPathRef VMPTRoundImageView::outline() const

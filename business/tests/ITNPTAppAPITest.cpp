@@ -81,6 +81,7 @@ TEST(ITNPTAppAPITest, PrimaryTableSlots)
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, IsSupportCMR, 142),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, SendCommandToConf, 159),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetMessageTemplateHelper, 178),
+        BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetPrivateStickerMgr, 179),
     });
 }
 

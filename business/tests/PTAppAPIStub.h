@@ -94,6 +94,7 @@ public:
     bool IsFileTransferDisabled() override { return {}; }
     const QorString& GetLatestVersionPackageSha256() override { static const QorString value; return value; }
     MessageTemplateHelper* GetMessageTemplateHelper() override { return {}; }
+    IPrivateStickerMgr* GetPrivateStickerMgr() override { return {}; }
     void IconTray(int32_t, const QorString&) override { }
     void SettingDlg(int32_t, const QorString&) override { }
     void StartGroupVideo(int32_t, uint32_t, uint32_t) override { }

@@ -1,8 +1,12 @@
 #include "chatlists/VMIMMessageHelper.h"
 
+#include "TNPTUI/CTNPTUI.h"
 #include "base/Notification.h"
+#include "business/ITNPTAppAPI.h"
 #include "core/PTManagers.h"
 #include "core/VPPTSinkEventHandler.h"
+#include "emoji/VMCustomEmojiMgr.h"
+#include "emoji/VMIMStickerUISink.h"
 #include "messaging/VMChatMgr.h"
 #include "messaging/VMIMMsgSinkWrapper.h"
 #include "messaging/VMIMUserListEvents.h"
@@ -15,6 +19,8 @@ std::shared_ptr<VMIMMessageHelper> VMIMMessageHelper::create()
     helper->initNotifications();
     return helper;
 }
+
+VMIMMessageHelper::VMIMMessageHelper() = default;
 
 VMIMMessageHelper::~VMIMMessageHelper() { cleanup(); }
 
@@ -33,7 +39,11 @@ void VMIMMessageHelper::initNotifications()
 
 // ---- The bridge ----
 
-void VMIMMessageHelper::createIMSink() { m_imSinkWrapper = VMIMMsgSinkWrapper::create(); }
+void VMIMMessageHelper::createIMSink()
+{
+    m_imSinkWrapper = m_makers.sinkWrapper ? m_makers.sinkWrapper() : VMIMMsgSinkWrapper::create();
+    m_imStickerUISink = m_makers.stickerSink ? m_makers.stickerSink() : std::make_unique<VMIMStickerUISink>();
+}
 
 void VMIMMessageHelper::resetIMSink()
 {
@@ -43,28 +53,53 @@ void VMIMMessageHelper::resetIMSink()
 }
 
 // A failed sign-in registers nothing. After a successful one the buddy list
-// learns that sign-in finished before the sink starts delivering events.
+// learns that sign-in finished before the sink starts delivering events, and
+// the sticker sink follows the messaging sink.
 void VMIMMessageHelper::onLogInIMNotification(const base::Notification& notification)
 {
-    if (VPPTSinkEventHandler::parseWparam(notification) != 0 || !m_imSinkWrapper)
+    if (VPPTSinkEventHandler::parseWparam(notification) != 0)
         return;
-    if (auto events = m_imSinkWrapper->userListEvents())
-        events->loginFinished(true);
-    m_imSinkWrapper->registerUISink();
+    if (m_imSinkWrapper) {
+        if (auto events = m_imSinkWrapper->userListEvents())
+            events->loginFinished(true);
+        m_imSinkWrapper->registerUISink();
+    }
+    registerStickerSink();
+}
+
+// The custom-emoji manager starts from an empty list before the sticker
+// manager may report to it; without a chat manager the sink is set all the same.
+void VMIMMessageHelper::registerStickerSink()
+{
+    CTNPTUI* sink = get_ptui();
+    ITNPTAppAPI* api = sink ? sink->GetPTAppAPI() : nullptr;
+    IPrivateStickerMgr* stickers = api ? api->GetPrivateStickerMgr() : nullptr;
+    if (!stickers)
+        return;
+    if (auto chat = ptmanagers::chatMgr())
+        if (auto emoji = chat->customEmojiMgr())
+            emoji->onPrepareRegister();
+    stickers->SetUICallBack(m_imStickerUISink.get());
 }
 
 void VMIMMessageHelper::onLogoutFinishedNotification(const base::Notification&)
 {
     if (m_imSinkWrapper)
         m_imSinkWrapper->unregisterUISink();
+    if (m_imStickerUISink)
+        unregister_sticker_ui_sink();
 }
 
 void VMIMMessageHelper::destroyIMSink()
 {
-    if (!m_imSinkWrapper)
-        return;
-    m_imSinkWrapper->cleanup();
-    m_imSinkWrapper.reset();
+    if (m_imSinkWrapper) {
+        m_imSinkWrapper->cleanup();
+        m_imSinkWrapper.reset();
+    }
+    if (m_imStickerUISink) {
+        unregister_sticker_ui_sink();
+        m_imStickerUISink.reset();
+    }
 }
 
 void VMIMMessageHelper::cleanup()

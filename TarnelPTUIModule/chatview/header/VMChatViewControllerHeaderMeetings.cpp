@@ -122,8 +122,9 @@ void VMChatViewController::showChatAlertWithType(int64_t type, const Text& title
     VMChatAlertWindowController* alert = VMChatAlertWindowController::sharedAlert();
     if (!alert)
         return;
-    alert->setDelegate(this);
+    // A new kind closes a visible alert and drops its delegate: the delegate comes after.
     alert->setAlertType(type);
+    alert->setDelegate(this);
     if (title)
         alert->setTitle(*title);
     if (content)

@@ -174,24 +174,24 @@ TEST_F(ChatPaneHeaderTest, UnblockActsAtOnceWhileBlockingARobotAsksFirst)
     chat.returnToMeeting()->performClick();
     ASSERT_EQ(calls().count(&IVelaMessenger::UnblockContacts), 1u);
     EXPECT_EQ(calls().last(&IVelaMessenger::UnblockContacts).arg<0>(), IVelaMessenger::JIDList { QorString(kBob) });
-    EXPECT_EQ(alert->shown, 0);
+    EXPECT_FALSE(alert->window()->isVisible());
 
     setBlocked(false);
     bob->setAnswer(&IVelaBuddy::IsRobot, true);
     chat.userBlockedUpdate();
     chat.returnToMeeting()->performClick();
     EXPECT_EQ(calls().count(&IVelaMessenger::BlockContacts), 0u) << "nothing is blocked before the user confirms";
-    EXPECT_EQ(alert->shown, 1);
-    EXPECT_EQ(alert->type, VMChatViewController::kAlertBlockContact);
+    EXPECT_EQ(host->window()->attachedSheet(), alert->window());
+    EXPECT_EQ(alert->alertType(), VMChatViewController::kAlertBlockContact);
     EXPECT_EQ(alert->delegate(), pane.get());
-    EXPECT_EQ(alert->title, "Are you sure you want to block Bob?");
-    EXPECT_EQ(alert->content, "Bob will be blocked in your contacts and will not be able to contact you.");
+    EXPECT_EQ(alert->title(), "Are you sure you want to block Bob?");
+    EXPECT_EQ(alert->content(), "Bob will be blocked in your contacts and will not be able to contact you.");
     // The sheet's Block answer.
     chat.unblockUser();
     EXPECT_EQ(calls().last(&IVelaMessenger::BlockContacts).arg<0>(), IVelaMessenger::JIDList { QorString(kBob) });
 
     chat.deleteContact();
-    EXPECT_EQ(alert->type, VMChatViewController::kAlertDeleteContact);
+    EXPECT_EQ(alert->alertType(), VMChatViewController::kAlertDeleteContact);
 }
 
 TEST_F(ChatPaneHeaderTest, VisibleHeaderButtonsStandFourPointsApart)
@@ -250,7 +250,7 @@ TEST_F(ChatPaneHeaderTest, GroupMeetingsAreAskedForThroughTheAlert)
         SCOPED_TRACE(c.name);
         chat.updateWindowStatus(c.confStatus);
         (chat.*c.action)();
-        EXPECT_EQ(alert->type, c.alertType);
+        EXPECT_EQ(alert->alertType(), c.alertType);
     }
     EXPECT_EQ(calls().count(&ITNPTAppMeetingAPI::InviteToVideoCallByJID), 0u);
 }

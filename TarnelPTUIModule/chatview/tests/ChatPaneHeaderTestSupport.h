@@ -64,25 +64,6 @@ public:
     RecordingPhoneWarning warning;
 };
 
-// The shared chat alert sheet (not built yet): what it was set up with.
-class RecordingChatAlert final : public VMChatAlertWindowController {
-public:
-    VMChatAlertWindowControllerDelegate* delegate() override { return m_delegate; }
-    void setDelegate(VMChatAlertWindowControllerDelegate* value) override { m_delegate = value; }
-    void setAlertType(int64_t value) override { type = value; }
-    void setTitle(const std::string& value) override { title = value; }
-    void setContent(const std::string& value) override { content = value; }
-    void updateUI() override { ++shown; }
-
-    int64_t type { -1 };
-    std::string title;
-    std::string content;
-    int shown { 0 };
-
-private:
-    VMChatAlertWindowControllerDelegate* m_delegate { nullptr };
-};
-
 // The chat with Bob (SIP number "555") in a pane of the chat window with a
 // presence dot, shown as a popped-out pane shows it (presence word visible);
 // the module's root holds the phone, the sign-in window the real main window,
@@ -102,6 +83,7 @@ protected:
                            },
                             nullptr });
         login().createMainWindow();
+        alert = VMChatAlertWindowController::create();
         VMChatAlertWindowController::setSharedAlert(alert);
         bob = &peer(kBob, "Bob", "bob@mail.x");
         bob->setAnswer(&IVelaBuddy::GetSipPhoneNumber, QorString("555"));
@@ -144,7 +126,7 @@ protected:
     }
 
     std::shared_ptr<HeaderPhone> phone = std::make_shared<HeaderPhone>();
-    std::shared_ptr<RecordingChatAlert> alert = std::make_shared<RecordingChatAlert>();
+    std::shared_ptr<VMChatAlertWindowController> alert;
     std::shared_ptr<RecordingStatusImage> dot;
     std::shared_ptr<VMChatViewController> pane;
     sim::SimBuddy* bob { nullptr };

@@ -45,6 +45,7 @@ protected:
     {
         ChatPaneMessagesTest::SetUp();
         m_main.emplace(panel);
+        alert = VMChatAlertWindowController::create();
         VMChatAlertWindowController::setSharedAlert(alert);
     }
     void TearDown() override
@@ -91,8 +92,8 @@ protected:
     std::string pageLabel() { return pane->pageInfo()->stringValue(); }
 
     std::shared_ptr<HistoryIMContent> panel = std::make_shared<HistoryIMContent>();
-    // The shared alert with a real sheet window; its confirm button is `confirm`.
-    std::shared_ptr<SheetChatAlert> alert = std::make_shared<SheetChatAlert>();
+    // The shared alert; its confirm button is `confirm`.
+    std::shared_ptr<VMChatAlertWindowController> alert;
 
 private:
     std::optional<SignedInMainWindow> m_main;

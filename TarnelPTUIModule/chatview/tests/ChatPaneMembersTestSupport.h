@@ -86,15 +86,6 @@ public:
     std::vector<std::string> calls;
 };
 
-// The shared chat alert (not built yet) with a real sheet window.
-class SheetChatAlert final : public VMChatAlertWindowController {
-public:
-    ui::WindowRef window() override { return m_window; }
-
-private:
-    ui::WindowRef m_window = ui::Window::create(ui::Rect(0, 0, 300, 120), ui::WindowStyle::Titled);
-};
-
 // A group chat "g@conference" whose pane, made as the chat window makes it
 // but with a recording member table, is the shown tab of the chat window;
 // the user is signed in as far as the main window, whose contacts panel
@@ -110,7 +101,7 @@ protected:
         messenger().setConnected(true);
         m_main.emplace(panel);
         ptmanagers::chatMgr()->setIsOnline(true);
-        alert = std::make_shared<SheetChatAlert>();
+        alert = VMChatAlertWindowController::create();
         VMChatAlertWindowController::setSharedAlert(alert);
         m_group = &group(kGroup);
     }
@@ -173,7 +164,7 @@ protected:
 
     std::shared_ptr<MembersIMContent> panel = std::make_shared<MembersIMContent>();
     std::optional<SignedInMainWindow> m_main;
-    std::shared_ptr<SheetChatAlert> alert;
+    std::shared_ptr<VMChatAlertWindowController> alert;
     std::shared_ptr<RecordingMemberTable> table;
     std::shared_ptr<VMChatViewController> pane;
     sim::SimGroup* m_group { nullptr };

@@ -131,7 +131,7 @@ protected:
     // A chat manager whose bubble the test reads.
     std::shared_ptr<RecordingBubble> installBubble()
     {
-        auto bubble = std::make_shared<RecordingBubble>();
+        auto bubble = RecordingBubble::create();
         VMChatMgr::Makers makers;
         makers.chatWindow = [this] { return host; };
         makers.bubble = [bubble] { return bubble; };

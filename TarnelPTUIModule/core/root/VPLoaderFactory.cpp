@@ -20,6 +20,7 @@
 #include "mainwindow/VMCalendarUtilHelper.h"
 #include "mainwindow/VMWaitingPromoteWindowController.h"
 #include "mainwindow/VPMeetingListHelper.h"
+#include "chatlists/VMChatNotificationWindowController.h"
 #include "chatlists/VMIMMessageHelper.h"
 #include "messaging/VMChatMgr.h"
 #include "messaging/VPUserNotificationChatMgr.h"
@@ -65,9 +66,24 @@ std::shared_ptr<VMNormalInfoWindowController> VPLoaderFactory::createNormalInfoW
     return VMNormalInfoWindowController::create();
 }
 
-std::shared_ptr<VMChatMgr> VPLoaderFactory::createChatMgr() { return VMChatMgr::create(); }
+namespace {
 
-std::shared_ptr<VMChatMgr> VPLoaderFactory::createUserNotificationChatMgr() { return VPUserNotificationChatMgr::create(); }
+// What either chat manager makes of the chat side's windows.
+VMChatMgr::Makers chatMgrMakers()
+{
+    VMChatMgr::Makers makers;
+    makers.bubble = [] { return VMChatNotificationWindowController::create(); };
+    return makers;
+}
+
+} // namespace
+
+std::shared_ptr<VMChatMgr> VPLoaderFactory::createChatMgr() { return VMChatMgr::create(chatMgrMakers()); }
+
+std::shared_ptr<VMChatMgr> VPLoaderFactory::createUserNotificationChatMgr()
+{
+    return VPUserNotificationChatMgr::create(chatMgrMakers());
+}
 
 std::shared_ptr<VMPTUIMgr> VPLoaderFactory::createUIMgr() { return VMPTUIMgr::create(self<VPLoaderFactory>()); }
 

@@ -47,6 +47,7 @@
 #include "phone/VMCallHistoryHelper.h"
 #include "phone/VMSIPCallHelper.h"
 #include "signin/VPNewVersionUpdateWindowController.h"
+#include "ptui/test/PTRootStandIn.h"
 #include "ptui/test/PreMeetingTest.h"
 #include "signin/VPLoginWindowController.h"
 #include "sim/SimPTApp.h"
@@ -181,18 +182,6 @@ std::vector<Wired> doorwayAccessors()
         doorway("securityMgr", &ptmanagers::securityMgr),
         doorway("messengerAdapter", &ptmanagers::messengerAdapter),
     };
-}
-
-// Puts a root made as the module makes it in the shared place, except that
-// its factory makes no chat manager: a held object removed from the module.
-void installRootWithoutChatMgr()
-{
-    class WithoutChatMgr final : public VPLoaderFactory {
-    public:
-        std::shared_ptr<VMChatMgr> createChatMgr() override { return nullptr; }
-        std::shared_ptr<VMChatMgr> createUserNotificationChatMgr() override { return nullptr; }
-    };
-    VPLoader::setSharedInstance(VPLoader::create(std::make_shared<WithoutChatMgr>()));
 }
 
 class PTUIWiringTest : public PreMeetingTest {

@@ -110,6 +110,7 @@ protected:
     void SetUp() override
     {
         MessengerFacadeTest::SetUp();
+        bubble = RecordingBubble::create();
         ptApp().setLoginType(100);
         messenger().setAnswer(&IVelaMessenger::GetChatOption, 1);
         messenger().setMyself("me@x").setAnswer(&IVelaBuddy::GetScreenName, QorString("Me"));
@@ -124,6 +125,7 @@ protected:
         m_main.reset();
         m_chat.reset();
         VPLoader::setSharedInstance(nullptr);
+        bubble.reset();
         MessengerFacadeTest::TearDown();
     }
 
@@ -229,7 +231,8 @@ protected:
     // The chat window the popped-out panes come from (its lines are not the test's).
     std::shared_ptr<RecordingChatWindow> popOutHost = std::make_shared<RecordingChatWindow>(std::make_shared<CallLines>());
     int chatWindowsMade { 0 };
-    std::shared_ptr<RecordingBubble> bubble = std::make_shared<RecordingBubble>();
+    // The real bubble, made in SetUp on the fresh window system.
+    std::shared_ptr<RecordingBubble> bubble;
     std::shared_ptr<NotificationSettings> settings = std::make_shared<NotificationSettings>();
     std::shared_ptr<ChatsPanel> panel = std::make_shared<ChatsPanel>(log);
     std::shared_ptr<PhoneCalls> phone = std::make_shared<PhoneCalls>();

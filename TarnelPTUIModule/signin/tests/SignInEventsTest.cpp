@@ -11,6 +11,7 @@
 #include "business/ITTNPTUserProfile.h"
 #include "chatlists/VPHUDWindowManager.h"
 #include "chatlists/VPHUDWindowModel.h"
+#include "chatlists/VPHUDWindowController.h"
 #include "core/PTManagers.h"
 #include "core/VMPTAlertMgr.h"
 #include "core/VPPTSinkEventHandler.h"
@@ -29,12 +30,16 @@ void closeAlert()
         alerts->closeAlert();
 }
 
-// The pop-up tip manager, declared for a later issue: the tips it was given.
-class RecordingHUDManager final : public VPHUDWindowManager {
-public:
-    void showWithHUDWindowModel(const std::shared_ptr<VPHUDWindowModel>& model) override { models.push_back(model); }
+// The models of the pop-ups the shared pop-up manager shows.
+std::vector<std::shared_ptr<VPHUDWindowModel>> shownTips()
+{
     std::vector<std::shared_ptr<VPHUDWindowModel>> models;
-};
+    if (VPHUDWindowManager* hud = VPHUDWindowManager::sharedInstance(); hud && hud->controllers())
+        for (const auto& controller : *hud->controllers())
+            if (controller->window()->isVisible())
+                models.push_back(controller->model());
+    return models;
+}
 
 class SignInEventsTestCase : public SignInEventsTest { };
 
@@ -292,8 +297,6 @@ TEST_F(SignInEventsTestCase, AClaimHostWhileSignedInSwitchesAccount)
 
 TEST_F(SignInEventsTestCase, APopUpTipTakesTheIconOfItsTypeAndIsSpoken)
 {
-    auto hud = std::make_shared<RecordingHUDManager>();
-    VPHUDWindowManager::setSharedInstanceForTesting(hud);
     VMSpeecher::clearSpokenStrings();
     struct Case {
         int type;
@@ -304,9 +307,10 @@ TEST_F(SignInEventsTestCase, APopUpTipTakesTheIconOfItsTypeAndIsSpoken)
         post("Noti_ConfPoppingUpTipRequest", base::Dictionary { { "Param_ConfPoppingUpTipMessage", base::Value("Recording started") },
                                                                 { "Param_ConfPoppingUpTipName", base::Value("Ann") },
                                                                 { "Param_ConfPoppingUpTipType", base::Value(c.type) } });
-    ASSERT_EQ(hud->models.size(), 4u);
+    auto tips = shownTips();
+    ASSERT_EQ(tips.size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
-        const VPHUDWindowModel& model = *hud->models[i];
+        const VPHUDWindowModel& model = *tips[i];
         EXPECT_EQ(model.title, "Ann");
         EXPECT_EQ(model.desc, "Recording started");
         EXPECT_FALSE(model.photoIsAvatar);
@@ -317,11 +321,12 @@ TEST_F(SignInEventsTestCase, APopUpTipTakesTheIconOfItsTypeAndIsSpoken)
 
     post("Noti_ConfPoppingUpTipRequest", base::Dictionary { { "Param_ConfPoppingUpTipMessage", base::Value("Hi") },
                                                             { "Param_ConfPoppingUpTipFBID", base::Value("f@x") } });
-    ASSERT_EQ(hud->models.size(), 5u);
-    EXPECT_TRUE(hud->models.back()->photoIsAvatar);
-    EXPECT_EQ(hud->models.back()->photo, nullptr);
+    tips = shownTips();
+    ASSERT_EQ(tips.size(), 5u);
+    EXPECT_TRUE(tips.back()->photoIsAvatar);
+    EXPECT_EQ(tips.back()->photo, nullptr);
     post("Noti_ConfPoppingUpTipRequest", base::Dictionary { { "Param_ConfPoppingUpTipMessage", base::Value("") } });
-    EXPECT_EQ(hud->models.size(), 5u) << "a tip without text is dropped";
+    EXPECT_EQ(shownTips().size(), 5u) << "a tip without text is dropped";
 }
 
 TEST_F(SignInEventsTestCase, TheMeetingOpensAndClosesSettingsOnlyForTheVideoPage)

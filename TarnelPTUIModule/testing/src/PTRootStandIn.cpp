@@ -71,6 +71,12 @@ private:
     std::shared_ptr<VMCallHistoryHelper> m_callHistory;
 };
 
+class RootWithoutChatMgrFactory final : public VPLoaderFactory {
+public:
+    std::shared_ptr<VMChatMgr> createChatMgr() override { return nullptr; }
+    std::shared_ptr<VMChatMgr> createUserNotificationChatMgr() override { return nullptr; }
+};
+
 void installRoot(std::shared_ptr<VPLoaderFactory> factory)
 {
     VPLoader::setSharedInstance(nullptr);
@@ -83,6 +89,8 @@ void installRootWithCallHistory(std::shared_ptr<VMCallHistoryHelper> callHistory
 {
     installRoot(std::make_shared<RootWithCallHistoryFactory>(std::move(callHistory)));
 }
+
+void installRootWithoutChatMgr() { installRoot(std::make_shared<RootWithoutChatMgrFactory>()); }
 
 void installRootWith(RootMembers members, std::shared_ptr<VMCallHistoryHelper> callHistoryHelper,
                      std::shared_ptr<FeedBackWindowController> feedbackWindow)

@@ -47,6 +47,7 @@ class VMIMImageButton;
 class VMIconButton;
 class VMAnotherChatButton;
 class VMTrackingView;
+class VMTrackingBaseView;
 class VMTrackingScrollView;
 class VMTrackingScrollViewDelegate;
 class VMBackgroundView;

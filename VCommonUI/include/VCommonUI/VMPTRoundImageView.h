@@ -45,8 +45,12 @@ public:
     void setIsRound(bool round);
     // Clicks on the view (none by default).
     void setClickHandler(std::function<void()> handler) { m_clickHandler = std::move(handler); }
+    // The object the view acts for (not retained): the controller of the
+    // window it sits in, which answers a click that no handler takes.
+    std::shared_ptr<base::Object> actionID() const { return m_actionID.lock(); }
+    void setActionID(const std::weak_ptr<base::Object>& actionID) { m_actionID = actionID; }
     void mouseDown(const ui::Event& event) override;
-    // Drops the picture and the click handler.
+    // Drops the picture, the click handler and the action id.
     void cleanup();
 
     const std::string& initials() const { return m_initials; }
@@ -65,4 +69,5 @@ private:
     ui::ImageRef m_icon;
     bool m_isRound { true };
     std::function<void()> m_clickHandler;
+    std::weak_ptr<base::Object> m_actionID;
 };

@@ -31,6 +31,7 @@ class LinkCrawler;
 class GroupMemberReader;
 class MessageEventHelper;
 class MessageTemplateHelper;
+class IPrivateStickerMgr;
 class UnsupportMessageHelper;
 class IFBAuthHelper;
 class ITTNPTUserProfile;

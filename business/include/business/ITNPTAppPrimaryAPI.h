@@ -222,6 +222,8 @@ public:
     virtual const QorString& GetLatestVersionPackageSha256() = 0;   // 177
     // The messenger's helper that hands out the templates of app messages.
     virtual MessageTemplateHelper* GetMessageTemplateHelper() = 0;  // 178
+    // The messenger's private-sticker manager; null without one.
+    virtual IPrivateStickerMgr* GetPrivateStickerMgr() = 0;         // 179
 
 protected:
     ITNPTAppPrimaryAPI() = default;

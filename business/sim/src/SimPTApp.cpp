@@ -18,6 +18,7 @@ const OwnAnswers& simPTAppOwnAnswers()
         answeredByField<&ITNPTAppPrimaryAPI::GetMessageEventHelper>("setHelperAvailable(...)"),
         answeredByField<&ITNPTAppPrimaryAPI::GetUnsupportMessageHelper>("setHelperAvailable(...)"),
         answeredByField<&ITNPTAppPrimaryAPI::GetMessageTemplateHelper>("setHelperAvailable(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetPrivateStickerMgr>("setHelperAvailable(...)"),
         answeredByField<&ITNPTAppPrimaryAPI::GetFBAuthHelper>("setHelperAvailable(...)"),
         answeredByField<&ITNPTAppPrimaryAPI::GetUserProfile>("setHelperAvailable(...)"),
         answeredByField<&ITNPTAppPrimaryAPI::GetIMHelper>("setHelperAvailable(...)"),
@@ -75,6 +76,7 @@ SimPTApp::SimPTApp(CallLog& log)
     , m_messageEventHelper(log)
     , m_unsupportMessageHelper(log)
     , m_messageTemplateHelper(log)
+    , m_privateStickerMgr(log)
     , m_fbAuthHelper(log)
     , m_imHelper(log)
     , m_realNameAuthHelper(log)
@@ -153,6 +155,12 @@ MessageTemplateHelper* SimPTApp::GetMessageTemplateHelper()
 {
     m_recorder.log<&ITNPTAppPrimaryAPI::GetMessageTemplateHelper>();
     return offered<MessageTemplateHelper>(PTAppHelper::MessageTemplateHelper, &m_messageTemplateHelper);
+}
+
+IPrivateStickerMgr* SimPTApp::GetPrivateStickerMgr()
+{
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetPrivateStickerMgr>();
+    return offered<IPrivateStickerMgr>(PTAppHelper::PrivateStickerMgr, &m_privateStickerMgr);
 }
 
 IFBAuthHelper* SimPTApp::GetFBAuthHelper()

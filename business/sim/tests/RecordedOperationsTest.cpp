@@ -70,6 +70,7 @@ protected:
             entry<MessageEventItem>(&eventItem, &eventItem.answers()),
             entry<UnsupportMessageHelper>(pt->GetUnsupportMessageHelper()),
             entry<MessageTemplateHelper>(pt->GetMessageTemplateHelper()),
+            entry<IPrivateStickerMgr>(pt->GetPrivateStickerMgr()),
             entry<ns_vela_messager::IMessageTemplate>(&card),
             entry<ns_vela_messager::IMessageTemplateHead>(&head),
             entry<ns_vela_messager::IMessageTemplateTextStyle>(&head.makeStyle()),

@@ -35,6 +35,7 @@
 #include "sim/SimLinkCrawler.h"
 #include "sim/SimMessenger.h"
 #include "sim/SimMessageTemplate.h"
+#include "sim/SimPrivateStickerMgr.h"
 #include "sim/SimMessengerHelpers.h"
 #include "sim/SimPrivacyConsent.h"
 #include "sim/SimRealNameAuthHelper.h"
@@ -64,6 +65,7 @@ enum class PTAppHelper {
     MessageEventHelper,
     UnsupportMessageHelper,
     MessageTemplateHelper,
+    PrivateStickerMgr,
 };
 
 // The simulated pre-meeting application ("velaus.class.ITNPTAppAPI"): all six
@@ -117,6 +119,7 @@ public:
     bool IsFileTransferDisabled() override;
     const QorString& GetLatestVersionPackageSha256() override;
     MessageTemplateHelper* GetMessageTemplateHelper() override;
+    IPrivateStickerMgr* GetPrivateStickerMgr() override;
 
     // User-interface command log table.
     void IconTray(int32_t command, const QorString& param) override;
@@ -347,6 +350,7 @@ public:
     SimMessageEventHelper& messageEventHelper() { return m_messageEventHelper; }
     SimUnsupportMessageHelper& unsupportMessageHelper() { return m_unsupportMessageHelper; }
     SimMessageTemplateHelper& messageTemplateHelper() { return m_messageTemplateHelper; }
+    SimPrivateStickerMgr& privateStickerMgr() { return m_privateStickerMgr; }
     SimFBAuthHelper& fbAuthHelper() { return m_fbAuthHelper; }
     SimIMHelper& imHelper() { return m_imHelper; }
     SimMeetingItem* currentMeetingItem() { return &m_currentMeetingItem; }
@@ -380,6 +384,7 @@ private:
     SimMessageEventHelper m_messageEventHelper;
     SimUnsupportMessageHelper m_unsupportMessageHelper;
     SimMessageTemplateHelper m_messageTemplateHelper;
+    SimPrivateStickerMgr m_privateStickerMgr;
     SimFBAuthHelper m_fbAuthHelper;
     SimIMHelper m_imHelper;
     SimRealNameAuthHelper m_realNameAuthHelper;

@@ -32,5 +32,7 @@ void installRootWith(RootMembers members, std::shared_ptr<VMCallHistoryHelper> c
                      std::shared_ptr<FeedBackWindowController> feedbackWindow = nullptr);
 // A root whose own factory makes every member but the call history, given here.
 void installRootWithCallHistory(std::shared_ptr<VMCallHistoryHelper> callHistory);
+// A root whose own factory makes every member but the chat manager: it has none.
+void installRootWithoutChatMgr();
 
 } // namespace ptui::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "chatlists/VMChatNotificationWindowController.h"
@@ -7,16 +8,47 @@
 
 namespace ptui::test {
 
-// The floating new-message bubble (built by a later issue): what it shows
-// and how often it popped up.
+// The real new-message bubble, which also notes what it was given and how
+// often it popped up.
 class RecordingBubble final : public VMChatNotificationWindowController {
 public:
-    void setUserName(const std::string& name) override { userName = name; }
-    void setMessage(const std::string& text) override { message = text; }
-    void setImage(const ui::ImageRef& picture) override { image = picture; }
-    void setSessionID(const std::string& id) override { sessionID = id; }
-    void setMessageID(const std::string& id) override { messageID = id; }
-    void popupBubble() override { ++popups; }
+    static std::shared_ptr<RecordingBubble> create()
+    {
+        std::shared_ptr<RecordingBubble> bubble(new RecordingBubble());
+        bubble->init();
+        return bubble;
+    }
+
+    void setUserName(const std::string& name) override
+    {
+        userName = name;
+        VMChatNotificationWindowController::setUserName(name);
+    }
+    void setMessage(const std::string& text) override
+    {
+        message = text;
+        VMChatNotificationWindowController::setMessage(text);
+    }
+    void setImage(const ui::ImageRef& picture) override
+    {
+        image = picture;
+        VMChatNotificationWindowController::setImage(picture);
+    }
+    void setSessionID(const std::string& id) override
+    {
+        sessionID = id;
+        VMChatNotificationWindowController::setSessionID(id);
+    }
+    void setMessageID(const std::string& id) override
+    {
+        messageID = id;
+        VMChatNotificationWindowController::setMessageID(id);
+    }
+    void popupBubble() override
+    {
+        ++popups;
+        VMChatNotificationWindowController::popupBubble();
+    }
 
     std::string userName;
     std::string message;
@@ -24,6 +56,9 @@ public:
     std::string sessionID;
     std::string messageID;
     int popups { 0 };
+
+private:
+    RecordingBubble() = default;
 };
 
 } // namespace ptui::test
