@@ -302,6 +302,11 @@ public:
     // true when the request was sent.
     virtual bool PromoteAttendeeToPanelist(const QorString& jid) = 0; // 202
     virtual bool DemotePanelistToAttendee(const QorString& jid) = 0; // 203
+    // A conference command by its code (70 edit the polls, 108 and 109
+    // allow and disallow panelists to vote ...); true when sent.
+    virtual bool SendConfCommand(int32_t cmd) = 0;                  // 204
+    // Webinar panelists may vote in polls.
+    virtual bool IsPanelistVoteAllowed() = 0;                       // 205
 
 protected:
     IQorConfMgrAPI() = default;
