@@ -120,19 +120,6 @@ std::shared_ptr<QuestionResultView> QuestionResultView::create(const PollingQues
     return view;
 }
 
-QuestionResultView::QuestionResultView(const PollingQuestionRef& question, int32_t index)
-    : ui::TableCellView(ui::Rect())
-    , m_question(question)
-    , m_index(index)
-{
-}
-
-QuestionResultView::~QuestionResultView()
-{
-    if (m_label)
-        m_label->removeFromSuperview();
-}
-
 int32_t QuestionResultView::getMaxAnswerSelectedCount() const
 {
     int32_t highest = 0;
@@ -153,16 +140,7 @@ void QuestionResultView::init(int32_t voteCount, bool inProgress)
         addSubview(view);
         m_answers.push_back(view);
     }
-    m_label = ui::TextField::create();
-    m_label->setEditable(false);
-    m_label->setSelectable(false);
-    m_label->setBordered(false);
-    m_label->setDrawsBackground(false);
-    m_label->setFont(poll_rows::questionAttributes().font);
-    m_label->setTextColor(poll_rows::textColor());
-    m_label->setStringValue(questionTitle(*m_question, std::to_string(m_index + 1)));
-    addSubview(m_label);
-    setTextField(m_label);
+    questionLabel()->setStringValue(questionTitle(*m_question, std::to_string(m_index + 1)));
     layoutRows();
 }
 
@@ -181,12 +159,13 @@ double QuestionResultView::calculateViewHeight(const PollingQuestionRef& questio
 
 void QuestionResultView::layoutRows()
 {
-    if (!m_label)
+    const auto& title = label();
+    if (!title)
         return;
     const double width = std::trunc(bounds().size.width - 2 * kMargin);
-    const double labelHeight = PollingUtility::calculateStringHeightWithWidth(m_label->stringValue(), width, poll_rows::questionAttributes()).height;
+    const double labelHeight = PollingUtility::calculateStringHeightWithWidth(title->stringValue(), width, poll_rows::questionAttributes()).height;
     m_rcQuestion = ui::Rect(kMargin, kLabelTop, width, labelHeight);
-    m_label->setFrame(m_rcQuestion);
+    title->setFrame(m_rcQuestion);
     double y = std::trunc(m_rcQuestion.origin.y + m_rcQuestion.size.height) + kAnswerGap;
     for (const auto& view : m_answers) {
         const ui::Rect frame(kMargin, y, width, answerHeight(view->answerContent(), width) + kBarHeight);
@@ -197,6 +176,6 @@ void QuestionResultView::layoutRows()
 
 void QuestionResultView::frameDidChange(const ui::Rect& oldFrame)
 {
-    ui::TableCellView::frameDidChange(oldFrame);
+    PollQuestionRowView::frameDidChange(oldFrame);
     layoutRows();
 }

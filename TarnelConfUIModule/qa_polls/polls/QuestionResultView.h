@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "qa_polls/PollingData.h"
-#include "ui/TableCellView.h"
+#include "qa_polls/polls/PollQuestionRowView.h"
 #include "ui/TextField.h"
 
 // One answer's result: its text, the count and percentage ("(1) 33%",
@@ -54,31 +54,25 @@ private:
 // for a multiple-choice one) over one AnswerResultView per answer. In a
 // finished poll the answers with the highest count get the orange bar.
 // Flipped; lays itself out again on every frame change.
-class QuestionResultView : public ui::TableCellView {
+class QuestionResultView : public PollQuestionRowView {
 public:
     static std::shared_ptr<QuestionResultView> create(const PollingQuestionRef& question, int32_t index, int32_t voteCount, bool inProgress);
-    ~QuestionResultView() override;
 
     static double calculateViewHeight(const PollingQuestionRef& question, double width);
     // The highest count among the answers, 0 when none is positive.
     int32_t getMaxAnswerSelectedCount() const;
 
-    bool isFlipped() const override { return true; }
     void frameDidChange(const ui::Rect& oldFrame) override;
 
     const std::vector<std::shared_ptr<AnswerResultView>>& answerViews() const { return m_answers; }
-    const ui::TextFieldRef& label() const { return m_label; }
 
 protected:
-    QuestionResultView(const PollingQuestionRef& question, int32_t index);
+    QuestionResultView(const PollingQuestionRef& question, int32_t index) : PollQuestionRowView(question, index) { }
     void init(int32_t voteCount, bool inProgress);
 
 private:
     void layoutRows();
 
-    PollingQuestionRef m_question;
-    int32_t m_index { 0 };
     ui::Rect m_rcQuestion;
     std::vector<std::shared_ptr<AnswerResultView>> m_answers;
-    ui::TextFieldRef m_label;
 };

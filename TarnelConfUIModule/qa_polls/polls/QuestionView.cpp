@@ -49,19 +49,6 @@ std::shared_ptr<QuestionView> QuestionView::create(const PollingQuestionRef& que
     return view;
 }
 
-QuestionView::QuestionView(const PollingQuestionRef& question, int32_t index)
-    : ui::TableCellView(ui::Rect())
-    , m_question(question)
-    , m_index(index)
-{
-}
-
-QuestionView::~QuestionView()
-{
-    if (m_label)
-        m_label->removeFromSuperview();
-}
-
 std::vector<PollingAnswerRef> QuestionView::shownAnswers() const
 {
     std::vector<PollingAnswerRef> shown;
@@ -125,19 +112,9 @@ void QuestionView::layoutRows()
     const double width = bounds().size.width;
     const std::string text = pollText("%d. %@", { std::to_string(m_index + 1), m_question->questionContent });
     m_rcQuestion = ui::Rect(kMargin, kMargin, width - 2 * kMargin, textHeight(text, width - 2 * kMargin, poll_rows::questionAttributes()));
-    if (!m_label) {
-        m_label = ui::TextField::create(m_rcQuestion);
-        m_label->setEditable(false);
-        m_label->setSelectable(false);
-        m_label->setBordered(false);
-        m_label->setDrawsBackground(false);
-        m_label->setFont(poll_rows::questionAttributes().font);
-        m_label->setTextColor(poll_rows::textColor());
-        addSubview(m_label);
-        setTextField(m_label);
-    }
-    m_label->setStringValue(text);
-    m_label->setFrame(m_rcQuestion);
+    const auto& label = questionLabel();
+    label->setStringValue(text);
+    label->setFrame(m_rcQuestion);
     m_rcAnswers.clear();
     double y = m_rcQuestion.origin.y + m_rcQuestion.size.height + kLabelToRows;
     for (const auto& answer : shownAnswers()) {
@@ -161,7 +138,7 @@ void QuestionView::replaceTrackingArea()
 
 void QuestionView::frameDidChange(const ui::Rect& oldFrame)
 {
-    ui::TableCellView::frameDidChange(oldFrame);
+    PollQuestionRowView::frameDidChange(oldFrame);
     layoutRows();
     replaceTrackingArea();
 }
@@ -217,7 +194,7 @@ void QuestionView::mouseMoved(const ui::Event& event)
 
 void QuestionView::scrollWheel(const ui::Event& event)
 {
-    ui::TableCellView::scrollWheel(event);
+    PollQuestionRowView::scrollWheel(event);
     m_hoverAnswerRow = kNoRow;
     setNeedsDisplay(true);
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "qa_polls/PollingData.h"
-#include "ui/TableCellView.h"
+#include "qa_polls/polls/PollQuestionRowView.h"
 #include "ui/TextField.h"
 #include "ui/TrackingArea.h"
 
@@ -28,12 +28,11 @@ public:
 // click anywhere on a row chooses its answer, and every choice is written to
 // the business layer at once through the poll manager; elsewhere it is a
 // preview. Flipped; lays itself out again on every frame change.
-class QuestionView : public ui::TableCellView {
+class QuestionView : public PollQuestionRowView {
 public:
     static constexpr int32_t kNoRow = -1;
 
     static std::shared_ptr<QuestionView> create(const PollingQuestionRef& question, int32_t index);
-    ~QuestionView() override;
 
     // Enables or disables every answer control.
     void enableReply(bool enable);
@@ -45,7 +44,6 @@ public:
     void onRadioButtonClicked(ui::Button& sender);
     void onCheckBoxClicked(ui::Button& sender);
 
-    bool isFlipped() const override { return true; }
     bool acceptsFirstMouse(const ui::Event*) override { return true; }
     void frameDidChange(const ui::Rect& oldFrame) override;
     void drawRect(const ui::Rect& dirtyRect) override;
@@ -56,15 +54,13 @@ public:
     void mouseDown(const ui::Event& event) override;
     void mouseUp(const ui::Event& event) override;
 
-    const PollingQuestionRef& question() const { return m_question; }
     const std::vector<std::shared_ptr<ChoiceButton>>& answerButtons() const { return m_btnAnswers; }
     const std::vector<ui::Rect>& answerRects() const { return m_rcAnswers; }
     const ui::Rect& questionRect() const { return m_rcQuestion; }
-    const ui::TextFieldRef& label() const { return m_label; }
     int32_t hoverAnswerRow() const { return m_hoverAnswerRow; }
 
 protected:
-    QuestionView(const PollingQuestionRef& question, int32_t index);
+    QuestionView(const PollingQuestionRef& question, int32_t index) : PollQuestionRowView(question, index) { }
     void init();
 
 private:
@@ -78,8 +74,6 @@ private:
     void writeChoice(const ChoiceButton& control, bool chosen) const;
     void tellDelegate(bool answered) const;
 
-    PollingQuestionRef m_question;
-    int32_t m_index { 0 };
     ui::Rect m_rcQuestion;
     std::vector<ui::Rect> m_rcAnswers;
     std::vector<std::shared_ptr<ChoiceButton>> m_btnAnswers;
@@ -88,6 +82,5 @@ private:
     bool m_mouseInside { false };
     std::shared_ptr<ui::TrackingArea> m_trackingArea;
     ui::Point m_mouseDownPoint;
-    ui::TextFieldRef m_label;
     std::weak_ptr<QuestionViewDelegate> m_delegate;
 };
