@@ -10,6 +10,7 @@
 #include "VCommonUI/VMGradientButton.h"
 #include "VCommonUI/VMUtil.h"
 #include "VCommonUI/VPBundleHelper.h"
+#include "qa_polls/polls/PollControls.h"
 #include "qa_polls/polls/VMTableControl.h"
 #include "ui/BindAction.h"
 #include "ui/Button.h"
@@ -27,17 +28,6 @@ const ui::Rect kScrollAreaRect { 0, 80, 480, 460 };
 constexpr double kAlertBarHeight = 32;
 constexpr double kButtonWidth = 100;
 
-ui::TextFieldRef makeLabel(const ui::Rect& frame, double fontSize = 13)
-{
-    auto label = ui::TextField::create(frame);
-    label->setEditable(false);
-    label->setSelectable(false);
-    label->setBordered(false);
-    label->setDrawsBackground(false);
-    label->setFont(ui::Font::systemFontOfSize(fontSize));
-    return label;
-}
-
 } // namespace
 
 void PollProgressWindowController::buildWindow()
@@ -47,17 +37,17 @@ void PollProgressWindowController::buildWindow()
     window->setReleasedWhenClosed(false);
     window->setContentView(VMBackgroundView::create(kContentRect));
     const double top = kContentRect.size.height;
-    m_progressLabel = makeLabel(ui::Rect(20, top - 40, 440, 22), 15);
-    m_sharingLabel = makeLabel(ui::Rect(20, top - 40, 440, 22), 15);
-    m_timeLabel = makeLabel(ui::Rect(20, top - 60, 440, 18));
+    m_progressLabel = makePollLabel(ui::Rect(20, top - 40, 440, 22), 15);
+    m_sharingLabel = makePollLabel(ui::Rect(20, top - 40, 440, 22), 15);
+    m_timeLabel = makePollLabel(ui::Rect(20, top - 60, 440, 18));
     m_scrollViewContainer = ui::View::create(kScrollAreaRect);
     m_scrollViewContainer->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
     const ui::Rect bar(0, kScrollAreaRect.size.height - kAlertBarHeight, kScrollAreaRect.size.width, kAlertBarHeight);
-    m_alertBar = makeLabel(bar);
+    m_alertBar = makePollLabel(bar);
     m_alertBar->setDrawsBackground(true);
     m_alertBar->setBackgroundColor(ui::Color::colorWithCalibratedRed(1.0, 0.96, 0.85, 1));
-    m_alertLabel = makeLabel(ui::Rect(20, bar.origin.y + 7, 440, 18), 12);
-    m_sharingAlertLabel = makeLabel(ui::Rect(20, bar.origin.y + 7, 440, 18), 12);
+    m_alertLabel = makePollLabel(ui::Rect(20, bar.origin.y + 7, 440, 18), 12);
+    m_sharingAlertLabel = makePollLabel(ui::Rect(20, bar.origin.y + 7, 440, 18), 12);
     m_tableView = VMTableControl::create(ui::Rect(0, 0, kScrollAreaRect.size.width, kScrollAreaRect.size.height));
     // One column across the table, which keeps taking the table's width.
     m_tableView->addTableColumn(ui::TableColumn::create("PollRows"));
@@ -69,8 +59,8 @@ void PollProgressWindowController::buildWindow()
     m_tableContainer->setDocumentView(m_tableView);
     for (const ui::ViewRef& view : std::initializer_list<ui::ViewRef> { m_tableContainer, m_alertBar, m_alertLabel, m_sharingAlertLabel })
         m_scrollViewContainer->addSubview(view);
-    m_voteLabel = makeLabel(ui::Rect(20, 52, 440, 18));
-    m_voteAlertLabel = makeLabel(ui::Rect(20, 30, 440, 18));
+    m_voteLabel = makePollLabel(ui::Rect(20, 52, 440, 18));
+    m_voteAlertLabel = makePollLabel(ui::Rect(20, 30, 440, 18));
     m_endPollButton = VMGradientButton::create(ui::Rect(190, 14, kButtonWidth, 32));
     for (const ui::ViewRef& view : std::initializer_list<ui::ViewRef> { m_progressLabel, m_sharingLabel, m_timeLabel, m_scrollViewContainer,
                                                                         m_voteLabel, m_voteAlertLabel, m_endPollButton })
@@ -111,20 +101,7 @@ void PollProgressWindowController::setUpWindow()
     styleButton();
 }
 
-void PollProgressWindowController::styleButton()
-{
-    auto& button = *m_endPollButton;
-    button.setNormalTitleColor(ui::Color::whiteColor());
-    button.setNormalGradient(ui::Gradient::create(ui::Color::colorWithCalibratedRed(0.149, 0.525, 1.0, 1),
-                                                  ui::Color::colorWithCalibratedRed(0.141, 0.451, 0.996, 1)));
-    auto pressed = ui::Color::colorWithCalibratedRed(0.196, 0.569, 1.0, 1);
-    button.setPressedGradient(ui::Gradient::create(pressed, pressed));
-    button.setDisableBackgroundColor(ui::Color::grayColor());
-    button.setGradientAngle(90);
-    button.setFont(ui::Font::fontWithNameOrSystemFont("medium", 14));
-    button.setButtonStyle(VMButton::kStyleRounded);
-    button.setButtonType(ui::ButtonType::MomentaryPushIn);
-}
+void PollProgressWindowController::styleButton() { stylePollGradientButton(*m_endPollButton); }
 
 void PollProgressWindowController::placeButton()
 {
