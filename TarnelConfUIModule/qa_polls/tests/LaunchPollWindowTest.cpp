@@ -13,7 +13,10 @@
 #include "qa_polls/launch/AddQuestionView.h"
 #include "qa_polls/launch/PollingView.h"
 #include "qa_polls/launch/VMPollingRelaunchAlertPanel.h"
+#include "qa_polls/polls/PollingUtility.h"
 #include "qa_polls/polls/QuestionView.h"
+#include "ui/Font.h"
+#include "ui/MenuItem.h"
 #include "qa_polls/polls/VMTableControl.h"
 #include "ui/Workspace.h"
 
@@ -262,6 +265,67 @@ TEST_F(LaunchPollWindowTest, NewDocumentsReopenTheWindowAndLosingThePollRoleClos
     runPolls(false);
     windows().onHostChanged(0);
     EXPECT_FALSE(launchShows());
+}
+
+TEST_F(LaunchPollWindowTest, TheSelectorDropsDownOnlyBetweenSeveralPollsAndListsUntitledOnesByPosition)
+{
+    confApp().confContext().flags().originalHost = true;
+    lunchPoll();
+    windows().showPollLaunchWindow({});
+    ASSERT_TRUE(launchShows());
+    auto bar = launchWindow()->tabControl()->pollTitleBar();
+    EXPECT_EQ(bar->selectorButton()->selectedItemName(), "Poll 1: Lunch");
+    EXPECT_FALSE(bar->selectorButton()->showArrow());
+    EXPECT_FALSE(bar->selectorButton()->isEnabled());
+    ASSERT_NE(bar->editButton(), nullptr);
+    EXPECT_LT(bar->selectorButton()->frame().size.width, bar->bounds().size.width);
+    windows().closeAllPollWindow();
+
+    poll().addPoll("p2", "Dinner", 2).addQuestion("d1", "Soup?", 0).addAnswer("e1", "Yes");
+    poll().addPoll("p3", "").addQuestion("f1", "Tea?", 0).addAnswer("g1", "Yes");
+    windows().showPollLaunchWindow({});
+    bar = launchWindow()->tabControl()->pollTitleBar();
+    EXPECT_TRUE(bar->selectorButton()->showArrow());
+    EXPECT_TRUE(bar->selectorButton()->isEnabled());
+    ASSERT_EQ(bar->menu()->numberOfItems(), 3);
+    std::string untitled = bar->menu()->itemAtIndex(2)->title();
+    untitled.erase(untitled.find_last_not_of(' ') + 1);
+    EXPECT_EQ(untitled, "Poll 3") << "padded with spaces only";
+
+    // Choosing in code tells nobody; a pick in the menu updates the buttons.
+    bar->selectPollItemByID("p2");
+    EXPECT_EQ(launchButton().title(), "Launch Poll");
+    EXPECT_TRUE(bar->menu()->performActionForItemAtIndex(1));
+    EXPECT_EQ(launchButton().title(), "Share Results");
+    EXPECT_EQ(relaunchButton().title(), "Re-launch Poll 2");
+}
+
+TEST_F(LaunchPollWindowTest, ForAnotherHostTheSelectorTakesTheWholeBar)
+{
+    confApp().confContext().flags().originalHost = false;
+    lunchPoll();
+    windows().showPollLaunchWindow({});
+    auto bar = launchWindow()->tabControl()->pollTitleBar();
+    EXPECT_EQ(bar->editButton(), nullptr);
+    EXPECT_EQ(bar->selectorButton()->frame().size.width, bar->bounds().size.width);
+}
+
+TEST(VMPollTitleBarTitles, EntriesArePaddedOrCutToAboutThreeHundredPoints)
+{
+    ui::TextAttributes attributes;
+    attributes.font = ui::Font::systemFontOfSize(14);
+    auto width = [&](const std::string& text) { return PollingUtility::calculateStringWidthWithHeight(text, 26, attributes).width; };
+    const std::string shortTitle = VMPollTitleBar::creatDisplayTitle("Poll 1: Lunch");
+    EXPECT_EQ(shortTitle.rfind("Poll 1: Lunch ", 0), 0u);
+    EXPECT_GE(width(shortTitle), 300);
+    EXPECT_LT(width(shortTitle.substr(0, shortTitle.size() - 1)), 300) << "no more spaces than needed";
+
+    const std::string longTitle = VMPollTitleBar::creatDisplayTitle("Poll 2: " + std::string(200, 'W'));
+    ASSERT_GE(longTitle.size(), 3u);
+    EXPECT_EQ(longTitle.substr(longTitle.size() - 3), "...");
+    const std::string kept = longTitle.substr(0, longTitle.size() - 3);
+    EXPECT_LE(width(kept), 300);
+    EXPECT_GT(width(kept + "W"), 300) << "cut no further than needed";
 }
 
 } // namespace
