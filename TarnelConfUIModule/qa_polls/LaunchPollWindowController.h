@@ -6,7 +6,7 @@
 
 #include "base/Object.h"
 #include "base/Subscriptions.h"
-#include "meetingwindow/sidepanel/VMTabControl.h"
+#include "meetingwindow/VMTabControl.h"
 #include "qa_polls/PollingData.h"
 #include "ui/Button.h"
 #include "ui/Forward.h"
