@@ -77,6 +77,8 @@ TEST(IQorConfMgrAPITest, CommandAndSubInterfaceSlots)
         BUSINESS_SLOT(IQorConfMgrAPI, SetWaitingRoomOnEntry, 201),
         BUSINESS_SLOT(IQorConfMgrAPI, PromoteAttendeeToPanelist, 202),
         BUSINESS_SLOT(IQorConfMgrAPI, DemotePanelistToAttendee, 203),
+        BUSINESS_SLOT(IQorConfMgrAPI, SendConfCommand, 220),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsPanelistVoteAllowed, 221),
     });
 }
 

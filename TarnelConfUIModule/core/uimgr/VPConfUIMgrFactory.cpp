@@ -15,6 +15,7 @@
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMSilentModeHelper.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
+#include "qa_polls/PollingMgr.h"
 #include "sharing/VMCastrelMgr.h"
 #include "sharing/VMFitBarMgr.h"
 #include "sharing/VMShareMgr.h"
@@ -87,8 +88,23 @@ std::shared_ptr<VPConfSendingSharingController> VPConfUIMgrFactory::createSharin
     return VPConfSendingSharingController::create();
 }
 
+bool VPConfUIMgrFactory::makeDeclared(std::string_view manager)
+{
+    if (manager != "PollingMgr")
+        return false;
+    auto* polls = PollingMgr::sharedInstance();
+    if (polls)
+        polls->init();
+    return polls != nullptr;
+}
+
 void VPConfUIMgrFactory::cleanUpDeclared(std::string_view manager)
 {
+    if (manager == "PollingMgr") {
+        if (auto* polls = PollingMgr::sharedInstance())
+            polls->cleanUp();
+        return;
+    }
     if (manager != "VPConfImageMgr")
         return;
     if (auto* images = VPConfImageMgr::sharedImageMgr())

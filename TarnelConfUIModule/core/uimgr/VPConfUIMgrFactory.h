@@ -72,15 +72,12 @@ public:
     virtual std::shared_ptr<VMAttentionTrackMgr> createATMgr();
 
     // Managers and shared objects the UI manager has no field for (the
-    // sending-share controller, chat and the poll manager, which are not built
-    // yet, and the shared image cache): answers whether one was made, so that
-    // teardown asks cleanUpDeclared for it. The standard factory makes none
-    // and, at teardown, empties the shared image cache.
-    virtual bool makeDeclared(std::string_view manager)
-    {
-        (void)manager;
-        return false;
-    }
+    // sending-share controller and chat, which are not built yet, the
+    // process-wide poll manager and the shared image cache): answers whether
+    // one was made, so that teardown asks cleanUpDeclared for it. The
+    // standard factory readies the poll manager for the meeting and, at
+    // teardown, cleans it up and empties the shared image cache.
+    virtual bool makeDeclared(std::string_view manager);
     virtual void cleanUpDeclared(std::string_view manager);
 
     // The keyboard shortcuts (VPConfUIMgrShortcuts.cpp).

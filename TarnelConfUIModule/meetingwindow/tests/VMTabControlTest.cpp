@@ -62,8 +62,10 @@ TEST_F(VMTabControlTest, AddingAndInsertingKnownPagesAddsNothing)
     EXPECT_TRUE(second->view()->isHidden());
 }
 
-TEST_F(VMTabControlTest, SelectingInCodeIsSilentWhileAPickInTheBarTellsTheDelegate)
+TEST_F(VMTabControlTest, ForTheOriginalHostSelectingInCodeIsSilentWhileAPickOrEditInTheBarTellsTheDelegate)
 {
+    // Only the original host's bar has the Edit button.
+    confApp().confContext().flags().originalHost = true;
     auto control = VMTabControl::create({ 0, 0, 300, 200 });
     auto owner = std::make_shared<TabOwner>();
     control->setDelegate(owner);

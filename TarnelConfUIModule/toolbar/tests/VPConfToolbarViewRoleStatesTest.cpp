@@ -5,7 +5,8 @@
 #include <algorithm>
 
 #include "meetingwindow/VPConfMainWindow.h"
-#include "qa_polls/PollingMgr.h"
+#include "business/IQorPollAPI.h"
+#include "sim/SimPoll.h"
 #include "sim/SimConfContext.h"
 #include "sim/SimConfStatus.h"
 #include "toolbar/VPConfMainTouchBar.h"
@@ -21,18 +22,8 @@ namespace {
 
 using namespace toolbar_tag;
 
-struct RoleStatesPolls final : PollingMgr {
-    bool capable { false };
-    bool hasPollCapability() const override { return capable; }
-};
-
 class VPConfToolbarViewRoleStatesTest : public ToolbarMenuTest {
 protected:
-    void TearDown() override
-    {
-        PollingMgr::setSharedInstance(nullptr);
-        ToolbarMenuTest::TearDown();
-    }
     std::shared_ptr<VMToolbarRecordButton> recordButton()
     {
         return std::dynamic_pointer_cast<VMToolbarRecordButton>(toolbar->viewWithTag(kRecord));
@@ -155,12 +146,11 @@ TEST_F(VPConfToolbarViewRoleStatesTest, QAPollsAndTheHandFollowTheWebinar)
     EXPECT_FALSE(wants(kQA));
 
     toolbar->updatePollingButton();
-    EXPECT_FALSE(wants(kPolling)) << "no poll manager";
-    auto polls = std::make_shared<RoleStatesPolls>();
-    polls->capable = true;
-    PollingMgr::setSharedInstance(polls);
+    EXPECT_FALSE(wants(kPolling)) << "no poll runs or shows its results, and the user does not run the polls";
+    confApp().poll().answers().set(&IQorPollAPI::IsWebinarHost, true);
+    confApp().poll().answers().set(&IQorPollAPI::HasPollCapability, true);
     toolbar->updatePollingButton();
-    EXPECT_TRUE(wants(kPolling));
+    EXPECT_TRUE(wants(kPolling)) << "the webinar's host whose account may run polls";
 
     me().info().viewOnlyAttendee = true;
     confApp().confStatus().answers().set(&IQorConfStatus::IsAllowAttendeeRaiseHand, true);

@@ -96,6 +96,10 @@ class IQorAttentionTrackEventSink;
 class IQorAttentionTrackMgrAPI;
 class IQorFeedbackMgrAPI;
 class IQorPollAPI;
+class IVelaPollingDoc;
+class IVelaPollingQuestion;
+class IVelaPollingAnswer;
+class IVelaPollUI;
 class IQorBOMgrAPI;
 
 // In-meeting sink.

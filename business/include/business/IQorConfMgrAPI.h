@@ -330,6 +330,11 @@ public:
     virtual int SaveChat() = 0;                                      // 218
     virtual int SetChatLabels(const QorString& privately, const QorString& from, const QorString& to,
                               const QorString& allPanelists, const QorString& commaAllPanelists) = 0; // 219
+    // A conference command by its code (70 edit the polls, 108 and 109
+    // allow and disallow panelists to vote ...); true when sent.
+    virtual bool SendConfCommand(int32_t cmd) = 0;                  // 220
+    // Webinar panelists may vote in polls.
+    virtual bool IsPanelistVoteAllowed() = 0;                       // 221
 
 protected:
     IQorConfMgrAPI() = default;

@@ -73,6 +73,8 @@ const OwnAnswers& simConfAppOwnAnswers()
         answeredByCall<&IQorConfMgrAPI::SetPlayChime>(),
         answeredByCall<&IQorConfMgrAPI::SetWaitingRoomOnEntry>(),
         answeredByCall<&IQorConfMgrAPI::ClaimHostByLogin>(),
+        answeredByCall<&IQorConfMgrAPI::SendConfCommand>(),
+        answeredByField<&IQorConfMgrAPI::IsPanelistVoteAllowed>("setPanelistVoteAllowed(...)"),
         answeredByCall<&IQorConfMgrAPI::SetSelectAudioDeviceDone>(),
         answeredByCall<&IQorConfMgrAPI::ReplyWebinarRegistration>(),
         answeredByCall<&IQorConfMgrAPI::RequestSignIn>(),
@@ -120,6 +122,7 @@ SimConfApp::SimConfApp(CallLog& log)
     , m_chat(log)
     , m_attentionTrackMgr(log)
     , m_feedbackMgr(log)
+    , m_poll(log)
     , m_userList(log, "participants",
                  { [this] { return mySelf(); }, [this]() -> const std::vector<SimUser*>& { return m_roster; },
                    [this](uint32_t userId) { return leftUser(userId); } })
@@ -384,6 +387,22 @@ bool SimConfApp::PromoteAttendeeToPanelist(const QorString& jid)
 bool SimConfApp::DemotePanelistToAttendee(const QorString& jid)
 {
     return logAndAnswer<&IQorConfMgrAPI::DemotePanelistToAttendee>(m_recorder, m_answers, jid);
+}
+
+bool SimConfApp::SendConfCommand(int32_t cmd)
+{
+    m_recorder.log<&IQorConfMgrAPI::SendConfCommand>(cmd);
+    constexpr int32_t kAllowPanelistVote = 108;
+    constexpr int32_t kDisallowPanelistVote = 109;
+    if (cmd == kAllowPanelistVote || cmd == kDisallowPanelistVote)
+        m_panelistVoteAllowed = cmd == kAllowPanelistVote;
+    return true;
+}
+
+bool SimConfApp::IsPanelistVoteAllowed()
+{
+    m_recorder.log<&IQorConfMgrAPI::IsPanelistVoteAllowed>();
+    return m_panelistVoteAllowed;
 }
 
 int SimConfApp::ShowInviteWindow(int32_t windowLevel, int32_t reserved)

@@ -225,6 +225,14 @@ std::vector<SinkEvent> makeInMeeting()
                 [](SimBusinessLayer& b, const Args& a) { return b.confApp().share().participantStartsSharing(u32(a, 0)); }),
         adapted("participantStopsSharing", &IQorShareEventSink::OnShareSourceStopped, { { "userId" } },
                 [](SimBusinessLayer& b, const Args& a) { return b.confApp().share().participantStopsSharing(u32(a, 0)); }),
+        // The poll component's reports (see SimPoll): a state change also sets the poll's state.
+        direct("pollDocumentsReceived", &IVelaPollUI::OnPollingDocReceived, {}),
+        adapted("pollStatusChanged", &IVelaPollUI::OnPollingStatusChanged, { { "state", Type::Int32 }, { "pollId", Type::Text } },
+                [](SimBusinessLayer& b, const Args& a) {
+                    return b.confApp().poll().reportStatusChanged(i32(a, 0), argument<QorString>(a, 1).str());
+                }),
+        direct("pollResultUpdated", &IVelaPollUI::OnPollingResultUpdated, { "pollId" }),
+        direct("pollRequestResult", &IVelaPollUI::OnPollingRequestResult, { "request", "pollId", "result" }),
     };
 }
 

@@ -42,6 +42,9 @@ protected:
         SimBuddy& buddy = ptApp().messenger().addBuddy("b@x");
         SimBuddyItem& buddyItem = ptApp().buddyHelper().addBuddyItem("i@x");
         SimUser& user = confApp().addUser(7);
+        SimPollDoc& pollDoc = confApp().poll().addPoll("p1", "Lunch", 1);
+        SimPollQuestion& pollQuestion = pollDoc.addQuestion("q1", "Where?");
+        SimPollAnswer& pollAnswer = pollQuestion.addAnswer("a1", "Inside");
         confApp().share().setSharing(7, true);
         SimShareSource& shareSource = *confApp().share().source(7);
         m_buddyGroup = std::make_unique<SimBuddyGroup>(layer().calls(), "group");
@@ -136,6 +139,10 @@ protected:
             entry<IVelaQABuddy>(&confApp().qaComponent().addAttendee(12, "ada@xmpp", "Ada")),
             entry<IVelaChatInWebinar>(conf->GetChatInWebinar()),
             entry<IQorChatMessageItem>(&confApp().chat().addMessage("c1")),
+            entry<IQorPollAPI>(conf->GetPollObj(), &confApp().poll().answers()),
+            entry<IVelaPollingDoc>(&pollDoc),
+            entry<IVelaPollingQuestion>(&pollQuestion),
+            entry<IVelaPollingAnswer>(&pollAnswer),
         };
     }
 

@@ -25,6 +25,7 @@
 #include "sim/Answers.h"
 #include "sim/SimAnnotation.h"
 #include "sim/SimAttentionTrackMgr.h"
+#include "sim/SimPoll.h"
 #include "sim/SimFeedbackMgr.h"
 #include "sim/SimAudio.h"
 #include "sim/SimBOMgr.h"
@@ -143,6 +144,8 @@ public:
     int SaveChat() override;
     int SetChatLabels(const QorString& privately, const QorString& from, const QorString& to,
                       const QorString& allPanelists, const QorString& commaAllPanelists) override;
+    bool SendConfCommand(int32_t cmd) override;
+    bool IsPanelistVoteAllowed() override;
     int32_t GetLastNetworkErrorCode() override;
     int32_t IsAutoStartShare() override;
     // Non-zero unless a test or scenario answers otherwise.
@@ -320,6 +323,9 @@ public:
     // (setMyUserId); commands 106 and 107 allow and disallow attendee chat.
     SimChatStore& chat() { return m_chat; }
     SimChatInWebinar& chatInWebinar() { return m_chatInWebinar; }
+    SimPoll& poll() { return m_poll; }
+    // Panelists may vote in polls (conference commands 108 and 109 change it).
+    void setPanelistVoteAllowed(bool allowed) { m_panelistVoteAllowed = allowed; }
 
     // The update answer about the mirroring receiver; nullopt: requests are refused.
     struct CastrelUpdate {
@@ -387,7 +393,7 @@ private:
     SimStub<IQorChatComponent> m_chatComponent;
     SimAttentionTrackMgr m_attentionTrackMgr;
     SimFeedbackMgr m_feedbackMgr;
-    SimStub<IQorPollAPI> m_poll;
+    SimPoll m_poll;
     // Looked up by id on nearly every call about a user: hashed, so a meeting
     // of thousands costs no deeper search. The roster keeps the order.
     std::unordered_map<uint32_t, std::unique_ptr<SimUser>> m_users;
@@ -406,6 +412,7 @@ private:
     int m_inviteWindowShows { 0 };
     bool m_currentCorpUser { false };
     bool m_currentPaidUser { false };
+    bool m_panelistVoteAllowed { false };
     int32_t m_lastNetworkErrorCode { 0 };
     QorString m_activeSpeakerName;
     PTLoginInfo m_ptLoginInfo;
