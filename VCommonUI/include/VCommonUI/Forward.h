@@ -164,3 +164,4 @@ class VMPTEmojiCell;
 class VMPTCommandCell;
 class VMChatInviteCell;
 class VMDateAdditions;
+class VMViewLocation;
