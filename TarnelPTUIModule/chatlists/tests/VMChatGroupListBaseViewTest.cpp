@@ -8,6 +8,9 @@
 
 #include "chatlists/VMChatGroupListBaseRowView.h"
 #include "chatlists/VMChatGroupListBaseView.h"
+#include "chatlists/VMPTIMBackgroundViews.h"
+#include "ui/BezierPath.h"
+#include "ui/Color.h"
 #include "ui/GraphicsContext.h"
 #include "ui/test/UITest.h"
 
@@ -134,6 +137,44 @@ TEST_F(VMChatGroupListBaseViewTest, TheOutlinesRowViewKeepsTheLightLookWhenSelec
     ui::GraphicsContext context;
     rowView->drawSelfInContext(context);
     EXPECT_FALSE(rowView->isGroupRowStyle());
+}
+
+// The contacts panel's backgrounds: a fill of the dirty rectangle and one
+// grey line across, 40 points up in the tab view, 64 below the top of the
+// panel's background.
+TEST_F(VMChatGroupListBaseViewTest, ThePanelBackgroundsFillAndRuleTheirLine)
+{
+    struct Case {
+        ui::ViewRef view;
+        double fill;
+        double line;
+        double lineY;
+    } cases[] = {
+        { VMPTIMTabView::create(ui::Rect(0, 0, 300, 200)), 255, 205, 40 },
+        { VMPTIMContentBackgroundView::create(ui::Rect(0, 0, 300, 200)), 220, 191, 200 - 64 },
+    };
+    for (const auto& c : cases) {
+        ui::GraphicsContext context;
+        c.view->drawSelfInContext(context);
+        std::vector<ui::DrawOperation> drawn;
+        for (const auto& op : context.operationsOf(c.view.get()))
+            if (op.kind == ui::DrawOperation::Kind::FillRect || op.kind == ui::DrawOperation::Kind::StrokePath)
+                drawn.push_back(op);
+        ASSERT_EQ(drawn.size(), 2u) << c.lineY;
+        EXPECT_EQ(drawn[0].kind, ui::DrawOperation::Kind::FillRect);
+        EXPECT_TRUE(drawn[0].color->isEqualToColor(
+            *ui::Color::colorWithCalibratedRed(c.fill / 255, c.fill / 255, c.fill / 255, 1)->colorUsingColorSpace(
+                drawn[0].color->colorSpace())))
+            << c.lineY;
+        const auto& points = drawn[1].path->elements();
+        ASSERT_EQ(points.size(), 2u);
+        EXPECT_EQ(points[0].points[0], (ui::Point { 0, c.lineY }));
+        EXPECT_EQ(points[1].points[0], (ui::Point { 300, c.lineY }));
+        EXPECT_TRUE(drawn[1].color->isEqualToColor(
+            *ui::Color::colorWithCalibratedRed(c.line / 255, c.line / 255, c.line / 255, 1)->colorUsingColorSpace(
+                drawn[1].color->colorSpace())))
+            << c.lineY;
+    }
 }
 
 } // namespace
