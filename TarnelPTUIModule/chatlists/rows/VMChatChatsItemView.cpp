@@ -369,8 +369,10 @@ void VMChatChatsItemView::updateToolTip()
         m_customToolTip = chatlists::memberListToolTip(shown, person->JID().value_or(""), true);
         return;
     }
-    const bool cut = name && name->cellSizeForBounds(ui::Rect(0, 0, 1e9, name->frame().size.height)).width
-            > name->frame().size.width;
+    // The name's own width against the field's, which the layout made no
+    // wider than the name: the cell's padding alone does not count as cut.
+    const bool cut = name
+        && ui::TextMeasurer::shared()->sizeOfString(name->attributedStringValue()).width > name->frame().size.width;
     if (cut)
         m_customToolTip = chatlists::cutToolTipName(person->friendName().value_or(""));
     else

@@ -13,6 +13,8 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/Date.h"
 #include "base/test/NotificationRecorder.h"
+#include "business/GroupMemberReader.h"
+#include "business/IVelaGroup.h"
 #include "chatlists/ChatListNotifications.h"
 #include "chatlists/VMChatChatsItemView.h"
 #include "chatlists/VMPTStatusImage.h"
@@ -213,6 +215,18 @@ TEST_F(VMChatChatsItemViewTest, TheNamesTooltipShowsOverTheNameUnlessTheMenuIsOp
     EXPECT_TRUE(VMTooltipMgr::sharedMgr()->isTooltipShowingWith("Amy, Bob"));
     shown->existedView();
     EXPECT_FALSE(VMTooltipMgr::sharedMgr()->isTooltipShowingWith("Amy, Bob"));
+}
+
+TEST_F(VMChatChatsItemViewTest, AChannelsTooltipIsItsNameOnlyWhenTheNameIsCut)
+{
+    messenger().addGroup(QorString("room@conf"), QorString("Room")).setAnswer(&IVelaGroup::IsRoom, true);
+    const std::string longName(100, 'r');
+    auto cut = row(person("room@conf", longName), true);
+    EXPECT_EQ(cut->customToolTip().value_or("none"), std::string(80, 'r') + " ... ");
+
+    auto fits = row(person("room@conf", "Room"), true);
+    EXPECT_FALSE(fits->customToolTip()) << "a name shown whole needs no tooltip";
+    EXPECT_EQ(calls().count(&GroupMemberReader::NeedsMemberSync), 0u) << "a channel lists no members";
 }
 
 TEST_F(VMChatChatsItemViewTest, TheAvatarCarriesTheUnreadCount)
