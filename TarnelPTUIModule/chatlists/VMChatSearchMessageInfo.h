@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "base/Object.h"
+#include "base/Strings.h"
 
 struct MessageSearchResult_s;
 
 // One message a message search found: where it is, who sent it, its text,
-// the key searched, its time and where the key matched.
-//
-// Only what the search results carry so far; the chat lists complete it.
+// the key searched, its time and where the key matched. The text is kept on
+// one line (line feeds and carriage returns taken out) and only the valid
+// match ranges are kept.
 class VMChatSearchMessageInfo : public base::Object {
 public:
     static std::shared_ptr<VMChatSearchMessageInfo> initWithMessageContent(const MessageSearchResult_s& content);
@@ -24,7 +25,7 @@ public:
     const std::string& body() const { return m_body; }
     const std::string& searchKey() const { return m_searchKey; }
     int64_t timeStamp() const { return m_timeStamp; }
-    const std::vector<int64_t>& positions() const { return m_positions; }
+    const std::vector<base::Range>& positionArray() const { return m_positions; }
 
 protected:
     VMChatSearchMessageInfo() = default;
@@ -37,5 +38,5 @@ private:
     std::string m_body;
     std::string m_searchKey;
     int64_t m_timeStamp { 0 };
-    std::vector<int64_t> m_positions;
+    std::vector<base::Range> m_positions;
 };

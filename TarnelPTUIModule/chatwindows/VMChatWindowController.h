@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Value.h"
+#include "chatlists/VMPTStatusImage.h"
 #include "chatwindows/VMChatAddonResponder.h"
 #include "chatwindows/VMChatGroupListWindowController.h"
 #include "chatwindows/VMChatPaneViews.h"
@@ -46,8 +47,14 @@ public:
     // Hosts the pane in a tab.
     void addSessionWithViewController(const ViewControllerRef& viewController);
     const std::vector<ViewControllerRef>& sessionViewControllers() const { return m_sessionViewControllers; }
-    // The views this window supplies to the panes it makes; none yet.
-    virtual VMChatPaneViews paneViews() { return {}; }
+    // The views this window supplies to the panes it makes: so far the
+    // header's presence dot.
+    virtual VMChatPaneViews paneViews()
+    {
+        VMChatPaneViews views;
+        views.statusImage = [](const ui::Rect& frame) { return VMPTStatusImage::create(frame); };
+        return views;
+    }
     // Moves that session's pane into a single-chat window at the mouse; back into a tab.
     virtual void popOut(const std::string& /*sessionID*/) { }
     virtual void combine(const std::string& /*sessionID*/) { }

@@ -137,18 +137,27 @@ void VMPTRoundImageView::drawRect(const ui::Rect&)
     if (!context)
         return;
     if (m_icon) {
+        if (m_hasBackColor)
+            fillDisc(*context);
         ui::GraphicsContext::saveGraphicsState();
         context->clipToPath(*outline());
         context->drawImage(m_icon, bounds());
         ui::GraphicsContext::restoreGraphicsState();
+        drawMessageNumber(*context);
         return;
     }
-    const RoundImageRGB& rgb = kRoundImagePalette[m_colorIndex];
-    context->setFillColor(ui::Color::colorWithSRGBRed(rgb.red, rgb.green, rgb.blue, 1));
-    context->fillPath(*outline());
+    fillDisc(*context);
     const double fontSize = bounds().size.height * 0.4;
     const auto attributes = stringAttributesWithColor(ui::Color::whiteColor(), ui::Font::boldSystemFontOfSize(fontSize),
                                                       ui::TextAlignment::Center);
     const ui::Rect textRect(0, (bounds().size.height - fontSize * 1.2) / 2, bounds().size.width, fontSize * 1.2);
     drawStringInRect(m_initials, textRect, &attributes);
+    drawMessageNumber(*context);
+}
+
+void VMPTRoundImageView::fillDisc(ui::GraphicsContext& context) const
+{
+    const RoundImageRGB& rgb = kRoundImagePalette[m_colorIndex];
+    context.setFillColor(ui::Color::colorWithSRGBRed(rgb.red, rgb.green, rgb.blue, 1));
+    context.fillPath(*outline());
 }

@@ -8,6 +8,7 @@
 #include "VCommonUI/VMChatPaneControls.h"
 #include "VCommonUI/VMIMImageButton.h"
 #include "chatlists/VMChatCheckDownAndUpScrollView.h"
+#include "chatlists/VMChatTestScrollView.h"
 #include "chatlists/VMPTStatusImage.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/pane/VMChatFrequentErrorView.h"
@@ -224,7 +225,8 @@ void VMChatViewController::buildSidePane()
     auto members = ui::View::create(ui::Rect(0, 0, kSidePaneWidth, kBodyHeight));
     m_memberSearchField = ui::SearchField::create(ui::Rect(4, kBodyHeight - 30, kSidePaneWidth - 8, 22));
     m_tableView = made(m_views.memberTable, ui::Rect(0, 0, kSidePaneWidth, kBodyHeight - 36));
-    m_memberScrollView = scrollViewAround(m_tableView, ui::Rect(0, 4, kSidePaneWidth, kBodyHeight - 36));
+    const ui::Rect membersFrame(0, 4, kSidePaneWidth, kBodyHeight - 36);
+    m_memberScrollView = scrollViewAround(m_tableView, membersFrame, VMChatTestScrollView::create(membersFrame));
     addAll(members, { m_memberSearchField, m_memberScrollView });
     m_tabView->addTabViewItem(tabWith(members));
     m_tabView->addTabViewItem(tabWith(ui::View::create(ui::Rect(0, 0, kSidePaneWidth, kBodyHeight))));

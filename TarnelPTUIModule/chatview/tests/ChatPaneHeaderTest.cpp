@@ -73,12 +73,12 @@ TEST_F(ChatPaneHeaderTest, PresenceShowsAsWordColourAndDot)
         EXPECT_DOUBLE_EQ(word.textColor()->redComponent() * 255, c.red);
         EXPECT_DOUBLE_EQ(word.textColor()->greenComponent() * 255, c.green);
         EXPECT_DOUBLE_EQ(word.textColor()->blueComponent() * 255, c.blue);
-        EXPECT_EQ(dot->blocked, c.blocked);
+        EXPECT_EQ(dot->isBlcoked(), c.blocked);
         if (c.blocked)
             continue;
-        EXPECT_EQ(dot->status, c.presence);
-        EXPECT_EQ(dot->presenceStatus, c.presenceStatus);
-        EXPECT_EQ(dot->mobile, c.mobileDot);
+        EXPECT_EQ(dot->status(), c.presence);
+        EXPECT_EQ(dot->presencStatus(), c.presenceStatus);
+        EXPECT_EQ(dot->isMobile(), c.mobileDot);
     }
 }
 
@@ -89,7 +89,7 @@ TEST_F(ChatPaneHeaderTest, AHiddenPresenceWordIsLeftAsItWas)
     chat.setIsTabbedView(true);
     chat.updateSingleChatOnlineStatus();
     EXPECT_NE(pane->statusString()->stringValue(), localized("LN_Do_Not_Disturb_19901"));
-    EXPECT_EQ(dot->status, 0) << "the dot was last set when the pane showed the word";
+    EXPECT_EQ(dot->status(), 0) << "the dot was last set when the pane showed the word";
 }
 
 TEST_F(ChatPaneHeaderTest, HeaderStatesOfNormalBlockedAndRobotContacts)

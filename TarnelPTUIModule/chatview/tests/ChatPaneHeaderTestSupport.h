@@ -17,26 +17,6 @@
 
 namespace ptui::test {
 
-// The header's presence dot (not built yet): what it was last told.
-class RecordingStatusImage final : public VMPTStatusImage {
-public:
-    explicit RecordingStatusImage(const ui::Rect& frame)
-        : VMPTStatusImage(frame)
-    {
-    }
-    void setIsBlcoked(bool value) override { blocked = value; }
-    void setPresencStatus(int64_t value) override { presenceStatus = value; }
-    void setIsPresenceSynced(bool value) override { synced = value; }
-    void setIsMobile(bool value) override { mobile = value; }
-    void setStatus(int64_t value) override { status = value; }
-
-    bool blocked { false };
-    int64_t presenceStatus { -1 };
-    bool synced { false };
-    bool mobile { false };
-    int64_t status { -1 };
-};
-
 // The phone's warning before a meeting (not built yet): shows when told to,
 // keeping the step to run on Continue.
 class RecordingPhoneWarning final : public VMSIPWarningDlgController {
@@ -107,7 +87,7 @@ protected:
     {
         VMChatPaneViews views = host->paneViews();
         views.statusImage = [this](const ui::Rect& frame) {
-            dot = std::make_shared<RecordingStatusImage>(frame);
+            dot = VMPTStatusImage::create(frame);
             return dot;
         };
         pane = VMChatViewController::create(views);
@@ -127,7 +107,7 @@ protected:
 
     std::shared_ptr<HeaderPhone> phone = std::make_shared<HeaderPhone>();
     std::shared_ptr<VMChatAlertWindowController> alert;
-    std::shared_ptr<RecordingStatusImage> dot;
+    std::shared_ptr<VMPTStatusImage> dot;
     std::shared_ptr<VMChatViewController> pane;
     sim::SimBuddy* bob { nullptr };
 

@@ -7,6 +7,7 @@
 #include "business/IVelaMessenger.h"
 #include "business/LinkCrawler.h"
 #include "chatlists/VMChatFileItem.h"
+#include "chatlists/VMChatFileShareAction.h"
 #include "MessengerTestSupport.h"
 
 namespace ptui::test {
@@ -254,6 +255,121 @@ TEST_F(MessengerContentTest, GIFsAreRequestedAndReadBack)
     EXPECT_FALSE(facade().downloadGIFFromGiphyByUrl(base::Dictionary { { "_url", base::Value("u") } }, &requestID, true));
     messenger().setTrendingGiphyIDs(std::vector<QorText> { "g1", "", "g2" });
     EXPECT_EQ(facade().getCachedHotGiphyInfoList(), (std::vector<std::string> { "g1", "g2" }));
+}
+
+// The file records the facade makes: their times, their shares and the
+// state asked of the manager.
+class FileRecordsTest : public MessengerFacadeTest {
+protected:
+    void SetUp() override
+    {
+        MessengerFacadeTest::SetUp();
+        messenger().setMyself("me@x");
+        facade().getMySelfJID();
+    }
+
+    sim::SimFile& file(const char* owner = "ann@x", int64_t timeMs = 1500000999)
+    {
+        sim::SimFile& f = ptApp().fileContentMgr().addFile("w1", "s1", "m1");
+        f.setAnswer(&IVelaFileInterface::GetOwnerJID, QorText(owner));
+        f.setAnswer(&IVelaFileInterface::GetTimeStamp, timeMs);
+        return f;
+    }
+
+    std::shared_ptr<VMChatFileItem> item() { return facade().getFileWithWebFileID("w1"); }
+};
+
+TEST_F(FileRecordsTest, TheRecordKeepsWholeSecondsAndTheEarliestShare)
+{
+    sim::SimFile& f = file();
+    f.shareActions().add(10000, "room@x", "w1");
+    f.shareActions().addUnreadable();
+    f.shareActions().add(5999, "room@x", "w1");
+    f.shareActions().add(7000, "other@x", "w1");
+    const auto record = item();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->date(), 1500000);
+    EXPECT_FALSE(record->isMyFile());
+    ASSERT_EQ(record->shareActions().size(), 3u) << "the unreadable action is skipped";
+    EXPECT_EQ(record->shareActions()[1]->date(), 5);
+    EXPECT_EQ(record->oldestTimeStmap(), 5000);
+    EXPECT_EQ(record->compareTimeStampWithSession("room@x"), 5000);
+    EXPECT_EQ(record->compareTimeStampWithSession("other@x"), 7000);
+    EXPECT_EQ(record->compareTimeStampWithSession(""), 5000) << "someone else's file without a chat: earliest share";
+    EXPECT_EQ(record->compareTimeStampWithSession("nowhere@x"), 5000);
+    EXPECT_EQ(record->compareTimeStampWithSession("room@x", true), 1500000000)
+        << "a group chat goes by my own share only, not the earliest share";
+}
+
+TEST_F(FileRecordsTest, MyOwnShareAndMyOwnFilePlaceTheFile)
+{
+    sim::SimFile& f = file("me@x");
+    f.shareActions().add(9000, "room@x", "w1");
+    f.shareActions().add(8000, "me@x", "w1");
+    const auto record = item();
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->isMyFile());
+    EXPECT_EQ(record->compareTimeStampWithSession(""), 1500000000) << "my file without a chat: its own time";
+    EXPECT_EQ(record->compareTimeStampWithSession("nowhere@x"), 8000) << "not shared there: my own share";
+    EXPECT_EQ(record->compareTimeStampWithSession("room@x", true), 8000);
+    EXPECT_EQ(record->compareTimeStampWithSession("room@x", false), 9000);
+}
+
+TEST_F(FileRecordsTest, RemovingAnActionTakesOnlyTheFirstMatch)
+{
+    sim::SimFile& f = file();
+    f.shareActions().add(1000, "room@x", "w1");
+    f.shareActions().add(2000, "room@x", "w1");
+    const auto record = item();
+    ASSERT_NE(record, nullptr);
+    EXPECT_FALSE(record->removeAction(""));
+    EXPECT_FALSE(record->removeAction("nowhere@x"));
+    EXPECT_TRUE(record->removeAction("room@x"));
+    ASSERT_EQ(record->shareActions().size(), 1u);
+    EXPECT_EQ(record->shareActions()[0]->date(), 2);
+}
+
+TEST_F(FileRecordsTest, EmptyTextsStayNilAndAnUnsharedFileHasNoShares)
+{
+    file("");
+    const auto record = item();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->ownerJID(), std::nullopt);
+    EXPECT_FALSE(record->isMyFile());
+    EXPECT_EQ(record->url(), std::nullopt);
+    EXPECT_TRUE(record->shareActions().empty());
+    EXPECT_EQ(record->oldestTimeStmap(), 0);
+    EXPECT_EQ(record->compareTimeStampWithSession("s1"), 1500000000);
+}
+
+TEST_F(FileRecordsTest, StateIsAskedOfTheManagerAndAGoneFileReadsPending)
+{
+    sim::SimFile& f = file();
+    f.localState().downloaded = true;
+    f.localState().previewDownloaded = true;
+    f.setAnswer(&IVelaFileInterface::IsRenamePending, true);
+    const auto record = item();
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->isFileDownloaded());
+    EXPECT_FALSE(record->isFileDownloading());
+    EXPECT_TRUE(record->isPreviewDownloaded());
+    EXPECT_FALSE(record->isDeletePending());
+    EXPECT_TRUE(record->isRenamePending());
+    EXPECT_FALSE(record->isUnsharePending());
+    f.localState().downloaded = false;
+    f.localState().downloading = true;
+    EXPECT_FALSE(record->isFileDownloaded()) << "asked again, not copied";
+    EXPECT_TRUE(record->isFileDownloading());
+    f.dropLocalState();
+    EXPECT_FALSE(record->isFileDownloading()) << "no local state: not downloading";
+    EXPECT_EQ(ptApp().fileContentMgr().filesOut(), 0);
+
+    ptApp().fileContentMgr().removeFile("w1");
+    EXPECT_FALSE(record->isFileDownloaded());
+    EXPECT_FALSE(record->isPreviewDownloaded());
+    EXPECT_TRUE(record->isDeletePending());
+    EXPECT_TRUE(record->isRenamePending());
+    EXPECT_TRUE(record->isUnsharePending());
 }
 
 } // namespace

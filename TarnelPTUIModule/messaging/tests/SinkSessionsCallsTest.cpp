@@ -119,7 +119,8 @@ TEST_F(SinkSessionsCallsTest, AFailedFileSearchReachesTheBridgeWithNilFiles)
     const auto file = (*hits["files"].array())[0].objectAs<VMChatSearchFileInfo>();
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->webFileID(), "w1");
-    EXPECT_EQ(file->matches()[0].positions, (std::vector<int64_t> { 4, 9 }));
+    ASSERT_EQ(file->matchInfo().size(), 1u);
+    EXPECT_EQ(file->matchInfo()[0].positions, (std::vector<base::Range> { { 4, 5 } }));
 }
 
 TEST_F(SinkSessionsCallsTest, SynchronisedHistoryListsTheMessagesTheSessionHas)

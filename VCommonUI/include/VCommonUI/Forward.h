@@ -167,3 +167,4 @@ class VMChatInviteCell;
 class VMDateAdditions;
 class VMTrackingViewOutSide;
 class VMPTIMInMeetingHeaderCell;
+class VMViewLocation;

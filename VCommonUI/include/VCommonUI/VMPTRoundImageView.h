@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,10 @@
 #include "ui/BezierPath.h"
 #include "ui/Image.h"
 #include "ui/View.h"
+
+namespace ui {
+class GraphicsContext;
+} // namespace ui
 
 // A round avatar made from a person's name and address: the initials on a
 // disc whose colour the address picks, so that one person keeps one colour.
@@ -56,6 +61,17 @@ public:
     const std::string& initials() const { return m_initials; }
     void drawRect(const ui::Rect& dirtyRect) override;
 
+    // The unread count a list row's avatar carries: a red badge at its top
+    // right ("99+" above 99); 0 or less shows none. The owner redraws.
+    int64_t messageNumber() const { return m_messageNumber; }
+    void setMessageNumber(int64_t number) { m_messageNumber = number; }
+    // Puts the disc's colour, picked by the address, behind the picture (a
+    // group's icon on its group's colour).
+    void generateBackColorWithJID(std::string_view jid);
+    bool hasBackColor() const { return m_hasBackColor; }
+    // The badge's text for a count; "" for none.
+    static std::string messageNumberText(int64_t number);
+
 private:
     explicit VMPTRoundImageView(const ui::Rect& frame)
         : ui::View(frame)
@@ -63,6 +79,8 @@ private:
     }
 
     ui::BezierPathRef outline() const;
+    void fillDisc(ui::GraphicsContext& context) const;
+    void drawMessageNumber(ui::GraphicsContext& context) const;
 
     std::string m_initials;
     size_t m_colorIndex { 0 };
@@ -70,4 +88,6 @@ private:
     bool m_isRound { true };
     std::function<void()> m_clickHandler;
     std::weak_ptr<base::Object> m_actionID;
+    int64_t m_messageNumber { 0 };
+    bool m_hasBackColor { false };
 };

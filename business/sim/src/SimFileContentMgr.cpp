@@ -19,10 +19,20 @@ const OwnAnswers& simFileContentOwnAnswers()
     return table;
 }
 
+const OwnAnswers& simFileOwnAnswers()
+{
+    static const OwnAnswers table("file", {
+        answeredByField<&IVelaFileInterface::GetLocalState>("localState()"),
+        answeredByField<&IVelaFileInterface::GetShareActions>("shareActions()"),
+    });
+    return table;
+}
+
 } // namespace
 
 SimFile::SimFile(CallLog& log, const QorString& webFileId)
     : m_recorder(log, "file " + webFileId.str())
+    , m_answers(simFileOwnAnswers())
 {
     m_answers.set(&IVelaFileInterface::GetWebFileID, webFileId);
 }
@@ -38,6 +48,43 @@ int64_t SimFile::GetTimeStamp() { return read<&IVelaFileInterface::GetTimeStamp>
 SimFile::QorString SimFile::GetMessageID() { return read<&IVelaFileInterface::GetMessageID>(); }
 SimFile::QorString SimFile::GetWebFileID() { return read<&IVelaFileInterface::GetWebFileID>(); }
 SimFile::QorString SimFile::GetPreviewPath() { return read<&IVelaFileInterface::GetPreviewPath>(); }
+int32_t SimFile::GetDateType() { return read<&IVelaFileInterface::GetDateType>(); }
+bool SimFile::IsDeletePending() { return read<&IVelaFileInterface::IsDeletePending>(); }
+bool SimFile::IsRenamePending() { return read<&IVelaFileInterface::IsRenamePending>(); }
+bool SimFile::IsUnsharePending() { return read<&IVelaFileInterface::IsUnsharePending>(); }
+
+IVelaFileLocalState* SimFile::GetLocalState()
+{
+    m_recorder.log<&IVelaFileInterface::GetLocalState>();
+    return m_hasLocalState ? &m_localState : nullptr;
+}
+
+IVelaShareActionList* SimFile::GetShareActions()
+{
+    m_recorder.log<&IVelaFileInterface::GetShareActions>();
+    return m_shareActions.get();
+}
+
+SimShareActionList& SimFile::shareActions()
+{
+    if (!m_shareActions)
+        m_shareActions = std::make_unique<SimShareActionList>();
+    return *m_shareActions;
+}
+
+SimShareAction& SimShareActionList::add(int64_t timeMs, const QorString& sharedTo, const QorString& webFileId)
+{
+    m_entries.push_back(std::make_unique<SimShareAction>(timeMs, sharedTo, webFileId));
+    return *m_entries.back();
+}
+
+std::vector<IVelaShareAction*> SimShareActionList::GetEntries()
+{
+    std::vector<IVelaShareAction*> entries;
+    for (const auto& entry : m_entries)
+        entries.push_back(entry.get());
+    return entries;
+}
 
 SimFileContentMgr::SimFileContentMgr(CallLog& log)
     : m_recorder(log)
@@ -56,6 +103,12 @@ SimFile& SimFileContentMgr::addFile(const QorString& webFileId, const QorString&
     if (!messageId.str().empty())
         m_byMessage[{ sessionId, messageId }] = webFileId;
     return *file;
+}
+
+void SimFileContentMgr::removeFile(const QorString& webFileId)
+{
+    std::erase_if(m_byMessage, [&](const auto& entry) { return entry.second == webFileId; });
+    m_files.erase(webFileId);
 }
 
 template <class T>

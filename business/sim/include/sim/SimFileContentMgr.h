@@ -9,10 +9,13 @@
 #include "business/IVelaFileInterface.h"
 #include "sim/Answers.h"
 #include "sim/Recorder.h"
+#include "sim/SimFileShares.h"
 
 namespace sim {
 
-// One shared file: its fields answer what a test sets.
+// One shared file: its fields answer what a test sets; its local state and
+// its share actions are objects of its own (the share list exists once a
+// share is added, as a file never shared has none).
 class SimFile final : public IVelaFileInterface {
 public:
     SimFile(CallLog& log, const QorString& webFileId);
@@ -20,6 +23,10 @@ public:
     template <class M, class V>
     void setAnswer(M getter, V&& value) { m_answers.set(getter, std::forward<V>(value)); }
     Answers& answers() { return m_answers; }
+    SimFileLocalState& localState() { return m_localState; }
+    SimShareActionList& shareActions();
+    // The file answers no local state, as one the messenger lost track of.
+    void dropLocalState() { m_hasLocalState = false; }
 
     int32_t GetFileType() override;
     QorString GetLocalPath() override;
@@ -32,6 +39,12 @@ public:
     QorString GetMessageID() override;
     QorString GetWebFileID() override;
     QorString GetPreviewPath() override;
+    int32_t GetDateType() override;
+    IVelaFileLocalState* GetLocalState() override;
+    IVelaShareActionList* GetShareActions() override;
+    bool IsDeletePending() override;
+    bool IsRenamePending() override;
+    bool IsUnsharePending() override;
 
 private:
     template <auto Getter>
@@ -43,6 +56,9 @@ private:
 
     Recorder m_recorder;
     Answers m_answers;
+    SimFileLocalState m_localState;
+    bool m_hasLocalState { true };
+    std::unique_ptr<SimShareActionList> m_shareActions;
 };
 
 // The file content manager: the files it holds (by web file ID, and by the
@@ -58,6 +74,9 @@ public:
     void setAnswer(M operation, V&& value) { m_answers.set(operation, std::forward<V>(value)); }
     Answers& answers() { return m_answers; }
     SimFile& addFile(const QorString& webFileId, const QorString& sessionId = {}, const QorString& messageId = {});
+    // The file leaves the store, as one deleted on the server (not while
+    // it is handed out).
+    void removeFile(const QorString& webFileId);
     // What a query fills: its list and whether it also searched the server.
     void setQueryAnswer(const FileList& files, bool webSearch) { m_queryFiles = files; m_queryWebSearch = webSearch; }
     // The destinations a share fails for.
