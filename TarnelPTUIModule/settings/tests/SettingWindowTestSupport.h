@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "VCommonUI/VMUIInterfaceBridge.h"
-#include "VCommonUI/VMUIInterfaceBridgeDataProtocol.h"
 #include "core/PTManagers.h"
 #include "core/VPPTUtilHelper.h"
 #include "ptui/test/PreMeetingTest.h"
+#include "ptui/test/RecordingBridgeTarget.h"
 #include "settings/VMDiagnosticMgr.h"
 #include "settings/VMSettingWindowController.h"
 #include "settings/window/SettingWindowOutlets.h"
@@ -67,21 +67,6 @@ public:
 
 private:
     double m_height;
-};
-
-// Stands for the in-meeting module on the bridge and writes down its events.
-class BridgeEventLog final : public VMUIInterfaceBridgeDataProtocol {
-public:
-    struct Event {
-        int32_t type;
-        int32_t subType;
-        base::Value param;
-    };
-    void eventChangedWithType(int32_t type, int32_t subType, const base::Value& param) override
-    {
-        events.push_back({ type, subType, param });
-    }
-    std::vector<Event> events;
 };
 
 // The pre-meeting module up on one screen, the Settings window opened the way

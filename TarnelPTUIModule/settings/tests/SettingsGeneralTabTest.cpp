@@ -186,7 +186,7 @@ TEST_F(SettingsGeneralTabTest, OptionClicksTellTheMeetingThroughTheBridge)
         int type;
         int subType;
     };
-    auto bridge = std::make_shared<BridgeEventLog>();
+    auto bridge = std::make_shared<RecordingBridgeTarget>();
     VMUIInterfaceBridge::sharedBridge()->setVmpMTData(bridge);
     open(0);
     const Case cases[] = {

@@ -51,7 +51,12 @@ std::shared_ptr<VMSettingWindowController> VMSettingWindowController::create()
     return controller;
 }
 
-VMSettingWindowController::VMSettingWindowController() = default;
+// The layout's holder exists from the start, so that a controller made
+// without init (a test's recording one) still loads its window.
+VMSettingWindowController::VMSettingWindowController()
+    : m_outlets(std::make_unique<SettingWindowOutlets>())
+{
+}
 
 // Its owner runs cleanUp before it lets the controller go; what is left goes
 // with the members.
@@ -59,7 +64,6 @@ VMSettingWindowController::~VMSettingWindowController() = default;
 
 void VMSettingWindowController::init()
 {
-    m_outlets = std::make_unique<SettingWindowOutlets>();
     registerObservers();
     m_deviceStatus = VPDeviceStatusHelper::create();
     // The device tests, the statistics manager and the headset bridge are
@@ -237,7 +241,7 @@ void VMSettingWindowController::onConferenceObjectDidDestroyed(const base::Notif
 
 void VMSettingWindowController::cleanUp()
 {
-    if (m_cleanedUp || !m_outlets)
+    if (m_cleanedUp)
         return;
     m_cleanedUp = true;
     if (isWindowLoaded())
