@@ -132,6 +132,8 @@ public:
     virtual void updateStatisticTab() { }
     virtual void updateAccessibilityTab() { }
     virtual void updateAccessibilityButton() { }
+    virtual void updateVoicePromptCheckBox() { }
+    virtual void updateChatReminderCheckBox() { }
     virtual void updateNotificationTab() { }
     virtual void addDiagnosticView() { }
     virtual void resetAudioTabControlsSizeToFit() { }

@@ -270,6 +270,10 @@ void SettingsGeneralTab::updateGeneralTab()
         owner->updateAccessibilityButton();
     updateShareVelaWindowButton();
     // The chat boxes' refreshes belong to the instant-message options.
+    if (owner) {
+        owner->updateVoicePromptCheckBox();
+        owner->updateChatReminderCheckBox();
+    }
     updateShowMeetingTimeCheckBox();
     updateShowVelaIconInMenuBarCheckBox();
     updateSideBySideModeCheckBox();
