@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -90,6 +91,9 @@ public:
     IQorConfStatus* getConfStatus();
     IQorConfContext* getConfContext();
     IQorShareAPI* getShareApi();
+    // The machine's processor as the meeting's video describes it, trimmed;
+    // none without a video interface or a description.
+    std::optional<std::string> getPrecosDescription();
 
     // Edition hooks.
     virtual void openToolbarItemPSO();
@@ -175,7 +179,7 @@ public:
     // The objects the window owns.
     virtual VPDeviceStatusHelper* deviceStatus() { return m_deviceStatus.get(); }
     VMDiagnosticMgr* diagnosticMgr() const { return m_diagnosticMgr.get(); }
-    // Puts a statistics manager in place (its own issue makes the real one).
+    // Puts another statistics manager in place.
     void setDiagnosticMgr(std::shared_ptr<VMDiagnosticMgr> manager);
 
     // The window's parts, loaded on first use.

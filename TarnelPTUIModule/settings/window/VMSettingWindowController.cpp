@@ -7,6 +7,7 @@
 #include "base/NotificationCenter.h"
 #include "base/UserDefaults.h"
 #include "business/IQorConfMgrAPI.h"
+#include "business/IQorVideoAPI.h"
 #include "core/VMPTHelper.h"
 #include "core/VPDeviceStatusHelper.h"
 #include "core/VPPTAppInterfaceAdapter.h"
@@ -66,8 +67,9 @@ void VMSettingWindowController::init()
 {
     registerObservers();
     m_deviceStatus = VPDeviceStatusHelper::create();
-    // The device tests, the statistics manager and the headset bridge are
-    // made here once they exist.
+    m_diagnosticMgr = VMDiagnosticMgr::create();
+    m_diagnosticMgr->setDelegate(this);
+    // The device tests and the headset bridge are made here once they exist.
     writeSettingDefaults();
     m_videoVBInited = false;
 }
@@ -303,6 +305,19 @@ IQorShareAPI* VMSettingWindowController::getShareApi()
 {
     IQorConfMgrAPI* conf = getConfAPI();
     return conf ? conf->GetShareObj() : nullptr;
+}
+
+std::optional<std::string> VMSettingWindowController::getPrecosDescription()
+{
+    IQorConfMgrAPI* conf = getConfAPI();
+    IQorVideoAPI* video = conf ? conf->GetVideoObj() : nullptr;
+    if (!video)
+        return std::nullopt;
+    const std::string description = video->GetProcessorDescription().str();
+    const size_t first = description.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return std::nullopt;
+    return description.substr(first, description.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 void VMSettingWindowController::setDiagnosticMgr(std::shared_ptr<VMDiagnosticMgr> manager)
