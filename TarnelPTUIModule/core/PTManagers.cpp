@@ -67,9 +67,8 @@ void logOnce(std::string_view name)
 }
 
 // The objects declared but not built yet: known, so never reported.
-constexpr std::array<std::string_view, 5> kDeclaredNull { "ptmanagers.sipCallHelper", "ptmanagers.callHistoryHelper",
-                                                          "ptmanagers.screenShotMgr", "ptmanagers.downloadMgr",
-                                                          "ptmanagers.settingWindowController" };
+constexpr std::array<std::string_view, 4> kDeclaredNull { "ptmanagers.sipCallHelper", "ptmanagers.callHistoryHelper",
+                                                          "ptmanagers.screenShotMgr", "ptmanagers.downloadMgr" };
 
 void report(std::string_view name)
 {

@@ -1,56 +1,219 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/Object.h"
+#include "base/Subscriptions.h"
 #include "base/Value.h"
+#include "ui/Forward.h"
+#include "ui/Geometry.h"
+#include "ui/WindowController.h"
+#include "ui/WindowDelegate.h"
 
+class IQorConfContext;
+class IQorConfMgrAPI;
+class IQorConfStatus;
+class IQorShareAPI;
+class SettingsGeneralTab;
+class VMDiagnosticMgr;
+class VPAudioExternalDeviceHelper;
 class VPDeviceStatusHelper;
+class VPMicrophoneSettingTestHelper;
+class VPSpeakerSettingTestHelper;
+struct SettingWindowOutlets;
 
-// The settings window's controller.
+namespace base {
+class Notification;
+}
+namespace ui {
+class Toolbar;
+class ToolbarItem;
+}
+
+// The Settings window: one pane at a time under a toolbar of tabs (general,
+// audio, video, virtual background, recording, account, statistics, feedback,
+// accessibility, notifications). It decides which tabs the user may see,
+// swaps the panes, keeps the window's top edge while its height follows the
+// pane and its width follows the toolbar, and turns camera and microphone off
+// when the window closes. The sign-in window's controller owns it and opens
+// it on a tab.
 //
-// Not built yet: only what the module's core asks of it, doing nothing.
-class VMSettingWindowController : public base::Object {
+// Each pane's own steps are members called by name; those of panes not built
+// yet stay empty.
+class VMSettingWindowController : public ui::WindowController, public ui::WindowDelegate {
 public:
-    virtual bool isWindowVisible() { return false; }
-    virtual void updateAccessibilityButton() { }
-    virtual void updateSideBySideModeCheckBox() { }
-    virtual void closeAudioSettingWindowWhenAudioWizardStart() { }
-    virtual void OnCallbackUserCMRStorageInfo(const base::Value& /*info*/) { }
+    static std::shared_ptr<VMSettingWindowController> create();
+    ~VMSettingWindowController() override;
+
+    virtual bool isWindowVisible();
+
+    // Showing, tabs and selection.
+    virtual void showSettings();
+    // 0 general, 1 audio, 2 video, 3 feedback, 4 record, 5 account, 6 statistic,
+    // 7 virtual background, 8 notifications; any other index selects "".
+    virtual void openToolbarItemIndex(int index);
+    virtual void selectToolbarItemWithIdentifier(const std::string& identifier);
+    void clickToolbarItem(ui::ToolbarItem& item);
+    virtual void resetToolbarItemVisible();
+    void selectSettingViewWithIdentifier(const std::string* identifier);
+    virtual std::string getSelectedSettingViewIdentifier();
+    ui::ViewRef getSettingViewWithIdentifier(std::string_view identifier) const;
+    virtual void updateTabSize();
+    void resetSettingWindowFrame();
+    void addToolbarItemWithIdentifier(const std::string& identifier);
+    bool removeToolbarItemWithIdentifier(const std::string& identifier);
+    int32_t toolbarItemIndexWithIdentifer(std::string_view identifier) const;
+    void adjustWindowPosition();
+    void updateCurrentTab();
+
+    // Closing and the client's life.
+    void turnOffMediaDevice();
+    virtual void closeSettingsWindow();
+    void windowWillClose(ui::Window& window) override;
     // The settings window keeps its level whatever it is asked.
     virtual void changeSettingsWindowLevel(int /*level*/) { }
-    // The device-status prompts the window owns.
-    virtual VPDeviceStatusHelper* deviceStatus() { return nullptr; }
+    virtual void loginDidFinished();
+    virtual void logoutDidFinished();
+    virtual void onVelaQuitting();
+    void onConferenceObjectDidDestroyed(const base::Notification& notification);
+    virtual void cleanUp();
+
+    // Check boxes kept in the user defaults.
+    void updateUserDefault(ui::Button& checkBox, std::string_view key);
+    void setButtonState(ui::Button& checkBox, std::string_view key);
+
+    // The meeting's interfaces, null outside a meeting.
+    IQorConfMgrAPI* getConfAPI();
+    IQorConfStatus* getConfStatus();
+    IQorConfContext* getConfContext();
+    IQorShareAPI* getShareApi();
+    // The machine's processor as the meeting's video describes it, trimmed;
+    // none without a video interface or a description.
+    std::optional<std::string> getPrecosDescription();
+
+    // Edition hooks.
+    virtual void openToolbarItemPSO();
+    virtual bool resetToolbarItemVisiblePSO(bool removedSelected);
+    virtual void initUIPSO() { }
+    virtual void initTabPSO() { }
+
+    // The general pane.
+    void initGeneralTab();
+    virtual void updateGeneralTab();
+    void relayoutGeneralTab();
+    bool isDualMonitorEnabled();
+    virtual void updateSideBySideModeCheckBox();
+
+    // Steps of the other panes, called by name; each stays empty until its
+    // pane is built.
+    virtual void sendFeedbackCompleteNotification(const base::Notification& /*notification*/) { }
+    virtual void autoJoinAudioChanged(const base::Notification& /*notification*/) { }
+    virtual void confCameraChanged(const base::Notification& /*notification*/) { }
+    virtual void confSpeakerChanged(const base::Notification& /*notification*/) { }
+    virtual void confMicrophoneChanged(const base::Notification& /*notification*/) { }
+    virtual void myVideoDeviceRunStarted(const base::Notification& /*notification*/) { }
+    virtual void videoVirtualBkImageDidDownloaded(const base::Notification& /*notification*/) { }
+    virtual void initAudioTab() { }
+    virtual void initRecordTab() { }
+    virtual void initAccountTab() { }
+    virtual void initFeedbackTab() { }
+    virtual void initVideoTab() { }
+    virtual void initAudioVideoImages() { }
+    virtual void initAccessibilityTab() { }
+    virtual void initNotificationsTab() { }
+    virtual void initButtonAccessibility() { }
+    virtual void updateAudioTab() { }
+    virtual void closeAudioWizardIfNeeded() { }
+    virtual void updateVideoTab() { }
+    virtual void updateFeedbackTab() { }
+    virtual void checkRecordCMRInfo() { }
+    virtual void updateRecordTab() { }
+    virtual void updateAccountTab() { }
+    virtual void updateStatisticTab() { }
+    virtual void updateAccessibilityTab() { }
+    virtual void updateAccessibilityButton() { }
+    virtual void updateVoicePromptCheckBox() { }
+    virtual void updateChatReminderCheckBox() { }
+    virtual void updateNotificationTab() { }
+    virtual void addDiagnosticView() { }
+    virtual void resetAudioTabControlsSizeToFit() { }
+    virtual void layoutFeedBackView() { }
+    virtual void layoutAccessibilityView() { }
+    virtual void relayoutNotificationTab() { }
+    virtual void relayoutVideoTab() { }
+    virtual void resetVideoViewContainer() { }
+    virtual void resetVideoVBSuitColorTipViewVisible() { }
+    virtual void initVideoVBImages() { }
+    virtual void selectNoImageButton() { }
+    virtual void clearVideoVB() { }
+    virtual void initDeviceVolumes() { }
+    virtual void startTimer() { }
+    virtual void stopTimer() { }
+    virtual void cleanUpAudioDevice() { }
+    virtual void resetAudioDevices() { }
+    virtual void startSelectedRecordingMic() { }
+    virtual void stopTestingMicrophone() { }
+    virtual void stopTestingSpeaker() { }
+    virtual void resetVideoDevices() { }
+    virtual void previewVideo(bool /*preview*/) { }
+    virtual void initRecordPath() { }
+    virtual void restoreStereo() { }
+    virtual void disableStereo() { }
+    virtual void updatePreserveOriginalSoundCheckBox() { }
+    virtual void closeAudioSettingWindowWhenAudioWizardStart() { }
+    virtual void OnCallbackUserCMRStorageInfo(const base::Value& /*info*/) { }
+    // Refreshes a part of the notifications page: "GeneralNotify",
+    // "DndSchedule", "InCall" or "GroupSetting".
+    virtual void updateNotificationViewUI(const std::string& /*key*/) { }
+    virtual void onMyAccountUpdated() { }
     // The media helper: device status commands, levels and volume changes.
     virtual void onDeviceStatusChanged(int32_t /*command*/, uint32_t /*param*/, uint32_t /*handle*/) { }
     virtual void onMicLevelChanged(uint32_t /*level*/) { }
     virtual void onSpeakerLevelChanged(uint32_t /*level*/) { }
     virtual void onVolumeChange(uint32_t /*volume*/, bool /*isMic*/) { }
-    // What the sign-in window's controller asks of it.
-    virtual void showSettings() { }
-    // 0 general, 1 audio, 2 video, 3 feedback, 4 record, 5 account, 6 statistic,
-    // 7 virtual background, 8 notifications.
-    virtual void openToolbarItemIndex(int /*index*/) { }
-    virtual void selectToolbarItemWithIdentifier(const std::string& /*identifier*/) { }
-    virtual std::string getSelectedSettingViewIdentifier() { return {}; }
-    virtual void restoreStereo() { }
-    virtual void loginDidFinished() { }
-    virtual void updateAudioTab() { }
-    virtual void cleanUp() { }
-    // Refreshes a part of the notifications page: "GeneralNotify",
-    // "DndSchedule", "InCall" or "GroupSetting".
-    virtual void updateNotificationViewUI(const std::string& /*key*/) { }
-    // Pages shown by the account's flags; the account page refreshed.
-    virtual void resetToolbarItemVisible() { }
-    virtual void onMyAccountUpdated() { }
-    // Sign-out, quitting and meetings, told by the sign-in window's controller.
-    virtual void logoutDidFinished() { }
-    virtual void onVelaQuitting() { }
-    virtual void closeSettingsWindow() { }
-    virtual void disableStereo() { }
-    virtual void updatePreserveOriginalSoundCheckBox() { }
+
+    // The objects the window owns.
+    virtual VPDeviceStatusHelper* deviceStatus() { return m_deviceStatus.get(); }
+    VMDiagnosticMgr* diagnosticMgr() const { return m_diagnosticMgr.get(); }
+    // Puts another statistics manager in place.
+    void setDiagnosticMgr(std::shared_ptr<VMDiagnosticMgr> manager);
+
+    // The window's parts, loaded on first use.
+    std::shared_ptr<ui::Toolbar> toolbar();
+    SettingWindowOutlets& outlets();
+    SettingsGeneralTab* generalTab();
 
 protected:
-    VMSettingWindowController() = default;
+    VMSettingWindowController();
+    void init();
+    void loadWindow() override;
+    void windowDidLoad() override;
+
+private:
+    void registerObservers();
+    void writeSettingDefaults();
+    void awakeFromNib();
+    void runSetUpSteps();
+    void runSelectionUpdate(const std::string& pane);
+    bool removeIfPresent(const std::string& identifier, const std::string& selected);
+    void closeBlockedUsersSheet();
+    std::shared_ptr<ui::ToolbarItem> makeToolbarItem(const std::string& identifier);
+
+    std::unique_ptr<SettingWindowOutlets> m_outlets;
+    std::shared_ptr<SettingsGeneralTab> m_generalTab;
+    // The pane in the content view; none while empty.
+    std::string m_selectedSettingViewIdentifier;
+    bool m_videoVBInited { false };
+    bool m_videoVBColorButtonClicked { false };
+    bool m_cleanedUp { false };
+    std::shared_ptr<VPDeviceStatusHelper> m_deviceStatus;
+    std::shared_ptr<VPSpeakerSettingTestHelper> m_speakerTestHelper;
+    std::shared_ptr<VPMicrophoneSettingTestHelper> m_microphoneTestHelper;
+    std::shared_ptr<VMDiagnosticMgr> m_diagnosticMgr;
+    std::shared_ptr<VPAudioExternalDeviceHelper> m_audioExternalDeviceHelper;
+    base::Subscriptions m_subscriptions;
 };

@@ -30,7 +30,9 @@ TEST(IQorConfMgrAPITest, CommandAndSubInterfaceSlots)
         BUSINESS_SLOT(IQorConfMgrAPI, HandleConfCmd, 11),
         BUSINESS_SLOT(IQorConfMgrAPI, RegisterDeviceUISink, 14),
         BUSINESS_SLOT(IQorConfMgrAPI, WriteMonitorLog, 31),
+        BUSINESS_SLOT(IQorConfMgrAPI, UpdateMeetingReminder, 44),
         BUSINESS_SLOT(IQorConfMgrAPI, IsShowConnectedTime, 45),
+        BUSINESS_SLOT(IQorConfMgrAPI, SetShowConnectedTime, 46),
         BUSINESS_SLOT(IQorConfMgrAPI, GetUserById, 58),
         BUSINESS_SLOT(IQorConfMgrAPI, GetConfStatusObj, 67),
         BUSINESS_SLOT(IQorConfMgrAPI, GetAudioObj, 68),
@@ -102,6 +104,10 @@ TEST(IQorConfMgrAPITest, MeetingAndJoiningSlots)
         BUSINESS_SLOT(IQorConfMgrAPI, GetPrivacyConsent, 149),
         BUSINESS_SLOT(IQorConfMgrAPI, RemoveWebinarAttendee, 151),
         BUSINESS_SLOT(IQorConfMgrAPI, ShowInviteWindow, 182),
+        BUSINESS_SLOT(IQorVideoControlAPI, GetProcessorDescription, 7),
+        BUSINESS_SLOT(IQorVideoControlAPI, GetStatisticInfo, 9),
+        BUSINESS_SLOT(IQorVideoControlAPI, GetUserStreamInfo, 10),
+        BUSINESS_SLOT(IQorVideoControlAPI, GetSystemInfo, 11),
         BUSINESS_SLOT(IQorVideoControlAPI, HasVideo, 100),
         BUSINESS_SLOT(IQorVideoControlAPI, IsSameVideoSource, 101),
         BUSINESS_SLOT(IQorVideoControlAPI, GetViewPortType, 102),
@@ -164,6 +170,11 @@ TEST(IQorConfMgrAPITest, SubInterfaceSlots)
 {
     expectSlots({
         BUSINESS_SLOT(IQorConfStatus, IsMyself, 9),
+        BUSINESS_SLOT(IQorConfStatus, GetNetworkInfo, 6),
+        BUSINESS_SLOT(IQorConfStatus, IsDirectConnection, 7),
+        BUSINESS_SLOT(IQorAudioAPI, GetStatisticInfo, 28),
+        BUSINESS_SLOT(IQorShareAPI, GetStatisticInfo, 11),
+        BUSINESS_SLOT(IQorShareAPI, GetUserStreamInfo, 12),
         BUSINESS_SLOT(IQorConfStatus, IsSameUser, 13),
         BUSINESS_SLOT(IQorConfStatus, IsPracticeSessionOn, 16),
         BUSINESS_SLOT(IQorConfStatus, HasHostInMeeting, 28),
@@ -469,6 +480,10 @@ public:
     int SetHideSelfView(bool) override { return 0; }
     bool IsShowVideoAsGallery() override { return false; }
     int SetShowVideoAsGallery(bool) override { return 0; }
+    int32_t GetStatisticInfo(void*, uint32_t) override { return 0; }
+    void GetUserStreamInfo(uint32_t, void*, void*) override { }
+    void GetSystemInfo(void*) override { }
+    Qor::CStringT<char> GetProcessorDescription() override { return {}; }
 };
 
 // The video preferences are called on the video object's second part.

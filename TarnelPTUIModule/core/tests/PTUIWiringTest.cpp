@@ -335,7 +335,6 @@ TEST_F(PTUIWiringTest, TheDeclaredAccessorsAreTheListedOnesAndTheRunningClientLo
         EXPECT_EQ(ptmanagers::callHistoryHelper(), nullptr);
         EXPECT_EQ(ptmanagers::screenShotMgr(), nullptr);
         EXPECT_EQ(ptmanagers::downloadMgr(), nullptr);
-        EXPECT_EQ(ptmanagers::settingWindowController(), nullptr);
     }
     base::Log::setSink(nullptr);
     ptmanagers::setMissingReporter(&failUnlessDeclared);

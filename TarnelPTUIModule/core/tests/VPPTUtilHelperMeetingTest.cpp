@@ -2,6 +2,7 @@
 // running meeting, on the simulated business layer.
 #include "core/tests/UtilHelperTestSupport.h"
 #include "ptui/test/PreMeetingTest.h"
+#include "ptui/test/RecordingBridgeTarget.h"
 
 #include <unistd.h>
 
@@ -19,21 +20,6 @@
 
 namespace ptui::test {
 namespace {
-
-// Stands for the in-meeting module on the bridge and writes down its events.
-class RecordingBridgeTarget : public VMUIInterfaceBridgeDataProtocol {
-public:
-    struct Event {
-        int32_t type;
-        int32_t subType;
-        base::Value param;
-    };
-    void eventChangedWithType(int32_t type, int32_t subType, const base::Value& param) override
-    {
-        events.push_back({ type, subType, param });
-    }
-    std::vector<Event> events;
-};
 
 class VPPTUtilHelperMeetingTest : public PreMeetingTest { };
 

@@ -102,12 +102,13 @@ void VPLoginWindowController::registerDefaultSettings()
     base::UserDefaults::standardUserDefaults()->registerDefaults(defaults);
 }
 
-// The windows made with the controller. Those this module does not build yet
-// (settings) stay nil. The invite window's and the update prompts' controllers
-// load their windows on first use.
+// The windows made with the controller. The invite window's, the update
+// prompts' and the Settings window's controllers load their windows on first
+// use.
 void VPLoginWindowController::createOwnedWindows()
 {
     createUpdatePrompts();
+    m_settingWindowController = VMSettingWindowController::create();
     m_hangoutWindow2Controller = VPHangoutWindow2Controller::initWithLoginController(self<VPLoginWindowController>());
     m_loginPassHelper = VMVelaUsLoginHelper::create();
     m_larkspanCodeHelper = VMLarkspanCodeHelper::create();

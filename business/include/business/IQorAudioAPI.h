@@ -59,7 +59,9 @@ public:
     virtual int32_t GetSpeakerCount() = 0;                          // 26
     // The virtual device that carries the computer's sound into a share is in place.
     virtual bool IsAudioShareDeviceInstalled() = 0;                 // 27
-    virtual int Reserved_28() { return 0; }                         // 28
+    // Fills the media statistics record (`size` bytes, see MediaStatisticRecord.h);
+    // answers 1 when it was filled.
+    virtual int32_t GetStatisticInfo(void* record, uint32_t size) = 0; // 28
     virtual int Reserved_29() { return 0; }                         // 29
     virtual int Reserved_30() { return 0; }                         // 30
     virtual int Reserved_31() { return 0; }                         // 31

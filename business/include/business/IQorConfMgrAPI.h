@@ -71,10 +71,12 @@ public:
     virtual int Reserved_41() { return 0; }                         // 41
     virtual int Reserved_42() { return 0; }                         // 42
     virtual int Reserved_43() { return 0; }                         // 43
-    virtual int Reserved_44() { return 0; }                         // 44
+    // Tells the conference that the upcoming-meeting reminder setting changed.
+    virtual int UpdateMeetingReminder(int32_t reason) = 0;          // 44
     // Whether the meeting shows the user's connected time.
     virtual bool IsShowConnectedTime() = 0;                         // 45
-    virtual int Reserved_46() { return 0; }                         // 46
+    // Shows (true) or hides the user's connected time in meetings.
+    virtual int SetShowConnectedTime(bool show) = 0;                // 46
     // Marks the connect-computer-audio tip as shown (1).
     virtual int SetConnectVOIPTipDone(int32_t done) = 0;            // 47
     virtual bool IsConnectVOIPTipDone() = 0;                        // 48

@@ -23,8 +23,11 @@ public:
     virtual bool IsStatusTipSuppressed() = 0;                       // 4
     // Host of the main meeting while breakout rooms run; callers pass 0.
     virtual bool IsMasterConfHost(int32_t arg) = 0;                 // 5
-    virtual int Reserved_6() { return 0; }                          // 6
-    virtual int Reserved_7() { return 0; }                          // 7
+    // The network's type (0 wired, 1 WiFi, 2 PPP, 3 3G) and the proxy in
+    // use; answers non-zero when they are known.
+    virtual int32_t GetNetworkInfo(int32_t& type, QorString& proxy) = 0; // 6
+    // The meeting's media go straight to the peers rather than through the cloud.
+    virtual bool IsDirectConnection() = 0;                          // 7
     virtual int Reserved_8() { return 0; }                          // 8
     virtual bool IsMyself(uint32_t userId) = 0;                  // 9
     virtual int Reserved_10() { return 0; }                         // 10

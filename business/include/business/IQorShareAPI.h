@@ -73,8 +73,10 @@ public:
     virtual int StopShare() = 0;                                    // 9
     // What the local share captures (a display, a window or 0); 0 when refused.
     virtual int32_t SetCaptureTarget(int64_t sharingType, int64_t targetId, bool restartAnnotation) = 0; // 10
-    virtual int Reserved_11() { return 0; }                         // 11
-    virtual int Reserved_12() { return 0; }                         // 12
+    // Fills the share's media statistics record; answers 1 when it was filled.
+    virtual int32_t GetStatisticInfo(void* record, uint32_t size) = 0; // 11
+    // Fills two local stream records of that user for the share.
+    virtual void GetUserStreamInfo(uint32_t userId, void* record, void* second) = 0; // 12
     virtual int Reserved_13() { return 0; }                         // 13
     virtual int Reserved_14() { return 0; }                         // 14
     // The active share source: the user whose share is shown; 0 for none.

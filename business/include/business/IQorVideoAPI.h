@@ -26,12 +26,16 @@ public:
     virtual uint32_t GetSelectedUser(int32_t& selectedUser) = 0;    // 5
     // The same for the second window.
     virtual uint32_t GetSelectedUserFor2ndScreen(int32_t& selectedUser) = 0; // 6
-    virtual int VideoControlReserved_7() { return 0; }              // 7
+    // The machine's processor, as the system describes it.
+    virtual Qor::CStringT<char> GetProcessorDescription() = 0;      // 7
     // The user whose video the meeting shows as the active one.
     virtual uint32_t GetActiveUserId() = 0;                         // 8
-    virtual int VideoControlReserved_9() { return 0; }              // 9
-    virtual int VideoControlReserved_10() { return 0; }             // 10
-    virtual int VideoControlReserved_11() { return 0; }             // 11
+    // Fills the video's media statistics record; answers 1 when it was filled.
+    virtual int32_t GetStatisticInfo(void* record, uint32_t size) = 0; // 9
+    // Fills two local stream records of that user (kLocalStreamRecordSize each).
+    virtual void GetUserStreamInfo(uint32_t userId, void* record, void* second) = 0; // 10
+    // Fills the system information record (kSystemInfoRecordSize bytes).
+    virtual void GetSystemInfo(void* record) = 0;                   // 11
     // The active video user of the given kind (1: the speaker).
     virtual uint32_t GetActiveVideoID(int32_t kind) = 0;            // 12
     virtual int VideoControlReserved_13() { return 0; }             // 13

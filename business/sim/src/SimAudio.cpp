@@ -24,6 +24,7 @@ const OwnAnswers& simAudioOwnAnswers()
         answeredByCall<&IQorAudioAPI::SetAutoJoinComputerAudio>(),
         answeredByCall<&IQorAudioAPI::SetMuteOnEntry>(),
         answeredByField<&IQorAudioAPI::GetSpeakerCount>("setSpeakers(...)"),
+        answeredByField<&IQorAudioAPI::GetStatisticInfo>("setStatisticRecord(...)"),
     });
     return table;
 }
@@ -274,6 +275,12 @@ int32_t SimAudio::GetSpeakerCount()
 bool SimAudio::IsAudioShareDeviceInstalled()
 {
     return logAndAnswer<&IQorAudioAPI::IsAudioShareDeviceInstalled>(m_recorder, m_answers);
+}
+
+int32_t SimAudio::GetStatisticInfo(void* record, uint32_t size)
+{
+    m_recorder.log<&IQorAudioAPI::GetStatisticInfo>(record, size);
+    return m_statistics.fill(record, size);
 }
 
 bool SimAudio::IsMuteAllOn() { return logAndAnswer<&IQorAudioAPI::IsMuteAllOn>(m_recorder, m_answers); }

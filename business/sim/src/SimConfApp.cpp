@@ -31,6 +31,8 @@ const OwnAnswers& simConfAppOwnAnswers()
         answeredByField<&IQorConfMgrAPI::ClearJoinMeetingHistory>("setClearJoinHistoryFails(...)"),
         answeredByField<&IQorConfMgrAPI::GetCallMeHistory>("setCallMeHistory(...) or setCallMeHistoryFails(...)"),
         answeredByCall<&IQorConfMgrAPI::AddCallMeHistory>(),
+        answeredByCall<&IQorConfMgrAPI::UpdateMeetingReminder>(),
+        answeredByCall<&IQorConfMgrAPI::SetShowConnectedTime>(),
         answeredByCall<&IQorConfMgrAPI::ClearCallMeHistory>(),
         answeredByField<&IQorConfMgrAPI::IsNotJoinAudioByDefault>("setNotJoinAudioByDefault(...)"),
         answeredByField<&IQorConfMgrAPI::IsTurnOffVideoByDefault>("setTurnOffVideoByDefault(...)"),
@@ -190,6 +192,19 @@ bool SimConfApp::IsShowConnectedTime()
 {
     m_recorder.log<&IQorConfMgrAPI::IsShowConnectedTime>();
     return m_showConnectedTime;
+}
+
+int SimConfApp::SetShowConnectedTime(bool show)
+{
+    m_recorder.log<&IQorConfMgrAPI::SetShowConnectedTime>(show);
+    m_showConnectedTime = show;
+    return 0;
+}
+
+int SimConfApp::UpdateMeetingReminder(int32_t reason)
+{
+    m_recorder.log<&IQorConfMgrAPI::UpdateMeetingReminder>(reason);
+    return 0;
 }
 
 int32_t SimConfApp::GetUserCount(int32_t arg1, int32_t arg2)

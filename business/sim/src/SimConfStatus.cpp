@@ -10,6 +10,8 @@ namespace {
 const OwnAnswers& simConfStatusOwnAnswers()
 {
     static const OwnAnswers table("meeting status", {
+        answeredByField<&IQorConfStatus::GetNetworkInfo>("setNetworkInfo(...)"),
+        answeredByField<&IQorConfStatus::IsDirectConnection>("setDirectConnection(...)"),
         answeredByField<&IQorConfStatus::IsMyself>("setMyUserId(...)"),
         answeredByField<&IQorConfStatus::IsSameUser>("linkSameUser(...)"),
         answeredByField<&IQorConfStatus::IsPracticeSessionOn>("setPracticeSessionOn(...)"),
@@ -193,6 +195,22 @@ int SimConfStatus::SetAttendeeChatPriviledge(uint8_t privilege)
 uint8_t SimConfStatus::GetAttendeeChatPriviledge()
 {
     return logAndAnswer<&IQorConfStatus::GetAttendeeChatPriviledge>(m_recorder, m_answers);
+}
+
+int32_t SimConfStatus::GetNetworkInfo(int32_t& type, QorString& proxy)
+{
+    m_recorder.log<&IQorConfStatus::GetNetworkInfo>();
+    if (!m_network)
+        return 0;
+    type = m_network->first;
+    proxy = QorString(m_network->second.c_str());
+    return 1;
+}
+
+bool SimConfStatus::IsDirectConnection()
+{
+    m_recorder.log<&IQorConfStatus::IsDirectConnection>();
+    return m_directConnection;
 }
 
 } // namespace sim

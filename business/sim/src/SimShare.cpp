@@ -1,5 +1,7 @@
 #include "sim/SimShare.h"
 
+#include "business/StatisticRecords.h"
+
 #include <algorithm>
 
 namespace sim {
@@ -11,6 +13,8 @@ const OwnAnswers& simShareOwnAnswers()
 {
     static const OwnAnswers table("share", {
         answeredByCall<&IQorShareAPI::SetEventSink>(),
+        answeredByField<&IQorShareAPI::GetStatisticInfo>("setStatisticRecord(...)"),
+        answeredByField<&IQorShareAPI::GetUserStreamInfo>("setUserStreamRecord(...)"),
         answeredByCall<&IQorShareAPI::SetShareSettingType>(),
         answeredByField<&IQorShareAPI::GetShareSettingType>("setShareSettingType(...)"),
         answeredByField<&IQorShareAPI::GetShareStatus>("setShareStatus(...)"),
@@ -311,6 +315,18 @@ bool SimShare::IsUserControlling(uint32_t sourceId, uint32_t userId)
 uint32_t SimShare::GetPureComputerAudioSharingUserId()
 {
     return logAndAnswer<&IQorShareAPI::GetPureComputerAudioSharingUserId>(m_recorder, m_answers);
+}
+
+int32_t SimShare::GetStatisticInfo(void* record, uint32_t size)
+{
+    m_recorder.log<&IQorShareAPI::GetStatisticInfo>(record, size);
+    return m_statistics.fill(record, size);
+}
+
+void SimShare::GetUserStreamInfo(uint32_t userId, void* record, void* second)
+{
+    m_recorder.log<&IQorShareAPI::GetUserStreamInfo>(userId, record, second);
+    m_userStreams.fill(userId, record, kLocalStreamRecordSize);
 }
 
 } // namespace sim

@@ -1,5 +1,7 @@
 #include "sim/SimVideo.h"
 
+#include "business/StatisticRecords.h"
+
 #include <algorithm>
 
 #include "sim/SimVideoFrame.h"
@@ -13,6 +15,10 @@ namespace {
 const OwnAnswers& simVideoOwnAnswers()
 {
     static const OwnAnswers table("video", {
+        answeredByField<&IQorVideoControlAPI::GetStatisticInfo>("setStatisticRecord(...)"),
+        answeredByField<&IQorVideoControlAPI::GetUserStreamInfo>("setUserStreamRecord(...)"),
+        answeredByField<&IQorVideoControlAPI::GetSystemInfo>("setSystemInfoRecord(...)"),
+        answeredByField<&IQorVideoControlAPI::GetProcessorDescription>("setProcessorDescription(...)"),
         answeredByField<&IQorVideoControlAPI::IsUserLocked>("LockUser(...)"),
         answeredByField<&IQorVideoControlAPI::IsUserLockedFor2ndScreen>("LockUserFor2ndScreen(...)"),
         answeredByField<&IQorVideoControlAPI::HasLockedUser>("LockUser(...)"),
@@ -555,5 +561,29 @@ int SimVideo::SelectCamera(int32_t selection, const QorString& deviceName)
     return 0;
 }
 
+
+int32_t SimVideo::GetStatisticInfo(void* record, uint32_t size)
+{
+    m_recorder.log<&IQorVideoControlAPI::GetStatisticInfo>(record, size);
+    return m_statistics.fill(record, size);
+}
+
+void SimVideo::GetUserStreamInfo(uint32_t userId, void* record, void* second)
+{
+    m_recorder.log<&IQorVideoControlAPI::GetUserStreamInfo>(userId, record, second);
+    m_userStreams.fill(userId, record, kLocalStreamRecordSize);
+}
+
+void SimVideo::GetSystemInfo(void* record)
+{
+    m_recorder.log<&IQorVideoControlAPI::GetSystemInfo>(record);
+    m_systemInfo.fill(record, kSystemInfoRecordSize);
+}
+
+Qor::CStringT<char> SimVideo::GetProcessorDescription()
+{
+    m_recorder.log<&IQorVideoControlAPI::GetProcessorDescription>();
+    return Qor::CStringT<char>(m_processorDescription.c_str());
+}
 
 } // namespace sim

@@ -6,6 +6,7 @@
 #include "business/IQorAudioAPI.h"
 #include "sim/Answers.h"
 #include "sim/Recorder.h"
+#include "sim/ScriptedRecord.h"
 
 namespace sim {
 
@@ -70,6 +71,8 @@ public:
     void SetOriginalSoundChangeable(bool changeable) override;
     int32_t GetSpeakerCount() override;
     bool IsAudioShareDeviceInstalled() override;
+    // Copies the scripted statistics; answers 0 (not filled) until a test scripts them.
+    int32_t GetStatisticInfo(void* record, uint32_t size) override;
 
     Answers& answers() { return m_answers; }
 
@@ -83,6 +86,7 @@ public:
     const QorString& originalSoundMicId() const { return m_originalSoundMicId; }
     bool autoJoinComputerAudio() const { return m_autoJoinComputerAudio; }
     void setMuteOnEntryState(bool on) { m_muteOnEntry = on; }
+    void setStatisticRecord(std::vector<uint8_t> bytes, int32_t result = 1) { m_statistics = { std::move(bytes), result }; }
 
 private:
     Recorder m_recorder;
@@ -98,6 +102,7 @@ private:
     QorString m_originalSoundMicId;
     bool m_autoJoinComputerAudio { false };
     bool m_muteOnEntry { false };
+    ScriptedRecord m_statistics;
 };
 
 } // namespace sim

@@ -83,7 +83,9 @@ public:
     int HandleUserCmd(int32_t cmd, uint32_t userId) override;
     int HandleConfCmd(int32_t cmd) override;
     int RegisterDeviceUISink(IQorDeviceUIAPI* sink) override;
+    int UpdateMeetingReminder(int32_t reason) override;
     bool IsShowConnectedTime() override;
+    int SetShowConnectedTime(bool show) override;
     // The number of participants the meeting holds (0 without a meeting),
     // whatever the arguments.
     int32_t GetUserCount(int32_t arg1, int32_t arg2) override;

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,12 @@ public:
 
     // What the plain queries answer.
     Answers& answers() { return m_answers; }
+
+    // Answers 0 (not known) until a test sets the network.
+    int32_t GetNetworkInfo(int32_t& type, QorString& proxy) override;
+    bool IsDirectConnection() override;
+    void setNetworkInfo(int32_t type, std::string proxy) { m_network = { type, std::move(proxy) }; }
+    void setDirectConnection(bool direct) { m_directConnection = direct; }
     bool IsStartVideoDisabledByHost() override;
     int32_t GetFollowedVideoLayout() override;
     // The attendee chat privilege set last is read back (0 until set).
@@ -93,6 +100,8 @@ private:
 
     Recorder m_recorder;
     Answers m_answers;
+    std::optional<std::pair<int32_t, std::string>> m_network;
+    bool m_directConnection { false };
     uint32_t m_myUserId { 0 };
     int32_t m_callOutStatus { 0 };
     bool m_callOutActive { false };

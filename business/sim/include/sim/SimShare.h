@@ -11,6 +11,7 @@
 #include "business/IQorShareEventSink.h"
 #include "sim/Recorder.h"
 #include "sim/Answers.h"
+#include "sim/ScriptedRecord.h"
 #include "sim/SimShareSource.h"
 #include "ui/Event.h"
 
@@ -89,6 +90,12 @@ public:
     // What the plain queries answer.
     Answers& answers() { return m_answers; }
 
+    // Statistics of the share: answers 0 (not filled) until a test scripts them.
+    int32_t GetStatisticInfo(void* record, uint32_t size) override;
+    void GetUserStreamInfo(uint32_t userId, void* record, void* second) override;
+    void setStatisticRecord(std::vector<uint8_t> bytes, int32_t result = 1) { m_statistics = { std::move(bytes), result }; }
+    void setUserStreamRecord(uint32_t userId, std::vector<uint8_t> bytes) { m_userStreams.set(userId, std::move(bytes)); }
+
     void setShareStatus(int32_t status) { m_shareStatus = status; }
     void setShareSettingType(int32_t type) { m_settingType = type; }
     void setLastError(int32_t error) { m_lastError = error; }
@@ -163,6 +170,8 @@ private:
 
     Recorder m_recorder;
     Answers m_answers;
+    ScriptedRecord m_statistics;
+    ScriptedUserRecords m_userStreams;
     IQorShareEventSink* m_eventSink { nullptr };
     int32_t m_shareStatus { 0 };
     bool m_paused { false };

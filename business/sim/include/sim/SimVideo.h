@@ -12,6 +12,7 @@
 #include "business/IQorVideoAPI.h"
 #include "sim/Recorder.h"
 #include "sim/Answers.h"
+#include "sim/ScriptedRecord.h"
 
 namespace sim {
 
@@ -87,6 +88,17 @@ public:
 
     // What the plain queries answer.
     Answers& answers() { return m_answers; }
+
+    // Statistics and the machine's figures: nothing is filled until a test
+    // (or the demo) scripts them.
+    int32_t GetStatisticInfo(void* record, uint32_t size) override;
+    void GetUserStreamInfo(uint32_t userId, void* record, void* second) override;
+    void GetSystemInfo(void* record) override;
+    Qor::CStringT<char> GetProcessorDescription() override;
+    void setStatisticRecord(std::vector<uint8_t> bytes, int32_t result = 1) { m_statistics = { std::move(bytes), result }; }
+    void setUserStreamRecord(uint32_t userId, std::vector<uint8_t> bytes) { m_userStreams.set(userId, std::move(bytes)); }
+    void setSystemInfoRecord(std::vector<uint8_t> bytes) { m_systemInfo = { std::move(bytes), 1 }; }
+    void setProcessorDescription(std::string description) { m_processorDescription = std::move(description); }
     bool IsTurnOffVideoWhenJoin() override;
     int SetTurnOffVideoWhenJoin(bool turnOff) override;
 
@@ -149,6 +161,10 @@ public:
 private:
     Recorder m_recorder;
     Answers m_answers;
+    ScriptedRecord m_statistics;
+    ScriptedUserRecords m_userStreams;
+    ScriptedRecord m_systemInfo;
+    std::string m_processorDescription;
     uint32_t m_pinnedMain { 0 };
     uint32_t m_pinnedSecond { 0 };
     std::set<uint32_t> m_spotlighted;

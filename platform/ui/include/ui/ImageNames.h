@@ -14,4 +14,5 @@ constexpr const char* TouchBarPlayTemplate = "NSTouchBarPlayTemplate";
 constexpr const char* TouchBarPauseTemplate = "NSTouchBarPauseTemplate";
 constexpr const char* TouchBarEnterFullScreenTemplate = "NSTouchBarEnterFullScreenTemplate";
 constexpr const char* TouchBarExitFullScreenTemplate = "NSTouchBarExitFullScreenTemplate";
+constexpr const char* PreferencesGeneral = "NSPreferencesGeneral";
 } // namespace ui::ImageName

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "VCommonUI/VMUIInterfaceBridge.h"
+#include "core/PTManagers.h"
+#include "core/VPPTUtilHelper.h"
+#include "ptui/test/PreMeetingTest.h"
+#include "ptui/test/RecordingBridgeTarget.h"
+#include "settings/VMDiagnosticMgr.h"
+#include "settings/VMSettingWindowController.h"
+#include "settings/window/SettingWindowOutlets.h"
+#include "signin/VPLoginWindowController.h"
+#include "ui/Screen.h"
+#include "ui/Window.h"
+
+namespace ptui::test {
+
+// The Settings window's controller as the client makes it, writing down the
+// steps of the panes that are not built yet (their members are empty).
+class StepRecordingSettingWindow final : public VMSettingWindowController {
+public:
+    static std::shared_ptr<StepRecordingSettingWindow> make()
+    {
+        std::shared_ptr<StepRecordingSettingWindow> controller(new StepRecordingSettingWindow());
+        controller->init();
+        return controller;
+    }
+
+    void updateAudioTab() override { steps.push_back("updateAudioTab"); }
+    void closeAudioWizardIfNeeded() override { steps.push_back("closeAudioWizardIfNeeded"); }
+    void updateVideoTab() override { steps.push_back("updateVideoTab"); }
+    void updateStatisticTab() override { steps.push_back("updateStatisticTab"); }
+    void updateAccountTab() override { steps.push_back("updateAccountTab"); }
+    void resetVideoViewContainer() override { steps.push_back("resetVideoViewContainer"); }
+    void resetVideoVBSuitColorTipViewVisible() override { steps.push_back("resetVideoVBSuitColorTipViewVisible"); }
+    void relayoutVideoTab() override { steps.push_back("relayoutVideoTab"); }
+    void initVideoVBImages() override { steps.push_back("initVideoVBImages"); }
+    void resetVideoDevices() override { steps.push_back("resetVideoDevices"); }
+    void resetAudioDevices() override { steps.push_back("resetAudioDevices"); }
+    void previewVideo(bool preview) override { steps.push_back(preview ? "previewVideo YES" : "previewVideo NO"); }
+    void updateTabSize() override
+    {
+        steps.push_back("updateTabSize");
+        VMSettingWindowController::updateTabSize();
+    }
+    void selectNoImageButton() override
+    {
+        const bool listed = toolbarItemIndexWithIdentifer("virtual_background") >= 0;
+        steps.push_back(listed ? "selectNoImageButton while listed" : "selectNoImageButton");
+    }
+
+    std::vector<std::string> steps;
+
+private:
+    StepRecordingSettingWindow() = default;
+};
+
+// A statistics manager that needs a set window height.
+class FixedHeightStatistics final : public VMDiagnosticMgr {
+public:
+    explicit FixedHeightStatistics(double height) : m_height(height) { }
+    double getNeededWindowHeight() override { return m_height; }
+
+private:
+    double m_height;
+};
+
+// The pre-meeting module up on one screen, the Settings window opened the way
+// the client opens it: through the sign-in window's controller.
+class SettingWindowTest : public PreMeetingTest {
+protected:
+    void SetUp() override
+    {
+        PreMeetingTest::SetUp();
+        ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1440, 900), 25 } });
+    }
+    void TearDown() override
+    {
+        if (auto login = ptmanagers::loginController())
+            login->destroySettingWindow();
+        PreMeetingTest::TearDown();
+    }
+
+    VMSettingWindowController& settings() { return *ptmanagers::settingWindowController(); }
+    // Puts the step-recording controller in the client's place.
+    StepRecordingSettingWindow& useStepRecordingWindow()
+    {
+        auto login = ptmanagers::loginController();
+        login->destroySettingWindow();
+        m_recording = StepRecordingSettingWindow::make();
+        login->setSettingWindowController(m_recording);
+        return *m_recording;
+    }
+    void open(int tab) { ptmanagers::loginController()->openSettingWindow(tab); }
+    ui::WindowRef window() { return settings().window(); }
+    static VPPTUtilHelper& util() { return *VPPTUtilHelper::sharedHelper(); }
+    // The stored bool of section "PT"; none while nothing is stored.
+    static std::optional<bool> stored(std::string_view key)
+    {
+        if (!util().existsSettingsItemValueForKey(key))
+            return std::nullopt;
+        return util().getSettingsItemValueForKey(key);
+    }
+
+private:
+    std::shared_ptr<StepRecordingSettingWindow> m_recording;
+};
+
+} // namespace ptui::test
