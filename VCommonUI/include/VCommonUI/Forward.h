@@ -133,6 +133,7 @@ class VMDropdownList;
 
 // Tables
 class VMInnerFocusRingTableView;
+class VMInnerFocusRingOutlineView;
 
 // Message lists: the cells of a conversation's runs and the date category
 class VMPTBaseTextAttachmentCell;
