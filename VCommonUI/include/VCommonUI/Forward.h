@@ -165,3 +165,12 @@ class VMPTEmojiCell;
 class VMPTCommandCell;
 class VMChatInviteCell;
 class VMDateAdditions;
+
+// The chat windows' shared controls: the chat lists' table, the recipients
+// field, the length-limited and change-reporting fields, and a notice's icon
+class VMChatTableView;
+class VMChatTokenField;
+class VMChatTokenFieldDelegate;
+class VMMaxLengthTextField;
+class VPKeyupTextField;
+class VMPTCenterImageAttachmentCell;
