@@ -1,6 +1,14 @@
 #include "chatwindows/VMChatWindowController.h"
 
 #include "chatview/VMChatViewController.h"
+#include "chatwindows/VMPTUserTableView.h"
+
+VMChatPaneViews VMChatWindowController::paneViews()
+{
+    VMChatPaneViews views;
+    views.memberTable = [](const ui::Rect& frame) { return VMPTUserTableView::create(frame); };
+    return views;
+}
 
 VMChatWindowController::ViewControllerRef VMChatWindowController::createViewControllerWithSessionID(
     const std::string& sessionID, bool isCreateView)
