@@ -47,14 +47,9 @@ public:
     // Hosts the pane in a tab.
     void addSessionWithViewController(const ViewControllerRef& viewController);
     const std::vector<ViewControllerRef>& sessionViewControllers() const { return m_sessionViewControllers; }
-    // The views this window supplies to the panes it makes: so far the
-    // header's presence dot.
-    virtual VMChatPaneViews paneViews()
-    {
-        VMChatPaneViews views;
-        views.statusImage = [](const ui::Rect& frame) { return VMPTStatusImage::create(frame); };
-        return views;
-    }
+    // The views this window supplies to the panes it makes: the group
+    // members' table and the header's presence dot.
+    virtual VMChatPaneViews paneViews();
     // Moves that session's pane into a single-chat window at the mouse; back into a tab.
     virtual void popOut(const std::string& /*sessionID*/) { }
     virtual void combine(const std::string& /*sessionID*/) { }

@@ -4,13 +4,14 @@
 
 #include "core/GOOGCalendarEvent.h"
 
-// What the windows ask of a calendar: read it again, choose which calendar
-// (1 Google, 2 Outlook; any other value none), and whether a read is running.
+// What the windows ask of a calendar: read it again (true when the request
+// went out), choose which calendar (1 Google, 2 Outlook; any other value
+// none), and whether a read is running.
 class IVelaCalendarInterface {
 public:
-    virtual void Refresh() = 0;                      // 0
+    virtual bool RefreshMeetingList() = 0;           // 0
     virtual void SetCalendarType(int32_t type) = 0;  // 1
-    virtual bool IsBusy() = 0;                       // 2
+    virtual bool IsCalendarBusy() = 0;               // 2
 
 protected:
     IVelaCalendarInterface() = default;

@@ -24,7 +24,7 @@ void VMVelaCalendarAdapter::cleanup() { m_calendarWrapper.reset(); }
 void VMVelaCalendarAdapter::refreshMeetingList()
 {
     if (m_calendarWrapper)
-        m_calendarWrapper->Refresh();
+        m_calendarWrapper->RefreshMeetingList();
 }
 
 void VMVelaCalendarAdapter::setCalendarType(int32_t type)
@@ -33,7 +33,7 @@ void VMVelaCalendarAdapter::setCalendarType(int32_t type)
         m_calendarWrapper->SetCalendarType(type);
 }
 
-bool VMVelaCalendarAdapter::isCalendarBusy() { return m_calendarWrapper && m_calendarWrapper->IsBusy(); }
+bool VMVelaCalendarAdapter::isCalendarBusy() { return m_calendarWrapper && m_calendarWrapper->IsCalendarBusy(); }
 
 void VMVelaCalendarAdapter::onListCalendarReady(int32_t result)
 {

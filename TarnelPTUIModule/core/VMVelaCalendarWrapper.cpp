@@ -15,11 +15,7 @@ void VMVelaCalendarWrapper::OnListCalendarReady(uint32_t result, const GOOGCalen
         m_delegate->onListCalendarReady(static_cast<int32_t>(result));
 }
 
-void VMVelaCalendarWrapper::Refresh()
-{
-    if (m_calendar)
-        m_calendar->Refresh();
-}
+bool VMVelaCalendarWrapper::RefreshMeetingList() { return m_calendar && m_calendar->RefreshMeetingList(); }
 
 void VMVelaCalendarWrapper::SetCalendarType(int32_t type)
 {
@@ -27,4 +23,4 @@ void VMVelaCalendarWrapper::SetCalendarType(int32_t type)
         m_calendar->SetCalendarType(type);
 }
 
-bool VMVelaCalendarWrapper::IsBusy() { return m_calendar && m_calendar->IsBusy(); }
+bool VMVelaCalendarWrapper::IsCalendarBusy() { return m_calendar && m_calendar->IsCalendarBusy(); }

@@ -20,9 +20,9 @@ public:
 
     // The list stays with the helper: the adapter reads it when asked.
     void OnListCalendarReady(uint32_t result, const GOOGCalendarEventList* events) override;
-    void Refresh() override;
+    bool RefreshMeetingList() override;
     void SetCalendarType(int32_t type) override;
-    bool IsBusy() override;
+    bool IsCalendarBusy() override;
 
     VMCalendarHelper* calendar() const { return m_calendar.get(); }
     void setCalendar(std::unique_ptr<VMCalendarHelper> calendar);

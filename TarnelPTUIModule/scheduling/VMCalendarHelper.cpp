@@ -30,11 +30,7 @@ void VMCalendarHelper::dropProvider()
     m_provider.reset();
 }
 
-void VMCalendarHelper::Refresh()
-{
-    if (m_provider)
-        m_provider->Refresh();
-}
+bool VMCalendarHelper::RefreshMeetingList() { return m_provider && m_provider->RefreshMeetingList(); }
 
 void VMCalendarHelper::SetCalendarType(int32_t type)
 {
@@ -47,7 +43,7 @@ void VMCalendarHelper::SetCalendarType(int32_t type)
     setSinkCalendar(m_provider.get());
 }
 
-bool VMCalendarHelper::IsBusy() { return m_provider && m_provider->IsBusy(); }
+bool VMCalendarHelper::IsCalendarBusy() { return m_provider && m_provider->IsCalendarBusy(); }
 
 void VMCalendarHelper::OnListCalendarReady(uint32_t result, const GOOGCalendarEventList* events)
 {

@@ -19,10 +19,10 @@ public:
     VMCalendarHelper(const VMCalendarHelper&) = delete;
     VMCalendarHelper& operator=(const VMCalendarHelper&) = delete;
 
-    void Refresh() override;
+    bool RefreshMeetingList() override;
     // Drops the current provider and its list, then makes the type's.
     void SetCalendarType(int32_t type) override;
-    bool IsBusy() override;
+    bool IsCalendarBusy() override;
     // Keeps a successful read's list; reports every read to the target.
     void OnListCalendarReady(uint32_t result, const GOOGCalendarEventList* events) override;
 

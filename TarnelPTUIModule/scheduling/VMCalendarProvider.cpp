@@ -1,6 +1,8 @@
 #include "scheduling/VMCalendarProvider.h"
 
 #include "base/Singleton.h"
+#include "scheduling/VMVelaGoogleCalendar.h"
+#include "scheduling/VMVelaOutlookCalendar.h"
 
 namespace {
 VMCalendarProvider::Factory& providerFactory()
@@ -15,8 +17,11 @@ void VMCalendarProvider::setFactory(Factory factory) { providerFactory() = std::
 
 std::unique_ptr<VMCalendarProvider> VMCalendarProvider::make(int32_t type, IVelaCalendarSinkInterface* sink)
 {
-    const Factory& factory = providerFactory();
-    if (!factory || (type != 1 && type != 2))
+    if (type != 1 && type != 2)
         return nullptr;
-    return factory(type, sink);
+    if (const Factory& factory = providerFactory())
+        return factory(type, sink);
+    if (type == 1)
+        return std::make_unique<VMVelaGoogleCalendar>(sink);
+    return std::make_unique<VMVelaOutlookCalendar>(sink);
 }

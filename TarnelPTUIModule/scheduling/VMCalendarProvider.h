@@ -17,9 +17,9 @@ public:
     // Makes the provider of a calendar type (1 Google, 2 Outlook) reporting
     // to `sink`; null for a type that has none.
     using Factory = std::function<std::unique_ptr<VMCalendarProvider>(int32_t type, IVelaCalendarSinkInterface* sink)>;
-    // The providers are not built yet: the default factory makes none. A
-    // test puts its own in place; a reset of the process state between tests
-    // brings the default back.
+    // By default type 1 makes the Google calendar and type 2 the Outlook
+    // one. A test of the calendar's users may put its own maker in place; a
+    // reset of the process state between tests brings the default back.
     static void setFactory(Factory factory);
     static std::unique_ptr<VMCalendarProvider> make(int32_t type, IVelaCalendarSinkInterface* sink);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "VCommonUI/VPAlert.h"
+#include "ui/Alert.h"
 #include "base/Singleton.h"
 
 namespace {
@@ -63,4 +64,37 @@ std::vector<std::shared_ptr<VMBlockAlert>> VMBlockAlert::shownAlerts()
 {
     ShownBlockAlerts* shown = shownBlockAlerts();
     return shown ? shown->alerts : std::vector<std::shared_ptr<VMBlockAlert>> {};
+}
+
+std::shared_ptr<VMBlockAlert> VMBlockAlert::alertWithFirstButton(const std::string& first, const std::string& second,
+                                                                 const std::optional<std::string>& third)
+{
+    auto alert = create();
+    long answer = ui::kAlertFirstButtonReturn;
+    for (const std::string* title : { &first, &second, third ? &*third : nullptr })
+        if (title)
+            alert->m_alert->addButtonWithTitle(*title, answer++);
+    return alert;
+}
+
+void VMBlockAlert::setMessageText(const std::string& text) { m_alert->setAlertTitle(text); }
+
+void VMBlockAlert::setInformativeText(const std::string& text) { m_alert->setAlertContent(text); }
+
+void VMBlockAlert::setTextColor(const ui::ColorRef& color) { m_alert->nativeAlert().setTextColor(color); }
+
+void VMBlockAlert::setAccessoryView(const ui::ViewRef& view) { m_alert->nativeAlert().setAccessoryView(view); }
+
+const std::vector<ui::ButtonRef>& VMBlockAlert::buttons() const { return m_alert->buttons(); }
+
+void VMBlockAlert::makePrimaryButtonAtIndex(size_t index) { m_alert->makeDefaultButtonAtIndex(index); }
+
+void VMBlockAlert::showSheetModalForWindow(const ui::WindowRef& window, CompletionHandler handler)
+{
+    // The accessory view alone: the texts are dropped.
+    if (m_onlyAccessoryView) {
+        m_alert->setAlertTitle({});
+        m_alert->setAlertContent({});
+    }
+    m_alert->beginSheetModalForWindow(window, std::move(handler));
 }

@@ -39,3 +39,11 @@ ui::ColorRef VMColor::colorWithRGBString(std::string_view text)
     }
     return NSColorRGBA(channels[0], channels[1], channels[2], channels[3] / 255.0);
 }
+
+ui::ColorRef newVMCGColor(const ui::ColorRef& color)
+{
+    if (!color)
+        return nullptr;
+    return ui::Color::colorWithDeviceRed(color->redComponent(), color->greenComponent(), color->blueComponent(),
+                                         color->alphaComponent());
+}

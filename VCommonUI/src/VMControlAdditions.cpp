@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "ui/Control.h"
+#include "ui/Event.h"
+#include "ui/Window.h"
 
 void sizeToFitWithMinWidth(ui::Control& control, double minWidth)
 {
@@ -10,4 +12,11 @@ void sizeToFitWithMinWidth(ui::Control& control, double minWidth)
     const ui::Size size = control.frame().size;
     if (size.width < minWidth)
         control.setFrameSize(ui::Size(minWidth, size.height));
+}
+
+ui::Point locationInView(const ui::View& view)
+{
+    if (auto window = view.window())
+        return view.convertPointFromView(window->mouseLocationOutsideOfEventStream(), nullptr);
+    return view.convertPointFromScreen(ui::Event::mouseLocation());
 }

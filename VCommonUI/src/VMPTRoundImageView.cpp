@@ -77,12 +77,6 @@ void VMPTRoundImageView::generateImageWithName(std::string_view name, std::strin
     setNeedsDisplay(true);
 }
 
-void VMPTRoundImageView::generateBackColorWithJID(std::string_view jid)
-{
-    m_colorIndex = colorIndexForJID(jid);
-    setNeedsDisplay(true);
-}
-
 void VMPTRoundImageView::setImage(ui::ImageRef image)
 {
     m_icon = std::move(image);

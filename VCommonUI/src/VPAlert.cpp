@@ -43,13 +43,20 @@ ui::ButtonRef VPAlert::addButtonWithTitle(std::string title, long tag, bool isDe
     ui::bindAction(button, self<VPAlert>(), &VPAlert::buttonClicked, "buttonClicked:");
     // The window system gave the first button Return and a "Cancel" Escape;
     // a button marked default takes Return over.
-    if (isDefault) {
-        for (const auto& other : m_alert->buttons())
-            if (other->keyEquivalent() == kReturnKey)
-                other->setKeyEquivalent("");
-        button->setKeyEquivalent(kReturnKey);
-    }
+    if (isDefault)
+        makeDefaultButtonAtIndex(m_alert->buttons().size() - 1);
     return button;
+}
+
+void VPAlert::makeDefaultButtonAtIndex(size_t index)
+{
+    const auto& buttons = m_alert->buttons();
+    if (index >= buttons.size())
+        return;
+    for (const auto& other : buttons)
+        if (other->keyEquivalent() == kReturnKey)
+            other->setKeyEquivalent("");
+    buttons[index]->setKeyEquivalent(kReturnKey);
 }
 
 // An alert always offers a way out: without buttons it gets "OK" with tag 0.
@@ -75,6 +82,16 @@ std::optional<long> VPAlert::runModal()
     ui::ModalResponse response = m_alert->runModal();
     m_runningModal = false;
     return finish(response);
+}
+
+void VPAlert::beginSheetModalForWindow(const ui::WindowRef& window, std::function<void(long response)> completion)
+{
+    ensureButton();
+    auto keepAlive = self<VPAlert>();
+    m_alert->beginSheetModalForWindow(window, [keepAlive, completion = std::move(completion)](ui::ModalResponse response) {
+        if (completion)
+            completion(response);
+    });
 }
 
 bool VPAlert::isVisible() const
@@ -105,6 +122,10 @@ void VPAlert::buttonClicked(ui::Control& button)
     if (found == buttons.end())
         return;
     ui::ModalResponse response = ui::kAlertFirstButtonReturn + static_cast<ui::ModalResponse>(found - buttons.begin());
+    if (auto panel = m_alert->window(); panel && panel->sheetParent()) {
+        panel->sheetParent()->endSheet(panel.get(), response);
+        return;
+    }
     auto* app = ui::Application::sharedApplication();
     if (m_runningModal && app && app->modalWindow() == m_alert->window()) {
         app->stopModalWithCode(response);

@@ -11,6 +11,8 @@
 #include "VCommonUI/VMPTTokenCells.h"
 #include "VCommonUI/VMUtil.h"
 #include "base/DateFormatter.h"
+#include "ui/Color.h"
+#include "ui/GraphicsContext.h"
 #include "ui/Image.h"
 #include "ui/test/UITest.h"
 
@@ -171,6 +173,31 @@ TEST_F(VMChatCellsTest, TokensShowTheTextTheyStandFor)
     EXPECT_EQ(plain->cellSize().height, VMPTTokenCell::kHeight);
     EXPECT_FALSE(plain->addByPanel());
     EXPECT_FALSE(plain->emojiCode());
+}
+
+TEST_F(VMChatCellsTest, AnInvitedContactsTokenLooksAsItsStyleSays)
+{
+    auto drawn = [](int style) {
+        auto cell = VMChatInviteCell::create();
+        cell->setName(std::string("Pat Lee"));
+        cell->setStyle(style);
+        ui::GraphicsContext context;
+        ui::GraphicsContext::CurrentScope scope(&context);
+        cell->drawWithFrame(ui::Rect(0, 0, 60, 18), nullptr);
+        return context.operations();
+    };
+    const auto normal = drawn(VMChatInviteCell::Normal);
+    ASSERT_EQ(normal.size(), 2u);
+    EXPECT_EQ(normal[0].kind, ui::DrawOperation::Kind::FillPath);
+    EXPECT_EQ(normal[1].text, "Pat Lee");
+    auto fillOf = [](const std::vector<ui::DrawOperation>& ops) { return ops[0].color; };
+    auto textOf = [](const std::vector<ui::DrawOperation>& ops) { return ops[1].attributes["foregroundColor"].objectAs<ui::Color>(); };
+    const auto background = drawn(VMChatInviteCell::WindowNotKey);
+    const auto selected = drawn(VMChatInviteCell::Selected);
+    EXPECT_FALSE(fillOf(background)->isEqualToColor(*fillOf(normal))) << "grey while the window is in the background";
+    EXPECT_FALSE(fillOf(selected)->isEqualToColor(*fillOf(normal)));
+    EXPECT_TRUE(textOf(selected)->isEqualToColor(*ui::Color::whiteColor())) << "white on the selected token";
+    EXPECT_TRUE(fillOf(drawn(7))->isEqualToColor(*fillOf(normal))) << "another number draws as normal";
 }
 
 } // namespace

@@ -34,9 +34,9 @@ public:
     int updates { 0 };
 };
 
-// The member table the chat window would supply: its rows are counting
-// member rows, and the rows inserted and removed one at a time are kept
-// with their animation.
+// The chat window's member table with its row changes kept: its rows are
+// counting member rows, and the rows inserted and removed one at a time are
+// kept with their animation.
 class RecordingMemberTable final : public VMPTUserTableView {
 public:
     struct Change {

@@ -1,6 +1,15 @@
 #include "chatwindows/VMChatWindowController.h"
 
 #include "chatview/VMChatViewController.h"
+#include "chatwindows/VMPTUserTableView.h"
+
+VMChatPaneViews VMChatWindowController::paneViews()
+{
+    VMChatPaneViews views;
+    views.memberTable = [](const ui::Rect& frame) { return VMPTUserTableView::create(frame); };
+    views.statusImage = [](const ui::Rect& frame) { return VMPTStatusImage::create(frame); };
+    return views;
+}
 
 VMChatWindowController::ViewControllerRef VMChatWindowController::createViewControllerWithSessionID(
     const std::string& sessionID, bool isCreateView)

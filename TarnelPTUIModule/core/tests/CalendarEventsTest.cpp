@@ -27,9 +27,13 @@ constexpr double k20260610At1000Utc = 1'781'085'600;
 class FakeCalendarProvider final : public VMCalendarProvider {
 public:
     FakeCalendarProvider(int32_t type, IVelaCalendarSinkInterface* sink) : type(type), sink(sink) { }
-    void Refresh() override { ++refreshes; }
+    bool RefreshMeetingList() override
+    {
+        ++refreshes;
+        return true;
+    }
     void SetCalendarType(int32_t) override { }
-    bool IsBusy() override { return busy; }
+    bool IsCalendarBusy() override { return busy; }
     void OnCalendarEvent(int event, int, void*) override { scheduleEvents.push_back(event); }
 
     int32_t type;

@@ -60,6 +60,12 @@ void VMMeetingItemDeletingConfirm::initLocalStrings()
     initLocalStringsPSO();
 }
 
+void VMMeetingItemDeletingConfirm::initLocalStringsPSO()
+{
+    m_okButton->setTitle(VPBundleHelper::localizedString("MeetingItemDeletingConfirm"));
+    m_cancelButton->setTitle(VPBundleHelper::localizedString("MeetingItemDeletingCancel"));
+}
+
 void VMMeetingItemDeletingConfirm::showDeletingConfirmWindow(int64_t number, int type)
 {
     m_isMeeintList = type == kTypeMeeting;

@@ -46,7 +46,8 @@ protected:
 
 private:
     void initLocalStrings();
-    void initLocalStringsPSO() { }
+    // The edition's button texts, over the generic "Yes" and "No".
+    void initLocalStringsPSO();
 
     bool m_isMeeintList { false };
     int64_t m_itemNumber { 0 };

@@ -49,7 +49,7 @@ std::shared_ptr<VPMeetingListItemView> VPMeetingListItemView::create()
 }
 
 VPMeetingListItemView::VPMeetingListItemView()
-    : ui::TableCellView(ui::Rect(0, 0, kWidth, kHeight))
+    : VPHoverRowCellView(ui::Rect(0, 0, kWidth, kHeight))
 {
 }
 
@@ -246,13 +246,6 @@ bool VPMeetingListItemView::isPersonalRow() const
     return record && record->isPMI();
 }
 
-ui::TableView* VPMeetingListItemView::tableView() const
-{
-    const ui::ViewRef rowView = superview();
-    const ui::ViewRef table = rowView ? rowView->superview() : nullptr;
-    return dynamic_cast<ui::TableView*>(table.get());
-}
-
 long VPMeetingListItemView::indexInTableView() const
 {
     ui::TableView* table = tableView();
@@ -267,7 +260,7 @@ long VPMeetingListItemView::indexInTableView() const
 
 void VPMeetingListItemView::setHovered(bool hovered)
 {
-    m_hovered = hovered;
+    VPHoverRowCellView::setHovered(hovered);
     updateButtonsShowing();
 }
 

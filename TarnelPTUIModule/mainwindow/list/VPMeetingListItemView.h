@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Value.h"
+#include "mainwindow/VPHoverRowCellView.h"
 #include "mainwindow/VPMeetingListContent.h"
 #include "mainwindow/VPMeetingListRowButtons.h"
 #include "ui/Button.h"
@@ -24,9 +25,8 @@
 // progress; every action goes to the list helper (a recording's audio to the
 // converter launcher). The table reuses one view for many records, so every
 // new record rebuilds the title colour, labels, check box and Start title.
-class VPMeetingListItemView : public ui::TableCellView, public VPMeetingListRowButtons {
+class VPMeetingListItemView : public VPHoverRowCellView, public VPMeetingListRowButtons {
 public:
-    static constexpr long kNotFound = LONG_MAX;
     // Button tags.
     static constexpr long kStartTag = 100;
     static constexpr long kHiddenSlotTag = 101;
@@ -62,13 +62,10 @@ public:
     std::optional<std::string> recordedFilePath() const;
     bool alwaysShowActionButtons() const { return m_alwaysShowActionButtons; }
     void setAlwaysShowActionButtons(bool flag) { m_alwaysShowActionButtons = flag; }
-    bool hovered() const { return m_hovered; }
-    void setHovered(bool hovered);
-    // The table two levels up (cell, row view, table); null elsewhere.
-    ui::TableView* tableView() const;
+    void setHovered(bool hovered) override;
     // The record's index among the arranged objects the table's content is
     // bound to; kNotFound without a record or without that binding.
-    long indexInTableView() const;
+    long indexInTableView() const override;
 
     // ---- Buttons ----
     void updateButtonsShowing() override;
@@ -123,16 +120,6 @@ public:
     // The pair button does nothing.
     void onPairRoom() { }
 
-    // ---- Mouse ----
-    void createTrackingArea();
-    void destroyTrackingArea();
-    void updateTrackingAreas() override;
-    void viewWillMoveToWindow(ui::Window* newWindow) override;
-    void viewDidMoveToWindow() override;
-    void mouseEntered(const ui::Event& event) override;
-    void mouseExited(const ui::Event& event) override;
-    const ui::TrackingAreaRef& trackingArea() const { return m_trackingArea; }
-
     void cleanup();
 
     // The subview with the tag, as a button, pop-up or text field.
@@ -169,8 +156,6 @@ private:
     void openCloudRecording();
 
     bool m_alwaysShowActionButtons { false };
-    bool m_hovered { false };
-    ui::TrackingAreaRef m_trackingArea;
     ui::ViewRef m_buttonsView;
     Outlets m_outlets;
 };

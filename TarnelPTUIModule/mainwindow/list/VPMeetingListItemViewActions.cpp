@@ -186,52 +186,6 @@ void VPMeetingListItemView::onHistoryOpenRecordingDropDown(ui::PopUpButton& popU
 
 // ---- Mouse ----
 
-void VPMeetingListItemView::createTrackingArea()
-{
-    if (!window())
-        return;
-    if (!m_trackingArea) {
-        using namespace ui::TrackingOption;
-        m_trackingArea = ui::TrackingArea::create(bounds(), MouseEnteredAndExited | ActiveAlways | AssumeInside | InVisibleRect,
-                                                  self<ui::Responder>());
-    }
-    const auto& areas = trackingAreas();
-    if (std::find(areas.begin(), areas.end(), m_trackingArea) == areas.end())
-        addTrackingArea(m_trackingArea);
-}
-
-void VPMeetingListItemView::destroyTrackingArea()
-{
-    if (!m_trackingArea)
-        return;
-    removeTrackingArea(m_trackingArea.get());
-    m_trackingArea = nullptr;
-}
-
-void VPMeetingListItemView::updateTrackingAreas() { createTrackingArea(); }
-
-void VPMeetingListItemView::viewWillMoveToWindow(ui::Window* newWindow)
-{
-    if (!newWindow || newWindow != window().get())
-        destroyTrackingArea();
-}
-
-void VPMeetingListItemView::viewDidMoveToWindow() { createTrackingArea(); }
-
-void VPMeetingListItemView::mouseEntered(const ui::Event&)
-{
-    setHovered(true);
-    if (ui::TableView* table = tableView())
-        selectRowSafelyWithoutExtendingSelection(*table, indexInTableView());
-}
-
-void VPMeetingListItemView::mouseExited(const ui::Event&)
-{
-    setHovered(false);
-    if (ui::TableView* table = tableView())
-        table->deselectAll();
-}
-
 void VPMeetingListItemView::cleanup()
 {
     destroyTrackingArea();

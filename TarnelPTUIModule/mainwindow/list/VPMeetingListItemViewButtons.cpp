@@ -91,13 +91,13 @@ void VPMeetingListItemView::updateButtonsShowing()
     if (!content())
         return;
     if (isShowingUpcoming()) {
-        showMeetingButtons(needShowButtonsByDefault(indexInTableView()) || m_hovered);
-        if (m_hovered)
+        showMeetingButtons(needShowButtonsByDefault(indexInTableView()) || hovered());
+        if (hovered())
             showHistoryButtons(false);
         return;
     }
-    showHistoryButtons(m_hovered);
-    if (m_hovered)
+    showHistoryButtons(hovered());
+    if (hovered())
         showMeetingButtons(false);
 }
 

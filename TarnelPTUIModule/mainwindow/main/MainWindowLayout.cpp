@@ -9,6 +9,7 @@
 #include "mainwindow/list/VPMeetingListRowView.h"
 #include "mainwindow/main/MainWindowBackgroundViews.h"
 #include "mainwindow/main/VMSizeNotLimitWindow.h"
+#include "scheduling/VPCalendarConfigItemView.h"
 #include "ui/ImageView.h"
 #include "ui/ProgressIndicator.h"
 #include "ui/ScrollView.h"
@@ -93,6 +94,8 @@ VPMeetingListMainController::Outlets mwBuildListArea(MainWindowOutlets& o, const
     o.meetingListTable->setColumnAutoresizingStyle(ui::TableViewColumnAutoresizingStyle::LastColumnOnly);
     o.meetingListTable->sizeLastColumnToFit();
     o.meetingListTable->registerViewMaker(VPMainWindowController::kMeetingRowIdentifier, [] { return VPMeetingListItemView::create(); });
+    o.meetingListTable->registerViewMaker(VPMainWindowController::kCalendarConfigRowIdentifier,
+                                          [] { return VPCalendarConfigItemView::create(); });
     o.meetingListTable->registerViewMaker(ui::kTableViewRowViewKey, [] { return VPMeetingListRowView::create(); });
     scroll->setDocumentView(o.meetingListTable);
     list.meetingListTableView = o.meetingListTable;

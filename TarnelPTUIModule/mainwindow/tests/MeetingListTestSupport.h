@@ -65,9 +65,9 @@ public:
         : sink(sink)
     {
     }
-    void Refresh() override { }
+    bool RefreshMeetingList() override { return false; }
     void SetCalendarType(int32_t) override { }
-    bool IsBusy() override { return false; }
+    bool IsCalendarBusy() override { return false; }
     void OnCalendarEvent(int, int, void*) override { }
 
     IVelaCalendarSinkInterface* sink;

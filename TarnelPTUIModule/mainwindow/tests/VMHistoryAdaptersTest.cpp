@@ -28,9 +28,9 @@ public:
         : type(type)
     {
     }
-    void Refresh() override { }
+    bool RefreshMeetingList() override { return false; }
     void SetCalendarType(int32_t) override { }
-    bool IsBusy() override { return false; }
+    bool IsCalendarBusy() override { return false; }
     void OnCalendarEvent(int, int, void*) override { }
     int32_t type;
 };

@@ -94,7 +94,9 @@ TEST_F(VPMeetingListActionsTest, AConfirmedDeleteDeletesAndShowsTheLoadingView)
     helper().showDeleteingItemConfirmWindow(9, VPMeetingListHelper::kDeleteMeeting);
     VMMeetingItemDeletingConfirm& confirm = *helper().deletingConfirmWindow();
     EXPECT_EQ(confirm.InfoText()->stringValue(), "Do you want to delete this meeting?");
-    EXPECT_EQ(confirm.okButton()->title(), "Yes");
+    // The edition's texts replace the generic "Yes" and "No".
+    EXPECT_EQ(confirm.okButton()->title(), "Delete");
+    EXPECT_EQ(confirm.cancelButton()->title(), "Cancel");
     EXPECT_TRUE(confirm.window()->isVisible());
 
     confirm.okButton()->performClick();

@@ -84,15 +84,6 @@ public:
     std::map<std::string, int64_t> groupTypes;
 };
 
-// The member table the chat window would supply to a group's pane (not built yet).
-class PlainMemberTable final : public VMPTUserTableView {
-public:
-    explicit PlainMemberTable(const ui::Rect& frame)
-        : VMPTUserTableView(frame)
-    {
-    }
-};
-
 class PhoneCalls final : public VMSIPCallHelper {
 public:
     bool isInSIPCall() override { return inCall; }
@@ -183,7 +174,7 @@ protected:
         for (const auto& jid : members)
             buddies.push_back(&messenger().addBuddy(QorString(jid)));
         group(groupID).setMembers(std::move(buddies));
-        popOutHost->paneParts.memberTable = [](const ui::Rect& frame) { return std::make_shared<PlainMemberTable>(frame); };
+        popOutHost->paneParts.memberTable = [](const ui::Rect& frame) { return VMPTUserTableView::create(frame); };
         popOut(groupID);
         popOutHost->paneParts = {};
     }

@@ -134,6 +134,7 @@ class VMDropdownList;
 
 // Tables
 class VMInnerFocusRingTableView;
+class VMInnerFocusRingOutlineView;
 
 // Message lists: the cells of a conversation's runs and the date category
 class VMPTBaseTextAttachmentCell;
@@ -168,3 +169,12 @@ class VMDateAdditions;
 class VMTrackingViewOutSide;
 class VMPTIMInMeetingHeaderCell;
 class VMViewLocation;
+
+// The chat windows' shared controls: the chat lists' table, the recipients
+// field, the length-limited and change-reporting fields, and a notice's icon
+class VMChatTableView;
+class VMChatTokenField;
+class VMChatTokenFieldDelegate;
+class VMMaxLengthTextField;
+class VPKeyupTextField;
+class VMPTCenterImageAttachmentCell;

@@ -17,3 +17,7 @@ public:
     // else (a wrong length or a character that is no hex digit).
     static ui::ColorRef colorWithRGBString(std::string_view text);
 };
+
+// A new colour with the same device red, green, blue and alpha, as drawing
+// layers take it; null for null.
+ui::ColorRef newVMCGColor(const ui::ColorRef& color);

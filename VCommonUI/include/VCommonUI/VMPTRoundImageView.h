@@ -24,8 +24,6 @@ public:
 
     // Shows the avatar of that name and address.
     void generateImageWithName(std::string_view name, std::string_view jid);
-    // Takes the disc's colour from the address alone (the initials stay).
-    void generateBackColorWithJID(std::string_view jid);
     // The avatar as an image of kFixedSize points square; null when it cannot be drawn.
     static ui::ImageRef generateFixedSizeImageWithName(std::string_view name, std::string_view jid);
     // A round avatar of `imageSize`: the icon drawn over the whole disc when
@@ -66,7 +64,7 @@ public:
     int64_t messageNumber() const { return m_messageNumber; }
     void setMessageNumber(int64_t number) { m_messageNumber = number; }
     // Puts the disc's colour, picked by the address, behind the picture (a
-    // group's icon on its group's colour).
+    // group's icon on its group's colour); the initials stay.
     void generateBackColorWithJID(std::string_view jid);
     bool hasBackColor() const { return m_hasBackColor; }
     // The badge's text for a count; "" for none.

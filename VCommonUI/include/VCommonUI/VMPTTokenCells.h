@@ -100,10 +100,18 @@ private:
 };
 
 // A contact invited to a chat, in the invite box: shown as its display
-// name, standing for its JID.
+// name, standing for its JID, on a rounded token whose look follows its style.
 class VMChatInviteCell : public VMPTTokenCell {
 public:
+    enum Style { Normal = 0, WindowNotKey = 1, Selected = 2 };
+
     static std::shared_ptr<VMChatInviteCell> create();
+
+    int style() const { return m_style; }
+    // Another number draws as Normal.
+    void setStyle(int style) { m_style = style; }
+    // The token over the frame and the name on it.
+    void drawWithFrame(const ui::Rect& cellFrame, ui::View* controlView) override;
 
     const std::optional<std::string>& name() const { return m_name; }
     // The display name: also the token's title.
@@ -117,4 +125,5 @@ protected:
 private:
     std::optional<std::string> m_name;
     std::optional<std::string> m_jid;
+    int m_style { Normal };
 };

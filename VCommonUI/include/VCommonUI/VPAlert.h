@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,17 +47,26 @@ public:
     // button answers Return; without one marked, the first is the default.
     ui::ButtonRef addButtonWithTitle(std::string title, long tag, bool isDefault = false);
     const std::vector<ui::ButtonRef>& buttons() const { return m_alert->buttons(); }
+    // The button at that place answers Return, and no other; a place past the
+    // last button changes nothing.
+    void makeDefaultButtonAtIndex(size_t index);
     std::vector<long> buttonTags() const { return m_tags; }
 
     void show();
     // The tag of the button that answered; nullopt when the run ended otherwise.
     std::optional<long> runModal();
+    // Runs as a sheet on the window (modally without one): the completion
+    // runs once with the answer of the button pressed (1000 for the first,
+    // 1001 for the second ...); the delegate is not told.
+    void beginSheetModalForWindow(const ui::WindowRef& window, std::function<void(long response)> completion);
     bool isVisible() const;
     void close();
     // Closes the alert and forgets the delegate; nothing is told any more.
     void cleanUp();
 
     ui::WindowRef window() const;
+    // The window system's alert underneath, for its accessory view and colours.
+    ui::Alert& nativeAlert() { return *m_alert; }
 
 private:
     VPAlert();

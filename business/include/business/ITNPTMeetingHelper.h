@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "business/Forward.h"
+#include "business/GOOGCalendarEvent.h"
 #include "business/RoomDevice.h"
 #include "qorlib/QorString.h"
 
@@ -42,10 +43,15 @@ public:
     virtual bool ListMeetingHistory() = 0;                          // 21
     virtual int Reserved_22() { return 0; }                         // 22
     virtual void AppendVPKToURL(const QorString& url) = 0;          // 23
-    virtual int Reserved_24() { return 0; }                         // 24
-    virtual int Reserved_25() { return 0; }                         // 25
-    virtual int Reserved_26() { return 0; }                         // 26
-    virtual int Reserved_27() { return 0; }                         // 27
+    // Asks the service to list the user's Google / Outlook calendar: 1 when
+    // the request was accepted, and schedule event 11 (Google) or 16
+    // (Outlook) follows once it is listed.
+    virtual int32_t ListGoogleCalendar() = 0;                       // 24
+    // Fills `events` with the listed calendar events, in the order to keep:
+    // 1 when it did.
+    virtual int32_t GetGoogleCalendarEvents(std::vector<GOOGCalendarEvent_s>& events) = 0; // 25
+    virtual int32_t ListOutlookCalendar() = 0;                      // 26
+    virtual int32_t GetOutlookCalendarEvents(std::vector<GOOGCalendarEvent_s>& events) = 0; // 27
     virtual int Reserved_28() { return 0; }                         // 28
     virtual int Reserved_29() { return 0; }                         // 29
     virtual int Reserved_30() { return 0; }                         // 30

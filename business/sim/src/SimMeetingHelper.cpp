@@ -26,6 +26,8 @@ const OwnAnswers& simMeetingHelperOwnAnswers()
         answeredByField<&ITNPTMeetingHelper::CreateIcsFileFromMeeting>("setIcsFilePath(...)"),
         answeredByField<&ITNPTMeetingHelper::IsAlwaysUsePMI>("SetAlwaysUsePMI(...)"),
         answeredByField<&ITNPTMeetingHelper::GetRoomDevicesForCurrentMeeting>("setRoomDevices(...)"),
+        answeredByField<&ITNPTMeetingHelper::GetGoogleCalendarEvents>("setCalendarEvents(...)"),
+        answeredByField<&ITNPTMeetingHelper::GetOutlookCalendarEvents>("setCalendarEvents(...)"),
         answeredByCall<&ITNPTMeetingHelper::CreateMeetingItem>(),
         answeredByCall<&ITNPTMeetingHelper::DeleteHistory>(),
         answeredByCall<&ITNPTMeetingHelper::ClearAllHistories>(),
@@ -325,5 +327,29 @@ bool SimMeetingHelper::CancelCallRoomDevice()
 
 bool SimMeetingHelper::IsCallingRoomDevice() { return answer<&Helper::IsCallingRoomDevice>(); }
 int32_t SimMeetingHelper::GetCallingRoomDeviceStatus() { return answer<&Helper::GetCallingRoomDeviceStatus>(); }
+
+int32_t SimMeetingHelper::ListGoogleCalendar() { return answer<&Helper::ListGoogleCalendar>(); }
+
+int32_t SimMeetingHelper::ListOutlookCalendar() { return answer<&Helper::ListOutlookCalendar>(); }
+
+int32_t SimMeetingHelper::fillCalendarEvents(std::vector<GOOGCalendarEvent_s>& events) const
+{
+    if (!m_calendarEvents)
+        return 0;
+    events = *m_calendarEvents;
+    return 1;
+}
+
+int32_t SimMeetingHelper::GetGoogleCalendarEvents(std::vector<GOOGCalendarEvent_s>& events)
+{
+    m_recorder.log<&Helper::GetGoogleCalendarEvents>();
+    return fillCalendarEvents(events);
+}
+
+int32_t SimMeetingHelper::GetOutlookCalendarEvents(std::vector<GOOGCalendarEvent_s>& events)
+{
+    m_recorder.log<&Helper::GetOutlookCalendarEvents>();
+    return fillCalendarEvents(events);
+}
 
 } // namespace sim

@@ -66,10 +66,13 @@ private:
 };
 
 // A wrapping label of the column's width and the height its text needs there.
-void addLabel(TopDownColumn& column, const std::string& text, const FontRef& font, double width)
+void addLabel(TopDownColumn& column, const std::string& text, const FontRef& font, const ColorRef& color,
+              double width)
 {
     auto label = TextField::wrappingLabelWithString(text);
     label->setFont(font);
+    if (color)
+        label->setTextColor(color);
     double height = TextMeasurer::shared()->heightForWidth(AttributedString(text, { .font = font }), width);
     column.add(label, height, true);
 }
@@ -124,9 +127,9 @@ void Alert::layout()
     double textWidth = kAlertWidth - textX - kMargin;
     TopDownColumn column(textX, textWidth);
     if (!m_messageText.empty())
-        addLabel(column, m_messageText, Font::boldSystemFontOfSize(13), textWidth);
+        addLabel(column, m_messageText, Font::boldSystemFontOfSize(13), m_textColor, textWidth);
     if (!m_informativeText.empty())
-        addLabel(column, m_informativeText, Font::systemFontOfSize(11), textWidth);
+        addLabel(column, m_informativeText, Font::systemFontOfSize(11), m_textColor, textWidth);
     if (m_accessoryView)
         column.add(m_accessoryView, m_accessoryView->frame().size.height, false);
     if (m_showsSuppressionButton)

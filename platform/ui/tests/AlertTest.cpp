@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/TextField.h"
 #include "ui/View.h"
 #include "ui/test/UITest.h"
 
@@ -153,6 +154,25 @@ TEST_F(AlertTest, LayoutHoldsTheAccessoryViewAndTheSuppressionCheckbox)
     EXPECT_LE(alert->suppressionButton()->frame().maxY(), accessory->frame().minY());
     EXPECT_LE(alert->buttons()[0]->frame().maxY(), alert->suppressionButton()->frame().minY());
     EXPECT_GT(alert->buttons()[0]->frame().minX(), alert->buttons()[1]->frame().maxX()) << "the first button is at the right";
+}
+
+TEST_F(AlertTest, BothTextsTakeTheTextColourOnceOneIsSet)
+{
+    for (bool coloured : { false, true }) {
+        auto alert = makeAlert();
+        if (coloured)
+            alert->setTextColor(Color::redColor());
+        alert->layout();
+        int labels = 0;
+        for (const auto& view : alert->window()->contentView()->subviews()) {
+            auto label = std::dynamic_pointer_cast<TextField>(view);
+            if (!label)
+                continue;
+            ++labels;
+            EXPECT_EQ(label->textColor()->isEqualToColor(*Color::redColor()), coloured) << label->stringValue();
+        }
+        EXPECT_EQ(labels, 2);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "business/GOOGCalendarEvent.h"
 #include "business/ITNMeetingHistoryItem.h"
 #include "business/ITNPTMeetingHelper.h"
 #include "sim/Answers.h"
@@ -41,6 +42,11 @@ public:
     void setIcsFilePath(std::optional<QorString> path) { m_icsFilePath = std::move(path); }
     // The room systems of the current meeting; none known while unset.
     void setRoomDevices(std::optional<std::vector<roomdevice_s>> devices) { m_roomDevices = std::move(devices); }
+
+    // The events the calendar fetches fill in (both calendars); while unset
+    // the fetches answer 0 and fill nothing. Listing requests answer what
+    // setAnswer sets.
+    void setCalendarEvents(std::optional<std::vector<GOOGCalendarEvent_s>> events) { m_calendarEvents = std::move(events); }
 
     // Called with the schedule event of a listing the module asked for (4:
     // the upcoming meetings, 5: the history); while set, the listing
@@ -98,6 +104,10 @@ public:
     bool CancelCallRoomDevice() override;
     bool IsCallingRoomDevice() override;
     int32_t GetCallingRoomDeviceStatus() override;
+    int32_t ListGoogleCalendar() override;
+    int32_t GetGoogleCalendarEvents(std::vector<GOOGCalendarEvent_s>& events) override;
+    int32_t ListOutlookCalendar() override;
+    int32_t GetOutlookCalendarEvents(std::vector<GOOGCalendarEvent_s>& events) override;
 
 private:
     template <auto Op, class... Args>
@@ -108,6 +118,7 @@ private:
     }
     SimMeetingItem* findMeeting(const std::function<bool(SimMeetingItem&)>& matches);
     SimMeetingItem* indexedMeeting(int64_t number);
+    int32_t fillCalendarEvents(std::vector<GOOGCalendarEvent_s>& events) const;
 
     Recorder m_recorder;
     CallLog& m_log;
@@ -123,6 +134,7 @@ private:
     std::vector<ITNMeetingItem*> m_closeUpcoming;
     std::optional<QorString> m_icsFilePath;
     std::optional<std::vector<roomdevice_s>> m_roomDevices;
+    std::optional<std::vector<GOOGCalendarEvent_s>> m_calendarEvents;
     std::function<void(uint32_t)> m_listingReporter;
 };
 

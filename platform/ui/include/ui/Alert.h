@@ -7,6 +7,7 @@
 
 #include "base/Object.h"
 #include "ui/Button.h"
+#include "ui/Color.h"
 #include "ui/Image.h"
 #include "ui/Panel.h"
 
@@ -46,6 +47,9 @@ public:
     void setInformativeText(std::string text) { m_informativeText = std::move(text); }
     AlertStyle alertStyle() const { return m_style; }
     void setAlertStyle(AlertStyle style) { m_style = style; }
+    // The colour of the message and informative texts; the label colour unless set.
+    ColorRef textColor() const { return m_textColor; }
+    void setTextColor(ColorRef color) { m_textColor = std::move(color); }
     ImageRef icon() const { return m_icon; }
     void setIcon(ImageRef icon) { m_icon = std::move(icon); }
 
@@ -76,6 +80,7 @@ private:
     std::string m_informativeText;
     AlertStyle m_style { AlertStyle::Warning };
     ImageRef m_icon;
+    ColorRef m_textColor;
     std::vector<ButtonRef> m_buttons;
     ViewRef m_accessoryView;
     bool m_showsSuppressionButton { false };
