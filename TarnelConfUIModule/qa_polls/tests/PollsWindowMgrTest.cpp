@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "qa_polls/polls/ChoiceButton.h"
 #include "qa_polls/polls/QuestionView.h"
 #include "qa_polls/polls/VMTableControl.h"
 #include "sim/SimMeetingRoster.h"
