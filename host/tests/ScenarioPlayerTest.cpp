@@ -8,6 +8,7 @@
 #include "base/test/PlatformTest.h"
 #include "business/IQorConfUIAPI.h"
 #include "business/IQorShareEventSink.h"
+#include "business/IVelaPollUI.h"
 #include "business/ITNPTAppSink.h"
 #include "business/IVelaUserServiceSink.h"
 #include "host/ScenarioPlayer.h"
@@ -168,6 +169,13 @@ TEST_F(ScenarioPlayerTest, EveryCatalogKindReachesItsSinkOnceTheSinksAreThere)
     business().setConfUISink(&confSink);
     IQorShareEventSink shareSink;
     business().confApp().share().SetEventSink(&shareSink);
+    struct : IVelaPollUI {
+        void OnPollingDocReceived() override { }
+        void OnPollingStatusChanged(int32_t, const QorString&) override { }
+        void OnPollingResultUpdated(const QorString&) override { }
+        void OnPollingRequestResult(int32_t, const QorString&, int32_t) override { }
+    } pollSink;
+    business().confApp().poll().SetPollUI(&pollSink);
     ScenarioPlayer player(transcript(), business());
     for (const auto& kind : SinkEventCatalog::kinds()) {
         const auto read = ScenarioReader::readText(std::string(R"({ "events": [ { "time": 0, "target": ")")
@@ -179,6 +187,7 @@ TEST_F(ScenarioPlayerTest, EveryCatalogKindReachesItsSinkOnceTheSinksAreThere)
     EXPECT_FALSE(transcript().contains("not delivered"));
     EXPECT_FALSE(transcript().contains("cannot raise"));
     business().confApp().share().SetEventSink(nullptr);
+    business().confApp().poll().SetPollUI(nullptr);
 }
 
 } // namespace
