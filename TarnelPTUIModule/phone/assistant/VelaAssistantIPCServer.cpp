@@ -95,6 +95,8 @@ void VelaAssistantIPCServer::OnMessageReceived(std::unique_ptr<Qor::QorMQ_Msg> m
     m_queue.emplace_back(std::move(msg), type);
 }
 
+// The channel's connected notice carries nothing the link acts on: the
+// assistant announces itself with its own start message.
 void VelaAssistantIPCServer::OnChannelConnected(int32_t) { }
 
 void VelaAssistantIPCServer::OnChannelError()

@@ -222,7 +222,8 @@ void VMSettingWindowController::windowWillClose(ui::Window& /*window*/)
     closeBlockedUsersSheet();
 }
 
-// The blocked-users sheet is made by its own pane; until then there is none.
+// Not built yet: the client has no blocked-users sheet to close until the
+// blocked users window is built.
 void VMSettingWindowController::closeBlockedUsersSheet() { }
 
 void VMSettingWindowController::loginDidFinished()
@@ -233,6 +234,8 @@ void VMSettingWindowController::loginDidFinished()
 
 void VMSettingWindowController::logoutDidFinished() { clearVideoVB(); }
 
+// Not built yet: quitting tells the notifications pane, which the client does
+// not have until the notifications tab is built.
 void VMSettingWindowController::onVelaQuitting() { }
 
 void VMSettingWindowController::onConferenceObjectDidDestroyed(const base::Notification& /*notification*/)
