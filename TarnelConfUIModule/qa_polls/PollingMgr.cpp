@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "TNConfUI/CTNConfUI.h"
 #include "base/Timer.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorPollAPI.h"
@@ -61,6 +62,11 @@ PollingMgr::~PollingMgr()
 {
     if (m_pollTimer)
         m_pollTimer->invalidate();
+    // The shared manager outlives the module when it goes at process exit:
+    // by then the module has ended, its sink is gone and with it the poll
+    // interface the observer was registered with, so there is nothing to undo.
+    if (!g_pConfUI)
+        return;
     if (auto* api = VMConfHelper::getPollApi())
         api->SetPollUI(nullptr);
 }

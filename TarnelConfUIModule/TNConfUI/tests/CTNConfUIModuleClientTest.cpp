@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "confui/test/ConfUIModuleTestSupport.h"
+#include "base/Singleton.h"
 #include "core/MeetingManagers.h"
+#include "qa_polls/PollingMgr.h"
 #include "qorlib/CQorArchiveServiceImp.h"
 
 namespace confui::test {
@@ -107,6 +109,20 @@ TEST_F(CTNConfUIModuleClientTest, TermModuleClearsTheSinkPointerAndAnswersMinusO
     EXPECT_EQ(termModule(client), -1);
     EXPECT_EQ(get_conf_ui_sink(), nullptr);
     EXPECT_EQ(log().count("Assert failed: g_pConfUI. "), 1u);
+}
+
+// At process exit the module's shared managers go after the module has ended:
+// a manager that unregisters from the conference interface as it goes finds
+// no sink then and must not ask for one.
+TEST_F(CTNConfUIModuleClientTest, SharedManagersGoingAfterTermModuleAskForNoSink)
+{
+    auto* client = initModule();
+    EXPECT_EQ(send(*client, Kind::AfterInit), 0);
+    ASSERT_NE(PollingMgr::sharedInstance(), nullptr);
+    termModule(client);
+
+    base::SingletonRegistry::resetAll();
+    EXPECT_FALSE(log().contains("Assert failed: g_pConfUI. "));
 }
 
 // A first client's destructor must not clear the pointer a second InitModule set.
