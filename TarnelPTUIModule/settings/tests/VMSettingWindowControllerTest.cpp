@@ -248,12 +248,17 @@ TEST_F(VMSettingWindowControllerTest, UserDefaultBoxesStoreTheirStateAndReportTh
     }
 }
 
-TEST_F(VMSettingWindowControllerTest, TheToolbarsItemsSelectTheirTabsWhenClicked)
+TEST_F(VMSettingWindowControllerTest, TheToolbarsItemsStandInTheWindowAndSelectTheirTabsWhenClicked)
 {
     open(0);
     auto toolbar = settings().toolbar();
-    toolbar->clickItemAtIndex(static_cast<size_t>(settings().toolbarItemIndexWithIdentifer("statistic")));
+    EXPECT_EQ(window()->toolbar(), toolbar);
+    const auto& statistic = toolbar->items()[static_cast<size_t>(settings().toolbarItemIndexWithIdentifer("statistic"))];
+    ASSERT_EQ(statistic->view()->window(), window()) << "shown in the window's toolbar strip";
+    window()->makeKeyAndOrderFront();
+    clickView(statistic->view());
     EXPECT_EQ(settings().getSelectedSettingViewIdentifier(), "statistic");
+    EXPECT_EQ(toolbar->selectedItemIdentifier(), "statistic");
     for (const auto& item : toolbar->items()) {
         EXPECT_FALSE(item->label().empty()) << item->itemIdentifier();
         EXPECT_NE(item->image(), nullptr) << item->itemIdentifier();

@@ -15,7 +15,6 @@ constexpr double kRoundedHeight = 32;            // frame of a rounded push butt
 constexpr double kRoundedHorizontalPadding = 34; // both sides together
 constexpr double kSquarePadding = 6;             // each side, other bordered styles
 constexpr double kIndicatorSize = Button::kIndicatorWidth;
-constexpr double kImageTitleGap = 4;
 
 bool isMomentary(ButtonType type)
 {

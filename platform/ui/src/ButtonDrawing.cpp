@@ -3,6 +3,7 @@
 #include "ui/Color.h"
 #include "ui/Image.h"
 #include "ui/TextDrawingAttributes.h"
+#include "ui/TextMeasurer.h"
 
 namespace ui {
 
@@ -81,22 +82,33 @@ void Button::drawIndicator(GraphicsContext& context) const
 
 void Button::drawContent(GraphicsContext& context, const Rect& inside) const
 {
+    const bool titled = m_imagePosition != ImagePosition::ImageOnly && !displayedTitle().empty();
+    Rect titleArea = inside;
     if (auto picture = displayedImage(); picture && m_imagePosition != ImagePosition::NoImage) {
         // A placeholder no one sized stands for artwork that fills an image-only button.
         bool fills = picture->fillsDestination() && m_imagePosition == ImagePosition::ImageOnly;
         Size size = picture->size();
         Rect place = fills ? inside
                            : Rect { inside.midX() - size.width / 2, inside.midY() - size.height / 2, size.width, size.height };
+        const bool stacked = m_imagePosition == ImagePosition::ImageAbove || m_imagePosition == ImagePosition::ImageBelow;
+        if (stacked && titled) {
+            // The image and the title line, one over the other, centred together.
+            const double line = TextMeasurer::shared()->sizeOfString(attributedTitle()).height;
+            const double bottom = inside.midY() - (size.height + kImageTitleGap + line) / 2;
+            const bool above = m_imagePosition == ImagePosition::ImageAbove;
+            place.origin.y = above ? bottom + line + kImageTitleGap : bottom;
+            titleArea = Rect(inside.minX(), above ? bottom : bottom + size.height + kImageTitleGap, inside.width(), line);
+        }
         context.drawImage(picture, place);
     }
-    if (m_imagePosition == ImagePosition::ImageOnly || displayedTitle().empty())
+    if (!titled)
         return;
     TextDrawingAttributes text { .font = font(),
                                  .alignment = hasIndicator(*this) ? TextAlignment::Left : TextAlignment::Center,
                                  .centredVertically = true,
                                  .wraps = false };
     context.setFillColor(titleColor(*this));
-    context.drawText(displayedTitle(), inside, text.toDictionary());
+    context.drawText(displayedTitle(), titleArea, text.toDictionary());
 }
 
 } // namespace ui

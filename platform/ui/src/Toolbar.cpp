@@ -31,13 +31,29 @@ bool Toolbar::insertItemWithItemIdentifier(const std::string& itemIdentifier, si
     if (!item)
         return false;
     m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(std::min(index, m_items.size())), std::move(item));
+    changed();
     return true;
 }
 
 void Toolbar::removeItemAtIndex(size_t index)
 {
-    if (index < m_items.size())
-        m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index >= m_items.size())
+        return;
+    m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(index));
+    changed();
+}
+
+void Toolbar::setSelectedItemIdentifier(std::string itemIdentifier)
+{
+    m_selectedItemIdentifier = std::move(itemIdentifier);
+    changed();
+}
+
+void Toolbar::changed()
+{
+    // A copy: the handler may replace itself.
+    if (ChangeHandler handler = m_changeHandler)
+        handler();
 }
 
 void Toolbar::clickItemAtIndex(size_t index)
@@ -46,7 +62,7 @@ void Toolbar::clickItemAtIndex(size_t index)
         return;
     // The item stays alive while its action runs, even when the action removes it.
     ToolbarItemRef item = m_items[index];
-    m_selectedItemIdentifier = item->itemIdentifier();
+    setSelectedItemIdentifier(item->itemIdentifier());
     item->performAction();
 }
 

@@ -71,6 +71,22 @@ Rect Window::contentRectForFrameRect(const Rect& frameRect, uint32_t styleMask)
     return content;
 }
 
+double Window::toolbarStripHeight() const { return m_toolbar && hasTitleBar(m_styleMask) ? kToolbarStripHeight : 0; }
+
+Rect Window::frameRectForContentRect(const Rect& contentRect) const
+{
+    Rect frame = frameRectForContentRect(contentRect, m_styleMask);
+    frame.size.height += toolbarStripHeight();
+    return frame;
+}
+
+Rect Window::contentRectForFrameRect(const Rect& frameRect) const
+{
+    Rect content = contentRectForFrameRect(frameRect, m_styleMask);
+    content.size.height = std::max(0.0, content.size.height - toolbarStripHeight());
+    return content;
+}
+
 // Telling the delegate and the observers ---------------------------------------
 
 void Window::tell(DelegateMethod method, const char* notification)
@@ -122,6 +138,7 @@ void Window::layoutContentView()
 {
     if (m_contentView)
         m_contentView->setFrame(Rect(Point {}, contentRectForFrameRect(m_frame).size));
+    layoutToolbarStrip();
 }
 
 void Window::noteScreenChange()

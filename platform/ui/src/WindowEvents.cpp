@@ -87,8 +87,10 @@ void Window::sendEvent(const Event& event)
 
 void Window::sendMouseEvent(const Event& event)
 {
-    auto content = contentView();
-    ViewRef view = content ? content->hitTest(event.locationInWindow()) : nullptr;
+    ViewRef view = m_toolbarStripView ? m_toolbarStripView->hitTest(event.locationInWindow()) : nullptr;
+    if (!view)
+        if (auto content = contentView())
+            view = content->hitTest(event.locationInWindow());
     if (event.type() == EventType::LeftMouseDown && !isKeyWindow() && canBecomeKeyWindow()) {
         bool firstMouse = view && view->acceptsFirstMouse(&event);
         auto* app = Application::sharedApplication();

@@ -57,8 +57,7 @@ ViewRef Window::titleBarView() const
     if (m_titleBarView)
         return m_titleBarView;
     auto me = std::const_pointer_cast<Window>(std::static_pointer_cast<const Window>(shared_from_this()));
-    const Rect content = contentRectForFrameRect(m_frame);
-    m_titleBarView = View::create(Rect(0, content.size.height, m_frame.size.width, kTitleBarHeight));
+    m_titleBarView = View::create(Rect(0, m_frame.size.height - kTitleBarHeight, m_frame.size.width, kTitleBarHeight));
     m_titleBarView->setAutoresizingMask(Autoresizing::WidthSizable | Autoresizing::MinYMargin);
     for (const StandardButtonLayout& layout : kStandardButtons) {
         auto button = Button::create(Rect(layout.x, 3, 14, 16));

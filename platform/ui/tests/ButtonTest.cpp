@@ -172,6 +172,34 @@ TEST_F(ButtonTest, SizeToFitFollowsTheStyle)
     EXPECT_DOUBLE_EQ(plain->frame().size.height, 16 + 4 + 15.6);
 }
 
+// A button showing its image above (below) its title stacks the two, centred
+// together, so that neither draws over the other.
+TEST_F(ButtonTest, AnImageAboveOrBelowTheTitleStandsClearOfIt)
+{
+    auto window = makeWindow({ 100, 100, 200, 100 });
+    auto button = Button::create({ 10, 10, 60, 60 });
+    button->setBordered(false);
+    button->setTitle("Audio");
+    button->setImage(Image::imageWithSize({ 32, 32 }));
+    window->contentView()->addSubview(button);
+    for (const auto position : { ImagePosition::ImageAbove, ImagePosition::ImageBelow }) {
+        button->setImagePosition(position);
+        window->display();
+        Rect image;
+        Rect title;
+        for (const auto& op : button->lastDrawing()) {
+            if (op.kind == DrawOperation::Kind::DrawImage)
+                image = op.rect;
+            if (op.kind == DrawOperation::Kind::DrawText)
+                title = op.rect;
+        }
+        const bool above = position == ImagePosition::ImageAbove;
+        EXPECT_GE(above ? image.minY() : title.minY(), (above ? title : image).maxY()) << static_cast<int>(position);
+        EXPECT_NEAR((std::min(image.minY(), title.minY()) + std::max(image.maxY(), title.maxY())) / 2, 30, 0.01)
+            << "centred together";
+    }
+}
+
 // A button made without a title shows none: an image-only button draws its
 // image and no text.
 TEST_F(ButtonTest, ANewButtonIsUntitledAndDrawsNoText)

@@ -56,6 +56,9 @@ enum class ImagePosition { NoImage = 0, ImageOnly = 1, ImageLeft = 2, ImageRight
 // is pressed; a default button has Return ("\r").
 class Button : public Control {
 public:
+    // The space between the image and the title of a button showing both.
+    static constexpr double kImageTitleGap = 4;
+
     static ButtonRef create(const Rect& frame = {});
     // A rounded push button, a checkbox and a radio button, sized to fit their title.
     static ButtonRef buttonWithTitle(std::string title, Action::Handler action = nullptr, std::string selector = {});

@@ -27,6 +27,7 @@ class Panel;
 class WindowDelegate;
 class ViewController;
 class WindowController;
+class Toolbar;
 class TrackingArea;
 class Event;
 class GraphicsContext;

@@ -71,10 +71,15 @@ public:
     void removeItemAtIndex(size_t index);
 
     const std::string& selectedItemIdentifier() const { return m_selectedItemIdentifier; }
-    void setSelectedItemIdentifier(std::string itemIdentifier) { m_selectedItemIdentifier = std::move(itemIdentifier); }
+    void setSelectedItemIdentifier(std::string itemIdentifier);
     // A click on the item at `index`: it becomes the selected one and sends
     // its action. Past the end nothing happens.
     void clickItemAtIndex(size_t index);
+
+    // Told after the row or the selected item changes: the window that shows
+    // the toolbar lays its strip out again.
+    using ChangeHandler = std::function<void()>;
+    void setChangeHandler(ChangeHandler handler) { m_changeHandler = std::move(handler); }
 
 protected:
     Toolbar(std::string identifier, ItemMaker maker)
@@ -88,6 +93,9 @@ private:
     ItemMaker m_maker;
     std::vector<ToolbarItemRef> m_items;
     std::string m_selectedItemIdentifier;
+    ChangeHandler m_changeHandler;
+
+    void changed();
 };
 
 } // namespace ui

@@ -32,8 +32,10 @@ public:
 
     static Rect frameRectForContentRect(const Rect& contentRect, uint32_t styleMask);
     static Rect contentRectForFrameRect(const Rect& frameRect, uint32_t styleMask);
-    Rect frameRectForContentRect(const Rect& contentRect) const { return frameRectForContentRect(contentRect, m_styleMask); }
-    Rect contentRectForFrameRect(const Rect& frameRect) const { return contentRectForFrameRect(frameRect, m_styleMask); }
+    // For this window: the style's title bar and, while it has one, the
+    // toolbar's strip lie between the frame and the content.
+    Rect frameRectForContentRect(const Rect& contentRect) const;
+    Rect contentRectForFrameRect(const Rect& frameRect) const;
 
     // Geometry, in screen coordinates. Moving carries the child windows along.
     const Rect& frame() const { return m_frame; }
@@ -231,6 +233,15 @@ public:
     // UserPresence): the default button; a panel may name a safer one.
     virtual std::shared_ptr<Button> unattendedAnswerButton() const { return defaultButton(); }
 
+    // The toolbar shown in a strip under the title bar of a titled window,
+    // its items left to right, the selected one marked; a click on an item
+    // clicks it in the toolbar. Setting one keeps the content size and the
+    // top-left corner: the frame grows (or shrinks) by the strip.
+    std::shared_ptr<Toolbar> toolbar() const { return m_toolbar; }
+    void setToolbar(std::shared_ptr<Toolbar> toolbar);
+    // The strip's view (null without a toolbar strip): where it stands in the
+    // window and what it draws.
+    ViewRef toolbarStripView() const { return m_toolbarStripView; }
     // Drawing: the views that need display are drawn at the end of each run-loop pass.
     void display();
     void displayIfNeeded();
@@ -276,6 +287,9 @@ private:
     void sendToMouseDownView(const Event& event);
     void updateTrackingAreas(const Event& event);
     ViewRef titleBarView() const;
+    double toolbarStripHeight() const;
+    void layoutToolbarStrip();
+    void dropToolbarStrip();
 
     Rect m_frame;
     uint32_t m_styleMask { 0 };
@@ -316,6 +330,8 @@ private:
     std::optional<Rect> m_frameBeforeZoom;
     mutable bool m_hasContentView { false };
     std::shared_ptr<ViewController> m_contentViewController;
+    std::shared_ptr<Toolbar> m_toolbar;
+    ViewRef m_toolbarStripView;
     std::weak_ptr<Responder> m_firstResponder; // expired: the window itself
     std::weak_ptr<View> m_initialFirstResponder;
     std::weak_ptr<View> m_mouseDownView;

@@ -29,6 +29,8 @@ enum class WindowButton { Close = 0, Miniaturize = 1, Zoom = 2, Toolbar = 3, Doc
 
 // The height of the title bar of a titled window.
 inline constexpr double kTitleBarHeight = 22;
+// The height of the strip a window's toolbar takes under its title bar.
+inline constexpr double kToolbarStripHeight = 60;
 
 // Window levels with the platform's numbers; a higher level is in front.
 namespace WindowLevel {

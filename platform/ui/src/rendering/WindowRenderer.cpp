@@ -122,8 +122,13 @@ BitmapImageRepRef WindowRenderer::renderWindow(const Window& window)
     if (window.isOpaque())
         background = background->colorWithAlphaComponent(1);
     fillRect(canvas.cr(), content, *background, canvas.baseToDevice());
-    if (content.height() < size.height)
-        paintTitleBar(canvas, window, Rect(0, content.maxY(), size.width, size.height - content.maxY()));
+    auto strip = window.toolbarStripView();
+    const double titleBarBottom = content.maxY() + (strip ? strip->frame().height() : 0);
+    if (titleBarBottom < size.height)
+        paintTitleBar(canvas, window, Rect(0, titleBarBottom, size.width, size.height - titleBarBottom));
+    if (strip)
+        canvas.views().paintRoot(canvas.cr(), *strip,
+                                 AffineTransform::translation(0, strip->frame().minY()).appending(canvas.baseToDevice()));
     if (auto view = window.contentView())
         canvas.views().paintRoot(canvas.cr(), *view, canvas.baseToDevice());
     return canvas.bitmap();
