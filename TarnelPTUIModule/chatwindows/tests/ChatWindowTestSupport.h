@@ -28,9 +28,9 @@
 namespace ptui::test {
 
 // A session pane that notes what the chat window asks of it.
-class RecordingPane final : public VMChatViewController {
+class DayTickPane final : public VMChatViewController {
 public:
-    RecordingPane(std::string sessionID, std::vector<std::string>& log)
+    DayTickPane(std::string sessionID, std::vector<std::string>& log)
         : m_sessionID(std::move(sessionID))
         , m_log(log)
     {
@@ -58,11 +58,11 @@ private:
 // The chat window with the session operations that later work completes
 // noted instead ("removeSession id 0", "addNewGroupSession id",
 // "setCurrentSessionID id", "selectContentTab YES").
-class RecordingChatWindow final : public VMChatWindowController {
+class SessionListChatWindow final : public VMChatWindowController {
 public:
-    static std::shared_ptr<RecordingChatWindow> make()
+    static std::shared_ptr<SessionListChatWindow> make()
     {
-        std::shared_ptr<RecordingChatWindow> made(new RecordingChatWindow());
+        std::shared_ptr<SessionListChatWindow> made(new SessionListChatWindow());
         made->window();
         return made;
     }
@@ -145,9 +145,9 @@ protected:
     // The window as the chat manager makes it, with recording panes.
     void openWindow()
     {
-        chatWindow = RecordingChatWindow::make();
+        chatWindow = SessionListChatWindow::make();
         chatWindow->setPaneMaker([this] {
-            auto pane = std::make_shared<RecordingPane>(nextPaneSession, paneLog);
+            auto pane = std::make_shared<DayTickPane>(nextPaneSession, paneLog);
             return pane;
         });
     }
@@ -172,7 +172,7 @@ protected:
         return node ? node->representedAs<VMChatTabItemInfo>() : nullptr;
     }
 
-    std::shared_ptr<RecordingChatWindow> chatWindow;
+    std::shared_ptr<SessionListChatWindow> chatWindow;
     std::vector<std::string> paneLog;
     std::string nextPaneSession;
 };
