@@ -248,10 +248,10 @@ public:
     // ---- Refresh entry points ----
     virtual void updateUI();
     virtual void updateUIByChatViewFlag();
-    void checkMessageInfo();
+    virtual void checkMessageInfo();
     void initFirstResponder();
     void makeCreateViewFirstResponder();
-    void cleanDataBeforeClose();
+    virtual void cleanDataBeforeClose();
 
     // ---- Edition hooks ----
     void initUIPSO();
@@ -265,7 +265,7 @@ public:
     void showNotificationWithType(uint64_t type, const Text& name, bool autoHide, double seconds);
     void closeNotifyView() override;
     void notifyViewSizeShouldChange();
-    void adjustListView();
+    virtual void adjustListView();
     void updateTableViewLocation();
     void adjustLocation() override;
     void updateButtonToolTip();
@@ -329,7 +329,7 @@ public:
     // The timed-chat separator a list shows on top: a local notice with no
     // text, dated at the 1970 epoch.
     MessageRef makeTimedChatSeparator();
-    void updateDateStringAfterOneDayPast(const std::string& day);
+    virtual void updateDateStringAfterOneDayPast(const std::string& day);
     void hideFrequentErrorView();
     // ---- The reminder pill ----
     void updateNewMessageReminder();
@@ -439,8 +439,8 @@ public:
     // The table's double action does nothing: a single click already opens the chat.
     void doubleClicked() { }
     // ---- Non-contiguous layout of the message and history lists ----
-    void enableNoncontiguous();
-    void disableNoncontiguous();
+    virtual void enableNoncontiguous();
+    virtual void disableNoncontiguous();
     // ---- Steps of the input handling ----
     bool doRecipientBoxCommand(std::string_view selector);
     bool doInputBoxCommand(std::string_view selector);
@@ -959,7 +959,7 @@ public:
     void atGroupUser(const base::Dictionary& entry);
     // A key typed while the input box is not focused focuses it, and a plain
     // character goes into it.
-    void retainFocuse(const ui::Event& event);
+    virtual void retainFocuse(const ui::Event& event);
 
     // ==== Chat history pages, clearing history and chat alerts (chatview/history/) ====
     // Messages of a history page; the most stored messages the pages load.
@@ -1111,9 +1111,9 @@ public:
     // Closes this pane's open picker 0.8 s later (the picker's own delay).
     void closeEmojiWnd(ui::View* sender);
     // Closes this pane's open picker at once (the host window closes).
-    void try2CloseEmojiWnd();
+    virtual void try2CloseEmojiWnd();
     // Places this pane's open picker again over the emoji button (the host window resized).
-    void try2UpdateEmojiWndPosition();
+    virtual void try2UpdateEmojiWndPosition();
     // The picker's origin on the screen and its pointer's x from its left
     // edge, so that it sits centred above `sender` and on the host's screen;
     // NO without a picker, a host window or a sender in a view.

@@ -1,46 +1,98 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/Date.h"
+#include "base/Subscriptions.h"
 #include "base/Value.h"
 #include "chatlists/VMPTStatusImage.h"
 #include "chatwindows/VMChatAddonResponder.h"
 #include "chatwindows/VMChatGroupListWindowController.h"
 #include "chatwindows/VMChatPaneViews.h"
+#include "chatwindows/VMChatWindowSessionListView.h"
+#include "VCommonUI/VMNewMessageReceivedView.h"
 #include "ui/Image.h"
+#include "ui/OutlineView.h"
+#include "ui/SplitView.h"
+#include "ui/TreeNode.h"
 #include "ui/WindowController.h"
+#include "ui/WindowDelegate.h"
 
+namespace base {
+class Notification;
+class Timer;
+}
 namespace ui {
 class Event;
+class ScrollView;
+class TabView;
+class TextField;
 class TextView;
 }
 
+class VMChatSplitView;
+class VMChatTabItemInfo;
+class VMChatTabItemView;
+class VMChatTestScrollView;
 class VMChatViewController;
 class VMMessageAdapter;
+class VMMessengerAdapter;
+class VMPTUserOutlineView;
 class VMPTBaseTextAttachmentCell;
 class VMPTGiphyHeaderCell;
 class VPFriend;
 
-// The chat window: the chats list with the open sessions' view controllers.
-//
-// Not built yet: it makes its sessions' panes and hosts them, and passes the
-// mention popup's clicks and the keys it is given to the current session's
-// pane; otherwise only what the chat manager and the panes ask of it, doing
-// nothing (no window is made; a test gives its stand-in one).
+// The stand-alone chat window: on the left the session list (chats, groups
+// and the all-files entry, with unread counts and two floating rows pinned to
+// the bottom), on the right one tab per open session. It keeps its frame per
+// signed-in user, re-dates its sessions' day separators after midnight, and
+// narrows the list column in a narrow window. Made by the chat manager with
+// create(); a test may subclass it (the session operations that other issues
+// complete are virtual) and give it recording session panes.
 class VMChatWindowController : public ui::WindowController,
                                public VMChatAddonResponder,
-                               public VMChatGroupListWindowControllerDelegate {
+                               public VMChatGroupListWindowControllerDelegate,
+                               public ui::WindowDelegate,
+                               public ui::SplitViewDelegate,
+                               public ui::OutlineViewDataSource,
+                               public ui::OutlineViewDelegate,
+                               public VMNewMessageReceivedViewDelegate,
+                               public VMChatWindowSessionListViewDelegate {
 public:
+    using NodeRef = ui::TreeNodeRef;
+    using ItemRef = std::shared_ptr<VMChatTabItemInfo>;
+    using PaneMaker = std::function<std::shared_ptr<VMChatViewController>()>;
+
+    // Pseudo session IDs of the list's rows.
+    static constexpr const char* kChats = "##chats##";
+    static constexpr const char* kGroups = "##groups##";
+    static constexpr const char* kContents = "##contents##";
+    static constexpr const char* kFloatContents = "##float_contents##";
+    static constexpr const char* kAddChat = "##add_chat##";
+    static constexpr const char* kAddGroup = "##add_group##";
+    static constexpr double kFloatRowHeight = 30;
+    static constexpr double kNarrowWindowWidth = 780;
+    static constexpr double kListColumnWidth = 210;
+    static constexpr double kNarrowListColumnWidth = 160;
+
+    // alloc + init: the window and its views are made at once.
+    static std::shared_ptr<VMChatWindowController> create();
+    ~VMChatWindowController() override;
+
     using MessageRef = std::shared_ptr<VMMessageAdapter>;
     using FriendRef = std::shared_ptr<VPFriend>;
     using IDs = std::vector<std::string>;
     using ViewControllerRef = std::shared_ptr<VMChatViewController>;
 
     // ---- Session panes ----
+    // What makes the session panes (a test's recording panes); empty: the
+    // chat view controller itself.
+    void setPaneMaker(PaneMaker maker) { m_paneMaker = std::move(maker); }
     // Makes a session's pane (or the create view's), hosted by this window,
     // and keeps it among its session panes.
     ViewControllerRef createViewControllerWithSessionID(const std::string& sessionID, bool isCreateView);
@@ -54,12 +106,14 @@ public:
     virtual void popOut(const std::string& /*sessionID*/) { }
     virtual void combine(const std::string& /*sessionID*/) { }
 
-    virtual void cleanUp() { }
+    virtual void cleanUp();
     // Shows the tab of the chats with unread messages (the dock icon was clicked).
-    virtual void swithToTabInCludeUnreadMessage() { }
-    virtual std::string currentSessionID() { return {}; }
+    virtual void swithToTabInCludeUnreadMessage();
+    virtual std::string currentSessionID() { return m_currentSessionID; }
+    // Makes the session the one shown on the right.
+    virtual void setCurrentSessionID(const std::string& sessionID) { m_currentSessionID = sessionID; }
     // The view controller of an open session; nil for an empty or unknown ID.
-    virtual std::shared_ptr<VMChatViewController> getChatController(const std::string& /*sessionID*/) { return nullptr; }
+    virtual std::shared_ptr<VMChatViewController> getChatController(const std::string& sessionID);
     virtual void addSession(const std::string& /*sessionID*/, bool /*shouldShow*/) { }
     // "##add_chat##" or "##add_group##".
     virtual void addNewGroupSession(const std::string& /*pseudoSessionID*/) { }
@@ -69,10 +123,15 @@ public:
     // JID, or to the existing group of that ID, which the window opens.
     virtual void updateNewChatWithSessionID(const std::string& /*jid*/) { }
     virtual void updateExistedMUCWithSessionID(const std::string& /*groupID*/) { }
-    virtual std::optional<base::Array> getAllChats() { return std::nullopt; }
-    virtual bool isViewVisable(const std::string& /*sessionID*/) { return false; }
+    virtual std::optional<base::Array> getAllChats();
+    virtual bool isViewVisable(const std::string& sessionID) { return !sessionID.empty() && sessionID == currentSessionID(); }
     // Clears the unread badge of the session's row.
-    virtual void cleanCellUnreadMessages(const std::string& /*sessionID*/) { }
+    virtual void cleanCellUnreadMessages(const std::string& sessionID);
+    // Shows the all-files browser (YES: and selects its list entry).
+    virtual void selectContentTab(bool /*selectNode*/) { }
+    virtual void cancelSearch() { }
+    // Shows the notify bar when a notice is due.
+    virtual void checkNotification() { }
 
     // ---- Forwarded by session to its view controller ----
     virtual void receiveMessage(const MessageRef& /*message*/, const std::string& /*sessionID*/, bool /*shouldScrollToEnd*/,
@@ -106,7 +165,7 @@ public:
     virtual void updateUserInfo(const FriendRef& /*user*/, bool /*isOnlyPreseceChanged*/) { }
     virtual void updateAllContactsPresence() { }
     virtual void updateUIWithSessionID(const std::string& /*sessionID*/) { }
-    virtual void updateNodeViewBySessionID(const std::string& /*sessionID*/) { }
+    virtual void updateNodeViewBySessionID(const std::string& sessionID);
     virtual void updateMyStatus() { }
     virtual void beginConnecting() { }
     virtual void addCreatedGroupSession(const std::string& /*groupID*/, const std::string& /*requestID*/,
@@ -116,8 +175,7 @@ public:
     virtual void noticeSipRegisterResult(int64_t /*result*/) { }
     virtual void updateWindowStatus(int64_t /*status*/) { }
     virtual void addSearchResultFromWeb(const std::vector<FriendRef>& /*rows*/, const std::string& /*key*/) { }
-    virtual void synchronizeUnreadMessage(const std::string& /*sessionID*/, int64_t /*count*/,
-                                          int64_t /*markUnreadCount*/) { }
+    virtual void synchronizeUnreadMessage(const std::string& sessionID, int64_t count, int64_t markUnreadCount);
     virtual bool performDragOperation(const base::Value& /*info*/, const base::Value& /*additionalInfo*/) { return false; }
     virtual void updateMyInfo(const FriendRef& /*user*/) { }
     virtual void updateMyPersonNote(const std::string& /*note*/) { }
@@ -134,8 +192,8 @@ public:
     virtual void onPublicRoomSearchBackWithCount(uint32_t /*count*/, uint32_t /*fromIndex*/) { }
 
     // ---- Tabs and the recipient search list, for the input boxes of its panes (not built yet) ----
-    virtual void selectPreviewTab() { }
-    virtual void selectNextTab() { }
+    virtual bool selectPreviewTab();
+    virtual bool selectNextTab();
     // Shows the recipient search list under the field, filled with the contacts matching the key.
     virtual void initSearchListWithString(const std::string& /*key*/, const std::shared_ptr<ui::TextView>& /*field*/) { }
     virtual void closeSearchListWindow() { }
@@ -143,15 +201,166 @@ public:
     // ---- The mention popup's delegate and the keys, for the current session's pane ----
     // A member clicked in the mention popup goes into the pane's text view 0.1 s later.
     void selectUserInGroupList(const base::Dictionary& entry) override;
-    // A key typed while the pane's input box is not focused.
+    // A key the window did not handle: Command-W closes the current session,
+    // Command-Up and Command-Down step through the list, any other key goes
+    // to the current session's pane. Nothing without a current pane.
     virtual void retainFocuse(const ui::Event& event);
     // An app card's overflow menu and its actions, for the current session's pane.
     void showAddonMenuInCell(const std::shared_ptr<VMPTBaseTextAttachmentCell>& cell) override;
     void sendAddonActionWithInfo(const base::Dictionary& info) override;
 
+    // ==== Lifecycle and layout ====
+    void awakeFromNib();
+    void windowDidLoad() override;
+    void loadWindow() override;
+    void saveWindowSize();
+    void onTimer();
+    void remoteControlChanged(const base::Notification& notification);
+    std::shared_ptr<VPFriend> getMyInfo();
+    std::shared_ptr<VMChatViewController> currentViewController() { return getChatController(currentSessionID()); }
+    const NodeRef& lastSelectedNode() const { return m_lastSelectedNode; }
+    void setLastSelectedNode(NodeRef node) { m_lastSelectedNode = std::move(node); }
+    bool hasAdjustTabWidth() const { return m_hasAdjustTabWidth; }
+    bool isShowContents() const { return m_isShowContents; }
+    bool isSearching() const { return m_isSearching; }
+    bool isFileTransferDisabled() const { return m_isFileTransferDisabled; }
+    const std::shared_ptr<base::Timer>& timer() const { return m_timer; }
+
+    // Window and split view delegate.
+    void windowDidBecomeMain(ui::Window&) override;
+    void windowDidResignMain(ui::Window&) override;
+    void windowDidMove(ui::Window&) override;
+    ui::Size windowWillResize(ui::Window&, ui::Size proposedFrameSize) override;
+    void windowDidResize(ui::Window&) override;
+    void windowWillClose(ui::Window&) override;
+    double constrainMinCoordinate(ui::SplitView&, double proposedMinimum, long dividerIndex) override;
+    double constrainMaxCoordinate(ui::SplitView&, double proposedMaximum, long dividerIndex) override;
+    bool shouldHideDividerAtIndex(ui::SplitView&, long) override { return true; }
+    bool shouldAdjustSizeOfSubview(ui::SplitView&, ui::View& view) override;
+
+    // The views the layout made.
+    const std::shared_ptr<VMChatSplitView>& splitView() const { return m_splitView; }
+    const std::shared_ptr<VMPTUserOutlineView>& outlineView() const { return m_outlineView; }
+    const std::shared_ptr<VMChatTestScrollView>& listScrollView() const { return m_listScrollView; }
+    const std::shared_ptr<ui::TabView>& chatsTab() const { return m_chatsTab; }
+    const std::shared_ptr<VMChatWindowSessionListView>& sessionListBackView() const { return m_sessionListBackView; }
+    const std::shared_ptr<VMNewMessageReceivedView>& newMessageRemindView() const { return m_newMessageRemindView; }
+    const std::shared_ptr<VMChatTabItemView>& floatBottomView() const { return m_floatBottomView; }
+    const std::shared_ptr<VMChatTabItemView>& floatGroupView() const { return m_floatGroupView; }
+    // The width of the session list column.
+    double listColumnWidth() const;
+    void setListColumnWidth(double width);
+
+    // ==== The session list ====
+    const NodeRef& userNodes() const { return m_userNodes; }
+    void initList();
+    void addGroupWithTitleID(const std::string& rootID);
+    void addAllGroups();
+    void addLastOpendSession();
+    void addAllUnreadSession();
+    bool addCellWithSessionID(const std::string& sessionID, bool shouldSelect, bool shouldAnimation, bool isAddToHeader);
+    void addSessionToGroupList(const std::shared_ptr<VPFriend>& group);
+    bool addSessionToGroupListByOreder(const std::string& sessionID, bool shouldExpand);
+    void sortChatsList();
+    void moveCellToTop(const std::string& jid);
+    void updateChatListLoactionWithSession(const std::string& sessionID);
+    bool removeTab(const std::string& sessionID, bool atChatList);
+    NodeRef getChatsNode() const;
+    NodeRef getGroupsNode() const;
+    NodeRef getContentsNode() const;
+    NodeRef getNodeFromChatList(const std::string& sessionID) const;
+    NodeRef getNodeFromGroupList(const std::string& sessionID) const;
+    NodeRef getNodeByTabItemInfo(const VMChatTabItemInfo* item) const;
+    void selectNode(const NodeRef& node);
+    void selectViewByNode(const NodeRef& node);
+    long getSelectedRowIndex() const;
+    NodeRef getNextSelectedNode();
+    NodeRef getNextSelectedNodeAtChatList(bool chats);
+    void selectContentTab();
+    void cellCliecked();
+    void cellDoubleCliecked() { }
+    void updateViewByNode(const NodeRef& node);
+    void updateFriend(const std::shared_ptr<VPFriend>& user, const NodeRef& root);
+    void updateCellUnreadMessages(const std::string& sessionID, int64_t unreadMsgCount);
+    int64_t getTotalUnreadMessagesCount() const;
+    int64_t getUnvisableUnreadMessagesCount() const;
+    void updateUnreadMessagesView();
+    void updateRecentChatsNodeUnreadTip();
+    void newMessageReceivedViewClicked(VMNewMessageReceivedView& view) override;
+    void scrollViewFramDidChange();
+    void updateFloatBottomViewVisableState();
+    void boundsDidChange(const base::Notification& notification);
+    void floatGroupClicked(const base::Notification& notification);
+    void tabButtonClicked(const base::Notification& notification);
+    void delayScrollRowToVisable(long row);
+    void updateSelectedHover();
+    std::shared_ptr<ui::Menu> getOutlineViewMenu(const base::Dictionary& info);
+
+    // Outline data source and delegate.
+    long numberOfChildrenOfItem(ui::OutlineView&, const ui::OutlineItem& item) override;
+    ui::OutlineItem child(ui::OutlineView&, long index, const ui::OutlineItem& item) override;
+    bool isItemExpandable(ui::OutlineView&, const ui::OutlineItem& item) override;
+    ui::ViewRef viewForTableColumn(ui::OutlineView&, ui::TableColumn*, const ui::OutlineItem& item) override;
+    ui::TableRowViewRef rowViewForItem(ui::OutlineView&, const ui::OutlineItem& item) override;
+    double heightOfRowByItem(ui::OutlineView&, const ui::OutlineItem& item) override;
+    bool shouldSelectItem(ui::OutlineView&, const ui::OutlineItem&) override { return false; }
+    bool isGroupItem(ui::OutlineView&, const ui::OutlineItem& item) override;
+    bool shouldExpandItem(ui::OutlineView&, const ui::OutlineItem& item) override;
+    bool shouldCollapseItem(ui::OutlineView&, const ui::OutlineItem& item) override;
+    void itemDidExpand(ui::OutlineView&, const ui::OutlineItem& item) override;
+    void itemDidCollapse(ui::OutlineView&, const ui::OutlineItem& item) override;
+
 protected:
     VMChatWindowController() = default;
+    // The window and its views, laid out as the window first opens.
+    virtual void buildLayout();
 
 private:
+    void observeNotifications();
+    void restoreWindowFrame();
+    std::string windowFrameKey();
+    void scheduleSaveWindowSize();
+    void makeFloatingRows();
+    ItemRef newItem(const std::string& sessionID, uint64_t tabType) const;
+    std::vector<NodeRef> childrenForItem(const ui::OutlineItem& item) const;
+    NodeRef listRoot() const { return m_isSearching ? m_searchNodes : m_userNodes; }
+    void insertRow(const NodeRef& node, size_t index, const NodeRef& parent, bool animated);
+    void refreshRowUnread(const NodeRef& node, const std::string& sessionID);
+    void moveNodeToTop(const NodeRef& node);
+    void expandRoot(const NodeRef& root);
+    void toggleRoot(const NodeRef& root);
+    void afterGroupsRootExpanded();
+    void resetCreateGroupPanel();
+    long rowOf(const NodeRef& node) const;
+    void selectChildAt(const NodeRef& root, long index);
+    long selectedIndexIn(const NodeRef& root) const;
+    void scrollRowToVisible(long row);
+    ui::Rect visibleListRect() const;
+    void schedule(const char* key, double delay, std::function<void()> action);
+
+    PaneMaker m_paneMaker;
     std::vector<ViewControllerRef> m_sessionViewControllers;
+    base::Subscriptions m_subscriptions;
+    std::shared_ptr<VMChatSplitView> m_splitView;
+    std::shared_ptr<ui::View> m_listColumn;
+    std::shared_ptr<ui::View> m_rightView;
+    std::shared_ptr<ui::TabView> m_chatsTab;
+    std::shared_ptr<ui::TextField> m_searchField;
+    std::shared_ptr<VMPTUserOutlineView> m_outlineView;
+    std::shared_ptr<VMChatTestScrollView> m_listScrollView;
+    std::shared_ptr<VMChatWindowSessionListView> m_sessionListBackView;
+    std::shared_ptr<VMNewMessageReceivedView> m_newMessageRemindView;
+    std::shared_ptr<VMChatTabItemView> m_floatBottomView;
+    std::shared_ptr<VMChatTabItemView> m_floatGroupView;
+    NodeRef m_userNodes;
+    NodeRef m_searchNodes;
+    NodeRef m_lastSelectedNode;
+    std::string m_currentSessionID;
+    std::shared_ptr<base::Timer> m_timer;
+    std::optional<base::Date> m_lastDate;
+    bool m_isSearching { false };
+    bool m_hasAdjustTabWidth { false };
+    bool m_isShowContents { false };
+    bool m_isFirstAwakeFromNib { true };
+    bool m_isFileTransferDisabled { false };
 };

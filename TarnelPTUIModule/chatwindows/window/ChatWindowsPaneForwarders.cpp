@@ -15,12 +15,6 @@ void VMChatWindowController::selectUserInGroupList(const base::Dictionary& entry
         popup->removeFromPrarentWindow(window());
 }
 
-void VMChatWindowController::retainFocuse(const ui::Event& event)
-{
-    if (auto pane = getChatController(currentSessionID()))
-        pane->retainFocuse(event);
-}
-
 void VMChatSingleChatWindow::selectUserInGroupList(const base::Dictionary& entry)
 {
     if (m_viewController)

@@ -14,7 +14,9 @@ VMChatPaneViews VMChatWindowController::paneViews()
 VMChatWindowController::ViewControllerRef VMChatWindowController::createViewControllerWithSessionID(
     const std::string& sessionID, bool isCreateView)
 {
-    auto pane = VMChatViewController::create(paneViews());
+    auto pane = m_paneMaker ? m_paneMaker() : VMChatViewController::create(paneViews());
+    if (!pane)
+        return nullptr;
     pane->setFatherWindow(self<VMChatWindowController>());
     pane->setSessionId(sessionID);
     pane->setIsCreateView(isCreateView);

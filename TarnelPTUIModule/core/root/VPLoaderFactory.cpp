@@ -22,6 +22,7 @@
 #include "mainwindow/VPMeetingListHelper.h"
 #include "chatlists/VMChatNotificationWindowController.h"
 #include "chatlists/VMIMMessageHelper.h"
+#include "chatwindows/VMChatWindowController.h"
 #include "messaging/VMChatMgr.h"
 #include "messaging/VPUserNotificationChatMgr.h"
 #include "signin/VMSSLVerifyWindowController.h"
@@ -73,6 +74,7 @@ VMChatMgr::Makers chatMgrMakers()
 {
     VMChatMgr::Makers makers;
     makers.bubble = [] { return VMChatNotificationWindowController::create(); };
+    makers.chatWindow = [] { return VMChatWindowController::create(); };
     return makers;
 }
 
