@@ -117,7 +117,9 @@ std::vector<TextLinkDetector::Match> TextLinkDetector::matchesInString(std::stri
             begin = at;
             scheme = "http";
             prefix = "http://";
-        } else if (text[at] == '@' && mailAround(text, at, begin, end)) {
+        } else if (size_t from = 0, to = 0; text[at] == '@' && mailAround(text, at, from, to)) {
+            begin = from;
+            end = to;
             scheme = "mailto";
             prefix = "mailto:";
         }
