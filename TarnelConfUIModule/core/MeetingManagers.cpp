@@ -98,7 +98,7 @@ auto declaredFromUIMgr([[maybe_unused]] std::string_view name, Get get)
 }
 
 // The accessors declaredFromUIMgr() answers through.
-constexpr std::array<std::string_view, 4> kDeclaredNull { "BOMgr", "chatMgr", "qaMgr", "getAnnotationMgrWithShareView" };
+constexpr std::array<std::string_view, 3> kDeclaredNull { "BOMgr", "qaMgr", "getAnnotationMgrWithShareView" };
 
 } // namespace
 
@@ -135,7 +135,7 @@ std::shared_ptr<VPConfSendingSharingController> sharingSendingController()
     return heldFromUIMgr("sharingSendingController", [](const VPConfUIMgr& m) { return m.sharingSendingController(); });
 }
 std::shared_ptr<VPAlertManager> alertManager() { return heldFromUIMgr("alertManager", [](const VPConfUIMgr& m) { return m.alertManager(); }); }
-std::shared_ptr<VPConfChatMgr> chatMgr() { return declaredFromUIMgr("chatMgr", [](const VPConfUIMgr& m) { return m.chatMgr(); }); }
+std::shared_ptr<VPConfChatMgr> chatMgr() { return heldFromUIMgr("chatMgr", [](const VPConfUIMgr& m) { return m.chatMgr(); }); }
 std::shared_ptr<VMPinVideoMgr> pinVideoMgr() { return heldFromUIMgr("pinVideoMgr", [](const VPConfUIMgr& m) { return m.pinVideoMgr(); }); }
 std::shared_ptr<VMShortcuts> shortCutsMgr() { return heldFromUIMgr("shortCutsMgr", [](const VPConfUIMgr& m) { return m.shortCutsMgr(); }); }
 std::shared_ptr<VMSilentModeHelper> silentModeHelper()

@@ -11,6 +11,7 @@
 #include "audio/VMRecordMgr.h"
 #include "base/Singleton.h"
 #include "breakout/VMBreakoutSessionMgr.h"
+#include "chat/VPConfChatMgr.h"
 #include "core/attention/VMAttentionTrackMgr.h"
 #include "core/uimgr/VMMeetingDisplayStyleHelper.h"
 #include "meetingwindow/VMConfStyleHelper.h"
@@ -142,7 +143,7 @@ void VPConfUIMgr::initUI()
     m_castrelMgr = m_factory->createCastrelMgr();
     m_factory->makeDeclared("PollingMgr");
     m_notificationCenter = m_factory->createNotificationCenter();
-    createDeclared("VPConfChatMgr");
+    m_chatMgr = m_factory->createChatMgr();
     m_shareMgr = m_factory->createShareMgr();
     m_BOMgr = m_factory->createBOMgr();
     m_closedCaptionMgr = m_factory->createClosedCaptionMgr();
@@ -201,7 +202,7 @@ void VPConfUIMgr::cleanUp()
     enableScreenSaver();
     releaseManager(m_eventMonitorMgr, &VMEventMonitorMgr::cleanUp);
     releaseManager(m_fitbarMgr, &VMFitBarMgr::cleanUp);
-    cleanUpDeclared("VPConfChatMgr");
+    releaseManager(m_chatMgr, &VPConfChatMgr::cleanup);
     releaseManager(m_layoutMgr, &VPConfLayoutMgr::cleanUp);
     releaseManager(m_confStyleHelper, &VMConfStyleHelper::cleanup);
     releaseManager(m_sharingSendingController, &VPConfSendingSharingController::cleanUp);

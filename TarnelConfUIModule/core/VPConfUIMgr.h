@@ -131,7 +131,7 @@ public:
 
     virtual std::shared_ptr<VPAlertManager> alertManager() const { return m_alertManager; }
     // Not built yet: the chat manager (none is made).
-    virtual std::shared_ptr<VPConfChatMgr> chatMgr() const { return nullptr; }
+    virtual std::shared_ptr<VPConfChatMgr> chatMgr() const { return m_chatMgr; }
     virtual std::shared_ptr<VMPinVideoMgr> pinVideoMgr() const { return m_pinVideoMgr; }
     virtual std::shared_ptr<VMShortcuts> shortCutsMgr() const { return m_shortCutsMgr; }
     // The local user entered or left the waiting room (or hold): shares stop,
@@ -294,6 +294,7 @@ private:
     std::shared_ptr<VMSilentModeHelper> m_silentModeHelper;
     std::shared_ptr<VMQAUIMgr> m_qaMgr;
     std::shared_ptr<VMCastrelMgr> m_castrelMgr;
+    std::shared_ptr<VPConfChatMgr> m_chatMgr;
     std::shared_ptr<VMNotificationCenter> m_notificationCenter;
     std::shared_ptr<VMShareMgr> m_shareMgr;
     std::shared_ptr<VPConfSendingSharingController> m_sharingSendingController;

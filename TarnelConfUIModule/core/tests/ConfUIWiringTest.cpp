@@ -143,6 +143,7 @@ const std::vector<Wired>& wiredAtReady()
         WIRED_UI(eventMonitorMgr),
         WIRED_UI(statusBarMenuMgr),
         WIRED_UI(attentionTrackMgr),
+        WIRED_UI(chatMgr),
         WIRED_MAIN(fullscreenMgr),
         WIRED_MAIN(mainWindow),
         WIRED_MAIN(mainViewController),
@@ -478,7 +479,6 @@ TEST_F(MissingManagerTest, TheRunningClientLogsNothingForADeclaredManagerButStil
     ui->swap(&VPConfUIMgr::liveStreamMgr, std::shared_ptr<VMLiveStreamMgr>());
     log().clear();
     for (int asked = 0; asked < 2; ++asked) {
-        EXPECT_EQ(managers::chatMgr(), nullptr);
         EXPECT_EQ(managers::BOMgr(), nullptr);
         EXPECT_EQ(managers::qaMgr(), nullptr);
         EXPECT_EQ(managers::getAnnotationMgrWithShareView(nullptr), nullptr);

@@ -18,6 +18,7 @@
 #include "confui/test/UIMgrFactoryStandIn.h"
 #include "annotation/VMAnnotationMgr.h"
 #include "audio/VMAudioMgr.h"
+#include "chat/VPConfChatMgr.h"
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMLiveStreamMgr.h"
 #include "audio/VMRecordMgr.h"
@@ -166,6 +167,7 @@ void recordRealCreations(UIMgrFactoryStandIn& factory, const std::shared_ptr<UIM
     recordRealCreation(factory, &F::createQAMgr, journal, "qa");
     recordRealCreation(factory, &F::createCastrelMgr, journal, "castrel");
     recordRealCreation(factory, &F::createNotificationCenter, journal, "hub");
+    recordRealCreation(factory, &F::createChatMgr, journal, "VPConfChatMgr");
     recordRealCreation(factory, &F::createBOMgr, journal, "BO");
     recordRealCreation(factory, &F::createClosedCaptionMgr, journal, "captions");
     recordRealCreation(factory, &F::createLiveStreamMgr, journal, "liveStream");
@@ -203,6 +205,7 @@ void recordCleanUps(UIMgrFactoryStandIn& factory, const std::shared_ptr<UIMgrJou
     cleanUpOf(&F::createQAMgr, "qa", std::type_identity<VMQAUIMgr> {});
     cleanUpOf(&F::createCastrelMgr, "castrel", std::type_identity<VMCastrelMgr> {});
     cleanUpOf(&F::createNotificationCenter, "hub", std::type_identity<VMNotificationCenter> {});
+    cleanupOf(&F::createChatMgr, "VPConfChatMgr", std::type_identity<VPConfChatMgr> {});
     cleanUpOf(&F::createBOMgr, "BO", std::type_identity<VMBreakoutSessionMgr> {});
     cleanUpOf(&F::createClosedCaptionMgr, "captions", std::type_identity<VMClosedCaptionMgr> {});
     cleanUpOf(&F::createLiveStreamMgr, "liveStream", std::type_identity<VMLiveStreamMgr> {});
@@ -364,7 +367,7 @@ TEST_F(VPConfUIMgrTest, TeardownFollowsItsOrderAndLeavesTheStatusItem)
     manager.cleanUp();
 
     EXPECT_FALSE(monitor->isMonitoring()) << "the mouse is no longer watched";
-    const UIMgrJournal expected { "fitbar.cleanUp", "VPConfChatMgr.cleanUp", "VMConfStyleHelper.cleanup",
+    const UIMgrJournal expected { "fitbar.cleanUp", "VPConfChatMgr.cleanup", "VMConfStyleHelper.cleanup",
                                   "VPConfSendingSharingController.cleanUp", "thumbnail.cleanUp",
                                   "VMMeetingMenuMgr.cleanup", "audio.cleanUp", "record.cleanUp", "silent.cleanup",
                                   "qa.cleanUp", "castrel.cleanUp", "hub.cleanUp", "PollingMgr.cleanUp",

@@ -5,6 +5,7 @@
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMLiveStreamMgr.h"
 #include "audio/VMRecordMgr.h"
+#include "chat/VPConfChatMgr.h"
 #include "core/attention/VMAttentionTrackMgr.h"
 #include "core/uimgr/VMMeetingDisplayStyleHelper.h"
 #include "meetingwindow/VMConfStyleHelper.h"
@@ -47,6 +48,8 @@ std::shared_ptr<VMMeetingDisplayStyleHelper> VPConfUIMgrFactory::createDisplaySt
 std::shared_ptr<VMSilentModeHelper> VPConfUIMgrFactory::createSilentModeHelper() { return VMSilentModeHelper::create(); }
 
 std::shared_ptr<VMNotificationCenter> VPConfUIMgrFactory::createNotificationCenter() { return VMNotificationCenter::create(); }
+
+std::shared_ptr<VPConfChatMgr> VPConfUIMgrFactory::createChatMgr() { return VPConfChatMgr::create(); }
 
 std::shared_ptr<VPAlertManager> VPConfUIMgrFactory::createAlertManager() { return VPAlertManager::create(); }
 

@@ -30,6 +30,7 @@ class VMSilentModeHelper;
 class VMStatusBarMenuMgr;
 class VMUserMeetingPreferences;
 class VPAlertManager;
+class VPConfChatMgr;
 class VPConfLayoutMgr;
 class VPConfSendingSharingController;
 class VPConfVideoThumbnailViewBarController;
@@ -57,6 +58,7 @@ public:
     virtual std::shared_ptr<VMMainUIMgr> createMainUIMgr();
     virtual std::shared_ptr<VMAuxUIMgr> createAuxUIMgr();
     virtual std::shared_ptr<VMNotificationCenter> createNotificationCenter();
+    virtual std::shared_ptr<VPConfChatMgr> createChatMgr();
     virtual std::shared_ptr<VMShareMgr> createShareMgr();
     virtual std::shared_ptr<VPConfSendingSharingController> createSharingSendingController();
     virtual std::shared_ptr<VMBreakoutSessionMgr> createBOMgr() { return nullptr; }

@@ -1,5 +1,9 @@
 #include "ui/Workspace.h"
 
+#include <atomic>
+
+#include "ui/Beep.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -152,6 +156,30 @@ std::vector<RunningApplicationRef> Workspace::runningApplicationsWithBundleIdent
     auto running = runningApplications();
     std::erase_if(running, [&](const RunningApplicationRef& app) { return app->bundleIdentifier() != identifier; });
     return running;
+}
+
+// ---- The alert sound ----
+
+namespace {
+
+std::atomic<uint64_t> g_beeps { 0 };
+
+} // namespace
+
+void beep()
+{
+    g_beeps.fetch_add(1, std::memory_order_relaxed);
+    base::Log::info("ui", "beep");
+}
+
+uint64_t beepCount()
+{
+    return g_beeps.load(std::memory_order_relaxed);
+}
+
+void resetBeepCount()
+{
+    g_beeps.store(0, std::memory_order_relaxed);
 }
 
 } // namespace ui

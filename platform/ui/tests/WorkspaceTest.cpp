@@ -1,4 +1,5 @@
 #include "ui/Workspace.h"
+#include "ui/Beep.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -207,6 +208,17 @@ TEST_F(WorkspaceTest, WorkspaceNotificationsStayOnItsOwnCentre)
     EXPECT_EQ(onWorkspace.names(), (std::vector<std::string> { "NSWorkspaceWillPowerOffNotification", "NSWorkspaceDidWakeNotification",
                                                                "NSWorkspaceActiveSpaceDidChangeNotification" }));
     EXPECT_TRUE(onDefault.empty());
+}
+
+// The alert sound is counted, so that callers can tell it sounded.
+TEST(BeepTest, EachBeepCountsOnceAndTheCountResets)
+{
+    resetBeepCount();
+    beep();
+    beep();
+    EXPECT_EQ(beepCount(), 2u);
+    resetBeepCount();
+    EXPECT_EQ(beepCount(), 0u);
 }
 
 } // namespace

@@ -39,6 +39,7 @@ public:
     std::shared_ptr<VMMainUIMgr> createMainUIMgr() override { return route(&Factory::createMainUIMgr, [&] { return Factory::createMainUIMgr(); }); }
     std::shared_ptr<VMAuxUIMgr> createAuxUIMgr() override { return route(&Factory::createAuxUIMgr, [&] { return Factory::createAuxUIMgr(); }); }
     std::shared_ptr<VMNotificationCenter> createNotificationCenter() override { return route(&Factory::createNotificationCenter, [&] { return Factory::createNotificationCenter(); }); }
+    std::shared_ptr<VPConfChatMgr> createChatMgr() override { return route(&Factory::createChatMgr, [&] { return Factory::createChatMgr(); }); }
     std::shared_ptr<VMShareMgr> createShareMgr() override { return route(&Factory::createShareMgr, [&] { return Factory::createShareMgr(); }); }
     std::shared_ptr<VPConfSendingSharingController> createSharingSendingController() override { return route(&Factory::createSharingSendingController, [&] { return Factory::createSharingSendingController(); }); }
     std::shared_ptr<VMBreakoutSessionMgr> createBOMgr() override { return route(&Factory::createBOMgr, [&] { return Factory::createBOMgr(); }); }

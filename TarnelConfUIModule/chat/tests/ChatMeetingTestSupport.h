@@ -1,0 +1,145 @@
+#pragma once
+
+// A ready meeting with the real chat (its manager, window controller and the
+// toolbar that tips it) on the simulated conference: Ann (17) and Bob (23)
+// take part, and messages arrive through the in-meeting sink's chat event.
+// The side panel's content is not built yet, so the meeting window's side
+// panel holds the docked-panel stand-in, whose chat section the test docks or
+// collapses. The chat window's recipient list is not built yet either: the
+// test gives its answers (who is listed, whom the chat selected).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "VCommonUI/VMSpeecher.h"
+#include "business/IQorConfUIAPI.h"
+#include "chat/VPChatInMeeting.h"
+#include "chat/VPConfChatMgr.h"
+#include "chat/recipients/VMChatListUserInfo.h"
+#include "chat/window/VPChatInMeetingWindowCtrl.h"
+#include "confui/test/DockedPanelMeeting.h"
+#include "core/MeetingManagers.h"
+#include "sim/SimChatStore.h"
+#include "sim/SimConfApp.h"
+#include "sim/SimUser.h"
+
+namespace confui::test {
+
+// The chat window controller with the recipient list's answers the test
+// gives: the rows listed (by user id and role) and the selections asked.
+class ListedRecipientsWindowCtrl final : public VPChatInMeetingWindowCtrl {
+public:
+    static std::shared_ptr<ListedRecipientsWindowCtrl> make(VPConfChatMgr& manager)
+    {
+        return makeWith<ListedRecipientsWindowCtrl>(manager.self<VPConfChatMgr>());
+    }
+    void list(std::vector<std::pair<int32_t, int32_t>> rows)
+    {
+        auto root = std::make_shared<VPChatUserNode>();
+        for (const auto& [id, role] : rows)
+            root->children.push_back(std::make_shared<VPChatUserNode>(VPChatUserNode { VMChatListUserInfo::create(id, role), {} }));
+        setUserNodes(root);
+    }
+    bool selectFriendById(int32_t userId, const std::optional<std::string>&, bool) override
+    {
+        selections.push_back(userId);
+        if (!getItemByID(userId))
+            return false;
+        setSelectID(userId);
+        return true;
+    }
+    std::vector<int32_t> selections;
+
+private:
+    friend class ::VPChatInMeetingWindowCtrl;
+    ListedRecipientsWindowCtrl() = default;
+};
+
+class ChatMeetingTest : public MeetingTest {
+protected:
+    static constexpr int32_t kAnn = 17;
+    static constexpr int32_t kBob = 23;
+    using Contents = sim::SimChatMessageItem::Contents;
+
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        makeLocalUser(confApp());
+        confApp().addUser(kLocalUserId).info().screenName = "Me";
+    }
+    void TearDown() override
+    {
+        controller = nullptr;
+        ui = nullptr;
+        MeetingTest::TearDown();
+    }
+
+    // The meeting's UI made again with the test's side panel content and
+    // recipient answers, then the meeting gets ready; a webinar when asked.
+    void ready(bool webinar = false)
+    {
+        makeLocalUser(confApp());
+        confApp().addUser(kAnn).info().screenName = "Ann";
+        confApp().addUser(kBob).info().screenName = "Bob";
+        confApp().confContext().flags().webinar = webinar;
+        auto windows = MainUIFactoryStandIn::create();
+        windows->answerWith(&VMMainUIFactory::createSidePanelMgr, [this] {
+            return VMSidePanelMgr::create([this] {
+                content = DockedPanelContent::create(panelJournal);
+                return content;
+            });
+        });
+        auto factory = UIMgrFactoryStandIn::create();
+        factory->answerWith(&VPConfUIMgrFactory::createMainUIMgr, [windows] { return VMMainUIMgr::create(windows); });
+        factory->answerWith(&VPConfUIMgrFactory::createChatMgr, [this] {
+            return VPConfChatMgr::create([this](VPConfChatMgr& manager) {
+                controller = ListedRecipientsWindowCtrl::make(manager);
+                return controller;
+            });
+        });
+        ui = UIMgrStandIn::takeOver(factory);
+        ASSERT_TRUE(makeMeetingReady(layer()));
+        ASSERT_NE(chat(), nullptr);
+        VMSpeecher::clearSpokenStrings();
+    }
+
+    static std::shared_ptr<VPConfChatMgr> chat() { return managers::chatMgr(); }
+
+    // A message the conference keeps under `id`, announced by its chat event.
+    void receive(const std::string& id, Contents contents)
+    {
+        confApp().chat().addMessage(id).contents() = std::move(contents);
+        layer().raise(&IQorConfUIAPI::OnChatMessage, Qor::CStringT<char>(id.c_str()));
+    }
+    static Contents text(int32_t from, std::string fromName, const std::string& body, int32_t type = 0, int32_t to = 0,
+                         std::string toName = "")
+    {
+        Contents c;
+        c.senderId = from;
+        c.senderName = Qor::CStringT<char>(fromName.c_str());
+        c.receiverId = to;
+        c.receiverName = Qor::CStringT<char>(toName.c_str());
+        c.messageType = type;
+        c.content = Qor::CStringT<char>(body.c_str());
+        c.sendTime = 1700000000;
+        return c;
+    }
+    static std::vector<std::string> spoken() { return VMSpeecher::spokenStrings(); }
+    static bool wasSpoken(const std::string& text)
+    {
+        const auto all = spoken();
+        return std::find(all.begin(), all.end(), text) != all.end();
+    }
+
+    PanelJournal panelJournal;
+    std::shared_ptr<DockedPanelContent> content;
+    std::shared_ptr<UIMgrStandIn> ui;
+    std::shared_ptr<ListedRecipientsWindowCtrl> controller;
+};
+
+} // namespace confui::test

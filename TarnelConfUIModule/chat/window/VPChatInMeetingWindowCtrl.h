@@ -1,0 +1,272 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "VCommonUI/VMNewMessageReceivedView.h"
+#include "VCommonUI/VMPTIMInMeetingHeaderCell.h"
+#include "base/Date.h"
+#include "base/Subscriptions.h"
+#include "ui/AttributedString.h"
+#include "ui/Forward.h"
+#include "ui/ParagraphStyle.h"
+#include "ui/SplitView.h"
+#include "ui/TextViewDelegate.h"
+#include "ui/WindowController.h"
+#include "ui/WindowDelegate.h"
+
+class VMAccessibilityStaticTextField;
+class VMBOLeftIconButton;
+class VMButton;
+class VMChatListUserInfo;
+class VMChatTextView;
+class VMCustomMenu;
+class VMCustomMenuButton;
+class VMLine;
+class VMSearchField;
+class VMUILibPopupDlg;
+class VPChatBackView;
+class VPChatInMeeting;
+class VPChatInMeetingTextView;
+class VPChatInfoBackgroundView;
+class VPChatMessageHelper;
+class VPConfChatMgr;
+namespace ui {
+class TabView;
+class TextField;
+}
+
+// A node of the recipient tree: a row (null at the root) and its children.
+struct VPChatUserNode {
+    std::shared_ptr<VMChatListUserInfo> info;
+    std::vector<std::shared_ptr<VPChatUserNode>> children;
+    bool isLeaf() const { return children.empty(); }
+};
+
+// The meeting's one chat window: a floating window whose chat view (a split
+// view of the message list over the input) can also dock in the meeting
+// window's side panel. It lists the meeting's messages under headers grouped
+// by sender, links web addresses, reminds of messages that arrived out of
+// view, and sends what the user types over the route the meeting kind and the
+// user's role allow.
+//
+// The recipient list, the privileges and the More menu's actions, and file
+// transfer come later: their operations are declared here, answer as an
+// empty list would, and are virtual so that a test can answer for them.
+class VPChatInMeetingWindowCtrl : public ui::WindowController,
+                                  public ui::WindowDelegate,
+                                  public ui::SplitViewDelegate,
+                                  public ui::TextViewDelegate,
+                                  public VMNewMessageReceivedViewDelegate,
+                                  public VMPTIMInMeetingHeaderCellDelegate {
+public:
+    static constexpr double kInputMinHeight = 80;
+    static constexpr double kInputMaxHeight = 150;
+    static constexpr size_t kMaxInputLength = 1024;
+    static constexpr double kGroupSeconds = 300;
+    static constexpr int32_t kGroupMaxLength = 256;
+    static constexpr double kReminderEndDistance = 30;
+    static constexpr double kTipStripSeconds = 5;
+    static constexpr ui::Size kFirstShowSize { 370, 420 };
+
+    static std::shared_ptr<VPChatInMeetingWindowCtrl> initWithManager(const std::shared_ptr<VPConfChatMgr>& manager);
+    ~VPChatInMeetingWindowCtrl() override;
+
+    void loadWindow() override;
+    void windowDidLoad() override;
+
+    // ---- Set-up, showing, layout ----
+    virtual void onConfReady();
+    void adjustWindowInfo();
+    void showChat();
+    void close();
+    bool isWindowVisible() const;
+    ui::ViewRef getChatView() const;
+    void relayoutChatUI();
+    void adjustTextviewSize();
+    bool cannotChangeSplitView() const { return m_cannotChangeSplitView; }
+    void setCannotChangeSplitView(bool flag) { m_cannotChangeSplitView = flag; }
+    bool shouldMakeselfFirstResponder() const { return m_shouldMakeselfFirstResponder; }
+    void setShouldMakeselfFirstResponder(bool flag) { m_shouldMakeselfFirstResponder = flag; }
+    std::shared_ptr<VPConfChatMgr> manager() const { return m_manager.lock(); }
+    void setManager(const std::shared_ptr<VPConfChatMgr>& manager) { m_manager = manager; }
+    void cleanUp();
+
+    // ---- Messages and sending ----
+    void receiveMessage(const std::shared_ptr<VPChatInMeeting>& message);
+    void reloadMessages();
+    void addTextMessage(const std::shared_ptr<VPChatInMeeting>& message);
+    void addHeaderFrom(const std::shared_ptr<VPChatInMeeting>& message);
+    void parseURLs(ui::AttributedString& text) const;
+    void showNotInSessionError();
+    // Sends the input's text to the chosen recipient (Enter).
+    void sendInput();
+    std::shared_ptr<VMChatListUserInfo> getItemByID(int32_t userId) const;
+    std::shared_ptr<VMChatListUserInfo> getItemByID(int32_t userId, const VPChatUserNode& node) const;
+    // Shows an error in the tip strip and hides it after five seconds.
+    void showLeftInfo(const std::string& text);
+
+    // ---- Recipients, privileges, menu and files (built later) ----
+    virtual void updateUserList() { }
+    virtual bool needSelectedUser();
+    virtual bool selectFriendById(int32_t /*userId*/, const std::optional<std::string>& /*jid*/, bool /*shouldDeselect*/)
+    {
+        return false;
+    }
+    virtual bool canSendToUser(int32_t userId, const std::optional<std::string>& jid) const;
+    virtual bool isUserInSession(int32_t userId) const;
+    virtual void updateSelectedString() { }
+    virtual void setCanChat2WebinarAttendee(const std::string& /*jid*/) { }
+    virtual void attendeeRemovedWithNodeID(uint32_t /*userId*/) { }
+    virtual void refreshAttendeeList(uint32_t /*userId*/) { }
+    virtual void onAttendeeChatPrivilegeChanged() { }
+    virtual void hostChagne(uint32_t /*userId*/) { }
+    virtual void cohostChagne(uint32_t /*userId*/) { }
+    virtual void updateMoreButton() { }
+    virtual void addFileMessage(const std::shared_ptr<VPChatInMeeting>& /*message*/) { }
+    virtual void fileUplaodedWithMessageID(const std::string& /*messageId*/, uint32_t /*result*/) { }
+    virtual void updateFileProgressWithMessageID(const std::string& /*messageId*/, uint32_t /*ratio*/,
+                                                 uint32_t /*completeSize*/, uint32_t /*speed*/)
+    {
+    }
+    virtual void fileStateChangeWithMessageID(const std::string& /*messageId*/) { }
+
+    // ---- Delegates ----
+    void windowWillClose(ui::Window& window) override;
+    void windowDidBecomeKey(ui::Window& window) override;
+    void windowDidResize(ui::Window& window) override;
+    ui::Size windowWillResize(ui::Window& window, ui::Size proposedFrameSize) override;
+    double constrainMaxCoordinate(ui::SplitView& splitView, double proposedMaximum, long dividerIndex) override;
+    double constrainMinCoordinate(ui::SplitView& splitView, double proposedMinimum, long dividerIndex) override;
+    bool shouldHideDividerAtIndex(ui::SplitView& splitView, long dividerIndex) override;
+    bool shouldAdjustSizeOfSubview(ui::SplitView& splitView, ui::View& subview) override;
+    bool canCollapseSubview(ui::SplitView& splitView, ui::View& subview) override;
+    bool resizeSubviewsWithOldSize(ui::SplitView& splitView, ui::Size oldSize) override;
+    bool shouldChangeTextInRange(ui::TextView& textView, base::Range range,
+                                 const std::optional<std::string>& replacement) override;
+    bool doCommandBySelector(ui::TextView& textView, std::string_view selector) override;
+    void clickedOnCell(ui::TextView& textView, const std::shared_ptr<ui::TextAttachmentCell>& cell,
+                       const ui::Rect& cellFrame, uint64_t charIndex) override;
+    void boundsDidChange();
+    void newMessageReceivedViewClicked(VMNewMessageReceivedView& view) override;
+
+    // ---- State ----
+    const std::shared_ptr<ui::SplitView>& chatInfoView() const { return m_chatInfoView; }
+    const std::shared_ptr<VPChatInfoBackgroundView>& chatInfoBackgroundView() const { return m_chatInfoBackgroundView; }
+    const std::shared_ptr<VMChatTextView>& textView() const { return m_textView; }
+    const std::shared_ptr<ui::ScrollView>& textScrollView() const { return m_textScrollView; }
+    const std::shared_ptr<VMNewMessageReceivedView>& newMessageRemindView() const { return m_newMessageRemindView; }
+    const std::shared_ptr<VPChatBackView>& inputBackView() const { return m_inputBackView; }
+    const std::shared_ptr<VPChatInMeetingTextView>& inputTextView() const { return m_inputTextView; }
+    const std::shared_ptr<ui::ScrollView>& inputScrollView() const { return m_inputScrollView; }
+    const std::shared_ptr<VMAccessibilityStaticTextField>& sendToInfo() const { return m_sendToInfo; }
+    const std::shared_ptr<VMBOLeftIconButton>& sendtoUserSelectButton() const { return m_sendtoUserSelectButton; }
+    const std::shared_ptr<ui::TextField>& sendtoRightLabel() const { return m_sendtoRightLabel; }
+    const std::shared_ptr<VMButton>& moreButton() const { return m_moreButton; }
+    const std::shared_ptr<VMUILibPopupDlg>& userlistPopupDlg() const { return m_userlistPopupDlg; }
+    const std::shared_ptr<VMSearchField>& searchField() const { return m_searchField; }
+    const std::shared_ptr<VMLine>& searchSeparatorLine() const { return m_searchSeparatorLine; }
+    const std::shared_ptr<VMCustomMenu>& moreMenu() const { return m_moreMenu; }
+    const std::shared_ptr<VMCustomMenuButton>& saveMenuItem() const { return m_saveMenuItem; }
+    const std::shared_ptr<ui::View>& tipView() const { return m_tipView; }
+    const std::shared_ptr<ui::TabView>& tabView() const { return m_tabView; }
+    const std::shared_ptr<ui::TextField>& leftInfo() const { return m_leftInfo; }
+    bool isWebinar() const { return m_isWebinar; }
+    bool isHost() const { return m_isHost; }
+    bool isAttendee() const { return m_isAttendee; }
+    bool isPanelist() const { return m_isPanelist; }
+    bool isPrivateOff() const { return m_isPrivateOff; }
+    bool isFirstTimeShowChatWindow() const { return m_isFirstTimeShowChatWindow; }
+    int32_t selectID() const { return m_selectID; }
+    void setSelectID(int32_t userId) { m_selectID = userId; }
+    const std::optional<std::string>& lastUserName() const { return m_lastUserName; }
+    void setLastUserName(std::optional<std::string> name) { m_lastUserName = std::move(name); }
+    const std::shared_ptr<VPChatUserNode>& userNodes() const { return m_userNodes; }
+    void setUserNodes(std::shared_ptr<VPChatUserNode> root) { m_userNodes = std::move(root); }
+    int32_t totleLength() const { return m_totleLength; }
+
+protected:
+    VPChatInMeetingWindowCtrl() = default;
+    // Runs the set-up; the maker of a test's subclass calls it after creation.
+    void initWithManagerSteps(const std::shared_ptr<VPConfChatMgr>& manager);
+
+    template<typename Derived>
+    static std::shared_ptr<Derived> makeWith(const std::shared_ptr<VPConfChatMgr>& manager)
+    {
+        std::shared_ptr<Derived> controller(new Derived());
+        controller->initWithManagerSteps(manager);
+        return controller;
+    }
+
+private:
+    void buildChatView(const ui::ViewRef& content);
+    void buildTipStrip(const ui::ViewRef& content);
+    void setUpAtLoad();
+    void setUpTextViews();
+    void readMeetingRoles();
+    void createRecipientButton(double toY);
+    void createRightLabel(double toY);
+    void createRecipientPopup(double width);
+    void createMoreButton(double toY);
+    void createMoreMenu(double width);
+    void handChatLabelsToConference() const;
+    void placeWindow();
+    void takeBackChatView();
+    ui::ParagraphStyle contentParagraphStyle() const;
+    bool isBlockedAttendee() const;
+    void showReminderFor(bool followedEnd, const VPChatInMeeting& message);
+    bool hitNameArea(const VMPTIMInMeetingHeaderCell::NameArea& area, ui::Point point, const ui::Rect& cellFrame) const;
+    void chooseFromHeader(const VMPTIMInMeetingHeaderCell::NameArea& area, bool withJid);
+    enum class SendResult { Sent, Failed, NotSent };
+    SendResult sendText(const std::string& text);
+    SendResult sendToWebinarAttendee(const VPChatMessageHelper& helper, uint32_t userId, const std::string& text) const;
+    bool shouldChangeInput(base::Range range, const std::optional<std::string>& replacement);
+
+    std::weak_ptr<VPConfChatMgr> m_manager;
+    std::shared_ptr<ui::SplitView> m_chatInfoView;
+    std::shared_ptr<VPChatInfoBackgroundView> m_chatInfoBackgroundView;
+    std::shared_ptr<ui::ScrollView> m_textScrollView;
+    std::shared_ptr<VMChatTextView> m_textView;
+    std::shared_ptr<VMNewMessageReceivedView> m_newMessageRemindView;
+    std::shared_ptr<VPChatBackView> m_inputBackView;
+    std::shared_ptr<ui::ScrollView> m_inputScrollView;
+    std::shared_ptr<VPChatInMeetingTextView> m_inputTextView;
+    std::shared_ptr<VMAccessibilityStaticTextField> m_sendToInfo;
+    std::shared_ptr<VMBOLeftIconButton> m_sendtoUserSelectButton;
+    std::shared_ptr<ui::TextField> m_sendtoRightLabel;
+    std::shared_ptr<VMButton> m_moreButton;
+    std::shared_ptr<VMButton> m_saveButton;
+    std::shared_ptr<VMButton> m_sendButton;
+    std::shared_ptr<ui::View> m_tipView;
+    std::shared_ptr<ui::TabView> m_tabView;
+    std::shared_ptr<ui::TextField> m_saveInfo;
+    std::shared_ptr<ui::TextField> m_leftInfo;
+    std::shared_ptr<VMUILibPopupDlg> m_userlistPopupDlg;
+    std::shared_ptr<VMSearchField> m_searchField;
+    std::shared_ptr<VMLine> m_searchSeparatorLine;
+    std::shared_ptr<VPChatUserNode> m_userNodes;
+    std::shared_ptr<VMCustomMenu> m_moreMenu;
+    std::vector<std::shared_ptr<VMCustomMenuButton>> m_menuItems;
+    std::shared_ptr<VMCustomMenuButton> m_saveMenuItem;
+    ui::TextAttributes m_textAttribute;
+    std::optional<base::Date> m_lastDate;
+    std::shared_ptr<VPChatInMeeting> m_lastMessage;
+    int32_t m_totleLength { 0 };
+    bool m_isWebinar { false };
+    bool m_isHost { false };
+    bool m_isAttendee { false };
+    bool m_isPanelist { false };
+    bool m_isPrivateOff { false };
+    bool m_isEnableFileTransfer { false };
+    bool m_isShowTip { false };
+    int32_t m_selectID { 0 };
+    std::optional<std::string> m_lastUserName;
+    bool m_isFirstTimeShowChatWindow { true };
+    bool m_cannotChangeSplitView { false };
+    bool m_shouldMakeselfFirstResponder { false };
+    base::Subscriptions m_subscriptions;
+    base::Subscriptions m_tipHide;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/TextField.h"
+
+// A label that screen readers read as static text: not editable, not
+// selectable, no border and no background.
+class VMAccessibilityStaticTextField : public ui::TextField {
+public:
+    static std::shared_ptr<VMAccessibilityStaticTextField> create(const ui::Rect& frame = {})
+    {
+        return std::shared_ptr<VMAccessibilityStaticTextField>(new VMAccessibilityStaticTextField(frame));
+    }
+
+protected:
+    explicit VMAccessibilityStaticTextField(const ui::Rect& frame)
+        : ui::TextField(frame)
+    {
+        setEditable(false);
+        setSelectable(false);
+        setBordered(false);
+        setDrawsBackground(false);
+    }
+};
