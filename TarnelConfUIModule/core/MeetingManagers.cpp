@@ -98,7 +98,7 @@ auto declaredFromUIMgr([[maybe_unused]] std::string_view name, Get get)
 }
 
 // The accessors declaredFromUIMgr() answers through.
-constexpr std::array<std::string_view, 3> kDeclaredNull { "BOMgr", "qaMgr", "getAnnotationMgrWithShareView" };
+constexpr std::array<std::string_view, 2> kDeclaredNull { "qaMgr", "getAnnotationMgrWithShareView" };
 
 } // namespace
 
@@ -124,7 +124,7 @@ std::shared_ptr<VMShareMgr> shareMgr() { return heldFromUIMgr("shareMgr", [](con
 std::shared_ptr<VMFitBarMgr> fitbarMgr() { return heldFromUIMgr("fitbarMgr", [](const VPConfUIMgr& m) { return m.fitbarMgr(); }); }
 std::shared_ptr<VMAudioMgr> audioMgr() { return heldFromUIMgr("audioMgr", [](const VPConfUIMgr& m) { return m.audioMgr(); }); }
 std::shared_ptr<VMRecordMgr> recordMgr() { return heldFromUIMgr("recordMgr", [](const VPConfUIMgr& m) { return m.recordMgr(); }); }
-std::shared_ptr<VMBreakoutSessionMgr> BOMgr() { return declaredFromUIMgr("BOMgr", [](const VPConfUIMgr& m) { return m.BOMgr(); }); }
+std::shared_ptr<VMBreakoutSessionMgr> BOMgr() { return heldFromUIMgr("BOMgr", [](const VPConfUIMgr& m) { return m.BOMgr(); }); }
 std::shared_ptr<VMConfStyleHelper> confStyleHelper()
 {
     return heldFromUIMgr("confStyleHelper", [](const VPConfUIMgr& m) { return m.confStyleHelper(); });

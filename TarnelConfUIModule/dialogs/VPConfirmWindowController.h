@@ -21,7 +21,7 @@ public:
     void showWindow() override;
     virtual void resetContentSizeToFit();
     // OK at the right, Cancel to its left on OK's baseline; hidden ones too.
-    void resetButtonSizeToFit();
+    virtual void resetButtonSizeToFit();
     virtual void onOKButtonClicked(ui::Button& /*sender*/) { }
     virtual void onCancelButtonClicked(ui::Button& sender);
     void cleanUp();

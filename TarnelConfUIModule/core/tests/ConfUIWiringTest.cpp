@@ -479,7 +479,6 @@ TEST_F(MissingManagerTest, TheRunningClientLogsNothingForADeclaredManagerButStil
     ui->swap(&VPConfUIMgr::liveStreamMgr, std::shared_ptr<VMLiveStreamMgr>());
     log().clear();
     for (int asked = 0; asked < 2; ++asked) {
-        EXPECT_EQ(managers::BOMgr(), nullptr);
         EXPECT_EQ(managers::qaMgr(), nullptr);
         EXPECT_EQ(managers::getAnnotationMgrWithShareView(nullptr), nullptr);
     }

@@ -26,7 +26,7 @@ protected:
         counts.total = users().getAllUserCount(&counts.host, &counts.coHost, &counts.waiting, &counts.tempTalk);
         return counts;
     }
-    void setInBreakoutSession(bool in) { confApp().boMgr().setInBOSession(in); }
+    void setInBreakoutSession(bool in) { confApp().boMgr().setInBOMeeting(in); }
 };
 
 TEST_F(VMUserHelperTest, EveryParticipantLandsInOneCounterAtMost)

@@ -78,7 +78,7 @@ TEST_F(VPConfHelperTilesTest, ListsLeaveOutHiddenWaitingAndBreakoutUsers)
     auto breakout = useBreakout();
     breakout->session = true;
     EXPECT_EQ(ids(helper().generateVideoListWithoutMyself()), (Ids { 2, 4, 6 })) << "inside a breakout session";
-    confApp().boMgr().setInBOSession(true);
+    confApp().boMgr().setInBOMeeting(true);
     breakout->session = false;
     EXPECT_EQ(ids(helper().generateVideoListWithoutMyself()), (Ids { 2, 6 }))
         << "the UI manager's breakout manager decides, not the business layer";

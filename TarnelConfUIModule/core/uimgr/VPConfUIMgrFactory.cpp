@@ -5,6 +5,7 @@
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMLiveStreamMgr.h"
 #include "audio/VMRecordMgr.h"
+#include "breakout/VMBreakoutSessionMgr.h"
 #include "chat/VPConfChatMgr.h"
 #include "core/attention/VMAttentionTrackMgr.h"
 #include "core/uimgr/VMMeetingDisplayStyleHelper.h"
@@ -83,6 +84,7 @@ std::shared_ptr<VMRecordMgr> VPConfUIMgrFactory::createRecordMgr() { return VMRe
 std::shared_ptr<VMLiveStreamMgr> VPConfUIMgrFactory::createLiveStreamMgr() { return VMLiveStreamMgr::create(); }
 
 std::shared_ptr<VMShareMgr> VPConfUIMgrFactory::createShareMgr() { return VMShareMgr::create(); }
+std::shared_ptr<VMBreakoutSessionMgr> VPConfUIMgrFactory::createBOMgr() { return VMBreakoutSessionMgr::create(); }
 std::shared_ptr<VMCastrelMgr> VPConfUIMgrFactory::createCastrelMgr() { return VMCastrelMgr::create(); }
 std::shared_ptr<VMFitBarMgr> VPConfUIMgrFactory::createFitBarMgr() { return VMFitBarMgr::create(); }
 

@@ -61,7 +61,7 @@ public:
     virtual std::shared_ptr<VPConfChatMgr> createChatMgr();
     virtual std::shared_ptr<VMShareMgr> createShareMgr();
     virtual std::shared_ptr<VPConfSendingSharingController> createSharingSendingController();
-    virtual std::shared_ptr<VMBreakoutSessionMgr> createBOMgr() { return nullptr; }
+    virtual std::shared_ptr<VMBreakoutSessionMgr> createBOMgr();
     virtual std::shared_ptr<VMClosedCaptionMgr> createClosedCaptionMgr();
     virtual std::shared_ptr<VMPinVideoMgr> createPinVideoMgr();
     virtual std::shared_ptr<VMLiveStreamMgr> createLiveStreamMgr();

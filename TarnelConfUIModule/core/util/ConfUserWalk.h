@@ -33,7 +33,7 @@ void walkConfUsersSkipping(IQorUserList* list, bool skipBreakoutUsers, Visit vis
 inline bool confWalkSkipsBreakoutUsers()
 {
     auto* breakout = VMConfHelper::getBOMgrApi();
-    return !(breakout && breakout->IsInBOSession());
+    return !(breakout && breakout->IsInBOMeeting());
 }
 
 // As above; with the breakout filter, users in breakout rooms are skipped

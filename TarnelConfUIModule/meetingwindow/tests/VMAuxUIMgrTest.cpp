@@ -121,7 +121,10 @@ protected:
         if (HasFatalFailure())
             return;
         ui = UIMgrStandIn::takeOver();
-        ui->answerWith(&VPConfUIMgr::BOMgr, [this] { return breakout; });
+        // A test's own breakout room while it has one, else the meeting's manager.
+        ui->answerWith(&VPConfUIMgr::BOMgr, [this, own = std::weak_ptr<VMBreakoutSessionMgr>(ui->BOMgr())] {
+            return breakout ? breakout : own.lock();
+        });
         ui->swap(&VPConfUIMgr::alertManager, std::shared_ptr<VPAlertManager>(alerts));
         makeReadyOnTwoScreens();
         if (HasFatalFailure())

@@ -59,7 +59,10 @@ protected:
         VMSpeecher::clearSpokenStrings();
         makeLocalUser(confApp());
         ui = UIMgrStandIn::takeOver();
-        ui->answerWith(&VPConfUIMgr::BOMgr, [this] { return breakout; });
+        // A test's own breakout room while it has one, else the meeting's manager.
+        ui->answerWith(&VPConfUIMgr::BOMgr, [this, own = std::weak_ptr<VMBreakoutSessionMgr>(ui->BOMgr())] {
+            return breakout ? breakout : own.lock();
+        });
     }
     void TearDown() override
     {

@@ -7,6 +7,7 @@
 #include "business/IQorVideoAPI.h"
 #include "ui/GraphicsContext.h"
 #include "video/minimal/VMConfSmallVideoItem.h"
+#include "video/floating/VMFloatingSingleDragView.h"
 #include "video/floating/VMFloatingSingleVideoView.h"
 
 namespace confui::test {

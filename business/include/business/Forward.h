@@ -101,6 +101,12 @@ class IVelaPollingQuestion;
 class IVelaPollingAnswer;
 class IVelaPollUI;
 class IQorBOMgrAPI;
+class IQorBOObject;
+class IQorBOUser;
+class IQorBOEventSink;
+struct tagQorBOInfo;
+struct tagQorBOUserActionInfo;
+struct tagQorBOUserUpdateInfo;
 
 // In-meeting sink.
 class IQorConfUIAPIPso;

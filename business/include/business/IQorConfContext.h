@@ -291,6 +291,13 @@ public:
     virtual bool IsRemoteSupportEnabled() = 0;                       // 227
     // The newest mirroring receiver's version ("5.0.2.1"); empty when unknown.
     virtual const QorString& GetLatestCastrelVersion() = 0;          // 228
+    // Breakout rooms are enabled for the meeting.
+    virtual bool IsBOEnabled() = 0;                                  // 229
+    // The meeting's name (inside a breakout room: the room's name).
+    virtual QorString GetMeetingName() = 0;                          // 230
+    // The identifier of the meeting this client is in (inside a breakout
+    // room: the room's identifier).
+    virtual QorString GetMeetingBID() = 0;                           // 231
 
 protected:
     IQorConfContext() = default;

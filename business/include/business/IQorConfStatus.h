@@ -109,6 +109,10 @@ public:
     // Whom attendees may chat with: 1 everyone, 2 all panelists, 3 the host.
     virtual int SetAttendeeChatPriviledge(uint8_t privilege) = 0;    // 68
     virtual uint8_t GetAttendeeChatPriviledge() = 0;                 // 69
+    // The user (0: the local user) hosts the main session.
+    virtual bool IsMasterHost(uint32_t userId) = 0;                  // 70
+    // The meeting is in its quiet period after a host change.
+    virtual bool IsQuietPeriod() = 0;                                // 71
 
 protected:
     IQorConfStatus() = default;

@@ -102,9 +102,13 @@ public:
     virtual bool IsInBreakoutRoom() = 0;                            // 71
     // The user types the closed captions.
     virtual bool IsCCEditor() = 0;                                  // 72
-    virtual int Reserved_73() { return 0; }                          // 73
-    virtual int Reserved_74() { return 0; }                          // 74
-    virtual int Reserved_75() { return 0; }                          // 75
+    // The client's capability bits (0x800 breakout rooms, 0x40000 moving
+    // between open rooms).
+    virtual uint32_t GetClientCapabilities() = 0;                    // 73
+    // The user's unique identifier across the main session and the rooms.
+    virtual QorString GetUserGUID() = 0;                             // 74
+    // What changed in the last update (bit 0: the display name).
+    virtual uint32_t GetUpdateFlags() = 0;                           // 75
     virtual int Reserved_76() { return 0; }                          // 76
     virtual int Reserved_77() { return 0; }                          // 77
     virtual int Reserved_78() { return 0; }                          // 78

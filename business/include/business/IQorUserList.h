@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
+#include "qorlib/QorString.h"
+
 class IQorUser;
 
 // The participants of the running meeting, by index.
@@ -19,6 +23,12 @@ public:
     virtual IQorUser* GetMySelf() = 0;                             // 5
     // The other user of a two-user meeting; callers pass (0, 0, 0).
     virtual IQorUser* GetPeerUser(int32_t arg1, int32_t arg2, int32_t arg3) = 0; // 6
+    // A present user by id; null when none.
+    virtual IQorUser* GetUserByID(uint32_t userId) = 0;            // 7
+    // The user who controls the breakout rooms; null when not in this session.
+    virtual IQorUser* GetBOControllerUser() = 0;                   // 8
+    // A present user by GUID; null when none.
+    virtual IQorUser* GetUserByGUID(const Qor::CStringT<char>& guid) = 0; // 9
 
 protected:
     IQorUserList() = default;

@@ -10,6 +10,11 @@ std::string formatRecord(const BossInfo& host)
                                       host.personalMeetingNumber) + "}";
 }
 
+std::string formatRecord(const tagQorBOInfo& room)
+{
+    return "{" + sim::formatArguments(room.name, room.members) + "}";
+}
+
 std::string formatRecord(const TrackingField_s& field)
 {
     return "{" + sim::formatArguments(field.id, field.trackingField, field.trackingValue, field.mtValue, field.required)

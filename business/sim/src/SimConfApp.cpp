@@ -114,7 +114,7 @@ SimConfApp::SimConfApp(CallLog& log)
     , m_confContext(log)
     , m_video(log)
     , m_share(log)
-    , m_boMgr(log)
+    , m_boMgr(log, [this]() -> IQorUserList* { return &m_userList; })
     , m_audio(log)
     , m_record(log)
     , m_privacyConsent(log)
@@ -127,11 +127,11 @@ SimConfApp::SimConfApp(CallLog& log)
     , m_poll(log)
     , m_userList(log, "participants",
                  { [this] { return mySelf(); }, [this]() -> const std::vector<SimUser*>& { return m_roster; },
-                   [this](uint32_t userId) { return leftUser(userId); } })
+                   [this](uint32_t userId) { return leftUser(userId); }, {} })
     , m_remoteControlUserList(log, "remote control",
                               { [this] { return mySelf(); },
                                 [this]() -> const std::vector<SimUser*>& { return remoteControlUsers(); },
-                                [this](uint32_t userId) { return leftUser(userId); } })
+                                [this](uint32_t userId) { return leftUser(userId); }, {} })
 {
     // A meeting lets its participants unmute themselves until the host says otherwise.
     m_answers.set(&IQorConfMgrAPI::CanUnmuteSelf, 1);

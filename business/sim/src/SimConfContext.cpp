@@ -456,4 +456,10 @@ const Qor::CStringT<char>& SimConfContext::GetLatestCastrelVersion()
     return logAndAnswer<&IQorConfContext::GetLatestCastrelVersion>(m_recorder, m_answers);
 }
 
+bool SimConfContext::IsBOEnabled() { return logAndAnswer<&IQorConfContext::IsBOEnabled>(m_recorder, m_answers); }
+
+Qor::CStringT<char> SimConfContext::GetMeetingName() { return logAndAnswer<&IQorConfContext::GetMeetingName>(m_recorder, m_answers); }
+
+Qor::CStringT<char> SimConfContext::GetMeetingBID() { return logAndAnswer<&IQorConfContext::GetMeetingBID>(m_recorder, m_answers); }
+
 } // namespace sim

@@ -213,4 +213,8 @@ bool SimConfStatus::IsDirectConnection()
     return m_directConnection;
 }
 
+bool SimConfStatus::IsMasterHost(uint32_t userId) { return logAndAnswer<&IQorConfStatus::IsMasterHost>(m_recorder, m_answers, userId); }
+
+bool SimConfStatus::IsQuietPeriod() { return logAndAnswer<&IQorConfStatus::IsQuietPeriod>(m_recorder, m_answers); }
+
 } // namespace sim

@@ -40,6 +40,9 @@ const OwnAnswers& simUserOwnAnswers()
         answeredByField<&IQorUser::GetParticipantId>("info().participantId"),
         answeredByField<&IQorUser::IsAttentive>("info().attentive"),
         answeredByField<&IQorUser::GetFeedback>("info().feedback"),
+        answeredByField<&IQorUser::GetClientCapabilities>("info().clientCapabilities"),
+        answeredByField<&IQorUser::GetUserGUID>("info().guid"),
+        answeredByField<&IQorUser::GetUpdateFlags>("info().updateFlags"),
     });
     return table;
 }
@@ -322,6 +325,24 @@ bool SimUser::IsSilentModeEnabled()
 Qor::CStringT<char> SimUser::GetJID()
 {
     return logAndAnswer<&IQorUser::GetJID>(m_recorder, m_answers);
+}
+
+uint32_t SimUser::GetClientCapabilities()
+{
+    m_recorder.log<&IQorUser::GetClientCapabilities>();
+    return m_info.clientCapabilities;
+}
+
+SimUser::QorString SimUser::GetUserGUID()
+{
+    m_recorder.log<&IQorUser::GetUserGUID>();
+    return m_info.guid;
+}
+
+uint32_t SimUser::GetUpdateFlags()
+{
+    m_recorder.log<&IQorUser::GetUpdateFlags>();
+    return m_info.updateFlags;
 }
 
 } // namespace sim

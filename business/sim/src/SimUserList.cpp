@@ -60,4 +60,30 @@ bool SimUserList::HasTelephonyUser()
     return false;
 }
 
+IQorUser* SimUserList::GetUserByID(uint32_t userId)
+{
+    m_recorder.log<&IQorUserList::GetUserByID>(userId);
+    for (SimUser* member : members())
+        if (member->userId() == userId)
+            return member;
+    return nullptr;
+}
+
+IQorUser* SimUserList::GetBOControllerUser()
+{
+    m_recorder.log<&IQorUserList::GetBOControllerUser>();
+    return m_source.boController ? m_source.boController() : nullptr;
+}
+
+IQorUser* SimUserList::GetUserByGUID(const Qor::CStringT<char>& guid)
+{
+    m_recorder.log<&IQorUserList::GetUserByGUID>(guid);
+    if (guid.IsEmpty())
+        return nullptr;
+    for (SimUser* member : members())
+        if (member->info().guid == guid)
+            return member;
+    return nullptr;
+}
+
 } // namespace sim

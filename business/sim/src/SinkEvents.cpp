@@ -7,6 +7,7 @@
 
 #include "sim/SimBusinessLayer.h"
 #include "sim/SimHostControls.h"
+#include "sim/SimBOMgr.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimIMEventItems.h"
 #include "sim/SimMeetingRoster.h"
@@ -97,6 +98,47 @@ SinkEvent withCheck(SinkEvent event, SinkEvent::Check check)
 
 uint32_t u32(const Args& args, size_t i) { return argument<uint32_t>(args, i); }
 int32_t i32(const Args& args, size_t i) { return argument<int32_t>(args, i); }
+
+// Calls the breakout sink the module registered; false when there is none.
+template <class Event>
+bool reportBO(SimBusinessLayer& layer, Event event)
+{
+    IQorBOEventSink* sink = layer.confApp().boMgr().sink();
+    if (!sink)
+        return false;
+    event(*sink);
+    return true;
+}
+
+// A breakout event that carries one integer.
+SinkEvent boEvent(std::string_view name, void (IQorBOEventSink::*operation)(int32_t), std::string_view parameter)
+{
+    return adapted(name, operation, { { parameter, Type::Int32 } }, [operation](SimBusinessLayer& b, const Args& a) {
+        return reportBO(b, [&](IQorBOEventSink& sink) { (sink.*operation)(i32(a, 0)); });
+    });
+}
+
+// One GUID as a list; none for an empty text.
+std::vector<QorString> guids(const Args& args, size_t i)
+{
+    QorString guid = argument<QorString>(args, i);
+    return guid.IsEmpty() ? std::vector<QorString> {} : std::vector<QorString> { guid };
+}
+
+// The room's user list as the layer reports it: each entry inside the room
+// with action 0, the others with 1.
+bool reportRoomUsers(SimBusinessLayer& layer, const QorString& bid)
+{
+    SimBOObject* room = layer.confApp().boMgr().findRoom(bid);
+    if (!room)
+        return false;
+    tagQorBOUserUpdateInfo update { room, {} };
+    for (uint32_t index = 0; index < room->GetUserCount(); ++index)
+        if (IQorBOUser* entry = room->GetUserAt(index))
+            update.users.push_back({ entry->GetUserGUID(), entry->GetStatus() == 2 ? 0 : 1 });
+    std::vector<tagQorBOUserUpdateInfo> rooms { update };
+    return reportBO(layer, [&](IQorBOEventSink& sink) { sink.OnBOUserListUpdated(rooms); });
+}
 
 std::vector<SinkEvent> makePreMeeting()
 {
@@ -233,6 +275,46 @@ std::vector<SinkEvent> makeInMeeting()
                 }),
         direct("pollResultUpdated", &IVelaPollUI::OnPollingResultUpdated, { "pollId" }),
         direct("pollRequestResult", &IVelaPollUI::OnPollingRequestResult, { "request", "pollId", "result" }),
+        // The breakout model's reports (see SimBOMgr); a room is named by its identifier.
+        adapted("boUserListUpdated", &IQorBOEventSink::OnBOUserListUpdated, { { "room", Type::Text } },
+                [](SimBusinessLayer& b, const Args& a) { return reportRoomUsers(b, argument<QorString>(a, 0)); }),
+        adapted("boMasterUsersUpdated", &IQorBOEventSink::OnMasterConfUserListUpdated,
+                { { "added", Type::Text }, { "removed", Type::Text }, { "updated", Type::Text } },
+                [](SimBusinessLayer& b, const Args& a) {
+                    return reportBO(b, [&](IQorBOEventSink& sink) {
+                        sink.OnMasterConfUserListUpdated(guids(a, 0), guids(a, 1), guids(a, 2));
+                    });
+                }),
+        adapted("boHostChanged", &IQorBOEventSink::OnMasterConfHostChanged, { { "isHost", Type::Bool } },
+                [](SimBusinessLayer& b, const Args& a) {
+                    return reportBO(b, [&](IQorBOEventSink& sink) { sink.OnMasterConfHostChanged(QorString(), argument<bool>(a, 0)); });
+                }),
+        boEvent("boStatusChanged", &IQorBOEventSink::OnBOControlStatusChanged, "status"),
+        adapted("boControllerJoined", &IQorBOEventSink::OnBOControllerJoinedThisBO, {},
+                [](SimBusinessLayer& b, const Args&) { return reportBO(b, [](IQorBOEventSink& sink) { sink.OnBOControllerJoinedThisBO(); }); }),
+        adapted("boControllerLeft", &IQorBOEventSink::OnBOControllerLeftThisBO, {},
+                [](SimBusinessLayer& b, const Args&) { return reportBO(b, [](IQorBOEventSink& sink) { sink.OnBOControllerLeftThisBO(); }); }),
+        boEvent("boStoppingTick", &IQorBOEventSink::OnBOStoppingTick, "seconds"),
+        adapted("boHelpRequest", &IQorBOEventSink::OnHelpRequestReceived, { { "guid", Type::Text } },
+                [](SimBusinessLayer& b, const Args& a) {
+                    return reportBO(b, [&](IQorBOEventSink& sink) { sink.OnHelpRequestReceived(argument<QorString>(a, 0)); });
+                }),
+        adapted("boStartRequest", &IQorBOEventSink::OnBOStartRequestReceived, { { "room", Type::Text } },
+                [](SimBusinessLayer& b, const Args& a) {
+                    IQorBOObject* room = b.confApp().boMgr().findRoom(argument<QorString>(a, 0));
+                    return reportBO(b, [&](IQorBOEventSink& sink) { sink.OnBOStartRequestReceived(room); });
+                }),
+        boEvent("boStopRequest", &IQorBOEventSink::OnBOStopRequestReceived, "seconds"),
+        boEvent("boHelpResult", &IQorBOEventSink::OnHelpRequestHandleResultReceived, "result"),
+        adapted("boBroadcast", &IQorBOEventSink::OnNewBroadcastMessageReceived, { { "text", Type::Text }, { "senderId" } },
+                [](SimBusinessLayer& b, const Args& a) {
+                    return reportBO(b, [&](IQorBOEventSink& sink) { sink.OnNewBroadcastMessageReceived(argument<QorString>(a, 0), u32(a, 1)); });
+                }),
+        adapted("boSwitchRequest", &IQorBOEventSink::OnBOSwitchRequestReceived, { { "room", Type::Text } },
+                [](SimBusinessLayer& b, const Args& a) {
+                    IQorBOObject* room = b.confApp().boMgr().findRoom(argument<QorString>(a, 0));
+                    return reportBO(b, [&](IQorBOEventSink& sink) { sink.OnBOSwitchRequestReceived(room); });
+                }),
     };
 }
 

@@ -43,6 +43,8 @@ protected:
         SimBuddyItem& buddyItem = ptApp().buddyHelper().addBuddyItem("i@x");
         SimUser& user = confApp().addUser(7);
         SimPollDoc& pollDoc = confApp().poll().addPoll("p1", "Lunch", 1);
+        SimBOObject& boRoom = confApp().boMgr().addRoom("bo-1", "Room 1");
+        SimBOUser& boEntry = boRoom.addUser("g1");
         SimPollQuestion& pollQuestion = pollDoc.addQuestion("q1", "Where?");
         SimPollAnswer& pollAnswer = pollQuestion.addAnswer("a1", "Inside");
         confApp().share().setSharing(7, true);
@@ -127,6 +129,8 @@ protected:
             entry<IQorAnnotationAPI>(conf->GetAnnotationObj(0), &confApp().annotation(0).answers()),
             entry<IQorAttentionTrackMgrAPI>(conf->GetAttentionTrackMgr(), &confApp().attentionTrackMgr().answers()),
             entry<IQorBOMgrAPI>(conf->GetBOMgr()),
+            entry<IQorBOObject>(&boRoom),
+            entry<IQorBOUser>(&boEntry),
             entry<IQorFeedbackMgrAPI>(conf->GetFeedbackMgr()),
             entry<IQorRecordAPI>(conf->GetRecordObj(), &confApp().record().answers()),
             entry<IQorUserList>(conf->GetUserList()),

@@ -11,6 +11,7 @@
 #include "business/DirectShareRecords.h"
 #include "business/DialinCountry.h"
 #include "business/PhoneCountryRecord.h"
+#include "business/QorBORecords.h"
 #include "business/InvitationItem.h"
 #include "business/MessageStyleRecords.h"
 #include "business/MessengerRecords.h"
@@ -20,6 +21,8 @@
 // The readable form of the records the modules pass to the business layer,
 // for the call log (see CallFormat.h).
 std::string formatRecord(const BossInfo& host);
+// A room: its name and member GUIDs.
+std::string formatRecord(const tagQorBOInfo& room);
 std::string formatRecord(const TrackingField_s& field);
 std::string formatRecord(const DialinCountry_s& countries);
 std::string formatRecord(const PhoneCountryRecord& country);

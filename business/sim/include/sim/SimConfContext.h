@@ -99,6 +99,9 @@ public:
     const QorString& GetAwaitedUserName() override;
     const QorString& GetClosedCaptionGatewayURL() override;
     const QorString& GetLatestCastrelVersion() override;
+    bool IsBOEnabled() override;
+    QorString GetMeetingName() override;
+    QorString GetMeetingBID() override;
     bool IsParticipantFeedbackEnabled() override;
     bool IsAutoStartVideo() override;
     bool IsCameraControlAllowed() override;

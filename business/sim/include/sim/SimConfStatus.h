@@ -53,6 +53,8 @@ public:
     // The attendee chat privilege set last is read back (0 until set).
     int SetAttendeeChatPriviledge(uint8_t privilege) override;
     uint8_t GetAttendeeChatPriviledge() override;
+    bool IsMasterHost(uint32_t userId) override;
+    bool IsQuietPeriod() override;
     bool IsCloudRecordConnecting() override;
     bool StopLiveStream() override;
     bool SetLiveStreamLayout(bool gallery) override;

@@ -38,6 +38,11 @@ public:
         bool ccSupported { false };
         uint32_t participantId { 0 };
         bool attentive { true };
+        // Breakout rooms: the user's GUID, client capability bits and the
+        // flags of its last update.
+        QorString guid;
+        uint32_t clientCapabilities { 0 };
+        uint32_t updateFlags { 0 };
         int32_t feedback { 0 };
     };
 
@@ -79,6 +84,9 @@ public:
     bool IsSharingComputerAudio() override;
     uint32_t GetRaiseHandOrder() override;
     bool IsModerator() override;
+    uint32_t GetClientCapabilities() override;
+    QorString GetUserGUID() override;
+    uint32_t GetUpdateFlags() override;
     bool IsCoHostSupported() override;
     bool IsCCSupported() override;
     uint32_t GetParticipantId() override;

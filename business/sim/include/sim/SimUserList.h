@@ -20,6 +20,8 @@ public:
         std::function<IQorUser*()> mySelf;
         std::function<const std::vector<SimUser*>&()> members;
         std::function<IQorUser*(uint32_t)> leftUser;
+        // The user who controls the breakout rooms; none when not given.
+        std::function<IQorUser*()> boController;
     };
 
     SimUserList(CallLog& log, std::string object, Source source);
@@ -32,6 +34,9 @@ public:
     IQorUser* GetPeerUser(int32_t arg1, int32_t arg2, int32_t arg3) override;
     // A member whose audio status says telephone (audio type 1).
     bool HasTelephonyUser() override;
+    IQorUser* GetUserByID(uint32_t userId) override;
+    IQorUser* GetBOControllerUser() override;
+    IQorUser* GetUserByGUID(const Qor::CStringT<char>& guid) override;
 
 private:
     const std::vector<SimUser*>& members() const;

@@ -30,20 +30,10 @@ inline int shownCommonAlertType(const VPAlertManager& alerts)
     return alertShowing(alerts, VPAlertManager::AlertField::Common) ? alerts.commonAlert()->type() : 0;
 }
 
-// The leave-breakout window is not built yet: this one only shows its window.
-struct LeaveBOWindowStandIn final : VMLeaveBOWindowController {
-    static std::shared_ptr<LeaveBOWindowStandIn> make()
-    {
-        auto made = std::make_shared<LeaveBOWindowStandIn>();
-        made->buildWindow();
-        return made;
-    }
-};
-
-// The module's own alert manager; only the leave-breakout window, which the
-// module does not make yet, is handed in. Tests call cleanUp at the end.
+// The module's own alert manager holding the module's own leave-breakout
+// window, at hand for the test. Tests call cleanUp at the end.
 struct AlertsWithLeaveBOWindow final : VPAlertManager {
-    std::shared_ptr<LeaveBOWindowStandIn> leaveBO = LeaveBOWindowStandIn::make();
+    std::shared_ptr<VMLeaveBOWindowController> leaveBO = VMLeaveBOWindowController::create();
     std::shared_ptr<VMLeaveBOWindowController> makeLeaveBOAlert() override { return leaveBO; }
     bool leaveBOShowing() const { return leaveBO->window()->isVisible(); }
 };
