@@ -291,6 +291,8 @@ public:
     virtual bool IsRemoteSupportEnabled() = 0;                       // 227
     // The newest mirroring receiver's version ("5.0.2.1"); empty when unknown.
     virtual const QorString& GetLatestCastrelVersion() = 0;          // 228
+    // Not 0 when the meeting forbids drawing on shares.
+    virtual int32_t IsAnnotationOff() = 0;                           // 229
 
 protected:
     IQorConfContext() = default;

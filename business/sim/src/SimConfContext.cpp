@@ -456,4 +456,9 @@ const Qor::CStringT<char>& SimConfContext::GetLatestCastrelVersion()
     return logAndAnswer<&IQorConfContext::GetLatestCastrelVersion>(m_recorder, m_answers);
 }
 
+int32_t SimConfContext::IsAnnotationOff()
+{
+    return logAndAnswer<&IQorConfContext::IsAnnotationOff>(m_recorder, m_answers);
+}
+
 } // namespace sim

@@ -99,6 +99,7 @@ public:
     const QorString& GetAwaitedUserName() override;
     const QorString& GetClosedCaptionGatewayURL() override;
     const QorString& GetLatestCastrelVersion() override;
+    int32_t IsAnnotationOff() override;
     bool IsParticipantFeedbackEnabled() override;
     bool IsAutoStartVideo() override;
     bool IsCameraControlAllowed() override;
