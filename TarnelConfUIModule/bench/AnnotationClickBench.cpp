@@ -17,6 +17,7 @@
 #include "annotation/panels/VMAnnoSpotlightPanel.h"
 #include "annotation/panels/VMColorPanel.h"
 #include "confui/test/ReadyMeeting.h"
+#include "core/MeetingManagers.h"
 #include "core/VPConfUIMgr.h"
 #include "ui/Application.h"
 #include "ui/Event.h"
@@ -45,18 +46,18 @@ void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); 
 
 namespace {
 
-constexpr int kEvents = 100'000;
+constexpr int kAnnotationClickEvents = 100'000;
 constexpr int32_t kAnnotationBenchSending = 2;
 
 // Down and up of each button, moves and drags, none of them inside a panel.
-constexpr std::array<ui::EventType, 8> kMixedTypes { ui::EventType::LeftMouseDown,  ui::EventType::LeftMouseUp,
+constexpr std::array<ui::EventType, 8> kAnnotationClickTypes { ui::EventType::LeftMouseDown,  ui::EventType::LeftMouseUp,
                                                      ui::EventType::RightMouseDown, ui::EventType::RightMouseUp,
                                                      ui::EventType::MouseMoved,     ui::EventType::OtherMouseDown,
                                                      ui::EventType::OtherMouseUp,   ui::EventType::LeftMouseDragged };
 
 // The panels are put back on screen after each event, so that every click
 // finds all three to check.
-void showPanels(const VMAnnotationMgr& manager)
+void showAnnotationPanels(const VMAnnotationMgr& manager)
 {
     manager.colorPanel()->orderFront();
     manager.shapePanel()->orderFront();
@@ -72,7 +73,7 @@ void BM_AnnotationClickFanOut(benchmark::State& state)
         state.SkipWithError("the meeting did not get ready");
         return;
     }
-    auto uiMgr = VPConfUIMgr::sharedUIMgr();
+    auto uiMgr = managers::uiMgr();
     const auto managers = uiMgr ? uiMgr->annotationMgrArray() : std::vector<std::shared_ptr<VMAnnotationMgr>> {};
     if (managers.empty()) {
         state.SkipWithError("the meeting has no annotation managers");
@@ -82,19 +83,19 @@ void BM_AnnotationClickFanOut(benchmark::State& state)
         manager->colorPanel()->setFrame(ui::Rect(600, 600, 120, 220), false);
         manager->shapePanel()->setFrame(ui::Rect(800, 600, 210, 130), false);
         manager->spotlightPanel()->setFrame(ui::Rect(1100, 600, 90, 50), false);
-        showPanels(*manager);
+        showAnnotationPanels(*manager);
     }
     // The pointer stands outside every panel.
     ui::Application::sharedApplication()->receiveEventForOtherApplication(ui::Event::mouseEvent(ui::EventType::MouseMoved, ui::Point { 20, 20 }));
     module.layer().confApp().share().setShareStatus(kAnnotationBenchSending);
     std::vector<ui::EventRef> events;
-    for (size_t i = 0; i < kMixedTypes.size(); ++i)
-        events.push_back(ui::Event::mouseEvent(kMixedTypes[i], ui::Point { 10.0 + static_cast<double>(i), 10 }));
+    for (size_t i = 0; i < kAnnotationClickTypes.size(); ++i)
+        events.push_back(ui::Event::mouseEvent(kAnnotationClickTypes[i], ui::Point { 10.0 + static_cast<double>(i), 10 }));
 
     double nanoseconds = 0;
     uint64_t allocations = 0;
     for (auto _ : state) {
-        for (int i = 0; i < kEvents; ++i) {
+        for (int i = 0; i < kAnnotationClickEvents; ++i) {
             const ui::Event& event = *events[static_cast<size_t>(i) % events.size()];
             g_allocations = 0;
             g_countingAllocations = true;
@@ -105,13 +106,13 @@ void BM_AnnotationClickFanOut(benchmark::State& state)
             g_countingAllocations = false;
             allocations += g_allocations;
             for (const auto& manager : managers)
-                showPanels(*manager);
+                showAnnotationPanels(*manager);
         }
     }
     module.layer().confApp().share().setShareStatus(0);
     state.counters["managers"] = static_cast<double>(managers.size());
-    state.counters["ns_per_event"] = nanoseconds / kEvents;
-    state.counters["allocations_per_event"] = static_cast<double>(allocations) / kEvents;
+    state.counters["ns_per_event"] = nanoseconds / kAnnotationClickEvents;
+    state.counters["allocations_per_event"] = static_cast<double>(allocations) / kAnnotationClickEvents;
 }
 BENCHMARK(BM_AnnotationClickFanOut)->Iterations(1)->Unit(benchmark::kMillisecond);
 
