@@ -30,6 +30,11 @@ std::atomic<uint64_t> g_allocations { 0 };
 
 } // namespace
 
+// Counted by replacing the global allocation functions, which only the plain
+// build can do: under AddressSanitizer the shared libraries keep the
+// sanitizer's own, and a replacement would free what they allocate.
+#if !defined(__SANITIZE_ADDRESS__)
+constexpr bool kCountsAllocations = true;
 void* operator new(std::size_t size)
 {
     if (g_countingAllocations.load(std::memory_order_relaxed))
@@ -43,6 +48,9 @@ void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete[](void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+#else
+constexpr bool kCountsAllocations = false;
+#endif
 
 namespace {
 
@@ -112,7 +120,8 @@ void BM_AnnotationClickFanOut(benchmark::State& state)
     module.layer().confApp().share().setShareStatus(0);
     state.counters["managers"] = static_cast<double>(managers.size());
     state.counters["ns_per_event"] = nanoseconds / kAnnotationClickEvents;
-    state.counters["allocations_per_event"] = static_cast<double>(allocations) / kAnnotationClickEvents;
+    // -1: not counted in this build.
+    state.counters["allocations_per_event"] = kCountsAllocations ? static_cast<double>(allocations) / kAnnotationClickEvents : -1;
 }
 BENCHMARK(BM_AnnotationClickFanOut)->Iterations(1)->Unit(benchmark::kMillisecond);
 
