@@ -23,9 +23,10 @@ constexpr int kMoves = 10'000;
 // The conference's share status while the local user's share is sent.
 constexpr int32_t kMonitorBenchSending = 2;
 
-// The annotation manager is not built yet: three that only count what they
-// hear stand in the UI manager's list, the one operation the meeting's UI
-// manager is given in place of its own.
+// Three annotation managers that only count what they hear stand in the UI
+// manager's list, the one operation the meeting's UI manager is given in
+// place of its own, so that the monitor's own fan-out shows (what the real
+// managers do with a click is measured by AnnotationClickBench).
 struct MonitorBenchAnnotation final : VMAnnotationMgr {
     void receiveCGEvent(const ui::Event&) override { ++heard; }
     uint64_t heard { 0 };

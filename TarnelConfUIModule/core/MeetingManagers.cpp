@@ -98,7 +98,7 @@ auto declaredFromUIMgr([[maybe_unused]] std::string_view name, Get get)
 }
 
 // The accessors declaredFromUIMgr() answers through.
-constexpr std::array<std::string_view, 2> kDeclaredNull { "qaMgr", "getAnnotationMgrWithShareView" };
+constexpr std::array<std::string_view, 1> kDeclaredNull { "qaMgr" };
 
 } // namespace
 
@@ -189,8 +189,7 @@ std::shared_ptr<VMEventMonitorMgr> eventMonitorMgr()
 }
 std::shared_ptr<VMAnnotationMgr> getAnnotationMgrWithShareView(const ui::ViewRef& shareView)
 {
-    return declaredFromUIMgr("getAnnotationMgrWithShareView",
-                             [&](const VPConfUIMgr& m) { return m.getAnnotationMgrWithShareView(shareView); });
+    return fromUIMgr([&](const VPConfUIMgr& m) { return m.getAnnotationMgrWithShareView(shareView); });
 }
 
 std::shared_ptr<ui::Window> confWindow() { return held("confWindow", mainUIMgr(), [](const VMMainUIMgr& m) { return m.confWindow(); }); }

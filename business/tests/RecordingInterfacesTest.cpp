@@ -39,6 +39,7 @@ TEST(RecordingInterfacesTest, RecordingSlots)
         BUSINESS_SLOT(IQorRecordAPI, ResumeCloudRecord, 46),
         BUSINESS_SLOT(IQorRecordAPI, UpdateRecordLayout, 47),
         BUSINESS_SLOT(IQorRecordAPI, SetScreenResolution, 48),
+        BUSINESS_SLOT(IQorRecordAPI, GetLocalSaveFolder, 49),
     });
 }
 

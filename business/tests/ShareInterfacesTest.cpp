@@ -72,6 +72,8 @@ TEST(ShareInterfacesTest, ShareInterfaceSlots)
         BUSINESS_SLOT(IQorShareAPI, IsSendingComputerAudio, 115),
         BUSINESS_SLOT(IQorShareAPI, IsReceivingComputerAudio, 116),
         BUSINESS_SLOT(IQorShareAPI, GetPureComputerAudioSharingUserId, 117),
+        BUSINESS_SLOT(IQorShareAPI, IsAttendeeAnnotateLocked, 118),
+        BUSINESS_SLOT(IQorShareAPI, SetAttendeeAnnotateLocked, 119),
     });
 }
 
@@ -136,6 +138,7 @@ TEST(ShareInterfacesTest, MeetingContextShareFlagSlots)
         BUSINESS_SLOT(IQorConfContext, IsWhiteboardShareDisabled, 219),
         BUSINESS_SLOT(IQorConfContext, IsRemoteSupportEnabled, 227),
         BUSINESS_SLOT(IQorConfContext, GetLatestCastrelVersion, 228),
+        BUSINESS_SLOT(IQorConfContext, IsAnnotationOff, 232),
     });
 }
 

@@ -70,6 +70,42 @@ std::string qor_nstr_to_utf8(std::string_view platformText)
     return result;
 }
 
+std::vector<uint8_t> qor_utf8_to_utf32le(std::string_view utf8)
+{
+    std::vector<uint8_t> units;
+    units.reserve((utf8.size() + 1) * 4);
+    const auto append = [&units](char32_t codePoint) {
+        for (int shift = 0; shift < 32; shift += 8)
+            units.push_back(static_cast<uint8_t>((static_cast<uint32_t>(codePoint) >> shift) & 0xff));
+    };
+    for (size_t offset = 0; offset < utf8.size();) {
+        const base::Utf8Char decoded = base::decodeUtf8(utf8, offset);
+        if (decoded.codePoint == 0)
+            break;
+        append(decoded.codePoint);
+        offset += decoded.size;
+    }
+    append(0);
+    return units;
+}
+
+std::optional<std::string> qor_utf32le_to_utf8(const std::vector<uint8_t>& utf32le)
+{
+    if (utf32le.size() % 4 != 0)
+        return std::nullopt;
+    std::string text;
+    for (size_t offset = 0; offset < utf32le.size(); offset += 4) {
+        const uint32_t unit = static_cast<uint32_t>(utf32le[offset]) | static_cast<uint32_t>(utf32le[offset + 1]) << 8
+                              | static_cast<uint32_t>(utf32le[offset + 2]) << 16 | static_cast<uint32_t>(utf32le[offset + 3]) << 24;
+        if (unit == 0)
+            return text;
+        if (unit > 0x10ffff || (unit >= 0xd800 && unit <= 0xdfff))
+            return std::nullopt;
+        base::appendUtf8(text, static_cast<char32_t>(unit));
+    }
+    return std::nullopt;
+}
+
 namespace Qor {
 
 int _cstring_vfmt(CStringT<char>& target, const char* format, va_list args)

@@ -66,6 +66,34 @@ TEST(QorStringConvertTest, PlatformTextBecomesValidUtf8)
     EXPECT_EQ(qor_nstr_to_utf8(""), "");
 }
 
+TEST(QorStringConvertTest, Utf8BecomesNulTerminatedUtf32LittleEndian)
+{
+    // "a/é😀": one ASCII, one two-byte and one four-byte character.
+    const std::vector<uint8_t> expected { 'a', 0, 0, 0, '/', 0, 0, 0, 0xe9, 0, 0, 0, 0x00, 0xf6, 0x01, 0, 0, 0, 0, 0 };
+    EXPECT_EQ(qor_utf8_to_utf32le("a/\xc3\xa9\xf0\x9f\x98\x80"), expected);
+    EXPECT_EQ(qor_utf8_to_utf32le(""), std::vector<uint8_t>(4, 0));
+    EXPECT_EQ(qor_utf8_to_utf32le(std::string_view("x\0y", 3)), (std::vector<uint8_t> { 'x', 0, 0, 0, 0, 0, 0, 0 }));
+    EXPECT_EQ(qor_utf8_to_utf32le("\x80"), (std::vector<uint8_t> { 0xfd, 0xff, 0, 0, 0, 0, 0, 0 }));
+    EXPECT_EQ(qor_utf32le_to_utf8(qor_utf8_to_utf32le("F/Whiteboard[1].png")), "F/Whiteboard[1].png");
+}
+
+TEST(QorStringConvertTest, BadUtf32IsRefusedWhole)
+{
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] {
+        { "no units", {} },
+        { "half a unit", { 'a', 0, 0 } },
+        { "no NUL unit", { 'a', 0, 0, 0 } },
+        { "a surrogate", { 0x00, 0xd8, 0, 0, 0, 0, 0, 0 } },
+        { "past U+10FFFF", { 0x00, 0x00, 0x11, 0, 0, 0, 0, 0 } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(qor_utf32le_to_utf8(c.bytes), std::nullopt) << c.what;
+}
+
 int format(CStringT<char>& target, const char* pattern, ...) __attribute__((format(printf, 2, 3)));
 int format(CStringT<char>& target, const char* pattern, ...)
 {

@@ -21,6 +21,7 @@
 #include "VCommonUI/VMSpeecher.h"
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "annotation/VMAnnotationMgr.h"
+#include "confui/test/AnnotationWindows.h"
 #include "annotation/VMRemoteControlUserListWindowController.h"
 #include "base/CodeBundle.h"
 #include "base/NotificationCenter.h"
@@ -89,17 +90,6 @@ public:
     void userJoinedById(uint32_t userId) override { told.push_back("joined " + std::to_string(userId)); }
     void userLeftById(uint32_t userId) override { told.push_back("left " + std::to_string(userId)); }
     void updateUI() override { told.push_back("updateUI"); }
-};
-
-// The annotation manager is declared, not built: the meeting holds this one
-// for a share view, and it notes what it is told.
-class NotedAnnotationMgr final : public VMAnnotationMgr {
-public:
-    Texts told;
-    ui::ViewRef view { ui::View::create(ui::Rect(0, 0, 10, 10)) };
-    ui::ViewRef shareView() const override { return view; }
-    void annotationToolDidChanged() override { told.emplace_back("tool"); }
-    void annotationUndoRedoDidChanged() override { told.emplace_back("undo"); }
 };
 
 std::shared_ptr<VMButton> findButton(const ui::ViewRef& view, const std::function<bool(const VMButton&)>& wanted)
@@ -599,9 +589,16 @@ TEST_F(VMNotificationCenterTest, ASecondMonitorIsNotTakenUpOnceTheMeetingIsReady
     EXPECT_EQ(managers::auxUIMgr(), nullptr);
 }
 
+// The meeting holds the module's annotation manager of a share view, whose
+// tool window (a recording one: it is not built yet) is on screen.
 TEST_F(VMNotificationCenterTest, AnnotationChangesReachOnlyTheManagerOfTheNamedShareView)
 {
-    auto annotation = std::make_shared<NotedAnnotationMgr>();
+    const auto view = ui::View::create(ui::Rect(0, 0, 10, 10));
+    auto windows = std::make_shared<AnnotationWindows>();
+    auto annotation = VMAnnotationMgr::initWithShareView(view, windows->makers());
+    confApp().annotation(view.get()).setRemoteComposer(1);
+    annotation->showAnnoToolWindowBelowStatusWindow(nullptr);
+    ASSERT_TRUE(windows->toolWindow);
     auto ui = UIMgrStandIn::takeOver();
     ui->answer(&VPConfUIMgr::annotationMgrArray, std::vector<std::shared_ptr<VMAnnotationMgr>> { annotation });
     const auto otherView = ui::View::create(ui::Rect(0, 0, 10, 10));
@@ -614,17 +611,18 @@ TEST_F(VMNotificationCenterTest, AnnotationChangesReachOnlyTheManagerOfTheNamedS
         { "no view", std::nullopt, {} },
         { "a view without a manager", base::Value::pointer(otherView.get()), {} },
         { "a text", base::Value("view"), {} },
-        { "the managed view", base::Value::pointer(annotation->view.get()), { "tool", "undo" } },
+        { "the managed view", base::Value::pointer(view.get()), { "updateUI", "updateRedoUndoButtons" } },
     };
     for (const auto& c : cases) {
-        annotation->told.clear();
+        windows->toolWindow->calls.clear();
         base::Dictionary info;
         if (c.view)
             info.set("param2", *c.view);
         post("Noti_Annotation_Tool_Changed", info);
         post("Noti_Annotation_UndoRedo_Changed", info);
-        EXPECT_EQ(annotation->told, c.expected) << c.what;
+        EXPECT_EQ(windows->toolWindow->calls, c.expected) << c.what;
     }
+    annotation->cleanUp();
 }
 
 TEST_F(VMNotificationCenterTest, TheApplicationsActivationUpdatesTheUsersAttention)

@@ -16,6 +16,7 @@
 #include "confui/test/MeetingWindowsShown.h"
 #include "confui/test/QueryHelperTestSupport.h"
 #include "confui/test/UIMgrFactoryStandIn.h"
+#include "annotation/VMAnnoSavedWindowCtrl.h"
 #include "annotation/VMAnnotationMgr.h"
 #include "audio/VMAudioMgr.h"
 #include "chat/VPConfChatMgr.h"
@@ -85,18 +86,16 @@ private:
     std::string m_name;
 };
 
-// The annotation manager is not built yet: this one keeps its share view and
-// writes its clean-up into the journal.
-class RecordedAnnotationMgr final : public VMAnnotationMgr {
+// The saved notice of an annotation manager is not built yet: this one writes
+// its clean-up, the first step of its manager's, into the journal.
+class JournaledSavedNotice final : public VMAnnoSavedWindowCtrl {
 public:
-    RecordedAnnotationMgr(std::shared_ptr<UIMgrJournal> journal, ui::ViewRef shareView, std::string name)
-        : m_journal(std::move(journal)), m_shareView(std::move(shareView)), m_name(std::move(name)) { }
-    ui::ViewRef shareView() const override { return m_shareView; }
+    JournaledSavedNotice(std::shared_ptr<UIMgrJournal> journal, std::string name)
+        : m_journal(std::move(journal)), m_name(std::move(name)) { }
     void cleanUp() override { m_journal->push_back("annotation " + m_name + ".cleanUp"); }
 
 private:
     std::shared_ptr<UIMgrJournal> m_journal;
-    ui::ViewRef m_shareView;
     std::string m_name;
 };
 
@@ -180,7 +179,11 @@ void recordRealCreations(UIMgrFactoryStandIn& factory, const std::shared_ptr<UIM
     factory.answerWith(&F::createAnnotationMgr, [journal](const ui::ViewRef& shareView) -> std::shared_ptr<VMAnnotationMgr> {
         const auto name = annotationName(shareView);
         journal->push_back("create annotation " + name);
-        return std::make_shared<RecordedAnnotationMgr>(journal, shareView, name);
+        VMAnnotationMgr::Windows windows;
+        windows.savedWindowCtrl = [journal, name](const std::shared_ptr<VMAnnotationMgr>&) {
+            return std::make_shared<JournaledSavedNotice>(journal, name);
+        };
+        return VMAnnotationMgr::initWithShareView(shareView, windows);
     });
     factory.watchThrough(&F::makeDeclared, [journal](std::string_view manager) { journal->push_back("create " + std::string(manager)); });
 }

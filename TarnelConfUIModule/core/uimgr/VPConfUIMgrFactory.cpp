@@ -65,9 +65,9 @@ std::shared_ptr<VMEventMonitorMgr> VPConfUIMgrFactory::createEventMonitorMgr() {
 
 std::shared_ptr<VMMainUIMgr> VPConfUIMgrFactory::createMainUIMgr() { return VMMainUIMgr::create(); }
 
-std::shared_ptr<VMAnnotationMgr> VPConfUIMgrFactory::createAnnotationMgr(const ui::ViewRef& /*shareView*/)
+std::shared_ptr<VMAnnotationMgr> VPConfUIMgrFactory::createAnnotationMgr(const ui::ViewRef& shareView)
 {
-    return nullptr;
+    return VMAnnotationMgr::initWithShareView(shareView);
 }
 
 std::shared_ptr<VMStatusBarMenuMgr> VPConfUIMgrFactory::createStatusBarMenuMgr() { return VMStatusBarMenuMgr::create(); }

@@ -192,7 +192,7 @@ void VMFitMgr::annotationWhiteboardWindowStateChanged()
     if (!parent || !parent->isVisible())
         annotation->hideAnnoToolWindow();
     else
-        annotation->showAnnoToolWindowBelowStatusWindow(m_statusWindow != nullptr);
+        annotation->showAnnoToolWindowBelowStatusWindow(m_statusWindow);
 }
 
 void VMFitMgr::showCCTip(const std::string& tip)

@@ -135,7 +135,7 @@ bool VMFitStatusView::toggleAnnotationFromMenu()
     if (annotation->isAnnoToolWindowShowing())
         annotation->hideAnnoToolWindow();
     else
-        annotation->showAnnoToolWindowBelowStatusWindow(true);
+        annotation->showAnnoToolWindowBelowStatusWindow(window());
     return true;
 }
 

@@ -139,7 +139,7 @@ void VMFitToolbarView::onAnnotateButtonClicked()
     if (annotation->isAnnoToolWindowShowing())
         annotation->hideAnnoToolWindow();
     else
-        annotation->showAnnoToolWindowBelowStatusWindow(false);
+        annotation->showAnnoToolWindowBelowStatusWindow(nullptr);
 }
 
 // The button toggles the list of who may take control.

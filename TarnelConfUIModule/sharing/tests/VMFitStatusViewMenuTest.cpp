@@ -12,7 +12,9 @@
 #include "annotation/VMAnnotationMgr.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorShareAPI.h"
+#include "business/IQorAnnotationAPI.h"
 #include "confui/test/AlertsOnScreen.h"
+#include "confui/test/AnnotationWindows.h"
 #include "confui/test/DeclaredMakers.h"
 #include "core/VPConfHelper.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
@@ -31,25 +33,6 @@ constexpr const char* kFollow = "Follow presenter's pointer";
 
 struct AttendeeQA final : VMQAUIMgr {
     bool isWebinarAttendee() const override { return true; }
-};
-
-// A received share's annotation manager (the module does not build one
-// yet): it can annotate now and notes its tool window's requests.
-struct ViewerAnnotation final : VMAnnotationMgr {
-    explicit ViewerAnnotation(ui::ViewRef view)
-        : m_view(std::move(view))
-    {
-    }
-    ui::ViewRef shareView() const override { return m_view; }
-    bool isRemoteAnnotationComposerAvailable() const override { return true; }
-    bool isAnnoToolWindowShowing() const override { return showing; }
-    void hideAnnoToolWindow() override { requests.push_back("hide"); }
-    void showAnnoToolWindowBelowStatusWindow(bool below) override { requests.push_back(below ? "show below" : "show"); }
-    bool showing { false };
-    std::vector<std::string> requests;
-
-private:
-    ui::ViewRef m_view;
 };
 
 class VMFitStatusViewMenuTest : public FitBarTest {
@@ -282,15 +265,17 @@ TEST_F(VMFitStatusViewMenuTest, ScaleItemsSetTheFactorAndTheMode)
     EXPECT_EQ(view->moreMenu(), nullptr);
 }
 
-// The meeting's received shares each with an annotation manager of the
-// test's own (the module does not build one yet).
+// The meeting's received shares each with the module's annotation manager,
+// whose tool window (not built yet) is a recording one.
 class VMFitStatusViewMenuAnnotationTest : public VMFitStatusViewMenuTest {
 protected:
     void beforeStartUp() override
     {
         VMFitStatusViewMenuTest::beforeStartUp();
         DeclaredMakers makers;
-        makers.annotationMgrs([](const ui::ViewRef& shareView) { return std::make_shared<ViewerAnnotation>(shareView); });
+        makers.annotationMgrs([windows = m_windows](const ui::ViewRef& shareView) {
+            return VMAnnotationMgr::initWithShareView(shareView, windows->makers());
+        });
         makers.install();
     }
     void TearDown() override
@@ -298,6 +283,11 @@ protected:
         VMFitStatusViewMenuTest::TearDown();
         DeclaredMakers::uninstall();
     }
+    // The tool window last made.
+    std::shared_ptr<RecordingAnnoToolWindow> toolWindow() const { return m_windows->toolWindow; }
+
+private:
+    std::shared_ptr<AnnotationWindows> m_windows { std::make_shared<AnnotationWindows>() };
 };
 
 // Annotate on a share whose sender stopped supporting annotation only logs,
@@ -307,8 +297,10 @@ TEST_F(VMFitStatusViewMenuAnnotationTest, AnnotateActsOnlyWhileTheSenderSupports
     auto view = viewingBar();
     ASSERT_TRUE(view);
     receive(kSharer);
-    auto annotation = std::dynamic_pointer_cast<ViewerAnnotation>(managers::getAnnotationMgrWithShareView(controller()->sharingVideo()));
+    auto annotation = managers::getAnnotationMgrWithShareView(controller()->sharingVideo());
     ASSERT_TRUE(annotation) << "the meeting window's share view has its annotation manager";
+    // The sharer's side draws what viewers annotate.
+    confApp().annotation(controller()->sharingVideo().get()).setRemoteComposer(1);
     confApp().share().answers().set(&IQorShareAPI::IsSenderSupportAnnotation, true);
     auto menu = openMenu(view);
     ASSERT_TRUE(menuItemWithTag(menu, StatusBarView::kAnnotateItem));
@@ -319,15 +311,15 @@ TEST_F(VMFitStatusViewMenuAnnotationTest, AnnotateActsOnlyWhileTheSenderSupports
     choose(menu, StatusBarView::kAnnotateItem);
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::LogClientAction).arguments,
               std::tuple(Qor::CStringT<char>("FIT"), Qor::CStringT<char>("Annotate"), Qor::CStringT<char>("")));
-    EXPECT_TRUE(annotation->requests.empty());
+    EXPECT_EQ(calls().count(&IQorAnnotationAPI::SetToolType), 0u);
+    EXPECT_FALSE(toolWindow()) << "no tool window is made";
     EXPECT_EQ(view->moreMenu(), menu) << "the menu stays open";
 
     confApp().share().answers().set(&IQorShareAPI::IsSenderSupportAnnotation, true);
     choose(menu, StatusBarView::kAnnotateItem);
-    annotation->showing = true;
-    menu = openMenu(view);
-    choose(menu, StatusBarView::kAnnotateItem);
-    EXPECT_EQ(annotation->requests, (std::vector<std::string> { "show below", "hide" }));
+    ASSERT_TRUE(toolWindow());
+    EXPECT_TRUE(annotation->isAnnoToolWindowShowing());
+    EXPECT_EQ(calls().last(&IQorAnnotationAPI::SetToolType).arguments, std::tuple(1)) << "the pen is taken";
     EXPECT_EQ(view->moreMenu(), nullptr);
 }
 

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "qorlib/QorString.h"
 
 // Annotation on a share view of the running meeting.
 // Its operations are declared with the features that call them. Implemented
 // by the business layer; never deleted through this interface.
 class IQorAnnotationAPI {
 public:
+    using QorString = Qor::CStringT<char>;
+
     virtual int Reserved_0() { return 0; }                          // 0
     virtual int Reserved_1() { return 0; }                          // 1
     virtual int Reserved_2() { return 0; }                          // 2
@@ -46,7 +51,40 @@ public:
     virtual int Reserved_35() { return 0; }               // 35
     // The window number of the whiteboard's content window; 0 for none.
     virtual uint32_t GetWbContentWindow() = 0;                      // 36
+    // The annotated share is a whiteboard.
     virtual bool IsSharingWhiteboard() = 0;                         // 37
+    bool IsWhiteboard() { return IsSharingWhiteboard(); }
+
+    // Tools are named by their tool type (0: none, 1: pen ...); colours are
+    // packed 0x00BBGGRR. Out-parameters are valid only where a query answers
+    // true.
+    virtual void SetToolType(int32_t type) = 0;                     // 38
+    virtual bool GetToolType(int32_t& type) = 0;                    // 39
+    virtual void SetToolColor(int32_t type, int64_t color) = 0;     // 40
+    virtual bool GetToolColor(int32_t type, int64_t& color) = 0;    // 41
+    // Non-zero on success.
+    virtual int32_t SetToolLineWidth(int32_t type, int32_t width) = 0; // 42
+    virtual bool GetToolLineWidth(int32_t type, int32_t& width) = 0; // 43
+    // A weight of 0.4 is bold, 0 regular; the italic flag is its lowest bit.
+    virtual void SetTextFont(const QorString& name, int32_t size, int64_t color, int32_t italic, float weight) = 0; // 44
+    virtual void GetTextFont(QorString& name, int32_t& size, int64_t& color, int32_t& italic, float& weight) = 0; // 45
+    virtual void Undo() = 0;                                        // 46
+    virtual void Redo() = 0;                                        // 47
+    // Every drawing; the local user's; the viewers'.
+    virtual void ClearAll() = 0;                                    // 48
+    virtual void ClearMine() = 0;                                   // 49
+    virtual void ClearOthers() = 0;                                 // 50
+    // Whether anything is drawn.
+    virtual void HasImprint(bool& flag) = 0;                        // 51
+    virtual bool CanUndoRedo(bool& canUndo, bool& canRedo) = 0;     // 52
+    virtual void GetComposerVersion(int64_t& version) = 0;          // 53
+    // 0 when drawing is usable.
+    virtual void GetComposerState(int32_t& state) = 0;              // 54
+    // The second value is not 0 when the sharer has a composer viewers can draw with.
+    virtual void GetRemoteComposerInfo(int32_t& info, int32_t& remote) = 0; // 55
+    // Writes the annotated picture to the file at `path`: UTF-32
+    // little-endian code units ending in a 4-byte NUL.
+    virtual void SaveSnapshot(const std::vector<uint8_t>& path) = 0; // 56
 
 protected:
     IQorAnnotationAPI() = default;

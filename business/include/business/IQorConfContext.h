@@ -298,6 +298,8 @@ public:
     // The identifier of the meeting this client is in (inside a breakout
     // room: the room's identifier).
     virtual QorString GetMeetingBID() = 0;                           // 231
+    // Not 0 when the meeting forbids drawing on shares.
+    virtual int32_t IsAnnotationOff() = 0;                           // 232
 
 protected:
     IQorConfContext() = default;

@@ -110,7 +110,9 @@ public:
     virtual IQorAudioAPI* GetAudioObj() = 0;                               // 68
     virtual IQorVideoAPI* GetVideoObj() = 0;                               // 69
     virtual IQorShareAPI* GetShareObj() = 0;                               // 70
-    virtual IQorAnnotationAPI* GetAnnotationObj(int32_t index) = 0;        // 71
+    // The annotation interface of a share view (the module's handle of it);
+    // null gives the one of the local user's own share or whiteboard.
+    virtual IQorAnnotationAPI* GetAnnotationObj(void* shareView) = 0;       // 71
     virtual IQorRecordAPI* GetRecordObj() = 0;                             // 72
     virtual IVelaQAComponent* GetQAComponent() = 0;                        // 73
     virtual IVelaRaiseHandInWebinar* GetRaiseHandInWebinar() = 0;          // 74

@@ -73,6 +73,9 @@ public:
     virtual bool UpdateRecordLayout(const RecordLayout* layout) = 0; // 47
     // The largest screen: height in the high 16 bits, width in the low.
     virtual bool SetScreenResolution(uint32_t packed) = 0;           // 48
+    // Fills `folder` (UTF-8) with the folder local files are saved in;
+    // empty when there is none.
+    virtual bool GetLocalSaveFolder(QorString& folder) = 0;          // 49
 
 protected:
     IQorRecordAPI() = default;

@@ -203,6 +203,9 @@ public:
     virtual bool IsReceivingComputerAudio() = 0;                    // 116
     // The user sharing computer sound only; 0 for none.
     virtual uint32_t GetPureComputerAudioSharingUserId() = 0;       // 117
+    // Whether viewers may not draw on the local user's share, and setting it.
+    virtual bool IsAttendeeAnnotateLocked() = 0;                    // 118
+    virtual void SetAttendeeAnnotateLocked(bool locked) = 0;        // 119
 
 protected:
     IQorShareAPI() = default;

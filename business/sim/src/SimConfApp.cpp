@@ -243,20 +243,24 @@ IQorShareAPI* SimConfApp::GetShareObj()
     return offered<IQorShareAPI>(ConfPart::Share, &m_share);
 }
 
-// One annotation object per share view index, made on first request.
-IQorAnnotationAPI* SimConfApp::GetAnnotationObj(int32_t index)
+// One annotation object per share view, made on first request.
+IQorAnnotationAPI* SimConfApp::GetAnnotationObj(void* shareView)
 {
-    m_recorder.log<&IQorConfMgrAPI::GetAnnotationObj>(index);
-    if (index < 0 || !isPartAvailable(ConfPart::Annotation))
+    m_recorder.log<&IQorConfMgrAPI::GetAnnotationObj>(shareView);
+    if (!isPartAvailable(ConfPart::Annotation))
         return nullptr;
-    return &annotation(index);
+    return &annotation(shareView);
 }
 
-SimAnnotation& SimConfApp::annotation(int32_t index)
+// Named in the log by the order the views were first asked for ("annotation
+// 0" is the own share's), never by an address.
+SimAnnotation& SimConfApp::annotation(const void* shareView)
 {
-    auto& annotation = m_annotations[index];
-    if (!annotation)
+    auto& annotation = m_annotations[shareView];
+    if (!annotation) {
+        const auto index = shareView ? static_cast<int32_t>(m_annotations.size() - (m_annotations.count(nullptr) ? 1 : 0)) : 0;
         annotation = std::make_unique<SimAnnotation>(m_recorder.callLog(), index);
+    }
     return *annotation;
 }
 

@@ -462,4 +462,9 @@ Qor::CStringT<char> SimConfContext::GetMeetingName() { return logAndAnswer<&IQor
 
 Qor::CStringT<char> SimConfContext::GetMeetingBID() { return logAndAnswer<&IQorConfContext::GetMeetingBID>(m_recorder, m_answers); }
 
+int32_t SimConfContext::IsAnnotationOff()
+{
+    return logAndAnswer<&IQorConfContext::IsAnnotationOff>(m_recorder, m_answers);
+}
+
 } // namespace sim

@@ -20,6 +20,7 @@ const OwnAnswers& simRecordOwnAnswers()
         answeredByCall<&IQorRecordAPI::ResumeCloudRecord>(),
         answeredByCall<&IQorRecordAPI::UpdateRecordLayout>(),
         answeredByCall<&IQorRecordAPI::SetScreenResolution>(),
+        answeredByField<&IQorRecordAPI::GetLocalSaveFolder>("setLocalSaveFolder(...)"),
     });
     return table;
 }
@@ -125,6 +126,14 @@ bool SimRecord::SetScreenResolution(uint32_t packed)
 {
     m_recorder.log<&IQorRecordAPI::SetScreenResolution>(packed);
     return true;
+}
+
+bool SimRecord::GetLocalSaveFolder(QorString& folder)
+{
+    m_recorder.log<&IQorRecordAPI::GetLocalSaveFolder>();
+    const std::string path = m_localSaveFolder ? *m_localSaveFolder : recordPath().string();
+    folder = QorString(path.c_str());
+    return !path.empty();
 }
 
 // The layout lives only for the call: the recording copies its valid blocks.

@@ -31,6 +31,8 @@ const OwnAnswers& simShareOwnAnswers()
         answeredByCall<&IQorShareAPI::StopPureComputerAudioShare>(),
         answeredByCall<&IQorShareAPI::PauseShare>(),
         answeredByCall<&IQorShareAPI::ResumeShare>(),
+        answeredByCall<&IQorShareAPI::SetAttendeeAnnotateLocked>(),
+        answeredByField<&IQorShareAPI::IsAttendeeAnnotateLocked>("SetAttendeeAnnotateLocked(...)"),
         answeredByField<&IQorShareAPI::SendRemoteControlInput>("a render view in remote-control mode"),
     });
     return table;
@@ -315,6 +317,18 @@ bool SimShare::IsUserControlling(uint32_t sourceId, uint32_t userId)
 uint32_t SimShare::GetPureComputerAudioSharingUserId()
 {
     return logAndAnswer<&IQorShareAPI::GetPureComputerAudioSharingUserId>(m_recorder, m_answers);
+}
+
+bool SimShare::IsAttendeeAnnotateLocked()
+{
+    m_recorder.log<&IQorShareAPI::IsAttendeeAnnotateLocked>();
+    return m_attendeeAnnotateLocked;
+}
+
+void SimShare::SetAttendeeAnnotateLocked(bool locked)
+{
+    m_recorder.log<&IQorShareAPI::SetAttendeeAnnotateLocked>(locked);
+    m_attendeeAnnotateLocked = locked;
 }
 
 int32_t SimShare::GetStatisticInfo(void* record, uint32_t size)

@@ -200,12 +200,16 @@ TEST_F(SimConfAppTest, PlainQueriesAnswerWhatTheTestSetAndMarksAreReadBack)
     EXPECT_TRUE(api().IsConnectVOIPTipDone());
 }
 
-TEST_F(SimConfAppTest, AnnotationObjectsAreOnePerShareViewIndex)
+TEST_F(SimConfAppTest, AnnotationObjectsAreOnePerShareView)
 {
-    IQorAnnotationAPI* first = api().GetAnnotationObj(0);
-    EXPECT_EQ(api().GetAnnotationObj(0), first);
-    EXPECT_NE(api().GetAnnotationObj(1), first);
-    EXPECT_EQ(api().GetAnnotationObj(-1), nullptr);
+    int view = 0;
+    IQorAnnotationAPI* own = api().GetAnnotationObj(nullptr);
+    EXPECT_EQ(api().GetAnnotationObj(nullptr), own);
+    IQorAnnotationAPI* ofView = api().GetAnnotationObj(&view);
+    EXPECT_NE(ofView, own);
+    EXPECT_EQ(api().GetAnnotationObj(&view), ofView);
+    confApp().setPartAvailable(ConfPart::Annotation, false);
+    EXPECT_EQ(api().GetAnnotationObj(&view), nullptr);
 }
 
 TEST_F(SimConfAppTest, ShareSourcesExistForSharingUsersOnly)

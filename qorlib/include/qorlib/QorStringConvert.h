@@ -3,8 +3,10 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "qorlib/QorString.h"
 
@@ -29,6 +31,15 @@ size_t qor_urldec(const char* src, size_t srcLength, char* dst, size_t dstCapaci
 
 // The UTF-8 form of a platform string; invalid bytes become U+FFFD.
 std::string qor_nstr_to_utf8(std::string_view platformText);
+
+// UTF-8 text as UTF-32 little-endian code units (4 bytes each), ending in a
+// 4-byte NUL, the form wide-character paths take; invalid bytes become
+// U+FFFD. An embedded NUL ends the text where it stands.
+std::vector<uint8_t> qor_utf8_to_utf32le(std::string_view utf8);
+// The UTF-8 form of NUL-terminated UTF-32LE code units: nullopt when the
+// bytes are not whole units, hold no NUL unit, or a unit before the NUL is
+// not a Unicode scalar value. Units after the NUL are ignored.
+std::optional<std::string> qor_utf32le_to_utf8(const std::vector<uint8_t>& utf32le);
 
 namespace Qor {
 

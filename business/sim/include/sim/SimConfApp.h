@@ -94,7 +94,7 @@ public:
     IQorAudioAPI* GetAudioObj() override;
     IQorVideoAPI* GetVideoObj() override;
     IQorShareAPI* GetShareObj() override;
-    IQorAnnotationAPI* GetAnnotationObj(int32_t index) override;
+    IQorAnnotationAPI* GetAnnotationObj(void* shareView) override;
     IQorRecordAPI* GetRecordObj() override;
     IVelaQAComponent* GetQAComponent() override;
     IVelaRaiseHandInWebinar* GetRaiseHandInWebinar() override;
@@ -316,8 +316,9 @@ public:
     SimShare& share() { return m_share; }
     SimBOMgr& boMgr() { return m_boMgr; }
     SimRecord& record() { return m_record; }
-    // The annotation object of a share view index (made when missing).
-    SimAnnotation& annotation(int32_t index);
+    // The annotation object of a share view (made when missing); null is
+    // the local user's own share.
+    SimAnnotation& annotation(const void* shareView);
     SimAttentionTrackMgr& attentionTrackMgr() { return m_attentionTrackMgr; }
     SimFeedbackMgr& feedbackMgr() { return m_feedbackMgr; }
     // The meeting's chat: its messages and files, and the webinar's chatted
@@ -385,7 +386,7 @@ private:
     SimShare m_share;
     SimBOMgr m_boMgr;
     SimAudio m_audio;
-    std::map<int32_t, std::unique_ptr<SimAnnotation>> m_annotations;
+    std::map<const void*, std::unique_ptr<SimAnnotation>> m_annotations;
     SimRecord m_record;
     SimPrivacyConsent m_privacyConsent;
     SimQAComponent m_qaComponent;

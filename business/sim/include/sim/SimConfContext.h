@@ -102,6 +102,7 @@ public:
     bool IsBOEnabled() override;
     QorString GetMeetingName() override;
     QorString GetMeetingBID() override;
+    int32_t IsAnnotationOff() override;
     bool IsParticipantFeedbackEnabled() override;
     bool IsAutoStartVideo() override;
     bool IsCameraControlAllowed() override;

@@ -53,6 +53,11 @@ public:
     bool ResumeCloudRecord() override;
     bool UpdateRecordLayout(const RecordLayout* layout) override;
     bool SetScreenResolution(uint32_t packed) override;
+    bool GetLocalSaveFolder(QorString& folder) override;
+
+    // The folder GetLocalSaveFolder hands out (UTF-8); unless set, the
+    // served record path (empty when not serving).
+    void setLocalSaveFolder(std::string folder) { m_localSaveFolder = std::move(folder); }
 
     // What the plain queries answer.
     Answers& answers() { return m_answers; }
@@ -109,6 +114,7 @@ private:
     RecordingWriter m_writer;
     std::optional<SimLocalRecording> m_running;
     std::vector<SimLocalRecording> m_finished;
+    std::optional<std::string> m_localSaveFolder;
 };
 
 } // namespace sim

@@ -86,6 +86,8 @@ public:
     bool IsSendingComputerAudio() override;
     bool IsReceivingComputerAudio() override;
     uint32_t GetPureComputerAudioSharingUserId() override;
+    bool IsAttendeeAnnotateLocked() override;
+    void SetAttendeeAnnotateLocked(bool locked) override;
 
     // What the plain queries answer.
     Answers& answers() { return m_answers; }
@@ -188,6 +190,7 @@ private:
     std::set<void*> m_remoteControlViews;
     std::vector<ui::EventRef> m_deliveredInput;
     bool m_answersSending { false };
+    bool m_attendeeAnnotateLocked { false };
     NameOfUser m_nameOfUser;
     std::map<const void*, uint32_t> m_subscriptions;
     std::map<const void*, int32_t> m_viewModes;

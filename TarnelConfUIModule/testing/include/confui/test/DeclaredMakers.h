@@ -1,8 +1,9 @@
 #pragma once
 
 // The module's own manager factory with the makers of managers the module
-// does not build yet (the declared Q&A, breakout and annotation managers)
-// handing out a test's own: the module's own UI manager makes everything else
+// does not build yet (the declared Q&A and breakout managers), and of the
+// annotation managers (made with a test's own stand-ins of the windows not
+// built yet), handing out a test's own: the module's own UI manager makes everything else
 // as it always does. A fixture installs it before the module is brought up
 // (in beforeStartUp) and uninstalls it once the module is down, or has the
 // meeting's UI made again with it (remakeMeetingUI).
