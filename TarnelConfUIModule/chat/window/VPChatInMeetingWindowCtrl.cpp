@@ -29,6 +29,7 @@
 #include "ui/View.h"
 #include "ui/Window.h"
 #include "ui/WindowConstants.h"
+#include "chat/window/ChatWindowColours.h"
 
 namespace {
 
@@ -39,10 +40,7 @@ constexpr double kTipStripHeight = 40;
 
 ui::ColorRef textGrey() { return ui::Color::colorWithDeviceRed(52 / 255.0, 52 / 255.0, 52 / 255.0, 1); }
 
-ui::ColorRef device(double red, double green, double blue)
-{
-    return ui::Color::colorWithDeviceRed(red / 255.0, green / 255.0, blue / 255.0, 1);
-}
+using chat_window::device;
 
 std::shared_ptr<ui::ScrollView> scrollViewFor(const ui::Rect& frame, const ui::ViewRef& document)
 {

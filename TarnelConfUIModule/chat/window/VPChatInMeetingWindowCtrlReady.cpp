@@ -36,6 +36,7 @@
 #include "ui/TextField.h"
 #include "ui/Window.h"
 #include "ui/WindowConstants.h"
+#include "chat/window/ChatWindowColours.h"
 
 namespace {
 
@@ -45,10 +46,7 @@ constexpr double kPopupHeight = 277;
 
 std::string localized(std::string_view key) { return VPBundleHelper::localizedString(key); }
 
-ui::ColorRef device(double red, double green, double blue)
-{
-    return ui::Color::colorWithDeviceRed(red / 255.0, green / 255.0, blue / 255.0, 1);
-}
+using chat_window::device;
 
 VPConfHelper* confHelper() { return VPConfHelper::sharedConfHelper(); }
 

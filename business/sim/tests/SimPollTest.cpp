@@ -84,8 +84,9 @@ TEST_F(SimPollTest, ReportsReachTheRegisteredSinkAndScenariosRaiseThemByName)
     EXPECT_TRUE(poll.reportResultUpdated("p1"));
     EXPECT_TRUE(poll.reportRequestResult(SimPoll::Launch, "p1", 5));
     for (const SinkEvent& event : SinkEvents::inMeeting()) {
-        if (event.name == "pollStatusChanged")
+        if (event.name == "pollStatusChanged") {
             EXPECT_TRUE(event.raise(layer(), { base::Value(3), base::Value("p1") }));
+        }
     }
     EXPECT_EQ(poll.poll("p1")->state(), 3);
     EXPECT_EQ(sink.heard, (std::vector<std::string> { "documents", "state 1 p1", "results p1", "request 1 p1 5", "state 3 p1" }));
