@@ -62,6 +62,15 @@ public:
     void initInitialItems();
     void fieldTextChange();
 
+    // ---- Tracking fields ----
+    void initTrackingFields();
+    void hideAllTrackingFieldsItems();
+    void showRequiredTrackingFieldsUI();
+    void showAllTrackingFieldsUI();
+    // False while the tracking-fields box is shown and a required field is empty.
+    bool trackingFieldsAllowSaving() const;
+    const std::shared_ptr<vmTrackingFieldsController>& trackingFieldsController() const { return m_trackingFieldsController; }
+
     // ---- Schedule for ----
     void updateScheduleForContent(bool editing);
     void updateScheduleForSchedulingContent();

@@ -61,8 +61,9 @@ std::shared_ptr<VPScheduleWindowController> VPScheduleWindowController::initWith
 void VPScheduleWindowController::init(VPMainWindowController& main)
 {
     m_mainWindowController = main.weakSelf<VPMainWindowController>();
-    // The personal meeting ID window and the tracking fields are made with the
-    // window by their own issues' makers; until then they are absent.
+    // The personal meeting ID window is made with the window by its own
+    // maker; until then it is absent.
+    m_trackingFieldsController = vmTrackingFieldsController::init();
     m_meetingNumberforEdit = 0;
     observe("Noti_PT_Schedule_Meeting", &VPScheduleWindowController::updateButtonsState);
     observe("Noti_PT_Update_Meeting", &VPScheduleWindowController::updateButtonsState);
@@ -247,8 +248,7 @@ void VPScheduleWindowController::initFields()
     initTimeZones();
     initMeetingOptions();
     initSignedInUserJoinOptionPSO();
-    o.trackingFieldsBox->setHidden(!m_trackingFieldsController || m_trackingFieldsController->trackingFieldItemCount() == 0);
-    updateButtonsState();
+    initTrackingFields();
 
     auto* helper = VMMeetingScheduleHelper::sharedScheduleHelper();
     const bool offerScheduleFor = helper && helper->shouldShowScheduleForScheduling();
