@@ -70,6 +70,10 @@ public:
     // False while the tracking-fields box is shown and a required field is empty.
     bool trackingFieldsAllowSaving() const;
     const std::shared_ptr<vmTrackingFieldsController>& trackingFieldsController() const { return m_trackingFieldsController; }
+    const std::shared_ptr<VMEditCountriesWindowController>& editCountriesWindowController() const
+    {
+        return m_editCountriesWindowController;
+    }
 
     // ---- Schedule for ----
     void updateScheduleForContent(bool editing);
@@ -97,6 +101,7 @@ public:
     // ---- Actions of the layout ----
     void clickErrorOKButton();
     void clickScheduleForButton();
+    void clickEditCountriesButton();
     // Built by the requests, options and export of the window; no effect yet.
     virtual void clickScheduleButton() { }
     void clickCopyCloseButton() { }

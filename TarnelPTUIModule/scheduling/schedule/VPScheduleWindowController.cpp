@@ -91,6 +91,8 @@ void VPScheduleWindowController::loadWindow()
     m_outlets = makeScheduleWindowLayout();
     m_when = std::make_unique<ScheduleWhenBox>(*m_outlets);
     setWindow(m_outlets->window);
+    // The countries sheet is there before the form is first filled.
+    m_editCountriesWindowController = VMEditCountriesWindowController::initWithParentWindow(m_outlets->window);
     m_outlets->window->setDelegate(self<VPScheduleWindowController>());
     auto weak = weakSelf<VPScheduleWindowController>();
     auto bind = [weak](const ui::ControlRef& control, void (VPScheduleWindowController::*action)(), const char* selector) {
@@ -105,6 +107,7 @@ void VPScheduleWindowController::loadWindow()
     bind(o.meetingTimeZone, &VPScheduleWindowController::click2SelectTimeZone, "click2SelectTimeZone:");
     bind(o.recurringButton, &VPScheduleWindowController::clickRecurringButton, "clickRecurringButton:");
     bind(o.meetingScheduleForButton, &VPScheduleWindowController::clickScheduleForButton, "clickScheduleForButton:");
+    bind(o.editCountriesButton, &VPScheduleWindowController::clickEditCountriesButton, "clickEditCountriesButton:");
     bind(o.copyCloseButton, &VPScheduleWindowController::clickCopyCloseButton, "clickCopyCloseButton:");
 }
 
@@ -378,6 +381,12 @@ void VPScheduleWindowController::resetCalendarChoice()
                                         std::pair { "outlook", o.optionOutlook }, std::pair { "other", o.optionUrl } })
         if (last == type)
             choice->setState(ui::ControlState::On);
+}
+
+void VPScheduleWindowController::clickEditCountriesButton()
+{
+    if (m_editCountriesWindowController)
+        m_editCountriesWindowController->showWindowSheet();
 }
 
 void VPScheduleWindowController::fieldTextChange() { updateButtonsState(); }
