@@ -10,6 +10,7 @@
 #include "base/Subscriptions.h"
 #include "base/TimeZone.h"
 #include "ui/Forward.h"
+#include "ui/Button.h"
 #include "ui/Geometry.h"
 #include "ui/TextField.h"
 #include "ui/TextViewDelegate.h"
@@ -61,6 +62,30 @@ public:
     void initFields();
     void initInitialItems();
     void fieldTextChange();
+
+    // ---- Audio and dial-in countries ----
+    // Audio types, also the tags of their buttons.
+    enum AudioType { kAudioTelephony = 0, kAudioVoip = 1, kAudioBoth = 2, kAudio3rdParty = 3 };
+    static constexpr double kAudioBoxRemovedHeight = 69;
+    static constexpr uint64_t k3rdPartyTextMaxLength = 2048;
+    static constexpr size_t kCountriesSummaryMaxLength = 50;
+    int getDefaultAudioType() const;
+    void setDefaultAudioType(int type);
+    void initAudioOption();
+    void clickAudioButton(const ui::ButtonRef& pressed);
+    void updateBothButtonStateByDisable();
+    void updateAudioOptionBoxAvailability();
+    void adjustTo3rdPartyModel(bool shown);
+    void showEditCountriesOption(int type);
+    double requiredAudioOptionBoxHeight() const;
+    void adjustAudioOptionsBox();
+    void updateSelectedCountriesDesField();
+    // The type of the button that is on; -1 when none is.
+    int chosenAudioType() const;
+    bool hasResized4AudioOption() const { return m_hasResized4AudioOption; }
+    // An edit of the 3rd-party text past its limit is refused (an over-long
+    // replacement is cut to the limit).
+    bool shouldChangeTextInRange(ui::TextView& view, base::Range range, const std::optional<std::string>& text) override;
 
     // ---- Tracking fields ----
     void initTrackingFields();
@@ -152,12 +177,14 @@ private:
 
     // Built by the options, requests, export and layout of the window; no effect yet.
     void initMeetingOptions() { }
-    void initAudioOptions() { }
     void loadPMIOptions() { }
     void rearrangeForm() { }
     void applyPasswordRule() { }
     void updateButtonsState() { }
-    void refreshCountriesText() { }
+    void refreshCountriesText() { updateSelectedCountriesDesField(); }
+    void placeAudioButtons();
+    void initAudioButtons();
+    void setAudioType(int type);
     void placeScheduleButton() { }
 
     std::weak_ptr<VPMainWindowController> m_mainWindowController;

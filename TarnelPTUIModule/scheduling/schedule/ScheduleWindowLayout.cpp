@@ -101,6 +101,7 @@ void swBuildVideoAndAudio(ScheduleWindowOutlets& o, const ui::ViewRef& form)
     o.voipButton = swRadio(ui::Rect(140, 60, 100, 18), audio, "voipButton");
     o.bothButton = swRadio(ui::Rect(250, 60, 80, 18), audio, "bothButton");
     o.thirdPartyButton = swRadio(ui::Rect(340, 60, 150, 18), audio, "3rdPartyButton");
+    o.selectedCountriesDes = swLabel(ui::Rect(kLabelX, 34, 300, 18), audio, "selectedCountriesDes");
     o.editCountriesButton = swButton(ui::Rect(440, 30, 80, 24), audio, "editCountriesButton");
     o.thirdPartyAudioScrollView = VMPlacedSubview(ui::ScrollView::create(), ui::Rect(kLabelX, 4, 400, 50), audio, "3rdPartyAudioScrollView");
     o.thirdPartyAudioTextView = ui::TextView::create(ui::Rect(0, 0, 400, 50));

@@ -57,6 +57,7 @@ struct ScheduleWindowOutlets {
     ui::ButtonRef thirdPartyButton; // the layout's `_3rdPartyButton`
     ui::ScrollViewRef thirdPartyAudioScrollView;
     ui::TextViewRef thirdPartyAudioTextView;
+    ui::TextFieldRef selectedCountriesDes;
     ui::ButtonRef editCountriesButton;
 
     ui::BoxRef meetingOptionBox;

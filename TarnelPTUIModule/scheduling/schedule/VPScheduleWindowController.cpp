@@ -107,6 +107,7 @@ void VPScheduleWindowController::loadWindow()
     bind(o.meetingTimeZone, &VPScheduleWindowController::click2SelectTimeZone, "click2SelectTimeZone:");
     bind(o.recurringButton, &VPScheduleWindowController::clickRecurringButton, "clickRecurringButton:");
     bind(o.meetingScheduleForButton, &VPScheduleWindowController::clickScheduleForButton, "clickScheduleForButton:");
+    initAudioButtons();
     bind(o.editCountriesButton, &VPScheduleWindowController::clickEditCountriesButton, "clickEditCountriesButton:");
     bind(o.copyCloseButton, &VPScheduleWindowController::clickCopyCloseButton, "clickCopyCloseButton:");
 }
@@ -257,7 +258,7 @@ void VPScheduleWindowController::initFields()
     const bool offerScheduleFor = helper && helper->shouldShowScheduleForScheduling();
     o.meetingScheduleForBox->setHidden(!offerScheduleFor);
 
-    initAudioOptions();
+    initAudioOption();
     updateScheduleForContent(false);
 
     o.userPMIButton->setState(stateOf(switchIsOn(kUsePMIKey)));
