@@ -83,9 +83,40 @@ public:
     // The type of the button that is on; -1 when none is.
     int chosenAudioType() const;
     bool hasResized4AudioOption() const { return m_hasResized4AudioOption; }
-    // An edit of the 3rd-party text past its limit is refused (an over-long
-    // replacement is cut to the limit).
+    // An edit of the 3rd-party or domains text past its limit is refused (an
+    // over-long replacement is cut to the limit).
     bool shouldChangeTextInRange(ui::TextView& view, base::Range range, const std::optional<std::string>& text) override;
+
+    // ---- Join, video and recording options ----
+    static constexpr uint64_t kDomainsTextMaxLength = 256;
+    void initStartOption4Schedule();
+    void initHostVideoOption();
+    void initAttendeeVideoOption();
+    void initJBHOption();
+    void initSignedInUserJoinOption();
+    void initAutoRecordingOption();
+    void clickStartOptionMatrix();
+    void clickHostVideoOptionButton();
+    void clickAttendeeVideoOptionButton();
+    void clickNeedPasswordButton();
+    void clickJBHOption();
+    void clickUsePMIMeetingNumberButton();
+    void clickeEnableCNMeeting();
+    void clickOnlySignedInUserJoin();
+    void clickOnlySpecifiedDomainsJoin();
+    void clickOnlySignInSameAccountJoinButton();
+    void clickAutoRecordingButton();
+    void checkIfPasswordRequired();
+    void adjustToSpecifiedDomainsMeetingOnModel(bool on);
+    bool isDefaultMeetingTypeVideo() const;
+    bool isDefaultHostVideoOptionOn() const;
+    bool isDefaultAttendeeVideoOptionOn() const;
+    bool isJBHDefaultSelected() const;
+    // False while the domains field is shown with an entry that is no domain name.
+    bool specifiedDomainsAllowSaving() const;
+    // Whether a meeting scheduled now records in the cloud and locally.
+    bool recordsInTheCloud() const;
+    bool recordsLocally() const;
 
     // ---- Tracking fields ----
     void initTrackingFields();
@@ -176,10 +207,11 @@ private:
     void proposeTopicForChosenHost();
 
     // Built by the options, requests, export and layout of the window; no effect yet.
-    void initMeetingOptions() { }
+    void initMeetingOptions();
     void loadPMIOptions() { }
     void rearrangeForm() { }
-    void applyPasswordRule() { }
+    void applyPasswordRule() { checkIfPasswordRequired(); }
+    void initOptionButtons();
     void updateButtonsState() { }
     void refreshCountriesText() { updateSelectedCountriesDesField(); }
     void placeAudioButtons();

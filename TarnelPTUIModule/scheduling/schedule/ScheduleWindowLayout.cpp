@@ -90,6 +90,9 @@ void swBuildVideoAndAudio(ScheduleWindowOutlets& o, const ui::ViewRef& form)
 {
     o.videoOptionBox = swBox(650, 80, form, "videoOptionBox");
     auto video = o.videoOptionBox->contentView();
+    o.startOptionMatrix = VMPlacedSubview(ui::Matrix::create(ui::Rect(), 2, 1, ui::Size(160, 18)), ui::Rect(330, 8, 160, 44), video, "startOptionMatrix");
+    o.startOptionMatrix->cellAtRow(0, 0)->setTitle("Screen sharing only");
+    o.startOptionMatrix->cellAtRow(1, 0)->setTitle("Video meeting");
     o.mainVideoHost = swLabel(ui::Rect(kLabelX, 34, 100, 17), video, "mainVideoHost");
     o.hostVideoOptionMatrix = VMPlacedSubview(ui::Matrix::create(ui::Rect(), 1, 2, ui::Size(80, 18)), ui::Rect(kFieldX, 34, 170, 18), video, "hostVideoOptionMatrix");
     o.mainVideoParticipant = swLabel(ui::Rect(kLabelX, 8, 100, 17), video, "mainVideoParticipant");

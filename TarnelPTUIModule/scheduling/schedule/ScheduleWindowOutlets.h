@@ -45,6 +45,7 @@ struct ScheduleWindowOutlets {
     ui::TextFieldRef recurringTipTextField;
 
     ui::BoxRef videoOptionBox;
+    ui::MatrixRef startOptionMatrix;
     ui::TextFieldRef mainVideoHost;
     ui::MatrixRef hostVideoOptionMatrix;
     ui::TextFieldRef mainVideoParticipant;

@@ -17,25 +17,19 @@
 #include "scheduling/VPPasswordFormatter.h"
 #include "scheduling/controls/VMDatePicker.h"
 #include "scheduling/schedule/ScheduleWhenBox.h"
+#include "scheduling/schedule/ScheduleDefaults.h"
 #include "scheduling/schedule/ScheduleWindowOutlets.h"
 #include "scheduling/vmTrackingFieldsController.h"
 #include "ui/Font.h"
 
 namespace {
 
-constexpr const char* kUsePMIKey = "VPScheduleMeetingUsePMIKey";
-constexpr const char* kEnableCNMeetingKey = "VPScheduleEnableCNMeetingKey";
+using schedule_defaults::kEnableCNMeetingKey;
+using schedule_defaults::kUsePMIKey;
 constexpr const char* kLastSelectedCalendarTypeKey = "LastSelectedCalendarType";
 
-// A stored "ON"/"OFF" switch: on when present and not "OFF".
-bool switchIsOn(const char* key)
-{
-    auto* defaults = base::UserDefaults::standardUserDefaults();
-    auto value = defaults ? defaults->stringForKey(key) : std::nullopt;
-    return value && *value != "OFF";
-}
-
-ui::ControlState stateOf(bool on) { return on ? ui::ControlState::On : ui::ControlState::Off; }
+using schedule_defaults::stateOf;
+using schedule_defaults::switchIsOn;
 
 void setTitleKey(const ui::ButtonRef& button, const char* key)
 {
@@ -108,6 +102,7 @@ void VPScheduleWindowController::loadWindow()
     bind(o.recurringButton, &VPScheduleWindowController::clickRecurringButton, "clickRecurringButton:");
     bind(o.meetingScheduleForButton, &VPScheduleWindowController::clickScheduleForButton, "clickScheduleForButton:");
     initAudioButtons();
+    initOptionButtons();
     bind(o.editCountriesButton, &VPScheduleWindowController::clickEditCountriesButton, "clickEditCountriesButton:");
     bind(o.copyCloseButton, &VPScheduleWindowController::clickCopyCloseButton, "clickCopyCloseButton:");
 }

@@ -13,7 +13,10 @@
 #include "core/VPUserProfileAdapter.h"
 #include "scheduling/VMEditCountriesWindowController.h"
 #include "scheduling/VPScheduleWindowController.h"
+#include "scheduling/schedule/ScheduleDefaults.h"
 #include "scheduling/schedule/ScheduleWindowOutlets.h"
+
+using schedule_defaults::isOn;
 
 namespace {
 
@@ -26,8 +29,6 @@ constexpr double kFirstRowFromTop = 40;
 constexpr double kBoxBaseHeight = 58;
 constexpr double kCountriesRowHeight = 24;
 constexpr double k3rdPartyTextHeight = 70;
-
-bool isOn(const ui::ButtonRef& button) { return button->state() == ui::ControlState::On; }
 
 void moveDown(const ui::ViewRef& view, double by)
 {
@@ -325,17 +326,24 @@ void VPScheduleWindowController::updateSelectedCountriesDesField()
 bool VPScheduleWindowController::shouldChangeTextInRange(ui::TextView& view, base::Range range,
                                                          const std::optional<std::string>& text)
 {
-    if (!m_outlets || &view != m_outlets->thirdPartyAudioTextView.get() || !text)
+    if (!m_outlets || !text)
+        return true;
+    uint64_t limit = 0;
+    if (&view == m_outlets->thirdPartyAudioTextView.get())
+        limit = k3rdPartyTextMaxLength;
+    else if (&view == m_outlets->domainsTextView.get())
+        limit = kDomainsTextMaxLength;
+    else
         return true;
     const std::string current = view.string();
     const uint64_t kept = base::utf16Length(current) - std::min<uint64_t>(range.length, base::utf16Length(current));
-    if (kept + base::utf16Length(*text) <= k3rdPartyTextMaxLength)
+    if (kept + base::utf16Length(*text) <= limit)
         return true;
     if (range.length > 0) {
         // An over-long replacement is cut to the limit.
         const std::string result = base::substringWithRange(current, base::Range { 0, range.location }) + *text
             + base::substringWithRange(current, base::Range { range.location + range.length, base::utf16Length(current) });
-        view.setString(base::substringWithRange(result, base::Range { 0, k3rdPartyTextMaxLength }));
+        view.setString(base::substringWithRange(result, base::Range { 0, limit }));
     }
     return false;
 }

@@ -3,6 +3,7 @@
 // choice and Return in the topic field.
 #include <gtest/gtest.h>
 
+#include "business/ITNPTAppPrimaryAPI.h"
 #include "business/ITNPTMeetingHelper.h"
 #include "business/ITTNPTUserProfile.h"
 #include "scheduling/tests/ScheduleWindowTestSupport.h"
@@ -107,6 +108,7 @@ TEST_F(VPScheduleWindowControllerTest, TheHostsOfferedRetitleThePersonalMeetingB
 
 TEST_F(VPScheduleWindowControllerTest, TheSignedInUsersOptionIsHiddenInTheEditionThatHasNone)
 {
+    ptApp().setAnswer(&ITNPTAppPrimaryAPI::IsSignedInUserMeetingOn, true);
     schedule();
     EXPECT_FALSE(form().onlySignedInUserJoin->isHidden());
     EXPECT_EQ(form().onlySignInSameAccountJoin->title(), "Only signed-in user on same account");
