@@ -24,6 +24,7 @@ class VMEditPMIWindowController;
 class VMMeetingScheduleHelper;
 class VPMainWindowController;
 class VPMaxLengthFormatter;
+class VPMeetingItemAdapter;
 class VPPasswordFormatter;
 class vmTrackingFieldsController;
 struct ScheduleWindowOutlets;
@@ -80,6 +81,9 @@ public:
     double requiredAudioOptionBoxHeight() const;
     void adjustAudioOptionsBox();
     void updateSelectedCountriesDesField();
+    // The audio type a meeting item stands for, as this account may offer it.
+    int audioTypeOfMeetingItem(const VPMeetingItemAdapter& item) const;
+    void loadAudioOption(const VPMeetingItemAdapter& item);
     // The type of the button that is on; -1 when none is.
     int chosenAudioType() const;
     bool hasResized4AudioOption() const { return m_hasResized4AudioOption; }
@@ -107,6 +111,9 @@ public:
     void clickOnlySignInSameAccountJoinButton();
     void clickAutoRecordingButton();
     void checkIfPasswordRequired();
+    // The personal meeting's options, when the form uses the personal meeting ID.
+    void initPMISetting();
+    void loadRecordingOption(const VPMeetingItemAdapter& item);
     void adjustToSpecifiedDomainsMeetingOnModel(bool on);
     bool isDefaultMeetingTypeVideo() const;
     bool isDefaultHostVideoOptionOn() const;
@@ -208,7 +215,7 @@ private:
 
     // Built by the options, requests, export and layout of the window; no effect yet.
     void initMeetingOptions();
-    void loadPMIOptions() { }
+    void loadPMIOptions() { initPMISetting(); }
     void rearrangeForm() { }
     void applyPasswordRule() { checkIfPasswordRequired(); }
     void initOptionButtons();

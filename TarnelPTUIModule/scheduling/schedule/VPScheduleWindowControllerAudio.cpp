@@ -8,6 +8,7 @@
 #include "base/Strings.h"
 #include "base/UserDefaults.h"
 #include "core/VMAvailableDialinCountryContent.h"
+#include "core/VPMeetingItemAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "core/VPPTUtilHelper.h"
 #include "core/VPUserProfileAdapter.h"
@@ -346,4 +347,32 @@ bool VPScheduleWindowController::shouldChangeTextInRange(ui::TextView& view, bas
         view.setString(base::substringWithRange(result, base::Range { 0, limit }));
     }
     return false;
+}
+
+int VPScheduleWindowController::audioTypeOfMeetingItem(const VPMeetingItemAdapter& item) const
+{
+    int type;
+    if (!item.isSelfTelephonyOff())
+        type = kAudio3rdParty;
+    else if (item.isTelephonyOff())
+        type = item.isVoipOff() ? kAudioBoth : kAudioVoip;
+    else
+        type = item.isVoipOff() ? kAudioTelephony : kAudioBoth;
+    auto* profile = VPPTAppInterfaceAdapter::sharedUserProfileInstance();
+    if (type == kAudio3rdParty && !(profile && profile->has3rdPartyTele()))
+        type = kAudioBoth;
+    const ScheduleWindowOutlets& o = *m_outlets;
+    if (o.telephonyButton->isHidden() && o.bothButton->isHidden() && type != kAudioVoip && type != kAudio3rdParty)
+        type = kAudioVoip;
+    return type;
+}
+
+void VPScheduleWindowController::loadAudioOption(const VPMeetingItemAdapter& item)
+{
+    const int type = audioTypeOfMeetingItem(item);
+    setAudioType(type);
+    updateBothButtonStateByDisable();
+    auto* profile = VPPTAppInterfaceAdapter::sharedUserProfileInstance();
+    m_outlets->thirdPartyAudioTextView->setString(profile ? profile->get3rdPartyTeleInfo().value_or("") : std::string());
+    showEditCountriesOption(type);
 }

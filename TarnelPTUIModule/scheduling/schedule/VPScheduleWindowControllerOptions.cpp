@@ -4,13 +4,19 @@
 // choices the user made last time.
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/UserDefaults.h"
+#include "core/VMAvailableDialinCountryContent.h"
+#include "core/VPMeetingHelperAdapter.h"
+#include "core/VPMeetingItemAdapter.h"
 #include "core/VPPTAppHelperAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "core/VPPTUtilHelper.h"
 #include "core/VPUserProfileAdapter.h"
+#include "scheduling/VMEditCountriesWindowController.h"
 #include "scheduling/VPScheduleWindowController.h"
 #include "scheduling/schedule/ScheduleDefaults.h"
 #include "scheduling/schedule/ScheduleWindowOutlets.h"
+#include "scheduling/vmTrackingFieldContent.h"
+#include "scheduling/vmTrackingFieldsController.h"
 
 using schedule_defaults::flagOr;
 using schedule_defaults::isOn;
@@ -323,4 +329,60 @@ bool VPScheduleWindowController::recordsLocally() const
 {
     const ScheduleWindowOutlets& o = *m_outlets;
     return !o.autoRecordingButton->isHidden() && isOn(o.autoRecordingButton) && !recordsInTheCloud();
+}
+
+// ---- A meeting's options ----
+
+void VPScheduleWindowController::loadRecordingOption(const VPMeetingItemAdapter& item)
+{
+    const ScheduleWindowOutlets& o = *m_outlets;
+    if (o.autoRecordingButton->isHidden())
+        return;
+    const bool cloud = item.isEnableCloudRecording();
+    const bool on = item.isEnableLocalRecording() || cloud;
+    o.autoRecordingButton->setState(stateOf(on));
+    auto* profile = VPPTAppInterfaceAdapter::sharedUserProfileInstance();
+    const bool both = profile && profile->isEnableLocalRecording() && profile->isEnableCloudRecording();
+    o.autoRecordingOptionMatrix->setHidden(!(on && both));
+    if (on && both)
+        o.autoRecordingOptionMatrix->selectCellAtRow(0, cloud ? 1 : 0);
+}
+
+void VPScheduleWindowController::initPMISetting()
+{
+    auto* helper = VPPTAppInterfaceAdapter::sharedMeetingHelperInstance();
+    auto item = helper ? helper->getMeetingItemByNO(helper->getPMIMeetingNumber()) : nullptr;
+    if (!item)
+        return;
+    const ScheduleWindowOutlets& o = *m_outlets;
+    o.enableJoinBeforeHost->setState(stateOf(item->canJoinBeforeHost()));
+    o.enableCNMeeting->setState(stateOf(item->isCNMeetingOn()));
+    o.onlySignedInUserJoin->setState(stateOf(item->isSignedInUserMeetingOn()));
+    o.onlySignInSameAccountJoin->setState(stateOf(item->isSignedInSameAccountMeetingOn()));
+    o.onlySpecifiedDomainsJoin->setState(stateOf(item->isSignedInUserMeetingOn()));
+    o.domainsTextView->setString(item->GetRestrictJoinUserDomains().value_or(""));
+    o.domainsTextView->setHidden(o.onlySpecifiedDomainsJoin->isHidden() || !item->isSignedInUserMeetingOn());
+
+    o.hostVideoOptionMatrix->selectCellAtRow(0, item->isHostVideoOff() ? 1 : 0);
+    o.attendeeVideoOptionMatrix->selectCellAtRow(0, item->isAttendeeVideoOff() ? 1 : 0);
+    loadAudioOption(*item);
+
+    const bool password = item->hasPassword();
+    o.needPasswordButton->setState(stateOf(password));
+    o.passwordField->setHidden(!password);
+    o.passwordField->setStringValue(password ? item->getMeetingPassword().value_or("") : std::string());
+
+    if (!o.trackingFieldsBox->isHidden() && m_trackingFieldsController)
+        if (auto fields = item->GetTrackingFields())
+            for (const auto& field : *fields)
+                m_trackingFieldsController->updateMtValueByIdxToUI(field->id().value_or(""), field->mtValue().value_or(""));
+    loadRecordingOption(*item);
+    o.muteParticipantsUponEntry->setState(stateOf(item->isEnableMuteOnEntry()));
+    if (m_editCountriesWindowController)
+        if (auto countries = item->getAvailableDialinCountries(); countries && !countries->selectedCountries()->empty()) {
+            m_editCountriesWindowController->updateCountriesContent(countries);
+            updateSelectedCountriesDesField();
+        }
+    showEditCountriesOption(chosenAudioType());
+    checkIfPasswordRequired();
 }

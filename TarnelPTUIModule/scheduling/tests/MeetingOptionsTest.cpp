@@ -4,9 +4,12 @@
 
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "base/UserDefaults.h"
+#include "business/ITNMeetingItem.h"
 #include "business/ITNPTAppPrimaryAPI.h"
+#include "business/ITNPTMeetingHelper.h"
 #include "business/ITTNPTUserProfile.h"
 #include "scheduling/tests/ScheduleWindowTestSupport.h"
+#include "sim/SimMeetingHelper.h"
 #include "sim/SimUserProfile.h"
 
 namespace scheduling::test {
@@ -161,6 +164,31 @@ TEST_F(MeetingOptionsTest, ThePeltoEditionHidesTheSignedInUsersOption)
     schedule();
     EXPECT_FALSE(form().onlySignInSameAccountJoin->isHidden());
     EXPECT_TRUE(form().onlySignedInUserJoin->isHidden());
+}
+
+TEST_F(MeetingOptionsTest, UsingThePersonalMeetingIdLoadsItsOptions)
+{
+    ptApp().meetingHelper().setAnswer(&ITNPTMeetingHelper::GetPMIMeetingNumber, int64_t { 1234567890 });
+    auto& pmi = ptApp().meetingHelper().addMeeting(1234567890, QorString("pmi"));
+    pmi.setAnswer(&ITNMeetingItem::CanJoinBeforeHost, true);
+    pmi.setAnswer(&ITNMeetingItem::IsHostVideoOff, true);
+    pmi.setAnswer(&ITNMeetingItem::IsSelfTelephonyOff, true);
+    pmi.setAnswer(&ITNMeetingItem::IsTelephonyOff, true);
+    pmi.setAnswer(&ITNMeetingItem::HasPassword, true);
+    pmi.setAnswer(&ITNMeetingItem::GetMeetingPassword, QorString("k9Tz2p"));
+    pmi.setAnswer(&ITNMeetingItem::IsEnableMuteOnEntry, true);
+    defaults().setObject(base::Value(std::string("ON")), "VPScheduleMeetingUsePMIKey");
+    auto& window = schedule();
+    EXPECT_TRUE(isOn(form().userPMIButton));
+    EXPECT_TRUE(isOn(form().enableJoinBeforeHost));
+    EXPECT_EQ(form().hostVideoOptionMatrix->selectedColumn(), 1);
+    EXPECT_EQ(form().attendeeVideoOptionMatrix->selectedColumn(), 0);
+    EXPECT_EQ(window.chosenAudioType(), VPScheduleWindowController::kAudioVoip);
+    EXPECT_TRUE(form().editCountriesButton->isHidden());
+    EXPECT_TRUE(isOn(form().needPasswordButton));
+    EXPECT_EQ(form().passwordField->stringValue(), "k9Tz2p");
+    EXPECT_FALSE(form().passwordField->isHidden());
+    EXPECT_TRUE(isOn(form().muteParticipantsUponEntry));
 }
 
 } // namespace
