@@ -1,23 +1,251 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 
-#include "base/Object.h"
+#include "base/Date.h"
+#include "base/Strings.h"
+#include "base/Subscriptions.h"
+#include "base/TimeZone.h"
 #include "ui/Forward.h"
+#include "ui/Button.h"
+#include "ui/Geometry.h"
+#include "ui/TextField.h"
+#include "ui/TextViewDelegate.h"
+#include "ui/WindowController.h"
+#include "ui/WindowDelegate.h"
 
-// The schedule and edit meeting window.
-//
-// Not built yet: only what the main window asks of it, doing nothing.
-class VPScheduleWindowController : public base::Object {
+class ScheduleWhenBox;
+class VMAlternateHostController;
+class VMEditCountriesWindowController;
+class VMEditPMIWindowController;
+class VMMeetingScheduleHelper;
+class VPMainWindowController;
+class VPMaxLengthFormatter;
+class VPMeetingItemAdapter;
+class VPPasswordFormatter;
+class vmTrackingFieldsController;
+struct ScheduleWindowOutlets;
+
+// The window in which the signed-in user schedules a new meeting or edits a
+// listed one. The main window makes one on first use and reuses it: a hidden
+// window opens with a blank form, a shown one keeps what was typed. This
+// class holds the form's texts, the order in which its fields are set up, the
+// schedule-for choice (scheduling for another host), the "When" box (through
+// ScheduleWhenBox) and the edition hooks (answered by the PSOExtention layer).
+class VPScheduleWindowController : public ui::WindowController,
+                                   public ui::WindowDelegate,
+                                   public ui::TextFieldDelegate,
+                                   public ui::TextViewDelegate {
 public:
-    // Resets the fields for a new meeting.
-    virtual void scheduleVelaMeeting() { }
-    virtual void editMeetingItem(int64_t /*meetingNumber*/) { }
-    virtual ui::WindowRef window() { return nullptr; }
-    virtual void showWindow() { }
-    virtual void onMyAccountUpdated() { }
-    virtual void cleanUp() { }
+    static constexpr int kTopicMaxLength = 128;
+    static constexpr int kPasswordMaxLength = 10;
+    static constexpr double kScheduleForSchedulingHeight = 60;
+    static constexpr double kScheduleForEditingHeight = 30;
+
+    static std::shared_ptr<VPScheduleWindowController> initWithMainController(VPMainWindowController& main);
+    ~VPScheduleWindowController() override;
+
+    void loadWindow() override;
+    void windowDidLoad() override;
+    void awakeFromNib();
+
+    // ---- What the main window asks ----
+    virtual void scheduleVelaMeeting();
+    virtual void editMeetingItem(int64_t meetingNumber);
+    void showWindow() override;
+    virtual void onMyAccountUpdated();
+    virtual void cleanUp();
+
+    // ---- The form ----
+    void initFields();
+    void initInitialItems();
+    void fieldTextChange();
+
+    // ---- Audio and dial-in countries ----
+    // Audio types, also the tags of their buttons.
+    enum AudioType { kAudioTelephony = 0, kAudioVoip = 1, kAudioBoth = 2, kAudio3rdParty = 3 };
+    static constexpr double kAudioBoxRemovedHeight = 69;
+    static constexpr uint64_t k3rdPartyTextMaxLength = 2048;
+    static constexpr size_t kCountriesSummaryMaxLength = 50;
+    int getDefaultAudioType() const;
+    void setDefaultAudioType(int type);
+    void initAudioOption();
+    void clickAudioButton(const ui::ButtonRef& pressed);
+    void updateBothButtonStateByDisable();
+    void updateAudioOptionBoxAvailability();
+    void adjustTo3rdPartyModel(bool shown);
+    void showEditCountriesOption(int type);
+    double requiredAudioOptionBoxHeight() const;
+    void adjustAudioOptionsBox();
+    void updateSelectedCountriesDesField();
+    // The audio type a meeting item stands for, as this account may offer it.
+    int audioTypeOfMeetingItem(const VPMeetingItemAdapter& item) const;
+    void loadAudioOption(const VPMeetingItemAdapter& item);
+    // The type of the button that is on; -1 when none is.
+    int chosenAudioType() const;
+    bool hasResized4AudioOption() const { return m_hasResized4AudioOption; }
+    // An edit of the 3rd-party or domains text past its limit is refused (an
+    // over-long replacement is cut to the limit).
+    bool shouldChangeTextInRange(ui::TextView& view, base::Range range, const std::optional<std::string>& text) override;
+
+    // ---- Join, video and recording options ----
+    static constexpr uint64_t kDomainsTextMaxLength = 256;
+    void initStartOption4Schedule();
+    void initHostVideoOption();
+    void initAttendeeVideoOption();
+    void initJBHOption();
+    void initSignedInUserJoinOption();
+    void initAutoRecordingOption();
+    void clickStartOptionMatrix();
+    void clickHostVideoOptionButton();
+    void clickAttendeeVideoOptionButton();
+    void clickNeedPasswordButton();
+    void clickJBHOption();
+    void clickUsePMIMeetingNumberButton();
+    void clickeEnableCNMeeting();
+    void clickOnlySignedInUserJoin();
+    void clickOnlySpecifiedDomainsJoin();
+    void clickOnlySignInSameAccountJoinButton();
+    void clickAutoRecordingButton();
+    void checkIfPasswordRequired();
+    // The personal meeting's options, when the form uses the personal meeting ID.
+    void initPMISetting();
+    void loadRecordingOption(const VPMeetingItemAdapter& item);
+    void adjustToSpecifiedDomainsMeetingOnModel(bool on);
+    bool isDefaultMeetingTypeVideo() const;
+    bool isDefaultHostVideoOptionOn() const;
+    bool isDefaultAttendeeVideoOptionOn() const;
+    bool isJBHDefaultSelected() const;
+    // False while the domains field is shown with an entry that is no domain name.
+    bool specifiedDomainsAllowSaving() const;
+    // Whether a meeting scheduled now records in the cloud and locally.
+    bool recordsInTheCloud() const;
+    bool recordsLocally() const;
+
+    // ---- Tracking fields ----
+    void initTrackingFields();
+    void hideAllTrackingFieldsItems();
+    void showRequiredTrackingFieldsUI();
+    void showAllTrackingFieldsUI();
+    // False while the tracking-fields box is shown and a required field is empty.
+    bool trackingFieldsAllowSaving() const;
+    const std::shared_ptr<vmTrackingFieldsController>& trackingFieldsController() const { return m_trackingFieldsController; }
+    const std::shared_ptr<VMEditCountriesWindowController>& editCountriesWindowController() const
+    {
+        return m_editCountriesWindowController;
+    }
+
+    // ---- Schedule for ----
+    void updateScheduleForContent(bool editing);
+    void updateScheduleForSchedulingContent();
+    void scheduleForUserChanged();
+    // The chosen host's index in the pop-up; -1 while the meeting is for the user.
+    int scheduleForHostIndex() const;
+    bool isTopicEdited() const;
+
+    // ---- The "When" box ----
+    void initDurationTime();
+    int getMeetingDurationMinutes() const;
+    void updateDurationInMinutes(int minutes);
+    static base::Date getMinimalStartDateFromDate(base::Date date);
+    static base::Date getMeetingStartDateFromDate(base::Date date);
+    void initTimeZonesContents();
+    void initTimeZones();
+    base::TimeZone getSelectedTimeZone() const;
+    void updateTimeZoneItem(const std::string& zoneName);
+    void click2SelectTimeZone();
+    void systemTimeZoneChanged();
+    void clickRecurringButton();
+    void updateRecurringButtonAndBox();
+
+    // ---- Actions of the layout ----
+    void clickErrorOKButton();
+    void clickScheduleForButton();
+    void clickEditCountriesButton();
+    // Built by the requests, options and export of the window; no effect yet.
+    virtual void clickScheduleButton() { }
+    void clickCopyCloseButton() { }
+
+    // ---- Delegates ----
+    bool windowShouldClose(ui::Window&) override { return true; }
+    void windowWillClose(ui::Window& window) override;
+    void windowDidBecomeMain(ui::Window& window) override;
+    bool doCommandBySelector(ui::TextField& field, std::string_view selector) override;
+    void controlKeyUp(ui::TextField& field, const ui::Event& event) override;
+
+    // ---- Edition hooks: empty here; the PSOExtention layer answers them ----
+    virtual void initLocalStringsPSO();
+    virtual void initInitialItemsPSO();
+    virtual void initSignedInUserJoinOptionPSO();
+    virtual void rearrangeMeetingOptionsSubItemsNotAdvanceUIModePSO() { }
+    virtual ui::Rect rearrangeMeetingOptionsSubItemsAdvanceUIModePSO(const ui::Rect& frame) { return frame; }
+    virtual double requiredMeetingBoxHeightPSO(double height) { return height; }
+
+    // ---- State ----
+    const ScheduleWindowOutlets* outlets() const { return m_outlets.get(); }
+    int64_t meetingNumberforEdit() const { return m_meetingNumberforEdit; }
+    bool advanceUIMode() const { return m_advanceUIMode; }
+    int addedLines() const { return m_addedLines; }
+    bool isHideGoogle() const { return m_isHideGoogle; }
+    bool isHideOutlook() const { return m_isHideOutlook; }
+    bool isCNMeetingOn() const { return m_isCNMeetingOn; }
+    base::Range alternateHostTextRange() const { return m_alternateHostTextRange; }
+    const std::shared_ptr<VPPasswordFormatter>& passwordFormatter() const { return m_passwordFormatter; }
 
 protected:
-    VPScheduleWindowController() = default;
+    VPScheduleWindowController();
+
+private:
+    void init(VPMainWindowController& main);
+    void observe(const char* name, void (VPScheduleWindowController::*handler)());
+    void initLocalStrings();
+    void initTextFields();
+    void initTextViews();
+    void placeWindow();
+    void resetOptionItems();
+    void resetStatusTexts();
+    void initRandomPassword();
+    void resetEditors();
+    void resetCalendarChoice();
+    void updateUserPMIButtonTitle();
+    void proposeTopicForChosenHost();
+
+    // Built by the options, requests, export and layout of the window; no effect yet.
+    void initMeetingOptions();
+    void loadPMIOptions() { initPMISetting(); }
+    void rearrangeForm() { }
+    void applyPasswordRule() { checkIfPasswordRequired(); }
+    void initOptionButtons();
+    void updateButtonsState() { }
+    void refreshCountriesText() { updateSelectedCountriesDesField(); }
+    void placeAudioButtons();
+    void initAudioButtons();
+    void setAudioType(int type);
+    void placeScheduleButton() { }
+
+    std::weak_ptr<VPMainWindowController> m_mainWindowController;
+    std::shared_ptr<VMEditPMIWindowController> m_pmiEditController;
+    std::shared_ptr<vmTrackingFieldsController> m_trackingFieldsController;
+    std::shared_ptr<VMAlternateHostController> m_alternateHostController;
+    std::shared_ptr<VMEditCountriesWindowController> m_editCountriesWindowController;
+    std::unique_ptr<ScheduleWindowOutlets> m_outlets;
+    std::unique_ptr<ScheduleWhenBox> m_when;
+    std::shared_ptr<VPMaxLengthFormatter> m_topicFormatter;
+    std::shared_ptr<VPPasswordFormatter> m_passwordFormatter;
+    int64_t m_meetingNumberforEdit { 0 };
+    bool m_advanceUIMode { false };
+    int m_addedLines { 0 };
+    bool m_hasResized4AudioOption { false };
+    bool m_isHideGoogle { false };
+    bool m_isHideOutlook { false };
+    bool m_isCNMeetingOn { false };
+    bool m_isSignedInUserMeetingOn { false };
+    bool m_isSpecifiedDomainsMeetingOn { false };
+    bool m_isSignInSameAccountMeetingOn { false };
+    base::Range m_alternateHostTextRange;
+    std::string m_icsFilePathForOtherCal;
+    base::Subscriptions m_subscriptions;
 };

@@ -14,6 +14,7 @@
 #include "business/ITNPTAppPrimaryAPI.h"
 #include "core/PTManagers.h"
 #include "mainwindow/VPMainWindowController.h"
+#include "scheduling/VPScheduleWindowController.h"
 #include "signin/VPLoginWindowController.h"
 #include "ptui/test/PTRootStandIn.h"
 #include "core/VPLoader.h"
@@ -46,15 +47,15 @@ protected:
 
     static VMUIInterfaceBridgeTarget target() { return VMUIInterfaceBridge::sharedBridge()->vmPTData(); }
     VPLoginWindowController& login() { return *ptmanagers::loginController(); }
-    // Signs in as far as the main window, whose schedule window (not built
-    // yet) is counted when asked for.
+    // Signs in as far as the main window, whose schedule window is counted
+    // when made.
     VPMainWindowController& openMainWindow()
     {
         login().setMakers({ [this] {
                                VPMainWindowController::Makers makers;
-                               makers.schedule = [this](VPMainWindowController&) {
+                               makers.schedule = [this](VPMainWindowController& main) {
                                    ++schedulesAsked;
-                                   return nullptr;
+                                   return VPScheduleWindowController::initWithMainController(main);
                                };
                                return VPMainWindowController::create(std::move(makers));
                            },
@@ -129,6 +130,9 @@ TEST_F(VMPTUIEventCenterTest, EventsReachTheSignInAndMainWindows)
     }
     target().eventChangedWithType(7, 3, base::Value());
     EXPECT_EQ(schedulesAsked, 1);
+    auto* schedule = login().mainWindowController()->scheduleWindowController();
+    ASSERT_TRUE(schedule);
+    EXPECT_TRUE(schedule->window()->isVisible());
 }
 
 // Before sign-in there is no main window: its events do nothing.

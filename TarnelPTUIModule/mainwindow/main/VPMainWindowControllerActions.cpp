@@ -221,10 +221,22 @@ void VPMainWindowController::joinVideoCall()
 
 void VPMainWindowController::scheduleMeeting() { onSchedule(); }
 
+namespace {
+
+// The schedule window the makers give, else the module's own.
+std::shared_ptr<VPScheduleWindowController> mwMakeScheduleWindow(
+    const std::function<std::shared_ptr<VPScheduleWindowController>(VPMainWindowController&)>& maker,
+    VPMainWindowController& main)
+{
+    return maker ? maker(main) : VPScheduleWindowController::initWithMainController(main);
+}
+
+} // namespace
+
 void VPMainWindowController::onSchedule()
 {
     if (!m_scheduleWindowController) {
-        m_scheduleWindowController = m_makers.schedule ? m_makers.schedule(*this) : nullptr;
+        m_scheduleWindowController = mwMakeScheduleWindow(m_makers.schedule, *this);
     } else if (auto scheduleWindow = m_scheduleWindowController->window();
                !scheduleWindow || (!scheduleWindow->isVisible() && !scheduleWindow->isMiniaturized())) {
         m_scheduleWindowController->scheduleVelaMeeting();
@@ -238,8 +250,8 @@ void VPMainWindowController::onSchedule()
 
 void VPMainWindowController::editMeetingItem(int64_t meetingNumber)
 {
-    if (!m_scheduleWindowController && m_makers.schedule)
-        m_scheduleWindowController = m_makers.schedule(*this);
+    if (!m_scheduleWindowController)
+        m_scheduleWindowController = mwMakeScheduleWindow(m_makers.schedule, *this);
     editMeetingItemPSO();
     if (m_scheduleWindowController)
         m_scheduleWindowController->editMeetingItem(meetingNumber);

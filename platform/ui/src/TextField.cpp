@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "base/NotificationCenter.h"
+#include "base/Strings.h"
 #include "ui/Color.h"
 #include "ui/Event.h"
+#include "ui/SelectionFormatter.h"
 #include "ui/TextDrawingAttributes.h"
 #include "ui/TextMeasurer.h"
 #include "ui/Window.h"
@@ -208,7 +210,15 @@ void TextField::textDidEndEditing(TextMovement movement)
 
 bool TextField::applyEdit(std::string text)
 {
-    if (m_formatter) {
+    if (auto* selecting = dynamic_cast<const SelectionFormatter*>(m_formatter.get())) {
+        // The caret stands at the end of the text, or the whole text is selected.
+        const std::string original = stringValue();
+        const uint64_t length = base::utf16Length(original);
+        const base::Range before = m_allSelected ? base::Range { 0, length } : base::Range { length, 0 };
+        base::Range after { base::utf16Length(text), 0 };
+        if (!selecting->isPartialStringValidProposedSelectedRange(text, after, original, before))
+            return false;
+    } else if (m_formatter) {
         std::string proposed;
         if (!m_formatter->isPartialStringValid(text, proposed)) {
             if (proposed.empty() || proposed == stringValue())

@@ -1,0 +1,26 @@
+// The edition layer of the schedule window: the same-account join option and
+// the signed-in-users option of the editions that have them.
+#include "scheduling/VPScheduleWindowController.h"
+
+#include "VCommonUI/VMProductBuildMgr.h"
+#include "VCommonUI/VPBundleHelper.h"
+#include "scheduling/schedule/ScheduleWindowOutlets.h"
+
+void VPScheduleWindowController::initLocalStringsPSO()
+{
+    const auto& option = m_outlets->onlySignInSameAccountJoin;
+    const std::string text = VPBundleHelper::localizedString("Only signed-in user on same account");
+    option->setTitle(text);
+    option->setToolTip(text);
+}
+
+void VPScheduleWindowController::initInitialItemsPSO()
+{
+    m_outlets->onlySignInSameAccountJoin->setState(ui::ControlState::Off);
+}
+
+void VPScheduleWindowController::initSignedInUserJoinOptionPSO()
+{
+    if (VMProductBuildMgr::isBuildForPelto())
+        m_outlets->onlySignedInUserJoin->setHidden(true);
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "base/Calendar.h"
+#include "base/TimeZone.h"
+#include "business/BossInfo.h"
+#include "ptui/test/MainWindowTestSupport.h"
+#include "scheduling/VPScheduleWindowController.h"
+#include "scheduling/controls/VMDatePicker.h"
+#include "scheduling/schedule/ScheduleWindowOutlets.h"
+#include "ui/Image.h"
+
+namespace scheduling::test {
+
+using QorString = Qor::CStringT<char>;
+
+inline BossInfo hostRecord(const char* id, const char* first, const char* last, const char* email = "",
+                           int64_t pmi = 0)
+{
+    BossInfo record;
+    record.hostID = QorString(id);
+    record.firstName = QorString(first);
+    record.lastName = QorString(last);
+    record.email = QorString(email);
+    record.personalMeetingNumber = pmi;
+    return record;
+}
+
+// A date in UTC, as seconds since 1970.
+inline double utc(int year, int month, int day, int hour, int minute, int second)
+{
+    base::Calendar calendar(*base::TimeZone::timeZoneWithName("UTC"), base::Locale("en_US"));
+    return calendar
+        .dateFromComponents({ .year = year, .month = month, .day = day, .hour = hour, .minute = minute, .second = second })
+        ->timeIntervalSince1970();
+}
+
+// The schedule window as the user opens it: from the main window's Schedule
+// command, on the simulated business layer, the manual clock and a system
+// time zone the test sets (UTC unless it says otherwise).
+class ScheduleWindowTest : public mainwindow::test::MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        base::TimeZone::resetDefaultTimeZone();
+        setZone("UTC");
+    }
+    void TearDown() override
+    {
+        if (!m_resources.empty()) {
+            unsetenv(ui::Image::kResourceDirectoryVariable);
+            std::filesystem::remove_all(m_resources);
+        }
+        base::TimeZone::resetDefaultTimeZone();
+        MainWindowTest::TearDown();
+    }
+
+    static void setZone(const char* name) { base::TimeZone::setSystemTimeZone(*base::TimeZone::timeZoneWithName(name)); }
+
+    // Moves the wall clock forward to that date (seconds since 1970) without running anything.
+    void setNow(double secondsSince1970)
+    {
+        const double ahead = secondsSince1970 - base::Date::now().timeIntervalSince1970();
+        clock().setNow(clock().now() + base::ticksFromSeconds(ahead));
+    }
+
+    // The resource folder holds only this "timezones" file from now on.
+    void useTimeZonesFile(const std::string& text)
+    {
+        m_resources = tempDir() / "schedule-resources";
+        std::filesystem::create_directories(m_resources);
+        std::ofstream(m_resources / "timezones.txt", std::ios::binary) << text;
+        setenv(ui::Image::kResourceDirectoryVariable, m_resources.c_str(), 1);
+    }
+
+    VPScheduleWindowController& schedule()
+    {
+        if (!m_opened) {
+            open();
+            m_opened = true;
+        }
+        main().onSchedule();
+        return *main().scheduleWindowController();
+    }
+    const ScheduleWindowOutlets& form() { return *main().scheduleWindowController()->outlets(); }
+
+private:
+    std::filesystem::path m_resources;
+    bool m_opened { false };
+};
+
+} // namespace scheduling::test
