@@ -133,6 +133,20 @@ private:
     PhoneLog m_log;
 };
 
+// The SIP add-on's files in the application's bundle.
+inline void installSIPAddOn()
+{
+    const auto bundle = base::CodeBundle::mainBundlePath();
+    const auto frameworks = base::CodeBundle::privateFrameworksPath(bundle);
+    std::filesystem::create_directories(frameworks / "vSIPSDK.bundle");
+    std::filesystem::create_directories(frameworks / "vSipCallApp.bundle");
+    const auto resources = VMSIPCallDownloadMgr::resourcesPath();
+    std::filesystem::create_directories(resources);
+    for (const char* file : { VMSIPCallDownloadMgr::kRootCertificateFile, VMSIPCallDownloadMgr::kDomainCertificateFile,
+                              VMSIPCallDownloadMgr::kDomainKeyFile })
+        std::ofstream(resources / file) << "pem";
+}
+
 // The module up with the SIP add-on installed in the application and a SIP
 // account in the web configuration; the root's own SIP call helper, with
 // recording neighbours in the places of the classes not built yet.
@@ -145,7 +159,7 @@ protected:
     void SetUp() override
     {
         AssistantLinkTest::SetUp();
-        installAddOn();
+        installSIPAddOn();
         ptApp().userProfile().setWebSipConfig(webAccount());
         ptApp().userProfile().setAnswer(&ITTNPTUserProfile::GetUserName, Qor::CStringT<char>("Ann Lee"));
         installRootWithCallHistory(std::make_shared<SIPHelperHistoryRecorder>(log));
@@ -175,19 +189,6 @@ protected:
         config.protocol = { 1, 2 };
         config.registrationExpiry = { 1, 3600 };
         return config;
-    }
-
-    void installAddOn()
-    {
-        const auto bundle = base::CodeBundle::mainBundlePath();
-        const auto frameworks = base::CodeBundle::privateFrameworksPath(bundle);
-        std::filesystem::create_directories(frameworks / "vSIPSDK.bundle");
-        std::filesystem::create_directories(frameworks / "vSipCallApp.bundle");
-        const auto resources = VMSIPCallDownloadMgr::resourcesPath();
-        std::filesystem::create_directories(resources);
-        for (const char* file : { VMSIPCallDownloadMgr::kRootCertificateFile, VMSIPCallDownloadMgr::kDomainCertificateFile,
-                                  VMSIPCallDownloadMgr::kDomainKeyFile })
-            std::ofstream(resources / file) << "pem";
     }
 
     // The service made and the assistant started, with the local address known.

@@ -2,6 +2,7 @@
 // the meeting side, the call history and the web service's update checks.
 #include "sim/SimPTApp.h"
 
+#include "business/ITNPTAppSink.h"
 #include "sim/CallFormat.h"
 
 namespace sim {
@@ -29,6 +30,17 @@ IVelaWebService* SimPTApp::GetWebService()
 {
     m_recorder.log<&ITNPTAppPrimaryAPI::GetWebService>();
     return offered<IVelaWebService>(PTAppHelper::WebService, &m_webService);
+}
+
+// The service answers a check of the phone's add-on a moment later: the
+// installed package is the latest (no version, nothing to download).
+void SimPTApp::answerPhoneAddOnChecks()
+{
+    m_webService.answerChecksWith([this](int32_t packageCode, const QorString& requestId) {
+        if (packageCode != SimWebService::kPhoneAddOnPackage)
+            return;
+        reportLater([requestId](ITNPTAppSink& sink) { sink.OnSIPSDKCheckUpdate(QorString(), QorString(), QorString(), requestId, 0); });
+    });
 }
 
 } // namespace sim

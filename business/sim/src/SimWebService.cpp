@@ -16,6 +16,8 @@ bool SimWebService::CheckPackageUpdate(int32_t packageCode, QorString& requestId
         return false;
     requestId = QorString("package-update-" + std::to_string(++m_requestCount));
     m_lastRequestId = requestId;
+    if (m_answerer)
+        m_answerer(packageCode, requestId);
     return true;
 }
 

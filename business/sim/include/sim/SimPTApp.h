@@ -379,6 +379,7 @@ private:
     // Calls the sink kReportDelay seconds later on the main run loop, while
     // this object and the sink are still there.
     void reportLater(std::function<void(ITNPTAppSink&)> report);
+    void answerPhoneAddOnChecks();
     void finishSignIn(int32_t result, const SimAccounts::Account* account);
 
     bool invitationText(const QorString& meetingId, QorString InvitationTexts::*text, QorString& answer) const;
