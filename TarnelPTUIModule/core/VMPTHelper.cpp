@@ -2,6 +2,7 @@
 
 #include "TNPTUI/CTNPTUI.h"
 #include "business/IQorConfMgrAPI.h"
+#include "business/ITNPTAppAPI.h"
 
 ITNPTAppAPI* VMPTHelper::getPTAppApi() { return g_pPTUI ? g_pPTUI->GetPTAppAPI() : nullptr; }
 
@@ -23,4 +24,10 @@ IQorAudioAPI* VMPTHelper::getAudioApi()
 {
     IQorConfMgrAPI* confApi = getConfApi();
     return confApi ? confApi->GetAudioObj() : nullptr;
+}
+
+IVelaWebService* VMPTHelper::getWebServiceApi()
+{
+    ITNPTAppAPI* app = getPTAppApi();
+    return app ? app->GetWebService() : nullptr;
 }

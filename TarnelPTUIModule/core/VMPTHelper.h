@@ -5,6 +5,7 @@ class IQorConfContext;
 class IQorConfMgrAPI;
 class IQorVideoAPI;
 class ITNPTAppAPI;
+class IVelaWebService;
 
 // The business interfaces for the pre-meeting callers that need them raw;
 // each answers null while the sink or the interface is missing.
@@ -19,4 +20,6 @@ public:
     static IQorVideoAPI* getVideoApi();
     // The audio part (conference interface slot 68).
     static IQorAudioAPI* getAudioApi();
+    // The web service part (pre-meeting interface slot 13).
+    static IVelaWebService* getWebServiceApi();
 };

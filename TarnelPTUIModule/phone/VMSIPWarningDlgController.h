@@ -18,6 +18,9 @@ public:
     virtual bool try2ShowDlgBeforeEnterMeeting(const void* delegate, std::function<void()> proceed, bool isJoinMeeting);
     // Forgets the asker and closes its warning, if one is showing.
     virtual void closeWhenDelegateRelease(const void* delegate);
+    // The phone call ended (or the phone went away): a warning about it closes.
+    virtual void onSIPCallTerminated() { }
+    virtual void cleanUp() { }
 
 protected:
     VMSIPWarningDlgController() = default;

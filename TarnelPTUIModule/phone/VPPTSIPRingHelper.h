@@ -15,6 +15,11 @@ public:
     // A sound of the audio layer changed state (parameter 1: it finished).
     virtual void onAudioDeviceStatusChanged(uint32_t /*param*/, uint32_t /*handle*/) { }
     virtual void cleanUp() { }
+    // The hang-up tone, once.
+    virtual void playOnceHangUpRinging() { }
+    // The ring an outgoing call plays while the other side rings.
+    virtual void startCallingRing() { }
+    virtual void stopCallingRing() { }
 
 protected:
     VPPTSIPRingHelper() = default;

@@ -13,6 +13,9 @@ public:
     ITNPTMeetingHelper* GetMeetingHelper() override { return {}; }
     ITTNPTBuddyHelper* GetBuddyHelper() override { return {}; }
     ITNPTSettingHelper* GetSettingHelper() override { return {}; }
+    int32_t DataOperation(int32_t, const void*, uint32_t) override { return {}; }
+    CallHistoryMgr* GetCallHistoryMgr() override { return {}; }
+    IVelaWebService* GetWebService() override { return {}; }
     bool HasVelaIM() override { return {}; }
     IVelaMessenger* GetMessenger() override { return {}; }
     FileContentMgr* GetFileContentMgr() override { return {}; }

@@ -25,6 +25,7 @@
 #include "chatwindows/VMChatWindowController.h"
 #include "messaging/VMChatMgr.h"
 #include "messaging/VPUserNotificationChatMgr.h"
+#include "phone/VMSIPCallHelper.h"
 #include "signin/VMSSLVerifyWindowController.h"
 #include "signin/VPNewVersionUpdateWindowController.h"
 #include "signin/VPLoginWindowController.h"
@@ -50,6 +51,8 @@ std::shared_ptr<VPConfWindowFollower> VPLoaderFactory::createConfWindowFollower(
 std::shared_ptr<VPPTEventsHelper> VPLoaderFactory::createEventsHelper() { return VPPTEventsHelper::init(); }
 
 std::shared_ptr<VPMeetingListHelper> VPLoaderFactory::createMeetingListHelper() { return VPMeetingListHelper::create(); }
+
+std::shared_ptr<VMSIPCallHelper> VPLoaderFactory::createSIPCallHelper() { return VMSIPCallHelper::create(); }
 
 std::shared_ptr<VMCalendarUtilHelper> VPLoaderFactory::createCalendarUtilHelper() { return VMCalendarUtilHelper::create(); }
 

@@ -48,19 +48,14 @@ public:
     std::function<void()> pending;
 };
 
-class RecordingSIPHelper final : public VMSIPCallHelper {
-public:
-    VMSIPWarningDlgController* sipWarningDlgMgr() override { return &warning; }
-    RecordingPhoneWarning warning;
-};
-
 class ModuleInterplayTest : public PreMeetingTest {
 protected:
-    // The module's own root, with a phone helper in the place the root
-    // leaves empty until the phone is built.
+    // The module's own root and phone, with a recording warning in the
+    // place the phone leaves empty until the warning is built.
     void SetUp() override
     {
         PreMeetingTest::SetUp();
+        sip->setComponents({ nullptr, nullptr, warning, nullptr });
         installRootWith({ sip, nullptr, nullptr, nullptr, nullptr });
     }
     void TearDown() override
@@ -76,7 +71,8 @@ protected:
     }
     size_t webJoins() { return calls().count(&ITNPTAppMeetingAPI::WebJoinConfirm); }
 
-    std::shared_ptr<RecordingSIPHelper> sip = std::make_shared<RecordingSIPHelper>();
+    std::shared_ptr<VMSIPCallHelper> sip = VMSIPCallHelper::create();
+    std::shared_ptr<RecordingPhoneWarning> warning = std::make_shared<RecordingPhoneWarning>();
 };
 
 TEST_F(ModuleInterplayTest, AWebJoinDuringAMeetingWaitsForTheNewMeetingsUserInterface)
@@ -222,15 +218,15 @@ TEST_F(ModuleInterplayTest, DockRequestsJoinByIDAfterThePhoneWarningAndReopenThe
     post("Noti_PTDockMenuItemJoinByID");
     EXPECT_EQ(joinsByID(), 1u) << "no phone call: joins at once";
 
-    sip->warning.inCall = true;
+    warning->inCall = true;
     post("Noti_PTDockMenuItemJoinByID");
     EXPECT_EQ(joinsByID(), 1u) << "waits for the user's choice";
-    ASSERT_TRUE(sip->warning.pending);
-    sip->warning.pending();
+    ASSERT_TRUE(warning->pending);
+    warning->pending();
     EXPECT_EQ(joinsByID(), 2u) << "joins when the user continues";
-    EXPECT_EQ(sip->warning.asked, (std::vector<bool> { true, true }));
+    EXPECT_EQ(warning->asked, (std::vector<bool> { true, true }));
 
-    sip->warning.inCall = false;
+    warning->inCall = false;
     setCallStatus(2);
     post("Noti_PTDockMenuItemJoinByID");
     EXPECT_EQ(joinsByID(), 2u) << "a call in progress drops the request";

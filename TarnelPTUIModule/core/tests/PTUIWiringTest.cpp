@@ -331,7 +331,6 @@ TEST_F(PTUIWiringTest, TheDeclaredAccessorsAreTheListedOnesAndTheRunningClientLo
     });
     ptmanagers::setMissingReporter(nullptr);
     for (int asked = 0; asked < 2; ++asked) {
-        EXPECT_EQ(ptmanagers::sipCallHelper(), nullptr);
         EXPECT_EQ(ptmanagers::callHistoryHelper(), nullptr);
         EXPECT_EQ(ptmanagers::screenShotMgr(), nullptr);
         EXPECT_EQ(ptmanagers::downloadMgr(), nullptr);

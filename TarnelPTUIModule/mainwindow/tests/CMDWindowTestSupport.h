@@ -20,7 +20,9 @@
 #include "mainwindow/VPMainWindowController.h"
 #include "mainwindow/calls/VPCMDWindowController.h"
 #include "messaging/VMChatMgr.h"
+#include "core/VPPTMediaHelper.h"
 #include "phone/VMSIPCallHelper.h"
+#include "phone/VPPTSIPRingHelper.h"
 #include "ptui/test/PTRootStandIn.h"
 #include "ptui/test/PreMeetingTest.h"
 #include "qorlib/QorString.h"
@@ -37,18 +39,12 @@ public:
     std::vector<uint32_t> states;
 };
 
-// The phone helper (declared for a later issue): a phone call in progress or
-// not, and the hang-ups asked of it.
-class RecordingPhone final : public VMSIPCallHelper {
+// The phone's ring tones (their own issue): the hang-up tones played, one for
+// each call the user ends.
+class HangUpTones final : public VPPTSIPRingHelper {
 public:
-    bool isInSIPCall() override { return inCall; }
-    int hangupActiveCall() override
-    {
-        ++hangups;
-        return 0;
-    }
-    bool inCall { false };
-    int hangups { 0 };
+    void playOnceHangUpRinging() override { ++played; }
+    int played { 0 };
 };
 
 // The notification settings (their own issue): whether do-not-disturb is on now.
@@ -61,8 +57,8 @@ public:
 // The pre-meeting module brought up as the host does, signed in as far as
 // the main window, whose own incoming-call manager is the one under test;
 // the ring is the module's own media helper, heard in the simulated audio
-// layer; the headset, the phone and the do-not-disturb setting are recorded
-// in their places.
+// layer; the headset, the phone's ring tones and the do-not-disturb setting
+// are recorded in their places; the phone is the module's own.
 class CMDWindowTest : public ptui::test::PreMeetingTest {
 protected:
     void SetUp() override
@@ -71,6 +67,7 @@ protected:
         VMChatMgr::Makers chatMakers;
         chatMakers.notifySettingHelper = [settings = dnd] { return settings; };
         ptui::test::installRootWith({ phone, nullptr, VMChatMgr::create(chatMakers), nullptr, nullptr });
+        VPPTMediaHelper::sharedMediaHelper()->setSipRingHelper(hangUpTones);
         VMUIInterfaceBridge::sharedBridge()->setVmPExternalDeviceHelper(headset);
         auto& login = *ptmanagers::loginController();
         login.setMakers({ [this] {
@@ -124,7 +121,13 @@ protected:
     void setActiveMeeting(uint64_t number) { ptApp().setActiveMeeting(number); }
 
     std::shared_ptr<RecordingHeadsetBridge> headset = std::make_shared<RecordingHeadsetBridge>();
-    std::shared_ptr<RecordingPhone> phone = std::make_shared<RecordingPhone>();
+    // The module's own phone; the SIP service's status says whether a call runs.
+    std::shared_ptr<VMSIPCallHelper> phone = VMSIPCallHelper::create();
+    std::shared_ptr<HangUpTones> hangUpTones = std::make_shared<HangUpTones>();
+    void setPhoneCall(bool inCall)
+    {
+        phone->onSIPServiceStatusChanged(inCall ? VMSIPCallHelper::kStatusInCall : VMSIPCallHelper::kStatusRegistered);
+    }
     std::shared_ptr<DoNotDisturbSetting> dnd = std::make_shared<DoNotDisturbSetting>();
 
 private:

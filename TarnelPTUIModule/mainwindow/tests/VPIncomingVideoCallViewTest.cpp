@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         CMDWindowTest::SetUp();
-        phone->inCall = true;
+        setPhoneCall(true);
     }
     VPIncomingVideoCallView& form() { return *window(0).incomingVideoCallView(); }
 };
@@ -42,7 +42,7 @@ TEST_F(VPCMDWindowPhoneFormTest, AcceptEndsThePhoneCallFirst)
 {
     manager().incomeaVideoCall(invitation("ann@x", "Ann", 100));
     clickView(form().acceptButton());
-    EXPECT_EQ(phone->hangups, 1);
+    EXPECT_EQ(hangUpTones->played, 1) << "the phone call was hung up";
     EXPECT_EQ(calls().count(&ITNPTAppMeetingAPI::AcceptVideoCall), 1u);
     EXPECT_TRUE(manager().controllers().empty());
 }
@@ -53,7 +53,7 @@ TEST_F(VPCMDWindowPhoneFormTest, DeclineLeavesTheHeadsetAlone)
     const auto states = headset->states;
     clickView(form().declineButton());
     EXPECT_EQ(calls().count(&ITNPTAppMeetingAPI::DeclineVideoCall), 1u);
-    EXPECT_EQ(phone->hangups, 0);
+    EXPECT_EQ(hangUpTones->played, 0);
     EXPECT_EQ(headset->states, states);
 }
 

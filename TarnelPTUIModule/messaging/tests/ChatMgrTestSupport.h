@@ -84,12 +84,6 @@ public:
     std::map<std::string, int64_t> groupTypes;
 };
 
-class PhoneCalls final : public VMSIPCallHelper {
-public:
-    bool isInSIPCall() override { return inCall; }
-    bool inCall { false };
-};
-
 // The module brought up over the simulated messenger, signed in as far as
 // the main window (whose chats panel records), with the real chat manager in
 // the root; the chat manager's windows and helpers not built yet are
@@ -226,7 +220,12 @@ protected:
     std::shared_ptr<RecordingBubble> bubble;
     std::shared_ptr<NotificationSettings> settings = std::make_shared<NotificationSettings>();
     std::shared_ptr<ChatsPanel> panel = std::make_shared<ChatsPanel>(log);
-    std::shared_ptr<PhoneCalls> phone = std::make_shared<PhoneCalls>();
+    // The module's own phone; the SIP service's status says whether a call runs.
+    std::shared_ptr<VMSIPCallHelper> phone = VMSIPCallHelper::create();
+    void setPhoneCall(bool inCall)
+    {
+        phone->onSIPServiceStatusChanged(inCall ? VMSIPCallHelper::kStatusInCall : VMSIPCallHelper::kStatusRegistered);
+    }
     std::shared_ptr<RecordingCallHistory> history = std::make_shared<RecordingCallHistory>();
     std::shared_ptr<VPMeetingListHelper> meetingList;
 

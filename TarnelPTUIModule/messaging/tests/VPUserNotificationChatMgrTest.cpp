@@ -99,7 +99,7 @@ TEST_F(VPUserNotificationChatMgrTest, MutingCountsOnlyInAMeetingOrAPhoneCall)
     for (const auto& c : cases) {
         center().removeAllDeliveredNotifications();
         ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, c.callStatus);
-        phone->inCall = c.phoneCall;
+        setPhoneCall(c.phoneCall);
         receive("ann@x", "ann@x", "m1");
         EXPECT_EQ(delivered().size(), c.delivered) << "call status " << c.callStatus << " phone " << c.phoneCall;
     }

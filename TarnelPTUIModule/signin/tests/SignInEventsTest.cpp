@@ -9,6 +9,7 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/UserDefaults.h"
 #include "business/ITTNPTUserProfile.h"
+#include "business/IVelaWebService.h"
 #include "chatlists/VPHUDWindowManager.h"
 #include "chatlists/VPHUDWindowModel.h"
 #include "chatlists/VPHUDWindowController.h"
@@ -199,13 +200,16 @@ TEST_F(SignInEventsTestCase, ACompletedSignInTellsThePhoneAndChatsAndChoosesTheC
     ptApp().userProfile().setAnswer(&ITTNPTUserProfile::CanAccessOutlookCalendar, int32_t { 1 });
     ptApp().userProfile().setAnswer(&ITTNPTUserProfile::CanAccessGoogleCalendar, int32_t { 1 });
     post(kNotiLoginTN, base::Dictionary { { "wparam", base::Value(0) } });
-    EXPECT_EQ(*notes, (std::vector<std::string> { "sip onVelaLoginFinished", "chat settings registerUICallBack" }));
+    EXPECT_EQ(*notes, (std::vector<std::string> { "chat settings registerUICallBack" }));
+    ASSERT_EQ(calls().count(&IVelaWebService::CheckPackageUpdate), 1u) << "the phone checks its add-on for the user's SIP account";
+    EXPECT_EQ(calls().last(&IVelaWebService::CheckPackageUpdate).arg<0>(), VMSIPCallHelper::kSipPackageCode);
     EXPECT_EQ(calendarTypes, std::vector<int32_t> { 2 });
 
     notes->clear();
     ptApp().userProfile().setAnswer(&ITTNPTUserProfile::CanAccessOutlookCalendar, int32_t { 0 });
     post(kNotiLoginTN, base::Dictionary { { "wparam", base::Value(5) } });
     EXPECT_TRUE(notes->empty()) << "only a success tells them";
+    EXPECT_EQ(calls().count(&IVelaWebService::CheckPackageUpdate), 1u);
     EXPECT_EQ(calendarTypes, (std::vector<int32_t> { 2, 1 }));
     VMCalendarProvider::setFactory(nullptr);
 }
@@ -268,11 +272,13 @@ TEST_F(SignInEventsTestCase, SignOutFinishedTellsEveryoneAndSignsOutWhenAsked)
     base::test::NotificationRecorder signOuts({ "Noti_SignOut" });
     deliverChatNotice();
     ASSERT_EQ(deliveredNotices(), 1u);
+    ASSERT_TRUE(ptmanagers::sipCallHelper()->isWebSIPConfigurationEnabled());
     post(kNotiLogOut, base::Dictionary { { "wparam", base::Value(1) } });
     ASSERT_EQ(signOuts.count(), 1u);
     EXPECT_FALSE((*signOuts.last()->userInfo())["param"].boolValue());
     EXPECT_EQ(*notes, (std::vector<std::string> { "settings closeSettingsWindow", "settings disableStereo",
-                                                   "sip onVelaLougoutFinished", "settings logoutDidFinished" }));
+                                                   "settings logoutDidFinished" }));
+    EXPECT_EQ(ptmanagers::sipCallHelper()->sipConfig(), nullptr) << "the phone dropped the account";
     EXPECT_EQ(deliveredNotices(), 0u) << "the chat manager took the chat notices off";
     post(kNotiLogOut, base::Dictionary { { "wparam", base::Value(0) } });
     EXPECT_EQ(signOuts.count(), 1u);

@@ -7,29 +7,18 @@
 #include "SignInTestSupport.h"
 #include "base/UserNotificationCenter.h"
 #include "base/test/NotificationRecorder.h"
+#include "business/AccountRecords.h"
 #include "business/ITNPTAppAPI.h"
+#include "business/ITTNPTUserProfile.h"
 #include "messaging/VMChatMgr.h"
 #include "phone/VMSIPCallHelper.h"
+#include "phone/VMSIPConfiguration.h"
 #include "ptui/test/PTRootStandIn.h"
 #include "settings/FeedBackWindowController.h"
 #include "settings/VMNotificationSettingHelper.h"
 #include "sim/SimPTApp.h"
 
 namespace signin::test {
-
-// The phone-call helper, declared for a later issue: what it was told.
-class RecordingSIPHelper final : public VMSIPCallHelper {
-public:
-    explicit RecordingSIPHelper(CallNotes notes)
-        : m_notes(std::move(notes))
-    {
-    }
-    void onVelaLoginFinished() override { m_notes->push_back("sip onVelaLoginFinished"); }
-    void onVelaLougoutFinished() override { m_notes->push_back("sip onVelaLougoutFinished"); }
-
-private:
-    CallNotes m_notes;
-};
 
 // The chat notification settings, declared for a later issue: noting when
 // the chat manager registers them at sign-in.
@@ -91,12 +80,19 @@ protected:
         SignInTest::TearDown();
     }
 
-    // The module's chat manager, with its declared notification settings.
+    // The module's own phone and chat manager (with its declared
+    // notification settings); the user has a SIP account.
     void useRecordingNeighbours()
     {
+        WebSipConfig_s sip;
+        sip.enabled = 1;
+        sip.userName = { 1, Qor::CStringT<char>("5550100") };
+        sip.registrarAddress = { 1, Qor::CStringT<char>("sip.example.org") };
+        ptApp().userProfile().setWebSipConfig(sip);
+        ptApp().userProfile().setAnswer(&ITTNPTUserProfile::GetUserName, Qor::CStringT<char>("Ann Lee"));
         VMChatMgr::Makers chatMakers;
         chatMakers.notifySettingHelper = [notes = notes] { return std::make_shared<ChatNotifySettings>(notes); };
-        ptui::test::installRootWith({ std::make_shared<RecordingSIPHelper>(notes), nullptr, VMChatMgr::create(chatMakers),
+        ptui::test::installRootWith({ VMSIPCallHelper::create(), nullptr, VMChatMgr::create(chatMakers),
                                       nullptr, nullptr },
                                     nullptr, feedbackWindow);
         m_rootInstalled = true;

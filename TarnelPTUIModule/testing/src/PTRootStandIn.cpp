@@ -30,7 +30,10 @@ public:
     {
     }
     std::shared_ptr<FeedBackWindowController> createFeedbackWindowController() override { return m_feedbackWindow; }
-    std::shared_ptr<VMSIPCallHelper> createSIPCallHelper() override { return m_members.sipCallHelper; }
+    std::shared_ptr<VMSIPCallHelper> createSIPCallHelper() override
+    {
+        return givenOr(m_members.sipCallHelper, [this] { return VPLoaderFactory::createSIPCallHelper(); });
+    }
     std::shared_ptr<VPMeetingListHelper> createMeetingListHelper() override
     {
         return givenOr(m_members.meetingListHelper, [this] { return VPLoaderFactory::createMeetingListHelper(); });

@@ -81,6 +81,20 @@ struct WebSipStatus_s {
     WebSipValue_s<int32_t> registrationExpiry;
 };
 
+// The user's SIP account as the web configuration gives it: whether the
+// phone is enabled for the account, and each value marked present or not.
+struct WebSipConfig_s {
+    int32_t enabled { 0 };
+    WebSipValue_s<Qor::CStringT<char>> userName;
+    WebSipValue_s<Qor::CStringT<char>> domain;
+    WebSipValue_s<Qor::CStringT<char>> password;
+    WebSipValue_s<Qor::CStringT<char>> authName;
+    WebSipValue_s<Qor::CStringT<char>> registrarAddress;
+    WebSipValue_s<Qor::CStringT<char>> proxy;
+    WebSipValue_s<int32_t> protocol;
+    WebSipValue_s<int32_t> registrationExpiry;
+};
+
 // Whether to offer the account an upgrade, and whom to contact.
 struct UpgradeInfo_s {
     int32_t isShowUpgradeLink { 0 };

@@ -62,11 +62,16 @@ public:
     // Fills the media statistics record (`size` bytes, see MediaStatisticRecord.h);
     // answers 1 when it was filled.
     virtual int32_t GetStatisticInfo(void* record, uint32_t size) = 0; // 28
-    virtual int Reserved_29() { return 0; }                         // 29
-    virtual int Reserved_30() { return 0; }                         // 30
-    virtual int Reserved_31() { return 0; }                         // 31
-    virtual int Reserved_32() { return 0; }                         // 32
-    virtual int Reserved_33() { return 0; }                         // 33
+    // The microphone's automatic gain control and echo cancellation (1: on);
+    // NO when they could not be read.
+    virtual bool GetMicAGCOption(int32_t& option) = 0;              // 29
+    virtual bool GetMicAECOption(int32_t& option) = 0;              // 30
+    // The selected speaker's (microphone's) volume, 0 to 1; `flag` is 0.
+    // NO when it could not be read.
+    virtual bool GetSpeakerVolume(float& volume, int32_t flag) = 0; // 31
+    virtual bool GetMicVolume(float& volume, int32_t flag) = 0;     // 32
+    // Plays a named ring sound of a type and fills in its handle; 1 when it plays.
+    virtual int32_t PlayRingSound(const QorString& soundName, uint32_t& handle, int32_t soundType) = 0; // 33
     virtual int Reserved_34() { return 0; }                         // 34
     virtual int Reserved_35() { return 0; }                         // 35
     virtual int Reserved_36() { return 0; }                         // 36

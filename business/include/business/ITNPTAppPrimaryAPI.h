@@ -19,8 +19,10 @@ public:
 
     virtual int Reserved_0() { return 0; }                          // 0
     virtual bool PingWeb() = 0;                                     // 1
-    virtual int Reserved_2() { return 0; }                          // 2
-    virtual int Reserved_3() { return 0; }                          // 3
+    // Hands the business layer a value by code: code 5 carries a 32-bit 1
+    // when the meeting may take the audio session, 0 when it must release it.
+    virtual int32_t DataOperation(int32_t code, const void* data, uint32_t length) = 0; // 2
+    virtual CallHistoryMgr* GetCallHistoryMgr() = 0;                // 3
     virtual int Reserved_4() { return 0; }                          // 4
     virtual int Reserved_5() { return 0; }                          // 5
     virtual int Reserved_6() { return 0; }                          // 6
@@ -31,7 +33,7 @@ public:
     virtual ITTNPTBuddyHelper* GetBuddyHelper() = 0;                // 10
     virtual ITNPTSettingHelper* GetSettingHelper() = 0;             // 11
     virtual int Reserved_12() { return 0; }                         // 12
-    virtual int Reserved_13() { return 0; }                         // 13
+    virtual IVelaWebService* GetWebService() = 0;                   // 13
     virtual int Reserved_14() { return 0; }                         // 14
     virtual int Reserved_15() { return 0; }                         // 15
     virtual int Reserved_16() { return 0; }                         // 16

@@ -16,7 +16,8 @@ public:
     virtual QorString GetPresenceAddress() = 0;                     // 0
     virtual QorString GetPresenceToken() = 0;                       // 1
     virtual QorString GetPresencePassword() = 0;                    // 2
-    virtual int Reserved_3() { return 0; }                          // 3
+    // The user's SIP account from the web configuration; null when none.
+    virtual const WebSipConfig_s* GetWebSipConfig() = 0;            // 3
     virtual int Reserved_4() { return 0; }                          // 4
     virtual int Reserved_5() { return 0; }                          // 5
     // 1 when the account may use the calendar.

@@ -103,6 +103,14 @@ std::string formatRecord(const WebSipStatus_s& status)
            + formatSipValue(status.registrationExpiry) + "}";
 }
 
+std::string formatRecord(const vCallHistory_s& call)
+{
+    return "{" + sim::formatArguments(call.callType, call.direction, call.callID, call.callNumber, call.callerUri, call.callerJid,
+                                      call.callerName, call.calleeUri, call.calleeJid, call.calleeName, call.startTime,
+                                      call.callState, call.callDuration)
+           + "}";
+}
+
 std::string formatRecord(const VelaCertEvent_s& event)
 {
     const VelaCertItem_s& cert = event.cert_item_;

@@ -12,6 +12,10 @@ const OwnAnswers& simAudioOwnAnswers()
         answeredByField<&IQorAudioAPI::GetMicList>("setMics(...)"),
         answeredByField<&IQorAudioAPI::GetSpeakerList>("setSpeakers(...)"),
         answeredByField<&IQorAudioAPI::GetMicLevel>("setMicLevel(...)"),
+        answeredByField<&IQorAudioAPI::GetMicAGCOption>("setMicOptions(...)"),
+        answeredByField<&IQorAudioAPI::GetMicAECOption>("setMicOptions(...)"),
+        answeredByField<&IQorAudioAPI::GetSpeakerVolume>("setVolumes(...)"),
+        answeredByField<&IQorAudioAPI::GetMicVolume>("setVolumes(...)"),
         answeredByField<&IQorAudioAPI::IsMicFollowSystem>("setMicFollowSystem(...)"),
         answeredByField<&IQorAudioAPI::IsSpeakerFollowSystem>("setSpeakerFollowSystem(...)"),
         answeredByField<&IQorAudioAPI::IsOriginalSoundOn>("SetOriginalSoundOn(...)"),
@@ -92,6 +96,47 @@ int32_t SimAudio::GetSpeakerList(std::vector<QorDeviceInfo_s>& speakers)
     m_recorder.log<&IQorAudioAPI::GetSpeakerList>();
     speakers = m_speakers;
     return static_cast<int32_t>(speakers.size());
+}
+
+// A value read from the devices: written to `out` unless the reads fail.
+template <class T>
+bool readDevice(bool fail, T value, T& out)
+{
+    if (fail)
+        return false;
+    out = value;
+    return true;
+}
+
+bool SimAudio::GetMicAGCOption(int32_t& option)
+{
+    m_recorder.log<&IQorAudioAPI::GetMicAGCOption>();
+    return readDevice(m_deviceReadsFail, m_micAGC, option);
+}
+
+bool SimAudio::GetMicAECOption(int32_t& option)
+{
+    m_recorder.log<&IQorAudioAPI::GetMicAECOption>();
+    return readDevice(m_deviceReadsFail, m_micAEC, option);
+}
+
+bool SimAudio::GetSpeakerVolume(float& volume, int32_t flag)
+{
+    m_recorder.log<&IQorAudioAPI::GetSpeakerVolume>(flag);
+    return readDevice(m_deviceReadsFail, m_speakerVolume, volume);
+}
+
+bool SimAudio::GetMicVolume(float& volume, int32_t flag)
+{
+    m_recorder.log<&IQorAudioAPI::GetMicVolume>(flag);
+    return readDevice(m_deviceReadsFail, m_micVolume, volume);
+}
+
+int32_t SimAudio::PlayRingSound(const QorString& soundName, uint32_t& handle, int32_t soundType)
+{
+    handle = ++m_lastSoundHandle;
+    m_recorder.log<&IQorAudioAPI::PlayRingSound>(soundName, soundType);
+    return answerOr<&IQorAudioAPI::PlayRingSound>(m_answers, 1);
 }
 
 int32_t SimAudio::GetMicLevel()

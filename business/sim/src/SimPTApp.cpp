@@ -24,6 +24,9 @@ const OwnAnswers& simPTAppOwnAnswers()
         answeredByField<&ITNPTAppPrimaryAPI::GetIMHelper>("setHelperAvailable(...)"),
         answeredByField<&ITNPTAppPrimaryAPI::GetRealNameAuthHelper>("setHelperAvailable(...)"),
         answeredByField<&ITNPTAppPrimaryAPI::GetBreakoutHelper>("setHelperAvailable(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetCallHistoryMgr>("setHelperAvailable(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetWebService>("setHelperAvailable(...)"),
+        answeredByCall<&ITNPTAppPrimaryAPI::DataOperation>(),
         answeredByField<&ITNPTAppPrimaryAPI::GetCurrentMeetingItem>("setInMeeting(...) and currentMeetingItem()"),
         answeredByField<&ITNPTAppPrimaryAPI::CanAccessVelaWebservice>("setCanAccessVelaWebservice(...)"),
         answeredByField<&ITNPTAppPrimaryAPI::GetMyName>("setSignedInUser(...)"),
@@ -83,7 +86,10 @@ SimPTApp::SimPTApp(CallLog& log)
     , m_currentMeetingItem(log, "current meeting")
     , m_breakoutHelper(log)
     , m_privacyConsent(log)
+    , m_callHistoryMgr(log)
+    , m_webService(log)
 {
+    answerPhoneAddOnChecks();
 }
 
 SimPTApp::~SimPTApp() = default;

@@ -17,6 +17,8 @@ constexpr uint32_t kMessengerSignInEvent = 8;
 constexpr uint32_t kMessengerAuthenticationFailed = 2;
 // GetPTLoginType's answer for an e-mail sign-in.
 constexpr int32_t kEmailLoginType = 100;
+// The address the service sees the machine at.
+constexpr const char* kLocalAddress = "127.0.0.1";
 
 } // namespace
 
@@ -43,13 +45,17 @@ void SimPTApp::finishSignIn(int32_t result, const SimAccounts::Account* account)
     if (account) {
         setSignedInUser(QorString(account->name), QorString(account->email));
         m_loginType = kEmailLoginType;
+        m_userProfile->setAnswer(&ITTNPTUserProfile::GetUserName, QorString(account->name));
+        m_userProfile->setAnswer(&ITTNPTUserProfile::GetEmail, QorString(account->email));
+        m_userProfile->setWebSipConfig(account->sip);
     }
     // Once the user is in, the service lists their meetings and recordings
-    // (a moment after the main window came).
+    // (a moment after the main window came) and reports the machine's address.
     reportLater([this, result, signedIn = account != nullptr](ITNPTAppSink& sink) {
         sink.OnPTAppEvent(kSignInResultEvent, static_cast<uint32_t>(result));
         if (signedIn) {
             sink.OnPTAppEvent(kSignInFinishedEvent, 0);
+            sink.OnIPAddressChanged(QorString(), QorString(kLocalAddress));
             m_meetingHelper->reportListings();
         } else {
             sink.OnPTAppEvent(kMessengerSignInEvent, kMessengerAuthenticationFailed);
@@ -63,6 +69,7 @@ bool SimPTApp::Logout(int32_t option, int32_t reason)
     if (m_accounts.empty())
         return m_answers.get(&ITNPTAppPrimaryAPI::Logout);
     setSignedOut();
+    m_userProfile->setWebSipConfig(std::nullopt);
     m_loginType = 102;
     reportLater([](ITNPTAppSink& sink) { sink.OnPTAppEvent(kSignOutFinishedEvent, 0); });
     return true;

@@ -12,6 +12,7 @@ const OwnAnswers& simUserProfileOwnAnswers()
     static const OwnAnswers table("user profile", {
         answeredByField<&ITTNPTUserProfile::TrackingFieldsCount>("setTrackingFields(...)"),
         answeredByField<&ITTNPTUserProfile::TrackingFieldAt>("setTrackingFields(...)"),
+        answeredByField<&ITTNPTUserProfile::GetWebSipConfig>("setWebSipConfig(...)"),
     });
     return table;
 }
@@ -28,6 +29,12 @@ void SimUserProfile::GetRandomPassWord(QorString& password)
 {
     m_recorder.log<&Profile::GetRandomPassWord>();
     password = m_randomPassWord;
+}
+
+const WebSipConfig_s* SimUserProfile::GetWebSipConfig()
+{
+    m_recorder.log<&Profile::GetWebSipConfig>();
+    return m_webSipConfig ? &*m_webSipConfig : nullptr;
 }
 
 uint32_t SimUserProfile::TrackingFieldsCount()

@@ -36,6 +36,22 @@ constexpr CalendarEntry kCalendar[] = {
     { 4155550199, "Team retrospective", "Sam Okafor", 240, 45 },
 };
 
+// The user's phone: a SIP account of the web configuration.
+WebSipConfig_s phoneAccount()
+{
+    WebSipConfig_s sip;
+    sip.enabled = 1;
+    sip.userName = { 1, QorString(SimWorkingDay::kSipUserName) };
+    sip.domain = { 1, QorString("sip.example.com") };
+    sip.password = { 1, QorString("Tide-Pool-7731") };
+    sip.authName = { 1, QorString(SimWorkingDay::kSipUserName) };
+    sip.registrarAddress = { 1, QorString("sip.example.com") };
+    sip.proxy = { 1, QorString("proxy.sip.example.com") };
+    sip.protocol = { 1, 1 };
+    sip.registrationExpiry = { 1, 3600 };
+    return sip;
+}
+
 SimMeetingItem& addMeeting(SimMeetingHelper& meetings, const CalendarEntry& entry, int64_t now)
 {
     SimMeetingItem& item = meetings.addMeeting(entry.number, QorString(std::to_string(entry.number)));
@@ -62,7 +78,7 @@ void addRecording(SimMeetingHelper& meetings, int64_t now)
 void SimWorkingDay::seed(SimBusinessLayer& business, int64_t now, const std::filesystem::path& recordingFolder)
 {
     SimPTApp& app = business.ptApp();
-    app.accounts().add({ kEmail, kPassword, kName });
+    app.accounts().add({ kEmail, kPassword, kName, phoneAccount() });
     std::vector<ITNMeetingItem*> closeUpcoming;
     for (const CalendarEntry& entry : kCalendar) {
         SimMeetingItem& item = addMeeting(app.meetingHelper(), entry, now);

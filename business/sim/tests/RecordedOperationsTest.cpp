@@ -100,6 +100,8 @@ protected:
             entry<IVelaSubscribeRequest>(&request, &request.answers()),
             entry<IVelaBuddySearchData>(ptApp().messenger().buddySearchData()),
             entry<IVelaPendingRequests>(ptApp().messenger().pendingRequests()),
+            entry<CallHistoryMgr>(pt->GetCallHistoryMgr()),
+            entry<IVelaWebService>(pt->GetWebService()),
             entry<IVelaChatSession>(&chat, &chat.answers()),
             entry<IVelaMessage>(&message, &message.answers()),
             entry<IVelaBuddy>(&buddy, &buddy.answers()),

@@ -6,6 +6,7 @@
 
 #include "business/AccountRecords.h"
 #include "business/BossInfo.h"
+#include "business/CallHistoryMgr.h"
 #include "business/CertificateRecords.h"
 #include "business/ChatRecords.h"
 #include "business/DirectShareRecords.h"
@@ -37,6 +38,7 @@ std::string formatRecord(const LarkspanLogin_s& login);
 std::string formatRecord(const SwitchMeeting_s& meeting);
 std::string formatRecord(const JoinMeetingRequest_s& request);
 std::string formatRecord(const WebSipStatus_s& status);
+std::string formatRecord(const vCallHistory_s& call);
 std::string formatRecord(const VelaCertEvent_s& event);
 std::string formatRecord(const DirectShareRequest_s& request);
 std::string formatRecord(const FeedbackFields& fields);

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "business/AccountRecords.h"
 
 namespace sim {
 
 // The accounts the simulated sign-in service knows, by e-mail address (which
 // matches without regard to case), each with its password and the name the
-// user goes by. Checking an e-mail and a password gives the service's result.
+// user goes by, and the SIP account the web configuration gives the user
+// (none for a user without a phone). Checking an e-mail and a password gives the service's result.
 class SimAccounts {
 public:
     // The results of an e-mail sign-in.
@@ -20,6 +24,7 @@ public:
         std::string email;
         std::string password;
         std::string name;
+        std::optional<WebSipConfig_s> sip {};
     };
 
     void add(Account account);

@@ -23,6 +23,14 @@ public:
     // Each sound gets the next handle, from 1.
     void PlaySound(const QorString& path, uint32_t& handle, int32_t mode) override;
     int32_t GetMicList(std::vector<QorDeviceInfo_s>& mics) override;
+    // The options and volumes a test set (setMicOptions, setVolumes); NO
+    // while the devices cannot be read (setDeviceReadsFail).
+    bool GetMicAGCOption(int32_t& option) override;
+    bool GetMicAECOption(int32_t& option) override;
+    bool GetSpeakerVolume(float& volume, int32_t flag) override;
+    bool GetMicVolume(float& volume, int32_t flag) override;
+    // Each ring gets the next handle; answers 1 (playing) unless a test set an answer.
+    int32_t PlayRingSound(const QorString& soundName, uint32_t& handle, int32_t soundType) override;
     int32_t GetSpeakerList(std::vector<QorDeviceInfo_s>& speakers) override;
     int32_t GetMicLevel() override;
     bool IsMicFollowSystem() override;
@@ -80,6 +88,9 @@ public:
     void setMics(std::vector<QorDeviceInfo_s> mics) { m_mics = std::move(mics); }
     void setSpeakers(std::vector<QorDeviceInfo_s> speakers) { m_speakers = std::move(speakers); }
     void setMicLevel(int32_t level) { m_micLevel = level; }
+    void setMicOptions(int32_t agc, int32_t aec) { m_micAGC = agc; m_micAEC = aec; }
+    void setVolumes(float speaker, float mic) { m_speakerVolume = speaker; m_micVolume = mic; }
+    void setDeviceReadsFail(bool fail) { m_deviceReadsFail = fail; }
     void setMicFollowSystem(bool follow) { m_micFollowSystem = follow; }
     void setSpeakerFollowSystem(bool follow) { m_speakerFollowSystem = follow; }
     bool originalSoundOn() const { return m_originalSoundOn; }
@@ -96,6 +107,11 @@ private:
     std::vector<QorDeviceInfo_s> m_mics;
     std::vector<QorDeviceInfo_s> m_speakers;
     int32_t m_micLevel { 0 };
+    int32_t m_micAGC { 0 };
+    int32_t m_micAEC { 0 };
+    float m_speakerVolume { 0 };
+    float m_micVolume { 0 };
+    bool m_deviceReadsFail { false };
     bool m_micFollowSystem { false };
     bool m_speakerFollowSystem { false };
     bool m_originalSoundOn { false };

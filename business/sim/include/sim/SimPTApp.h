@@ -27,6 +27,7 @@
 #include "sim/Recorder.h"
 #include "sim/SimBreakoutHelper.h"
 #include "sim/SimBuddyHelper.h"
+#include "sim/SimCallHistoryMgr.h"
 #include "sim/SimFBAuthHelper.h"
 #include "sim/SimIMHelper.h"
 #include "sim/SimMeetingHelper.h"
@@ -43,6 +44,7 @@
 #include "sim/SimStub.h"
 #include "sim/SimUserProfile.h"
 #include "sim/SimUserService.h"
+#include "sim/SimWebService.h"
 
 namespace sim {
 
@@ -66,6 +68,8 @@ enum class PTAppHelper {
     UnsupportMessageHelper,
     MessageTemplateHelper,
     PrivateStickerMgr,
+    CallHistoryMgr,
+    WebService,
 };
 
 // The simulated pre-meeting application ("velaus.class.ITNPTAppAPI"): all six
@@ -158,6 +162,10 @@ public:
 
     // ITNPTAppPrimaryAPI.
     bool PingWeb() override;
+    // Kept in the order handed over (dataOperations()); answers 1.
+    int32_t DataOperation(int32_t code, const void* data, uint32_t length) override;
+    CallHistoryMgr* GetCallHistoryMgr() override;
+    IVelaWebService* GetWebService() override;
     bool HasVelaIM() override;
     bool IsCallOutInProgress(int32_t* status) override;
     bool InviteCallOutUser(const QorString& phoneNumber, const QorString& name, int32_t flags, int32_t extra) override;
@@ -355,6 +363,15 @@ public:
     SimIMHelper& imHelper() { return m_imHelper; }
     SimMeetingItem* currentMeetingItem() { return &m_currentMeetingItem; }
     SimPrivacyConsent& privacyConsent() { return m_privacyConsent; }
+    SimCallHistoryMgr& callHistoryMgr() { return m_callHistoryMgr; }
+    SimWebService& webService() { return m_webService; }
+    // What DataOperation was handed: each code with its bytes, oldest first.
+    struct DataHandedOver {
+        int32_t code { 0 };
+        std::vector<uint8_t> bytes;
+        bool operator==(const DataHandedOver&) const = default;
+    };
+    const std::vector<DataHandedOver>& dataOperations() const { return m_dataOperations; }
 
 private:
     template <class T>
@@ -362,6 +379,7 @@ private:
     // Calls the sink kReportDelay seconds later on the main run loop, while
     // this object and the sink are still there.
     void reportLater(std::function<void(ITNPTAppSink&)> report);
+    void answerPhoneAddOnChecks();
     void finishSignIn(int32_t result, const SimAccounts::Account* account);
 
     bool invitationText(const QorString& meetingId, QorString InvitationTexts::*text, QorString& answer) const;
@@ -391,6 +409,9 @@ private:
     SimMeetingItem m_currentMeetingItem;
     SimBreakoutHelper m_breakoutHelper;
     SimPrivacyConsent m_privacyConsent;
+    SimCallHistoryMgr m_callHistoryMgr;
+    SimWebService m_webService;
+    std::vector<DataHandedOver> m_dataOperations;
 
     std::set<PTAppHelper> m_absentHelpers;
     bool m_signedIn { false };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "business/ITTNPTUserProfile.h"
@@ -19,6 +20,8 @@ public:
     Answers& answers() { return m_answers; }
     void setTrackingFields(std::vector<TrackingField_s> fields) { m_trackingFields = std::move(fields); }
     void setRandomPassWord(const QorString& password) { m_randomPassWord = password; }
+    // The SIP account of the web configuration (none while unset).
+    void setWebSipConfig(std::optional<WebSipConfig_s> config) { m_webSipConfig = std::move(config); }
     // The address GetUpgradeLink writes for any key.
     void setUpgradeLink(const QorString& link) { m_upgradeLink = link; }
 
@@ -27,6 +30,7 @@ public:
     void setAlwaysUsePMIEnabledOnWeb(bool enabled) { setAnswer(&ITTNPTUserProfile::IsAlwaysUsePMIEnabledOnWeb, enabled); }
 
     bool IsAlwaysUsePMIEnabledOnWeb() override;
+    const WebSipConfig_s* GetWebSipConfig() override;
     const QorString& GetDefaultMeetingTopic() override;
     int32_t CanAccessGoogleCalendar() override;
     int32_t CanAccessOutlookCalendar() override;
@@ -100,6 +104,7 @@ private:
     Recorder m_recorder;
     Answers m_answers;
     std::vector<TrackingField_s> m_trackingFields;
+    std::optional<WebSipConfig_s> m_webSipConfig;
     QorString m_randomPassWord;
     QorString m_upgradeLink;
 };

@@ -8,7 +8,8 @@ namespace sim {
 class SimBusinessLayer;
 
 // A user's working day as the simulated business layer offers it to the
-// demo: one account that signs in by e-mail, the user's calendar of three
+// demo: one account that signs in by e-mail and has a phone (a SIP account
+// in the web configuration), the user's calendar of three
 // upcoming meetings (the first hosted by the user, starting soon), and one
 // recording in the meeting history. The service lists both once the user
 // signed in, and answers a request for its upcoming list or its history by
@@ -25,6 +26,8 @@ public:
     static constexpr const char* kEmail = "alex.morgan@example.com";
     static constexpr const char* kPassword = "Harbour-Lights-42";
     static constexpr const char* kName = "Alex Morgan";
+    // The user's phone number, the user name of their SIP account.
+    static constexpr const char* kSipUserName = "4155550142";
     // The user's own meeting, first in the list.
     static constexpr int64_t kOwnMeetingNumber = 4155550123;
     static constexpr const char* kOwnMeetingTopic = "Design review";
