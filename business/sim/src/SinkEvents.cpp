@@ -233,6 +233,15 @@ std::vector<SinkEvent> makeInMeeting()
                 }),
         direct("pollResultUpdated", &IVelaPollUI::OnPollingResultUpdated, { "pollId" }),
         direct("pollRequestResult", &IVelaPollUI::OnPollingRequestResult, { "request", "pollId", "result" }),
+        // The webinar Q&A component's reports (see SimQAComponent), by question or answer id.
+        direct("qaConnectResult", &IVelaQAUI::NotifyConnectResult, { "success" }),
+        direct("qaReloadAll", &IVelaQAUI::OnReloadAll, {}),
+        direct("qaQuestionReceived", &IVelaQAUI::OnRecieveQuestion, { "questionId" }),
+        direct("qaAnswerReceived", &IVelaQAUI::OnRecieveAnswer, { "answerId" }),
+        direct("qaQuestionDismissed", &IVelaQAUI::OnQuestionDismissed, { "questionId" }),
+        direct("qaQuestionReopened", &IVelaQAUI::OnQuestionReopened, { "questionId" }),
+        direct("qaQuestionUpvoted", &IVelaQAUI::OnQuestionUpvoted, { "questionId", "orderChanged" }),
+        direct("qaUserListChanged", &IVelaQAUI::OnUserListChanged, {}),
     };
 }
 
