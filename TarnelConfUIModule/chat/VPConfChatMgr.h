@@ -40,6 +40,11 @@ public:
     // Lets the next chat go to that webinar attendee (by messaging id); the
     // participants panel asks it before opening the chat.
     virtual void setCanChat2WebinarAttendee(const std::string& /*jid*/) { }
+    // Told by the Q&A manager when the webinar's attendees change: one
+    // attendee's entry among the recipients, a removed attendee, the whole list.
+    virtual void chatAttendeeUpdatedWithNodeID(uint32_t /*nodeId*/) { }
+    virtual void attendeeRemovedWithNodeID(uint32_t /*nodeId*/) { }
+    virtual void updateUserlist() { }
 
 protected:
     VPConfChatMgr() = default;

@@ -1,9 +1,7 @@
-// Slots of the webinar Q&A component, its questions and answers, the sink the
-// in-meeting module registers with it, and the Q&A options of the conference.
+// Slots of the webinar Q&A component, its questions and answers, and the sink
+// the in-meeting module registers with it.
 #include "SlotTestSupport.h"
 
-#include "business/IQorConfContext.h"
-#include "business/IQorConfMgrAPI.h"
 #include "business/IVelaQAAnswer.h"
 #include "business/IVelaQAComponent.h"
 #include "business/IVelaQAQuestion.h"
@@ -92,21 +90,6 @@ TEST(QAInterfacesTest, SinkSlots)
         BUSINESS_SLOT(IVelaQAUI, OnWebinarAttendeeRaisedHand, 24),
         BUSINESS_SLOT(IVelaQAUI, OnWebinarAttendeeLoweredHand, 25),
         BUSINESS_SLOT(IVelaQAUI, OnWebinarAttendeeGuestStatusChanged, 26),
-    });
-}
-
-TEST(QAInterfacesTest, OptionSlots)
-{
-    expectSlots({
-        BUSINESS_SLOT(IQorConfMgrAPI, IsAllowAskQuestionAnonymously, 222),
-        BUSINESS_SLOT(IQorConfMgrAPI, IsAllowAttendeeViewAllQuestion, 223),
-        BUSINESS_SLOT(IQorConfMgrAPI, IsAllowAttendeeUpvoteQuestion, 224),
-        BUSINESS_SLOT(IQorConfMgrAPI, IsAllowAttendeeAnswerQuestion, 225),
-        BUSINESS_SLOT(IQorConfContext, IsQAOff, 229),
-        BUSINESS_SLOT(IQorConfContext, IsWebSupportAskQuestionAnonymously, 230),
-        BUSINESS_SLOT(IQorConfContext, IsWebSupportAttendeeViewAllQuestion, 231),
-        BUSINESS_SLOT(IQorConfContext, IsWebSupportAttendeeUpvoteQuestion, 232),
-        BUSINESS_SLOT(IQorConfContext, IsWebSupportAttendeeAnswerQuestion, 233),
     });
 }
 

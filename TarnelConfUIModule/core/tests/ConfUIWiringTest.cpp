@@ -480,7 +480,6 @@ TEST_F(MissingManagerTest, TheRunningClientLogsNothingForADeclaredManagerButStil
     for (int asked = 0; asked < 2; ++asked) {
         EXPECT_EQ(managers::chatMgr(), nullptr);
         EXPECT_EQ(managers::BOMgr(), nullptr);
-        EXPECT_EQ(managers::qaMgr(), nullptr);
         EXPECT_EQ(managers::getAnnotationMgrWithShareView(nullptr), nullptr);
     }
     EXPECT_EQ(log().count("the meeting has no"), 0u) << "a declared manager is known to be missing";

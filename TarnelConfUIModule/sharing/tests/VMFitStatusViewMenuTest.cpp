@@ -12,11 +12,11 @@
 #include "annotation/VMAnnotationMgr.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorShareAPI.h"
+#include "business/IVelaQAComponent.h"
 #include "confui/test/AlertsOnScreen.h"
 #include "confui/test/DeclaredMakers.h"
 #include "core/VPConfHelper.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
-#include "qa_polls/VMQAUIMgr.h"
 #include "sim/SimShareSource.h"
 #include "sim/SimUser.h"
 #include "video/VPConfVideoMgr.h"
@@ -28,10 +28,6 @@ using StatusBarView = VMFitStatusView;
 
 constexpr const char* kSideBySide = "Side-by-side Mode";
 constexpr const char* kFollow = "Follow presenter's pointer";
-
-struct AttendeeQA final : VMQAUIMgr {
-    bool isWebinarAttendee() const override { return true; }
-};
 
 // A received share's annotation manager (the module does not build one
 // yet): it can annotate now and notes its tool window's requests.
@@ -153,21 +149,14 @@ TEST_F(VMFitStatusViewMenuTest, GroupsFollowEachOtherWithTheirSeparators)
         << "the view sizes come first";
 }
 
-// A webinar attendee (the Q&A manager says so) can neither control nor
-// annotate a share.
+// A webinar attendee (the Q&A component says so, through the meeting's Q&A
+// manager) can neither control nor annotate a share.
 class VMFitStatusViewMenuAttendeeTest : public VMFitStatusViewMenuTest {
 protected:
     void beforeStartUp() override
     {
         VMFitStatusViewMenuTest::beforeStartUp();
-        DeclaredMakers makers;
-        makers.qaMgr(std::make_shared<AttendeeQA>());
-        makers.install();
-    }
-    void TearDown() override
-    {
-        VMFitStatusViewMenuTest::TearDown();
-        DeclaredMakers::uninstall();
+        confApp().qaComponent().answers().set(&IVelaQAComponent::IsWebinarAttendee, true);
     }
 };
 

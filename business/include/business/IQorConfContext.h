@@ -291,13 +291,6 @@ public:
     virtual bool IsRemoteSupportEnabled() = 0;                       // 227
     // The newest mirroring receiver's version ("5.0.2.1"); empty when unknown.
     virtual const QorString& GetLatestCastrelVersion() = 0;          // 228
-    // Q&A is switched off for this webinar.
-    virtual bool IsQAOff() = 0;                                      // 229
-    // The web service offers each Q&A option (the settings show only those).
-    virtual bool IsWebSupportAskQuestionAnonymously() = 0;           // 230
-    virtual bool IsWebSupportAttendeeViewAllQuestion() = 0;          // 231
-    virtual bool IsWebSupportAttendeeUpvoteQuestion() = 0;           // 232
-    virtual bool IsWebSupportAttendeeAnswerQuestion() = 0;           // 233
 
 protected:
     IQorConfContext() = default;

@@ -337,13 +337,6 @@ public:
     virtual bool SendConfCommand(int32_t cmd) = 0;                  // 220
     // Webinar panelists may vote in polls.
     virtual bool IsPanelistVoteAllowed() = 0;                       // 221
-    // The webinar's Q&A options, set by conference commands 110 to 117.
-    virtual bool IsAllowAskQuestionAnonymously() = 0;               // 222
-    // Attendees see every question, not only the answered ones.
-    virtual bool IsAllowAttendeeViewAllQuestion() = 0;              // 223
-    virtual bool IsAllowAttendeeUpvoteQuestion() = 0;               // 224
-    // Attendees may comment on questions.
-    virtual bool IsAllowAttendeeAnswerQuestion() = 0;               // 225
 
 protected:
     IQorConfMgrAPI() = default;

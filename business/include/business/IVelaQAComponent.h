@@ -7,6 +7,9 @@
 #include "business/IVelaQAUI.h"
 #include "qorlib/QorString.h"
 
+class IVelaQAAnswer;
+class IVelaQAQuestion;
+
 // Questions and answers of a webinar, and its attendees. Implemented by the
 // business layer; never deleted through this interface. Requests answer only
 // whether they were taken; their outcome reaches the registered sink later.

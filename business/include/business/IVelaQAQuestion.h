@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-#include "business/Forward.h"
 #include "qorlib/QorString.h"
+
+class IVelaQAAnswer;
 
 // One webinar question as the Q&A component keeps it, with its typed and
 // live answers. Implemented by the business layer; never deleted through this

@@ -77,10 +77,6 @@ const OwnAnswers& simConfAppOwnAnswers()
         answeredByCall<&IQorConfMgrAPI::ClaimHostByLogin>(),
         answeredByCall<&IQorConfMgrAPI::SendConfCommand>(),
         answeredByField<&IQorConfMgrAPI::IsPanelistVoteAllowed>("setPanelistVoteAllowed(...)"),
-        answeredByField<&IQorConfMgrAPI::IsAllowAskQuestionAnonymously>("setQAOption(...)"),
-        answeredByField<&IQorConfMgrAPI::IsAllowAttendeeViewAllQuestion>("setQAOption(...)"),
-        answeredByField<&IQorConfMgrAPI::IsAllowAttendeeUpvoteQuestion>("setQAOption(...)"),
-        answeredByField<&IQorConfMgrAPI::IsAllowAttendeeAnswerQuestion>("setQAOption(...)"),
         answeredByCall<&IQorConfMgrAPI::SetSelectAudioDeviceDone>(),
         answeredByCall<&IQorConfMgrAPI::ReplyWebinarRegistration>(),
         answeredByCall<&IQorConfMgrAPI::RequestSignIn>(),
@@ -415,36 +411,7 @@ bool SimConfApp::SendConfCommand(int32_t cmd)
     constexpr int32_t kDisallowPanelistVote = 109;
     if (cmd == kAllowPanelistVote || cmd == kDisallowPanelistVote)
         m_panelistVoteAllowed = cmd == kAllowPanelistVote;
-    // The Q&A options: an even code allows, the odd one after it disallows.
-    constexpr int32_t kFirstQAOption = 110;
-    constexpr int32_t kLastQAOption = 117;
-    if (cmd >= kFirstQAOption && cmd <= kLastQAOption)
-        m_qaOptions.at(static_cast<size_t>((cmd - kFirstQAOption) / 2)) = (cmd - kFirstQAOption) % 2 == 0;
     return true;
-}
-
-bool SimConfApp::IsAllowAskQuestionAnonymously()
-{
-    m_recorder.log<&IQorConfMgrAPI::IsAllowAskQuestionAnonymously>();
-    return m_qaOptions[0];
-}
-
-bool SimConfApp::IsAllowAttendeeViewAllQuestion()
-{
-    m_recorder.log<&IQorConfMgrAPI::IsAllowAttendeeViewAllQuestion>();
-    return m_qaOptions[1];
-}
-
-bool SimConfApp::IsAllowAttendeeUpvoteQuestion()
-{
-    m_recorder.log<&IQorConfMgrAPI::IsAllowAttendeeUpvoteQuestion>();
-    return m_qaOptions[2];
-}
-
-bool SimConfApp::IsAllowAttendeeAnswerQuestion()
-{
-    m_recorder.log<&IQorConfMgrAPI::IsAllowAttendeeAnswerQuestion>();
-    return m_qaOptions[3];
 }
 
 bool SimConfApp::IsPanelistVoteAllowed()

@@ -456,29 +456,4 @@ const Qor::CStringT<char>& SimConfContext::GetLatestCastrelVersion()
     return logAndAnswer<&IQorConfContext::GetLatestCastrelVersion>(m_recorder, m_answers);
 }
 
-bool SimConfContext::IsQAOff()
-{
-    return logAndAnswer<&IQorConfContext::IsQAOff>(m_recorder, m_answers);
-}
-
-bool SimConfContext::IsWebSupportAskQuestionAnonymously()
-{
-    return logAndAnswer<&IQorConfContext::IsWebSupportAskQuestionAnonymously>(m_recorder, m_answers);
-}
-
-bool SimConfContext::IsWebSupportAttendeeViewAllQuestion()
-{
-    return logAndAnswer<&IQorConfContext::IsWebSupportAttendeeViewAllQuestion>(m_recorder, m_answers);
-}
-
-bool SimConfContext::IsWebSupportAttendeeUpvoteQuestion()
-{
-    return logAndAnswer<&IQorConfContext::IsWebSupportAttendeeUpvoteQuestion>(m_recorder, m_answers);
-}
-
-bool SimConfContext::IsWebSupportAttendeeAnswerQuestion()
-{
-    return logAndAnswer<&IQorConfContext::IsWebSupportAttendeeAnswerQuestion>(m_recorder, m_answers);
-}
-
 } // namespace sim

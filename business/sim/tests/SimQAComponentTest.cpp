@@ -1,6 +1,6 @@
 // The simulated Q&A component: questions and answers in their order, the
-// counts derived from them, the posts it takes, the options the conference
-// commands set, and its reports to the registered sink.
+// counts derived from them, the posts it takes, and its reports to the
+// registered sink.
 #include "sim/SimQAComponent.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "business/IQorConfMgrAPI.h"
 #include "business/IVelaQAUI.h"
 #include "sim/test/BusinessTest.h"
 
@@ -59,28 +58,6 @@ TEST_F(SimQAComponentTest, PostsAreTakenFromTheLocalUserUnlessRefused)
     EXPECT_FALSE(qa.AddQuestion("Again?", "", false, questionId));
     EXPECT_EQ(qa.GetQuestionCount(), 1);
     EXPECT_EQ(calls().last(&IVelaQAComponent::AddQuestion).arg<0>(), "Again?");
-}
-
-TEST_F(SimQAComponentTest, ConferenceCommandsSetTheFourOptions)
-{
-    IQorConfMgrAPI& api = confApp();
-    const struct Case {
-        int32_t allow;
-        bool (IQorConfMgrAPI::*option)();
-    } cases[] = {
-        { 110, &IQorConfMgrAPI::IsAllowAskQuestionAnonymously },
-        { 112, &IQorConfMgrAPI::IsAllowAttendeeViewAllQuestion },
-        { 114, &IQorConfMgrAPI::IsAllowAttendeeUpvoteQuestion },
-        { 116, &IQorConfMgrAPI::IsAllowAttendeeAnswerQuestion },
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.allow);
-        EXPECT_FALSE((api.*c.option)());
-        api.SendConfCommand(c.allow);
-        EXPECT_TRUE((api.*c.option)());
-        api.SendConfCommand(c.allow + 1);
-        EXPECT_FALSE((api.*c.option)());
-    }
 }
 
 class HeardQA final : public IVelaQAUI {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -149,10 +148,6 @@ public:
                       const QorString& allPanelists, const QorString& commaAllPanelists) override;
     bool SendConfCommand(int32_t cmd) override;
     bool IsPanelistVoteAllowed() override;
-    bool IsAllowAskQuestionAnonymously() override;
-    bool IsAllowAttendeeViewAllQuestion() override;
-    bool IsAllowAttendeeUpvoteQuestion() override;
-    bool IsAllowAttendeeAnswerQuestion() override;
     int32_t GetLastNetworkErrorCode() override;
     int32_t IsAutoStartShare() override;
     // Non-zero unless a test or scenario answers otherwise.
@@ -333,10 +328,6 @@ public:
     SimPoll& poll() { return m_poll; }
     // Panelists may vote in polls (conference commands 108 and 109 change it).
     void setPanelistVoteAllowed(bool allowed) { m_panelistVoteAllowed = allowed; }
-    // The four Q&A options in the order of their commands (110/111 anonymous
-    // questions, 112/113 view all, 114/115 upvote, 116/117 comment), which
-    // SendConfCommand also sets.
-    void setQAOption(size_t option, bool allowed) { m_qaOptions.at(option) = allowed; }
 
     // The update answer about the mirroring receiver; nullopt: requests are refused.
     struct CastrelUpdate {
@@ -424,7 +415,6 @@ private:
     bool m_currentCorpUser { false };
     bool m_currentPaidUser { false };
     bool m_panelistVoteAllowed { false };
-    std::array<bool, 4> m_qaOptions {};
     int32_t m_lastNetworkErrorCode { 0 };
     QorString m_activeSpeakerName;
     PTLoginInfo m_ptLoginInfo;

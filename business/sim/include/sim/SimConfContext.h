@@ -99,11 +99,6 @@ public:
     const QorString& GetAwaitedUserName() override;
     const QorString& GetClosedCaptionGatewayURL() override;
     const QorString& GetLatestCastrelVersion() override;
-    bool IsQAOff() override;
-    bool IsWebSupportAskQuestionAnonymously() override;
-    bool IsWebSupportAttendeeViewAllQuestion() override;
-    bool IsWebSupportAttendeeUpvoteQuestion() override;
-    bool IsWebSupportAttendeeAnswerQuestion() override;
     bool IsParticipantFeedbackEnabled() override;
     bool IsAutoStartVideo() override;
     bool IsCameraControlAllowed() override;
