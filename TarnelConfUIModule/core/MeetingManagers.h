@@ -96,7 +96,7 @@ using MissingReporter = std::function<void(std::string_view name)>;
 void setMissingReporter(MissingReporter reporter);
 
 // The accessors whose manager is declared and not built yet (BOMgr, chatMgr,
-// qaMgr, getAnnotationMgrWithShareView): they answer null and report nothing.
+// getAnnotationMgrWithShareView): they answer null and report nothing.
 // The project's declared list names each as "managers.<name>".
 std::span<const std::string_view> declaredNullAccessors();
 bool isDeclaredNull(std::string_view name);
