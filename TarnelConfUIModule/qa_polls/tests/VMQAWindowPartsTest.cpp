@@ -9,6 +9,7 @@
 #include "VCommonUI/VMWindowWidges.h"
 #include "qa_polls/VMQAWindowController.h"
 #include "qa_polls/qa/BezierPathQuartzUtilities.h"
+#include "qa_polls/qa/VMQAInputTextView.h"
 #include "qa_polls/qa/VMQATabView.h"
 #include "qa_polls/qa/VMQAWindow.h"
 #include "ui/Event.h"
@@ -152,6 +153,22 @@ TEST(QuartzPathTest, ClosesAnOpenLastSubpathAndGivesNullForAnEmptyPath)
     closed->closePath();
     closed->moveToPoint(ui::Point(9, 9));
     EXPECT_EQ(quartzPath(*closed)->elements().size(), 4u) << "a trailing move leaves a closed path closed";
+}
+
+} // namespace
+
+namespace {
+
+TEST(VMQAInputTextViewTest, AnEmptyFieldShowsThePlaceholderAndOneCharacterHidesIt)
+{
+    auto field = VMQAInputTextView::create(ui::Rect(0, 0, 200, 40));
+    EXPECT_FALSE(field->showsPlaceHolder()) << "no placeholder set yet";
+    field->resetplaceHolderString("LN_Meeting_QA_Type_Question_40651");
+    EXPECT_TRUE(field->showsPlaceHolder());
+    field->setString("a");
+    EXPECT_FALSE(field->showsPlaceHolder());
+    field->setString("");
+    EXPECT_TRUE(field->showsPlaceHolder());
 }
 
 } // namespace
