@@ -27,6 +27,7 @@
 #include "qa_polls/VMQAUIMgr.h"
 #include "qa_polls/VMQAUISink.h"
 #include "qa_polls/VMQAWindowController.h"
+#include "qa_polls/qa/VMQAQuestionInput.h"
 #include "sharing/VMFitMgr.h"
 #include "sharing/VMShareMgr.h"
 #include "sim/SimConfApp.h"
@@ -71,6 +72,13 @@ public:
         m_journal.push_back("upvote " + question->GetID().str() + (orderChanged ? " resort" : ""));
     }
     void removeAllQAViews() override { m_journal.push_back("removeAll"); }
+    bool startTyping() const override { return waitsForTyping; }
+    void setIsTyping(bool typing) override { isTyping = typing; }
+    void updateUI() override { ++updates; }
+
+    bool waitsForTyping = false;
+    bool isTyping = false;
+    int updates = 0;
 
 private:
     Journal& m_journal;
@@ -358,6 +366,31 @@ TEST_F(QAMeetingTest, TheRegistrationNoticeWithObjectZeroShowsTheRegistrationWin
     ASSERT_NE(alerts, nullptr);
     EXPECT_NE(alerts->registerWebinarAlert(), nullptr) << "the alert manager made and showed its registration window";
     EXPECT_EQ(leaveCommandsIn(calls()), 0u);
+}
+
+} // namespace
+} // namespace confui::test
+
+namespace confui::test {
+namespace {
+
+// Focusing the question input starts typing only while the window waits for it.
+TEST_F(QAMeetingTest, FocusingTheQuestionInputStartsTypingOnlyWhenTheWindowWaitsForIt)
+{
+    for (bool waits : { false, true }) {
+        SCOPED_TRACE(waits ? "waiting" : "not waiting");
+        window->waitsForTyping = waits;
+        window->isTyping = false;
+        window->updates = 0;
+        auto input = VMQAQuestionInputTextView::create(ui::Rect(0, 0, 200, 40));
+        window->window()->contentView()->addSubview(input);
+        ASSERT_TRUE(window->window()->makeFirstResponder(input));
+        EXPECT_EQ(window->window()->firstResponder(), input);
+        EXPECT_EQ(window->isTyping, waits);
+        EXPECT_EQ(window->updates, waits ? 1 : 0);
+        window->window()->makeFirstResponder(nullptr);
+        input->removeFromSuperview();
+    }
 }
 
 } // namespace
