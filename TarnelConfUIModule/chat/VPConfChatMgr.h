@@ -57,12 +57,12 @@ public:
     void relayoutChatUI();
     virtual void onConfReady();
     virtual void onUserUpdated();
-    void updateUserlist();
+    virtual void updateUserlist();
     // Lets the next chat go to that webinar attendee (by messaging id).
     virtual void setCanChat2WebinarAttendee(const std::string& jid);
     virtual void allowAttendeeChatWithStatus(bool allowed);
-    void attendeeRemovedWithNodeID(uint32_t userId);
-    void chatAttendeeUpdatedWithNodeID(uint32_t userId);
+    virtual void attendeeRemovedWithNodeID(uint32_t userId);
+    virtual void chatAttendeeUpdatedWithNodeID(uint32_t userId);
     virtual void hostChangedWithId(uint32_t userId);
     virtual void coHostChangedWithId(uint32_t userId);
     virtual void windowDidEnterFullScreen();

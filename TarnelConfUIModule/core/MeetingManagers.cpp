@@ -98,7 +98,7 @@ auto declaredFromUIMgr([[maybe_unused]] std::string_view name, Get get)
 }
 
 // The accessors declaredFromUIMgr() answers through.
-constexpr std::array<std::string_view, 1> kDeclaredNull { "qaMgr" };
+constexpr std::array<std::string_view, 0> kDeclaredNull {};
 
 } // namespace
 
@@ -165,7 +165,7 @@ std::shared_ptr<VPConfVideoActiveFrameViewController> getActiveVideoMgr()
     return fromUIMgr([](const VPConfUIMgr& m) { return m.getActiveVideoMgr(); });
 }
 std::shared_ptr<VMCastrelMgr> castrelMgr() { return heldFromUIMgr("castrelMgr", [](const VPConfUIMgr& m) { return m.castrelMgr(); }); }
-std::shared_ptr<VMQAUIMgr> qaMgr() { return declaredFromUIMgr("qaMgr", [](const VPConfUIMgr& m) { return m.qaMgr(); }); }
+std::shared_ptr<VMQAUIMgr> qaMgr() { return heldFromUIMgr("qaMgr", [](const VPConfUIMgr& m) { return m.qaMgr(); }); }
 std::shared_ptr<VMLiveStreamMgr> liveStreamMgr() { return heldFromUIMgr("liveStreamMgr", [](const VPConfUIMgr& m) { return m.liveStreamMgr(); }); }
 std::shared_ptr<VMConfWallViewController> getWallViewController()
 {

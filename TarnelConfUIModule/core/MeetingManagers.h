@@ -95,8 +95,8 @@ using MissingReporter = std::function<void(std::string_view name)>;
 // Puts `reporter` in place; an empty one restores the running client's.
 void setMissingReporter(MissingReporter reporter);
 
-// The accessors whose manager is declared and not built yet (qaMgr): they
-// answer null and report nothing.
+// The accessors whose manager is declared and not built yet: they answer
+// null and report nothing (none at present).
 // The project's declared list names each as "managers.<name>".
 std::span<const std::string_view> declaredNullAccessors();
 bool isDeclaredNull(std::string_view name);

@@ -473,15 +473,15 @@ TEST_F(MissingManagerTest, TheRunningClientLogsAMissingManagerOncePerName)
     EXPECT_EQ(log().count("the meeting has no shareMgr"), 1u);
 }
 
-TEST_F(MissingManagerTest, TheRunningClientLogsNothingForADeclaredManagerButStillForALostOne)
+TEST_F(MissingManagerTest, TheRunningClientLogsALostManagerWhenItIsAsked)
 {
     managers::setMissingReporter(nullptr);
     ui->swap(&VPConfUIMgr::liveStreamMgr, std::shared_ptr<VMLiveStreamMgr>());
     log().clear();
-    for (int asked = 0; asked < 2; ++asked) {
-        EXPECT_EQ(managers::qaMgr(), nullptr);
-    }
-    EXPECT_EQ(log().count("the meeting has no"), 0u) << "a declared manager is known to be missing";
+    EXPECT_NE(managers::qaMgr(), nullptr);
+    EXPECT_NE(managers::chatMgr(), nullptr);
+    EXPECT_NE(managers::BOMgr(), nullptr);
+    EXPECT_EQ(log().count("the meeting has no"), 0u) << "the managers the meeting has report nothing";
     managers::liveStreamMgr();
     EXPECT_EQ(log().count("the meeting has no liveStreamMgr"), 1u);
 }

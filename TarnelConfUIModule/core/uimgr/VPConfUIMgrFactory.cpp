@@ -18,6 +18,7 @@
 #include "meetingwindow/VMSilentModeHelper.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
 #include "qa_polls/PollingMgr.h"
+#include "qa_polls/VMQAUIMgr.h"
 #include "sharing/VMCastrelMgr.h"
 #include "sharing/VMFitBarMgr.h"
 #include "sharing/VMShareMgr.h"
@@ -80,6 +81,8 @@ std::shared_ptr<VMAudioMgr> VPConfUIMgrFactory::createAudioMgr() { return VMAudi
 std::shared_ptr<VMClosedCaptionMgr> VPConfUIMgrFactory::createClosedCaptionMgr() { return VMClosedCaptionMgr::create(); }
 
 std::shared_ptr<VMRecordMgr> VPConfUIMgrFactory::createRecordMgr() { return VMRecordMgr::create(); }
+
+std::shared_ptr<VMQAUIMgr> VPConfUIMgrFactory::createQAMgr() { return VMQAUIMgr::create(); }
 
 std::shared_ptr<VMLiveStreamMgr> VPConfUIMgrFactory::createLiveStreamMgr() { return VMLiveStreamMgr::create(); }
 

@@ -53,7 +53,7 @@ public:
     virtual std::shared_ptr<VPAlertManager> createAlertManager();
     virtual std::shared_ptr<VMAudioMgr> createAudioMgr();
     virtual std::shared_ptr<VMRecordMgr> createRecordMgr();
-    virtual std::shared_ptr<VMQAUIMgr> createQAMgr() { return nullptr; }
+    virtual std::shared_ptr<VMQAUIMgr> createQAMgr();
     virtual std::shared_ptr<VMCastrelMgr> createCastrelMgr();
     virtual std::shared_ptr<VMMainUIMgr> createMainUIMgr();
     virtual std::shared_ptr<VMAuxUIMgr> createAuxUIMgr();

@@ -15,7 +15,6 @@
 #include "confui/test/AlertsOnScreen.h"
 #include "confui/test/UIMgrStandIn.h"
 #include "participants/tests/PlistTestSupport.h"
-#include "qa_polls/VMQAUIMgr.h"
 #include "sim/SimQAComponent.h"
 #include "ui/Menu.h"
 #include "ui/Window.h"
@@ -31,14 +30,6 @@ std::string alertMessage()
     const auto alerts = alertsOnScreen();
     return alerts.size() == 1 ? alerts[0].message : alerts.empty() ? "<no alert>" : "<several>";
 }
-
-// The Q&A manager (built later) answering messaging ids of webinar users.
-struct JidQAManager final : VMQAUIMgr {
-    std::optional<std::string> getJIDByUserId(uint32_t userId) const override
-    {
-        return userId == 2 ? std::optional<std::string>("ann@x") : std::nullopt;
-    }
-};
 
 // The chat manager (built later), noting whom it may chat with.
 struct NotingChatManager final : VPConfChatMgr {
@@ -239,8 +230,8 @@ TEST_F(VPHCMoreMenuTest, WebinarRoleChangesAskTheLayerOrTheLockAlertWhenFloating
 
 TEST_F(VPHCMoreMenuTest, DemotingAPanelistAsksTheQAManagerForItsMessagingIdWhenFloating)
 {
+    confApp().qaComponent().addAttendee(2, "ann@x", "Ann");
     auto ui = UIMgrStandIn::takeOver();
-    ui->swap(&VPConfUIMgr::qaMgr, std::shared_ptr<VMQAUIMgr>(std::make_shared<JidQAManager>()));
     auto chat = std::make_shared<NotingChatManager>();
     ui->swap(&VPConfUIMgr::chatMgr, std::shared_ptr<VPConfChatMgr>(chat));
     confApp().answers().set(&IQorConfMgrAPI::DemotePanelistToAttendee, true);

@@ -13,12 +13,12 @@
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorShareAPI.h"
 #include "business/IQorAnnotationAPI.h"
+#include "business/IVelaQAComponent.h"
 #include "confui/test/AlertsOnScreen.h"
 #include "confui/test/AnnotationWindows.h"
 #include "confui/test/DeclaredMakers.h"
 #include "core/VPConfHelper.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
-#include "qa_polls/VMQAUIMgr.h"
 #include "sim/SimShareSource.h"
 #include "sim/SimUser.h"
 #include "video/VPConfVideoMgr.h"
@@ -30,10 +30,6 @@ using StatusBarView = VMFitStatusView;
 
 constexpr const char* kSideBySide = "Side-by-side Mode";
 constexpr const char* kFollow = "Follow presenter's pointer";
-
-struct AttendeeQA final : VMQAUIMgr {
-    bool isWebinarAttendee() const override { return true; }
-};
 
 class VMFitStatusViewMenuTest : public FitBarTest {
 protected:
@@ -136,21 +132,14 @@ TEST_F(VMFitStatusViewMenuTest, GroupsFollowEachOtherWithTheirSeparators)
         << "the view sizes come first";
 }
 
-// A webinar attendee (the Q&A manager says so) can neither control nor
-// annotate a share.
+// A webinar attendee (the Q&A component says so, through the meeting's Q&A
+// manager) can neither control nor annotate a share.
 class VMFitStatusViewMenuAttendeeTest : public VMFitStatusViewMenuTest {
 protected:
     void beforeStartUp() override
     {
         VMFitStatusViewMenuTest::beforeStartUp();
-        DeclaredMakers makers;
-        makers.qaMgr(std::make_shared<AttendeeQA>());
-        makers.install();
-    }
-    void TearDown() override
-    {
-        VMFitStatusViewMenuTest::TearDown();
-        DeclaredMakers::uninstall();
+        confApp().qaComponent().answers().set(&IVelaQAComponent::IsWebinarAttendee, true);
     }
 };
 

@@ -17,6 +17,25 @@ const OwnAnswers& simQAComponentOwnAnswers()
         answeredByField<&IVelaQAComponent::GetAttendeeAt>("addAttendee(...)"),
         answeredByField<&IVelaQAComponent::GetFilterBuddyList>("addAttendee(...)"),
         answeredByField<&IVelaQAComponent::GetAttendeeByUserId>("addAttendee(...)"),
+        answeredByCall<&IVelaQAComponent::SetEventSink>(),
+        answeredByField<&IVelaQAComponent::GetQuestionCount>("addQuestion(...)"),
+        answeredByField<&IVelaQAComponent::GetQuestionAt>("addQuestion(...)"),
+        answeredByField<&IVelaQAComponent::GetMyQuestionCount>("addQuestion(...)"),
+        answeredByField<&IVelaQAComponent::GetQuestionByID>("addQuestion(...)"),
+        answeredByField<&IVelaQAComponent::GetAnswerByID>("addAnswer(...)"),
+        answeredByField<&IVelaQAComponent::AddQuestion>("setAcceptsPosts(...)"),
+        answeredByField<&IVelaQAComponent::AddAnswer>("setAcceptsPosts(...)"),
+        answeredByField<&IVelaQAComponent::MarkQuestionAsAnswered>("addQuestion(...)"),
+        answeredByCall<&IVelaQAComponent::MarkAllAsRead>(),
+        answeredByField<&IVelaQAComponent::DismissQuestion>("addQuestion(...)"),
+        answeredByField<&IVelaQAComponent::ReopenQuestion>("addQuestion(...)"),
+        answeredByField<&IVelaQAComponent::StartLivingReply>("addQuestion(...)"),
+        answeredByField<&IVelaQAComponent::EndLivingReply>("addQuestion(...)"),
+        answeredByField<&IVelaQAComponent::GetOpenQuestionCount>("addQuestion(...)"),
+        answeredByField<&IVelaQAComponent::GetAnsweredQuestionCount>("addQuestion(...)"),
+        answeredByField<&IVelaQAComponent::GetUnreadCount>("addQuestion(...)"),
+        answeredByField<&IVelaQAComponent::GetDismissedQuestionCount>("addQuestion(...)"),
+        answeredByField<&IVelaQAComponent::IsMyJID>("answers().set(&IVelaQAComponent::GetMyJID, ...)"),
     });
     return table;
 }
@@ -114,6 +133,203 @@ IVelaQABuddy* SimQAComponent::GetAttendeeByUserId(uint32_t userId)
 int32_t SimQAComponent::GetChatStatus()
 {
     return logAndAnswer<&IVelaQAComponent::GetChatStatus>(m_recorder, m_answers);
+}
+
+void SimQAComponent::SetEventSink(IVelaQAUI* sink)
+{
+    m_recorder.log<&IVelaQAComponent::SetEventSink>(sink);
+    m_eventSink = sink;
+}
+
+int32_t SimQAComponent::GetQuestionCount()
+{
+    m_recorder.log<&IVelaQAComponent::GetQuestionCount>();
+    return static_cast<int32_t>(m_questions.size());
+}
+
+IVelaQAQuestion* SimQAComponent::GetQuestionAt(int32_t index)
+{
+    m_recorder.log<&IVelaQAComponent::GetQuestionAt>(index);
+    if (index < 0 || static_cast<size_t>(index) >= m_questions.size())
+        return nullptr;
+    return m_questions[static_cast<size_t>(index)].get();
+}
+
+int32_t SimQAComponent::GetMyQuestionCount()
+{
+    m_recorder.log<&IVelaQAComponent::GetMyQuestionCount>();
+    const QorString& me = m_answers.get(&IVelaQAComponent::GetMyJID);
+    int32_t mine = 0;
+    for (const auto& question : m_questions)
+        mine += !me.IsEmpty() && question->senderJid() == me ? 1 : 0;
+    return mine;
+}
+
+IVelaQAQuestion* SimQAComponent::GetQuestionByID(const QorString& questionId)
+{
+    m_recorder.log<&IVelaQAComponent::GetQuestionByID>(questionId);
+    return question(questionId);
+}
+
+IVelaQAAnswer* SimQAComponent::GetAnswerByID(const QorString& answerId)
+{
+    m_recorder.log<&IVelaQAComponent::GetAnswerByID>(answerId);
+    for (const auto& question : m_questions) {
+        if (auto* found = question->answer(answerId))
+            return found;
+    }
+    return nullptr;
+}
+
+SimQAText SimQAComponent::postFromMe(const QorString& text, const char* prefix)
+{
+    ++m_posted;
+    SimQAText post;
+    post.id = QorString((prefix + std::to_string(m_posted)).c_str());
+    post.senderJid = m_answers.get(&IVelaQAComponent::GetMyJID);
+    post.text = text;
+    return post;
+}
+
+bool SimQAComponent::AddQuestion(const QorString& text, const QorString& destId, bool anonymous, QorString& questionId)
+{
+    m_recorder.log<&IVelaQAComponent::AddQuestion>(text, destId, anonymous);
+    if (!m_acceptsPosts)
+        return false;
+    SimQAQuestion& added = addQuestion(postFromMe(text, "q"));
+    added.setAnonymous(anonymous);
+    questionId = added.id();
+    return true;
+}
+
+bool SimQAComponent::AddAnswer(const QorString& questionId, const QorString& text, const QorString& destId, QorString& answerId)
+{
+    m_recorder.log<&IVelaQAComponent::AddAnswer>(questionId, text, destId);
+    if (!m_acceptsPosts || !question(questionId))
+        return false;
+    SimQAAnswer* added = addAnswer(questionId, postFromMe(text, "a"));
+    added->setPrivate(!destId.IsEmpty());
+    answerId = added->id();
+    return true;
+}
+
+bool SimQAComponent::MarkQuestionAsAnswered(const QorString& questionId)
+{
+    m_recorder.log<&IVelaQAComponent::MarkQuestionAsAnswered>(questionId);
+    SimQAQuestion* found = question(questionId);
+    if (found)
+        found->setAnswered(true);
+    return found != nullptr;
+}
+
+void SimQAComponent::MarkAllAsRead()
+{
+    m_recorder.log<&IVelaQAComponent::MarkAllAsRead>();
+    m_unread = 0;
+}
+
+bool SimQAComponent::DismissQuestion(const QorString& questionId)
+{
+    m_recorder.log<&IVelaQAComponent::DismissQuestion>(questionId);
+    SimQAQuestion* found = question(questionId);
+    if (found)
+        found->setDismissed(true);
+    return found != nullptr;
+}
+
+bool SimQAComponent::ReopenQuestion(const QorString& questionId)
+{
+    m_recorder.log<&IVelaQAComponent::ReopenQuestion>(questionId);
+    SimQAQuestion* found = question(questionId);
+    if (found)
+        found->setDismissed(false);
+    return found != nullptr;
+}
+
+bool SimQAComponent::StartLivingReply(const QorString& questionId)
+{
+    m_recorder.log<&IVelaQAComponent::StartLivingReply>(questionId);
+    return question(questionId) != nullptr;
+}
+
+bool SimQAComponent::EndLivingReply(const QorString& questionId)
+{
+    m_recorder.log<&IVelaQAComponent::EndLivingReply>(questionId);
+    return question(questionId) != nullptr;
+}
+
+bool SimQAComponent::IsWebinarAttendee()
+{
+    return logAndAnswer<&IVelaQAComponent::IsWebinarAttendee>(m_recorder, m_answers);
+}
+
+int32_t SimQAComponent::countQuestions(bool (*counted)(const SimQAQuestion&)) const
+{
+    int32_t count = 0;
+    for (const auto& question : m_questions)
+        count += counted(*question) ? 1 : 0;
+    return count;
+}
+
+int32_t SimQAComponent::GetOpenQuestionCount()
+{
+    m_recorder.log<&IVelaQAComponent::GetOpenQuestionCount>();
+    return countQuestions([](const SimQAQuestion& q) { return !q.dismissed() && !q.answered(); });
+}
+
+int32_t SimQAComponent::GetAnsweredQuestionCount()
+{
+    m_recorder.log<&IVelaQAComponent::GetAnsweredQuestionCount>();
+    return countQuestions([](const SimQAQuestion& q) { return !q.dismissed() && q.answered(); });
+}
+
+int32_t SimQAComponent::GetUnreadCount()
+{
+    m_recorder.log<&IVelaQAComponent::GetUnreadCount>();
+    return m_unread;
+}
+
+int32_t SimQAComponent::GetDismissedQuestionCount()
+{
+    m_recorder.log<&IVelaQAComponent::GetDismissedQuestionCount>();
+    return countQuestions([](const SimQAQuestion& q) { return q.dismissed(); });
+}
+
+bool SimQAComponent::IsMyJID(const QorString& jid)
+{
+    m_recorder.log<&IVelaQAComponent::IsMyJID>(jid);
+    return !jid.IsEmpty() && jid == m_answers.get(&IVelaQAComponent::GetMyJID);
+}
+
+bool SimQAComponent::IsStreamConflict()
+{
+    return logAndAnswer<&IVelaQAComponent::IsStreamConflict>(m_recorder, m_answers);
+}
+
+SimQAQuestion& SimQAComponent::addQuestion(SimQAText text)
+{
+    std::erase_if(m_questions, [&](const auto& q) { return q->id() == text.id; });
+    m_questions.push_back(std::make_unique<SimQAQuestion>(m_recorder.callLog(), std::move(text)));
+    ++m_unread;
+    return *m_questions.back();
+}
+
+SimQAAnswer* SimQAComponent::addAnswer(const QorString& questionId, SimQAText text)
+{
+    SimQAQuestion* found = question(questionId);
+    if (!found)
+        return nullptr;
+    ++m_unread;
+    return &found->addAnswer(std::move(text));
+}
+
+SimQAQuestion* SimQAComponent::question(const QorString& questionId)
+{
+    for (const auto& q : m_questions) {
+        if (!questionId.IsEmpty() && q->id() == questionId)
+            return q.get();
+    }
+    return nullptr;
 }
 
 } // namespace sim

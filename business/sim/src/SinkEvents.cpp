@@ -315,6 +315,15 @@ std::vector<SinkEvent> makeInMeeting()
                     IQorBOObject* room = b.confApp().boMgr().findRoom(argument<QorString>(a, 0));
                     return reportBO(b, [&](IQorBOEventSink& sink) { sink.OnBOSwitchRequestReceived(room); });
                 }),
+        // The webinar Q&A component's reports (see SimQAComponent), by question or answer id.
+        direct("qaConnectResult", &IVelaQAUI::NotifyConnectResult, { "success" }),
+        direct("qaReloadAll", &IVelaQAUI::OnReloadAll, {}),
+        direct("qaQuestionReceived", &IVelaQAUI::OnRecieveQuestion, { "questionId" }),
+        direct("qaAnswerReceived", &IVelaQAUI::OnRecieveAnswer, { "answerId" }),
+        direct("qaQuestionDismissed", &IVelaQAUI::OnQuestionDismissed, { "questionId" }),
+        direct("qaQuestionReopened", &IVelaQAUI::OnQuestionReopened, { "questionId" }),
+        direct("qaQuestionUpvoted", &IVelaQAUI::OnQuestionUpvoted, { "questionId", "orderChanged" }),
+        direct("qaUserListChanged", &IVelaQAUI::OnUserListChanged, {}),
     };
 }
 

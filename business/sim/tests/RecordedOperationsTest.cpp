@@ -66,6 +66,7 @@ protected:
         SimTemplateActions& actions = card.body().addActions();
         // Apart from the meeting helper, whose history the calls clear.
         m_history = std::make_unique<SimMeetingHistoryItem>(layer().calls(), 5);
+        SimQAQuestion& qaQuestion = confApp().qaComponent().addQuestion({ "qq" });
         return {
             entry<FileContentMgr>(pt->GetFileContentMgr(), &ptApp().fileContentMgr().answers()),
             entry<IVelaFileInterface>(&file, &file.answers()),
@@ -143,6 +144,8 @@ protected:
             entry<IVelaRaiseHandInWebinar>(conf->GetRaiseHandInWebinar()),
             entry<IVelaQAComponent>(conf->GetQAComponent(), &confApp().qaComponent().answers()),
             entry<IVelaQABuddy>(&confApp().qaComponent().addAttendee(12, "ada@xmpp", "Ada")),
+            entry<IVelaQAQuestion>(&qaQuestion),
+            entry<IVelaQAAnswer>(confApp().qaComponent().addAnswer("qq", { "qa" })),
             entry<IVelaChatInWebinar>(conf->GetChatInWebinar()),
             entry<IQorChatMessageItem>(&confApp().chat().addMessage("c1")),
             entry<IQorPollAPI>(conf->GetPollObj(), &confApp().poll().answers()),

@@ -97,6 +97,8 @@ public:
             return m_confApp->share().eventSink();
         else if constexpr (std::is_same_v<Sink, IVelaPollUI>)
             return m_confApp->poll().pollUI();
+        else if constexpr (std::is_same_v<Sink, IVelaQAUI>)
+            return m_confApp->qaComponent().eventSink();
         else if constexpr (std::is_same_v<Sink, ns_vela_messager::IVelaMessengerUI>)
             return m_ptApp->messenger().uiSink();
         else if constexpr (std::is_same_v<Sink, ns_vela_messager::IVelaPublicRoomSearchSink>)

@@ -1,0 +1,397 @@
+// The Q&A manager and its sink in a ready webinar: what it answers with and
+// without the Q&A component, what it sends, how the component's events reach
+// the window controller and the Q&A buttons, the connect result and the
+// registration notice.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "VCommonUI/VPBundleHelper.h"
+#include "base/NotificationCenter.h"
+#include "business/IQorConfMgrAPI.h"
+#include "business/IQorPollAPI.h"
+#include "business/IVelaQAAnswer.h"
+#include "business/IVelaQAQuestion.h"
+#include "business/IVelaQAUI.h"
+#include "chat/VPConfChatMgr.h"
+#include "confui/test/AlertsOnScreen.h"
+#include "confui/test/LeaveCommands.h"
+#include "confui/test/MeetingTest.h"
+#include "confui/test/ReadyMeeting.h"
+#include "confui/test/ShownAlerts.h"
+#include "confui/test/UIMgrStandIn.h"
+#include "core/MeetingManagers.h"
+#include "dialogs/VPAlertManager.h"
+#include "qa_polls/VMQAUIMgr.h"
+#include "qa_polls/VMQAUISink.h"
+#include "qa_polls/VMQAWindowController.h"
+#include "qa_polls/qa/VMQAQuestionInput.h"
+#include "sharing/VMFitMgr.h"
+#include "sharing/VMShareMgr.h"
+#include "sim/SimConfApp.h"
+#include "sim/SimConfContext.h"
+#include "sim/SimMeetingItem.h"
+#include "sim/SimQAComponent.h"
+#include "ui/Window.h"
+#include "ui/Workspace.h"
+
+namespace confui::test {
+namespace {
+
+using QorString = Qor::CStringT<char>;
+using Journal = std::vector<std::string>;
+
+// The Q&A window is not built yet: this one notes what the manager hands it
+// and has a window that shows while it is "open".
+class RecordingQAWindow final : public VMQAWindowController {
+public:
+    explicit RecordingQAWindow(Journal& journal)
+        : m_journal(journal)
+    {
+    }
+
+    ui::WindowRef window() override { return m_window; }
+    void showWindow() override { m_window->orderFront(); }
+    void close() override
+    {
+        m_journal.push_back("close");
+        m_window->orderOut();
+    }
+    void tabItemSelectedWithTag(int64_t tag) override { m_journal.push_back("tab " + std::to_string(tag)); }
+    void addQuestion(IVelaQAQuestion* question) override { m_journal.push_back("question " + question->GetID().str()); }
+    // Notes the unread count the answer finds, to show what ran before it.
+    void addAnswer(IVelaQAAnswer* answer) override
+    {
+        m_journal.push_back("answer " + answer->GetID().str() + " unread " + std::to_string(managers::qaMgr()->getUnreadCount()));
+    }
+    void addDismiss(IVelaQAQuestion* question) override { m_journal.push_back("dismiss " + question->GetID().str()); }
+    void upvoteQuestionWithId(IVelaQAQuestion* question, bool orderChanged) override
+    {
+        m_journal.push_back("upvote " + question->GetID().str() + (orderChanged ? " resort" : ""));
+    }
+    void removeAllQAViews() override { m_journal.push_back("removeAll"); }
+    bool startTyping() const override { return waitsForTyping; }
+    void setIsTyping(bool typing) override { isTyping = typing; }
+    void updateUI() override { ++updates; }
+
+    bool waitsForTyping = false;
+    bool isTyping = false;
+    int updates = 0;
+
+private:
+    Journal& m_journal;
+    ui::WindowRef m_window = ui::Window::create(ui::Rect(0, 0, 360, 600), ui::WindowStyle::Titled | ui::WindowStyle::Closable);
+};
+
+// The floating sharing toolbar's manager, noting the Q&A refreshes and the
+// showing for a notification.
+class RecordingFitMgr final : public VMFitMgr {
+public:
+    explicit RecordingFitMgr(Journal& journal)
+        : m_journal(journal)
+    {
+    }
+    void updateQA() override { m_journal.push_back("fit updateQA"); }
+    void showToolbarWindowForNotify() override { m_journal.push_back("fit showForNotify"); }
+
+private:
+    Journal& m_journal;
+};
+
+// The in-meeting chat is not built yet: this one notes what the manager tells it.
+class RecordingChat final : public VPConfChatMgr {
+public:
+    explicit RecordingChat(Journal& journal)
+        : m_journal(journal)
+    {
+    }
+    void updateUserlist() override { m_journal.push_back("chat updateUserlist"); }
+    void attendeeRemovedWithNodeID(uint32_t nodeId) override { m_journal.push_back("chat removed " + std::to_string(nodeId)); }
+
+private:
+    Journal& m_journal;
+};
+
+// A ready webinar whose conference has a Q&A component: the module's own Q&A
+// manager and sink, with a recording window controller, sharing toolbar
+// manager and chat in place of those not built or not watched.
+class QAMeetingTest : public MeetingTest {
+protected:
+    void SetUp() override
+    {
+        MeetingTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        makeLocalUser(confApp());
+        confApp().confContext().flags().webinar = true;
+        qa().answers().set(&IVelaQAComponent::GetMyJID, QorString("me@x"));
+        m_ui = UIMgrStandIn::takeOver();
+        m_ui->answerWith(&VPConfUIMgr::chatMgr, [this] { return std::shared_ptr<VPConfChatMgr>(m_chat); });
+        ASSERT_TRUE(makeMeetingReady(layer()));
+        manager = managers::qaMgr();
+        ASSERT_NE(manager, nullptr) << "the meeting makes its Q&A manager";
+        ASSERT_EQ(qa().eventSink(), manager->sink()) << "its sink is registered with the component";
+        manager->setQaWindowController(window);
+        auto share = managers::shareMgr();
+        ASSERT_NE(share, nullptr);
+        VMShareMgr::Makers makers;
+        makers.fitMgr = [this] { return std::static_pointer_cast<VMFitMgr>(m_fit); };
+        share->setMakers(std::move(makers));
+    }
+    // The manager goes with the meeting's UI, while the module is still up.
+    void TearDown() override
+    {
+        ui::Workspace::sharedWorkspace()->setOpener(nullptr);
+        manager = nullptr;
+        MeetingTest::TearDown();
+    }
+
+    sim::SimQAComponent& qa() { return confApp().qaComponent(); }
+    bool raise(auto operation, auto... args) { return layer().raise(operation, args...); }
+    std::string shownAlert()
+    {
+        auto alerts = managers::alertManager();
+        return alerts ? shownNotice(*alerts) : std::string();
+    }
+    // Only the component's questions and answers: q1 with a1 and a2, q2
+    // dismissed, q3 open.
+    void threeQuestions()
+    {
+        qa().addQuestion({ "q1", "ann@x", "Ann", "Why?" });
+        qa().addAnswer("q1", { "a1", "host@x", "Host", "Because" });
+        qa().addAnswer("q1", { "a2", "host@x", "Host", "Also" });
+        qa().addQuestion({ "q2", "bob@x", "Bob", "How?" }).setDismissed(true);
+        qa().addQuestion({ "q3", "me@x", "Me", "When?" });
+    }
+
+    Journal journal;
+    std::shared_ptr<RecordingQAWindow> window = std::make_shared<RecordingQAWindow>(journal);
+    std::shared_ptr<VMQAUIMgr> manager;
+
+private:
+    std::shared_ptr<UIMgrStandIn> m_ui;
+    std::shared_ptr<RecordingFitMgr> m_fit = std::make_shared<RecordingFitMgr>(journal);
+    std::shared_ptr<RecordingChat> m_chat = std::make_shared<RecordingChat>(journal);
+};
+
+TEST_F(QAMeetingTest, WithoutTheComponentQueriesAnswerTheFixedValuesAndEventsAreDropped)
+{
+    threeQuestions();
+    confApp().setPartAvailable(sim::ConfPart::QAComponent, false);
+    confApp().setPartAvailable(sim::ConfPart::ConfContext, false);
+    const struct Case {
+        const char* query;
+        bool answer;
+        bool expected;
+    } cases[] = {
+        { "isWebinarAttendee", manager->isWebinarAttendee(), true },
+        { "isStreamConflict", manager->isStreamConflict(), true },
+        { "isOldWebinar", manager->isOldWebinar(), true },
+        { "isQAOff", manager->isQAOff(), false },
+        { "no questions counted", manager->getQuestionCount() + manager->getOpenQuestionCount() + manager->getUnreadCount() > 0, false },
+        { "no question listed", !manager->getAllQuestionsArray().empty(), false },
+        { "no JID", manager->getJIDByUserId(12).has_value(), false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.answer, c.expected) << c.query;
+    ASSERT_TRUE(raise(&IVelaQAUI::OnRecieveQuestion, QorString("q1")));
+    ASSERT_TRUE(raise(&IVelaQAUI::OnReloadAll));
+    EXPECT_EQ(journal, Journal { "removeAll" }) << "nothing reaches the window but the emptying";
+}
+
+TEST_F(QAMeetingTest, EachOptionSendsItsConferenceCommand)
+{
+    const struct Case {
+        void (VMQAUIMgr::*set)(bool);
+        int32_t allow;
+    } cases[] = {
+        { &VMQAUIMgr::setAllowAskQuestionAnonymously, 110 },
+        { &VMQAUIMgr::setAllowAttendViewAllAction, 112 },
+        { &VMQAUIMgr::setAllowAttendUpvote, 114 },
+        { &VMQAUIMgr::setAllowAttendAnswer, 116 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.allow);
+        ((*manager).*c.set)(true);
+        EXPECT_EQ(calls().last(&IQorConfMgrAPI::SendConfCommand).arg<0>(), c.allow);
+        ((*manager).*c.set)(false);
+        EXPECT_EQ(calls().last(&IQorConfMgrAPI::SendConfCommand).arg<0>(), c.allow + 1);
+    }
+}
+
+TEST_F(QAMeetingTest, QuestionsAndAnswersAreSentAsTypedAndNothingWithoutText)
+{
+    qa().addQuestion({ "q1", "ann@x", "Ann", "Why?" });
+    manager->sendQuestionWithText(std::nullopt, std::nullopt, true);
+    manager->sendAnswerWithText("Because", std::nullopt, std::nullopt);
+    EXPECT_TRUE(calls().calls(&IVelaQAComponent::AddQuestion).empty());
+    EXPECT_TRUE(calls().calls(&IVelaQAComponent::AddAnswer).empty());
+    manager->sendQuestionWithText("When?", std::nullopt, true);
+    const auto question = calls().last(&IVelaQAComponent::AddQuestion);
+    EXPECT_EQ(question.arguments, std::tuple(QorString("When?"), QorString(), true));
+    manager->sendAnswerWithText("Soon", "q1", "ann@x");
+    const auto answer = calls().last(&IVelaQAComponent::AddAnswer);
+    EXPECT_EQ(answer.arguments, std::tuple(QorString("q1"), QorString("Soon"), QorString("ann@x")));
+    manager->dismissQuestionWithQuestionId("");
+    EXPECT_TRUE(calls().calls(&IVelaQAComponent::DismissQuestion).empty());
+    manager->dismissQuestionWithQuestionId("q1");
+    EXPECT_EQ(calls().last(&IVelaQAComponent::DismissQuestion).arg<0>(), "q1");
+}
+
+TEST_F(QAMeetingTest, AQuestionWithAnEmptyIdOrUnknownToTheComponentIsDropped)
+{
+    ASSERT_TRUE(raise(&IVelaQAUI::OnRecieveQuestion, QorString("")));
+    ASSERT_TRUE(raise(&IVelaQAUI::OnRecieveQuestion, QorString("nope")));
+    EXPECT_TRUE(journal.empty()) << journal.front();
+}
+
+TEST_F(QAMeetingTest, AnAnswerWhileTheWindowIsVisibleIsMarkedReadBeforeTheWindowGetsIt)
+{
+    threeQuestions();
+    ASSERT_TRUE(raise(&IVelaQAUI::OnRecieveAnswer, QorString("a1")));
+    window->showWindow();
+    ASSERT_TRUE(raise(&IVelaQAUI::OnRecieveAnswer, QorString("a2")));
+    EXPECT_EQ(journal, (Journal { "answer a1 unread 5", "fit updateQA", "answer a2 unread 0", "fit updateQA" }));
+}
+
+TEST_F(QAMeetingTest, ANewQuestionShowsBothToolbarsUnlessProjectorModeIsOnWhileSharing)
+{
+    threeQuestions();
+    ASSERT_TRUE(raise(&IVelaQAUI::OnRecieveQuestion, QorString("q1")));
+    EXPECT_EQ(journal, (Journal { "question q1", "fit updateQA", "fit showForNotify" }));
+    journal.clear();
+    confApp().options().projectorMode = 1;
+    confApp().share().setShareStatus(2);
+    ASSERT_TRUE(raise(&IVelaQAUI::OnRecieveQuestion, QorString("q3")));
+    EXPECT_EQ(journal, (Journal { "question q3", "fit updateQA" })) << "refreshed, not shown";
+}
+
+TEST_F(QAMeetingTest, UpvoteAndRevokeBothReachTheQuestionWithTheOrderFlag)
+{
+    threeQuestions();
+    ASSERT_TRUE(raise(&IVelaQAUI::OnQuestionUpvoted, QorString("q1"), true));
+    ASSERT_TRUE(raise(&IVelaQAUI::OnQuestionUpvoteRevoked, QorString("q3"), false));
+    ASSERT_TRUE(raise(&IVelaQAUI::OnQuestionUpvoted, QorString(""), true));
+    EXPECT_EQ(journal, (Journal { "upvote q1 resort", "upvote q3" }));
+}
+
+TEST_F(QAMeetingTest, AChangedUserListAndARemovedAttendeeReachTheChat)
+{
+    ASSERT_TRUE(raise(&IVelaQAUI::OnUserListChanged));
+    ASSERT_TRUE(raise(&IVelaQAUI::OnAttendeeRemoved, uint32_t { 7 }));
+    EXPECT_EQ(journal, (Journal { "chat updateUserlist", "chat removed 7" }));
+}
+
+TEST_F(QAMeetingTest, AReloadReplaysEveryQuestionWithItsAnswersThenMovesTheDismissedOnes)
+{
+    threeQuestions();
+    ASSERT_TRUE(raise(&IVelaQAUI::OnReloadAll));
+    std::erase(journal, "fit updateQA");
+    std::erase(journal, "fit showForNotify");
+    EXPECT_EQ(journal, (Journal { "removeAll", "question q1", "answer a1 unread 5", "answer a2 unread 5", "question q2",
+                                  "question q3", "dismiss q2" }));
+}
+
+TEST_F(QAMeetingTest, ASuccessfulConnectionSelectsAllQuestionsForAnAttendeeAndOpenForOthers)
+{
+    const struct Case {
+        bool attendee;
+        const char* tab;
+    } cases[] = { { true, "tab 231" }, { false, "tab 233" } };
+    for (const auto& c : cases) {
+        qa().answers().set(&IVelaQAComponent::IsWebinarAttendee, c.attendee);
+        journal.clear();
+        ASSERT_TRUE(raise(&IVelaQAUI::NotifyConnectResult, true));
+        EXPECT_EQ(journal, Journal { c.tab });
+    }
+}
+
+TEST_F(QAMeetingTest, AFailedConnectionShowsTheConflictOnlyWhenTheSessionIsActiveElsewhere)
+{
+    window->showWindow();
+    ASSERT_TRUE(raise(&IVelaQAUI::NotifyConnectResult, false));
+    EXPECT_TRUE(journal.empty()) << "no conflict: nothing happens";
+    EXPECT_EQ(shownAlert(), "");
+
+    qa().answers().set(&IVelaQAComponent::IsStreamConflict, true);
+    ASSERT_TRUE(raise(&IVelaQAUI::NotifyConnectResult, false));
+    EXPECT_FALSE(window->window()->isVisible());
+    EXPECT_EQ(journal.front(), "close");
+    EXPECT_EQ(shownAlert(), "You are logged in from another device. Your Q&A session is inactive.");
+}
+
+TEST_F(QAMeetingTest, OutsideAWebinarTheConflictIsThePollsOneWhenPollsAreOffered)
+{
+    qa().answers().set(&IVelaQAComponent::IsStreamConflict, true);
+    confApp().confContext().flags().webinar = false;
+    confApp().poll().answers().set(&IQorPollAPI::IsWebinarHost, true);
+    confApp().poll().answers().set(&IQorPollAPI::HasPollCapability, true);
+    ASSERT_TRUE(raise(&IVelaQAUI::NotifyConnectResult, false));
+    EXPECT_EQ(shownAlert(), VPBundleHelper::localizedString("LN_Polling_Conflict_32870"));
+}
+
+TEST_F(QAMeetingTest, TheRegistrationNoticeOpensOnlyAWebPageBeforeLeaving)
+{
+    std::vector<std::string> opened;
+    ui::Workspace::sharedWorkspace()->setOpener([&](const ui::OpenRequest& request) {
+        opened.push_back(request.target);
+        return true;
+    });
+    const struct Case {
+        const char* url;
+        bool opensAndLeaves;
+    } cases[] = {
+        { "", false },
+        { "smb://x.example/r", false },
+        { "https://x.example/r", true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        opened.clear();
+        calls().clear();
+        confApp().confContext().meetingItem()->setAnswer(&ITNMeetingItem::GetWebinarRegisterURL, QorString(c.url));
+        base::NotificationCenter::defaultCenter()->post("Noti_QA_Webinar_Need_Register", base::Value(uint32_t { 1 }));
+        advance(0.2);
+        EXPECT_EQ(opened, c.opensAndLeaves ? std::vector<std::string> { c.url } : std::vector<std::string> {});
+        EXPECT_EQ(leaveCommandsIn(calls()), c.opensAndLeaves ? 1u : 0u);
+    }
+}
+
+TEST_F(QAMeetingTest, TheRegistrationNoticeWithObjectZeroShowsTheRegistrationWindow)
+{
+    base::NotificationCenter::defaultCenter()->post("Noti_QA_Webinar_Need_Register", base::Value(uint32_t { 0 }));
+    auto alerts = managers::alertManager();
+    ASSERT_NE(alerts, nullptr);
+    EXPECT_NE(alerts->registerWebinarAlert(), nullptr) << "the alert manager made and showed its registration window";
+    EXPECT_EQ(leaveCommandsIn(calls()), 0u);
+}
+
+} // namespace
+} // namespace confui::test
+
+namespace confui::test {
+namespace {
+
+// Focusing the question input starts typing only while the window waits for it.
+TEST_F(QAMeetingTest, FocusingTheQuestionInputStartsTypingOnlyWhenTheWindowWaitsForIt)
+{
+    for (bool waits : { false, true }) {
+        SCOPED_TRACE(waits ? "waiting" : "not waiting");
+        window->waitsForTyping = waits;
+        window->isTyping = false;
+        window->updates = 0;
+        auto input = VMQAQuestionInputTextView::create(ui::Rect(0, 0, 200, 40));
+        window->window()->contentView()->addSubview(input);
+        ASSERT_TRUE(window->window()->makeFirstResponder(input));
+        EXPECT_EQ(window->window()->firstResponder(), input);
+        EXPECT_EQ(window->isTyping, waits);
+        EXPECT_EQ(window->updates, waits ? 1 : 0);
+        window->window()->makeFirstResponder(nullptr);
+        input->removeFromSuperview();
+    }
+}
+
+} // namespace
+} // namespace confui::test
