@@ -18,17 +18,15 @@
 #include "ui/TableColumn.h"
 #include "ui/Window.h"
 #include "ui/WindowConstants.h"
+#include "scheduling/countries/CountryColours.h"
 
 namespace {
 
-constexpr double kWidth = 560;
-constexpr double kHeight = 420;
+constexpr double kSheetWidth = 560;
+constexpr double kSheetHeight = 420;
 constexpr double kButtonMinWidth = 70;
 
-std::shared_ptr<ui::Color> rgb(double red, double green, double blue)
-{
-    return ui::Color::colorWithCalibratedRed(red / 255, green / 255, blue / 255, 1);
-}
+using countries::rgb;
 
 ui::TextFieldRef ecLabel(const ui::Rect& frame, const ui::ViewRef& parent, const char* identifier, const char* key)
 {
@@ -81,11 +79,11 @@ VMEditCountriesWindowController::~VMEditCountriesWindowController()
 
 void VMEditCountriesWindowController::loadWindow()
 {
-    auto window = ui::Window::create(ui::Rect(0, 0, kWidth, kHeight), ui::WindowStyle::Titled);
+    auto window = ui::Window::create(ui::Rect(0, 0, kSheetWidth, kSheetHeight), ui::WindowStyle::Titled);
     window->setReleasedWhenClosed(false);
     auto content = window->contentView();
-    m_mainBox = VMPlacedSubview(ui::Box::create(), ui::Rect(0, 50, kWidth, kHeight - 50), content, "mainBox");
-    m_bottomBox = VMPlacedSubview(ui::Box::create(), ui::Rect(0, 0, kWidth, 50), content, "bottomBox");
+    m_mainBox = VMPlacedSubview(ui::Box::create(), ui::Rect(0, 50, kSheetWidth, kSheetHeight - 50), content, "mainBox");
+    m_bottomBox = VMPlacedSubview(ui::Box::create(), ui::Rect(0, 0, kSheetWidth, 50), content, "bottomBox");
     m_headTitleField = ecLabel(ui::Rect(20, 330, 520, 22), content, "headTitleField",
                                "LN_Schedule_EditCountries_Select_Dialincountry_16058");
     m_headDesField = ecLabel(ui::Rect(20, 305, 520, 20), content, "headDesField",
@@ -135,7 +133,7 @@ void VMEditCountriesWindowController::windowDidLoad()
     sizeButton(m_cancelBtn);
     sizeButton(m_doneBtn);
     ui::Rect done = m_doneBtn->frame();
-    done.origin.x = kWidth - 20 - done.size.width;
+    done.origin.x = kSheetWidth - 20 - done.size.width;
     m_doneBtn->setFrame(done);
     m_cancelBtn->setFrameOrigin(ui::Point(done.origin.x - 5 - m_cancelBtn->frame().size.width, m_cancelBtn->frame().origin.y));
     m_mainBox->setBoxType(ui::BoxType::Custom);

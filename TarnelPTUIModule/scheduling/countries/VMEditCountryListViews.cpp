@@ -7,6 +7,7 @@
 #include "ui/Color.h"
 #include "ui/Font.h"
 #include "ui/GraphicsContext.h"
+#include "scheduling/countries/CountryColours.h"
 
 namespace {
 
@@ -22,10 +23,7 @@ std::weak_ptr<VMEditCountryListBaseView>& selectedSlot()
     return slot;
 }
 
-std::shared_ptr<ui::Color> rgb(double red, double green, double blue)
-{
-    return ui::Color::colorWithCalibratedRed(red / 255, green / 255, blue / 255, 1);
-}
+using countries::rgb;
 
 } // namespace
 

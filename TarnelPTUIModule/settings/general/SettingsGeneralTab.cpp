@@ -81,7 +81,7 @@ void store(std::string_view key, bool value)
         helper->setSettingsItemBoolValueForKey(key, value);
 }
 
-bool isOn(const ui::ButtonRef& box) { return box && box->state() == ui::ControlState::On; }
+bool boxIsOn(const ui::ButtonRef& box) { return box && box->state() == ui::ControlState::On; }
 
 void setOn(const ui::ButtonRef& box, bool on)
 {
@@ -283,7 +283,7 @@ void SettingsGeneralTab::updateGeneralTab()
 
 bool SettingsGeneralTab::isDualMonitorEnabled()
 {
-    return m_enableDualMonitorMode->isEnabled() && isOn(m_enableDualMonitorMode) && ui::Screen::screens().size() > 1;
+    return m_enableDualMonitorMode->isEnabled() && boxIsOn(m_enableDualMonitorMode) && ui::Screen::screens().size() > 1;
 }
 
 void SettingsGeneralTab::updateDualMonitorButton()
@@ -362,7 +362,7 @@ void SettingsGeneralTab::autoEnterFullscreenWhenViewingShare(ui::Button& sender)
 {
     const bool on = sender.state() == ui::ControlState::On;
     store(kFullscreenWhenViewShareKey, on);
-    if (on && isOn(m_shareInMaxWindowButton)) {
+    if (on && boxIsOn(m_shareInMaxWindowButton)) {
         setOn(m_shareInMaxWindowButton, false);
         store(kMaxWndWhenViewShareKey, false);
     }
@@ -372,7 +372,7 @@ void SettingsGeneralTab::autoEnterMaxWindowWhenViewingShare(ui::Button& sender)
 {
     const bool on = sender.state() == ui::ControlState::On;
     store(kMaxWndWhenViewShareKey, on);
-    if (on && isOn(m_shareInFullscreenButton)) {
+    if (on && boxIsOn(m_shareInFullscreenButton)) {
         setOn(m_shareInFullscreenButton, false);
         store(kFullscreenWhenViewShareKey, false);
     }
@@ -502,7 +502,7 @@ void SettingsGeneralTab::onUpcomingMeetingCheckBoxClick(ui::Button& sender)
 
 void SettingsGeneralTab::upcomingTimeChange(ui::MenuItem& sender)
 {
-    if (sender.title().empty() || !isOn(m_upcomingMeetingAlertCheckBox))
+    if (sender.title().empty() || !boxIsOn(m_upcomingMeetingAlertCheckBox))
         return;
     if (VPPTUtilHelper* helper = util())
         helper->saveReminderMeetingTime(std::atoi(sender.title().c_str()), true);
