@@ -14,6 +14,7 @@
 #include "host/ScenarioPlayer.h"
 #include "host/SinkEventCatalog.h"
 #include "sim/SimBusinessLayer.h"
+#include "sim/test/CountingSinks.h"
 
 namespace host {
 namespace {
@@ -176,6 +177,10 @@ TEST_F(ScenarioPlayerTest, EveryCatalogKindReachesItsSinkOnceTheSinksAreThere)
         void OnPollingRequestResult(int32_t, const QorString&, int32_t) override { }
     } pollSink;
     business().confApp().poll().SetPollUI(&pollSink);
+    sim::test::CountingQASink qaSink;
+    business().confApp().qaComponent().SetEventSink(&qaSink);
+    sim::test::CountingBOSink boSink;
+    business().confApp().boMgr().SetEventSink(&boSink);
     ScenarioPlayer player(transcript(), business());
     for (const auto& kind : SinkEventCatalog::kinds()) {
         const auto read = ScenarioReader::readText(std::string(R"({ "events": [ { "time": 0, "target": ")")
@@ -188,6 +193,10 @@ TEST_F(ScenarioPlayerTest, EveryCatalogKindReachesItsSinkOnceTheSinksAreThere)
     EXPECT_FALSE(transcript().contains("cannot raise"));
     business().confApp().share().SetEventSink(nullptr);
     business().confApp().poll().SetPollUI(nullptr);
+    business().confApp().qaComponent().SetEventSink(nullptr);
+    business().confApp().boMgr().SetEventSink(nullptr);
+    EXPECT_GT(qaSink.heard, 0);
+    EXPECT_GT(boSink.heard, 0);
 }
 
 } // namespace

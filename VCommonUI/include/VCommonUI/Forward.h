@@ -178,3 +178,12 @@ class VMChatTokenFieldDelegate;
 class VMMaxLengthTextField;
 class VPKeyupTextField;
 class VMPTCenterImageAttachmentCell;
+
+// The in-meeting chat's controls: its pop-up list, search field, drop-down
+// menu and button, the recipients header cell's delegate and the read-out label
+class VMUILibPopupDlg;
+class VMSearchField;
+class VMCustomMenu;
+class VMCustomMenuButton;
+class VMPTIMInMeetingHeaderCellDelegate;
+class VMAccessibilityStaticTextField;

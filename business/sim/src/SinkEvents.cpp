@@ -126,17 +126,18 @@ std::vector<QorString> guids(const Args& args, size_t i)
 }
 
 // The room's user list as the layer reports it: each entry inside the room
-// with action 0, the others with 1.
+// with action 0, the others with 1. A room the layer does not have makes a
+// report of no rooms: the false answer stays for a missing sink.
 bool reportRoomUsers(SimBusinessLayer& layer, const QorString& bid)
 {
-    SimBOObject* room = layer.confApp().boMgr().findRoom(bid);
-    if (!room)
-        return false;
-    tagQorBOUserUpdateInfo update { room, {} };
-    for (uint32_t index = 0; index < room->GetUserCount(); ++index)
-        if (IQorBOUser* entry = room->GetUserAt(index))
-            update.users.push_back({ entry->GetUserGUID(), entry->GetStatus() == 2 ? 0 : 1 });
-    std::vector<tagQorBOUserUpdateInfo> rooms { update };
+    std::vector<tagQorBOUserUpdateInfo> rooms;
+    if (SimBOObject* room = layer.confApp().boMgr().findRoom(bid)) {
+        tagQorBOUserUpdateInfo update { room, {} };
+        for (uint32_t index = 0; index < room->GetUserCount(); ++index)
+            if (IQorBOUser* entry = room->GetUserAt(index))
+                update.users.push_back({ entry->GetUserGUID(), entry->GetStatus() == 2 ? 0 : 1 });
+        rooms.push_back(std::move(update));
+    }
     return reportBO(layer, [&](IQorBOEventSink& sink) { sink.OnBOUserListUpdated(rooms); });
 }
 
