@@ -25,6 +25,7 @@
 #include "toolbar/VPConfToolbarController.h"
 #include "ui/Workspace.h"
 #include "video/VPConfVideoMgr.h"
+#include "ui/OutsideAddress.h"
 
 namespace {
 
@@ -32,18 +33,6 @@ constexpr int64_t kAllQuestionsTab = 231;
 constexpr int64_t kOpenTab = 233;
 // The toolbar stays up this long (its hide delay) to show a new question.
 constexpr int kShowToolbarForQuestion = 4;
-
-// Only web pages are opened for a registration: an address of any other
-// kind (a file, a share, an application's own scheme) is treated as missing.
-bool isWebAddress(std::string_view url)
-{
-    const size_t colon = url.find(':');
-    if (colon == std::string_view::npos)
-        return false;
-    std::string scheme(url.substr(0, colon));
-    std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return scheme == "http" || scheme == "https";
-}
 
 } // namespace
 
@@ -245,7 +234,9 @@ void VMQAUIMgr::webinarNeedRegisterNotification(int64_t object)
     }
     auto* helper = VPConfHelper::sharedConfHelper();
     const auto url = helper ? helper->getWebinarRegisterURL() : std::nullopt;
-    if (!url || !isWebAddress(*url))
+    // Only web pages are opened for a registration: an address of any other
+    // kind (a file, a share, an application's own scheme) counts as missing.
+    if (!url || !ui::isOpenableOutsideAddress(*url, ui::OutsideAddressKinds::WebPages))
         return;
     if (auto* workspace = ui::Workspace::sharedWorkspace())
         workspace->openURL(*url);

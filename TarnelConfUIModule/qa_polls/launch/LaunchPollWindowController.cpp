@@ -18,6 +18,7 @@
 #include "qa_polls/polls/PollNotifications.h"
 #include "ui/Window.h"
 #include "ui/Workspace.h"
+#include "ui/OutsideAddress.h"
 
 namespace {
 
@@ -38,17 +39,6 @@ bool isOriginalHost()
 {
     auto* conf = VPConfHelper::sharedConfHelper();
     return conf && conf->isSelfOriginalHost();
-}
-
-// The edit page comes from the business layer: only web addresses are
-// opened, never another scheme the system would hand to some program.
-bool isWebAddress(const std::string& url)
-{
-    auto startsWith = [&url](std::string_view scheme) {
-        return url.size() > scheme.size()
-            && std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-    };
-    return startsWith("http://") || startsWith("https://");
 }
 
 void titleButton(ui::Button& button, const std::string& title)
@@ -333,7 +323,8 @@ void LaunchPollWindowController::didClickTabAddButton()
         return;
     if (auto url = polls->getPollingEditUrl()) {
         base::NotificationCenter::defaultCenter()->post(kOpenBrowserNotification);
-        if (isWebAddress(*url))
+        // The edit page comes from the business layer: only web pages are opened.
+        if (ui::isOpenableOutsideAddress(*url, ui::OutsideAddressKinds::WebPages))
             ui::Workspace::sharedWorkspace()->openURL(*url);
     }
     polls->editPollForMeeting();
