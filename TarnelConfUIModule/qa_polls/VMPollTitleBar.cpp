@@ -11,6 +11,8 @@
 #include "ui/GraphicsContext.h"
 #include "ui/MenuItem.h"
 #include "ui/ParagraphStyle.h"
+#include "ui/TextDrawingAttributes.h"
+#include "ui/TextMeasurer.h"
 #include "ui/Window.h"
 
 namespace {
@@ -49,6 +51,18 @@ void dropLastCharacter(std::string& text)
         text.pop_back();
     if (!text.empty())
         text.pop_back();
+}
+
+// The selector's name: white system font of 16 points on one line; a name
+// wider than the room ends in an ellipsis.
+std::string pollSelectorNameFitting(std::string name, const ui::FontRef& font, double width)
+{
+    auto* measurer = ui::TextMeasurer::shared();
+    if (measurer->sizeOfString(name, font).width <= width)
+        return name;
+    while (!name.empty() && measurer->sizeOfString(name + "...", font).width > width)
+        dropLastCharacter(name);
+    return name + "...";
 }
 
 void styleRounded(VMButton& button)
@@ -100,10 +114,14 @@ void VMPollSelectorButton::drawRect(const ui::Rect& dirtyRect)
         chevron->stroke();
     }
     if (!m_selectedItemName.empty()) {
-        constexpr double kNameHeight = 20;
+        ui::TextDrawingAttributes drawing;
+        drawing.font = ui::Font::systemFontOfSize(16);
+        drawing.wraps = false;
         const double width = size.width - 32 - (m_showArrow ? 19 : 0);
+        const std::string shown = pollSelectorNameFitting(m_selectedItemName, drawing.font, width);
+        const double height = ui::TextMeasurer::shared()->sizeOfString(shown, drawing.font).height;
         context->setFillColor(ui::Color::whiteColor());
-        context->drawText(m_selectedItemName, ui::Rect(16, (size.height - kNameHeight) / 2 - 2, width, kNameHeight));
+        context->drawText(shown, ui::Rect(16, (size.height - height) / 2 - 2, width, height), drawing.toDictionary());
     }
 }
 

@@ -130,6 +130,10 @@ public:
     // Shows the all-files browser (YES: and selects its list entry).
     virtual void selectContentTab(bool /*selectNode*/) { }
     virtual void cancelSearch() { }
+    // The search's "View More" row: lists every contact found.
+    virtual void viewMoreSearchResult() { }
+    // Asks the presence of the contacts the search rows show.
+    virtual void getVisableSearchResultPresence() { }
     // Shows the notify bar when a notice is due.
     virtual void checkNotification() { }
 

@@ -1,7 +1,6 @@
 #include "qa_polls/LaunchPollWindowController.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "VCommonUI/VMButton.h"
@@ -12,6 +11,7 @@
 #include "core/VPConfHelper.h"
 #include "qa_polls/PollingMgr.h"
 #include "qa_polls/PollsWindowMgr.h"
+#include "qa_polls/launch/PollsInWebinar.h"
 #include "qa_polls/launch/AddQuestionView.h"
 #include "qa_polls/launch/PollingView.h"
 #include "qa_polls/launch/VMPollingRelaunchAlertPanel.h"
@@ -28,12 +28,6 @@ constexpr double kWebinarRightMargin = 13;
 constexpr double kCentreGap = 10;
 constexpr double kLaunchMinButtonWidth = 100;
 constexpr const char* kOpenBrowserNotification = "Noti_Open_Browser";
-
-bool launchInWebinar()
-{
-    auto* conf = VPConfHelper::sharedConfHelper();
-    return conf && conf->isWebinar();
-}
 
 bool isOriginalHost()
 {
@@ -192,7 +186,7 @@ void LaunchPollWindowController::placeLaunchButtonForRole(bool enableCheckBox)
     auto& launch = *m_launchPollButton;
     auto& box = *m_allowPanelistsVoteButton;
     auto* polls = PollingMgr::sharedInstance();
-    if (launchInWebinar()) {
+    if (pollsRunInWebinar()) {
         box.setEnabled(enableCheckBox);
         box.setHidden(false);
         box.setState(polls && polls->isAllowPanelistVote() ? ui::ControlState::On : ui::ControlState::Off);

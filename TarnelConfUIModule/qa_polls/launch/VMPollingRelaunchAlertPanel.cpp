@@ -8,6 +8,7 @@
 #include "qa_polls/LaunchPollWindowController.h"
 #include "qa_polls/PollingMgr.h"
 #include "qa_polls/PollsWindowMgr.h"
+#include "qa_polls/launch/PollsInWebinar.h"
 #include "qa_polls/polls/PollControls.h"
 #include "qa_polls/polls/PollingUtility.h"
 #include "ui/BindAction.h"
@@ -22,12 +23,6 @@ constexpr double kTextTop = 20;
 constexpr double kTextSide = 20;
 constexpr double kCheckBoxIndent = 6;
 constexpr double kPanelMinButtonWidth = 100;
-
-bool relaunchInWebinar()
-{
-    auto* conf = VPConfHelper::sharedConfHelper();
-    return conf && conf->isWebinar();
-}
 
 ui::ButtonRef makePushButton(const std::string& title, const std::string& key)
 {
@@ -99,7 +94,7 @@ void VMPollingRelaunchAlertPanel::layout()
     const double textWidth = width - 2 * kTextSide;
     const double textHeight
         = PollingUtility::calculateStringHeightWithWidth(m_alertText->stringValue(), textWidth, m_textAttributes).height;
-    const bool webinar = relaunchInWebinar();
+    const bool webinar = pollsRunInWebinar();
     m_allowPanelistVoteButton->setHidden(!webinar);
     const double checkHeight = webinar ? kPanelMargin + m_allowPanelistVoteButton->frame().size.height : 0;
     const double buttonHeight = m_continueButton->frame().size.height;

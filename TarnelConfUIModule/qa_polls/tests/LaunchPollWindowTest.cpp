@@ -16,6 +16,7 @@
 #include "qa_polls/polls/PollingUtility.h"
 #include "qa_polls/polls/QuestionView.h"
 #include "ui/Font.h"
+#include "ui/Menu.h"
 #include "ui/MenuItem.h"
 #include "qa_polls/polls/VMTableControl.h"
 #include "ui/Workspace.h"
@@ -33,13 +34,7 @@ protected:
         runPolls();
     }
 
-    static std::shared_ptr<LaunchPollWindowController> launchWindow() { return windows().getPollLaunchWin(); }
     static double windowWidth() { return launchWindow()->window()->contentView()->bounds().size.width; }
-    static bool launchShows()
-    {
-        auto launch = launchWindow();
-        return launch && launch->isWindowLoaded() && launch->window()->isVisible();
-    }
     static VMGradientButton& launchButton() { return *launchWindow()->launchPollButton(); }
     static VMButton& relaunchButton() { return *launchWindow()->relaunchPollButton(); }
     static const std::vector<VMTabViewItemRef>& tabs() { return launchWindow()->tabControl()->pollTitleBar()->pages(); }
@@ -292,10 +287,20 @@ TEST_F(LaunchPollWindowTest, TheSelectorDropsDownOnlyBetweenSeveralPollsAndLists
     untitled.erase(untitled.find_last_not_of(' ') + 1);
     EXPECT_EQ(untitled, "Poll 3") << "padded with spaces only";
 
-    // Choosing in code tells nobody; a pick in the menu updates the buttons.
+    // Choosing in code tells nobody; a pick in the menu the selector drops
+    // down updates the buttons.
     bar->selectPollItemByID("p2");
     EXPECT_EQ(launchButton().title(), "Launch Poll");
-    EXPECT_TRUE(bar->menu()->performActionForItemAtIndex(1));
+    std::vector<std::string> listed;
+    ui::Menu::setPopUpScript([&listed](const ui::PopUpRequest& request) {
+        for (long i = 0; i < request.menu.numberOfItems(); ++i)
+            listed.push_back(request.menu.itemAtIndex(i)->title().substr(0, 7));
+        EXPECT_EQ(request.positioningItem, nullptr) << "no entry is placed under the pointer";
+        return ui::MenuChoice::index(1);
+    });
+    bar->selectorButton()->performClick();
+    ui::Menu::setPopUpScript(nullptr);
+    EXPECT_EQ(listed, (std::vector<std::string> { "Poll 1:", "Poll 2:", "Poll 3 " }));
     EXPECT_EQ(launchButton().title(), "Share Results");
     EXPECT_EQ(relaunchButton().title(), "Re-launch Poll 2");
 }

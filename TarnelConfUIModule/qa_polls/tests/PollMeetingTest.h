@@ -23,28 +23,6 @@
 
 namespace confui::test {
 
-// The launch window is not built yet: this one records what the poll
-// windows manager asks of it and shows a window for it.
-class RecordingLaunchWindow final : public LaunchPollWindowController {
-public:
-    static std::shared_ptr<RecordingLaunchWindow> make() { return std::shared_ptr<RecordingLaunchWindow>(new RecordingLaunchWindow()); }
-
-    ui::WindowRef window() override { return m_window; }
-    bool isWindowLoaded() const override { return true; }
-    void reloadPollingData() override { ++reloads; }
-    void activePolling(const std::string& pollId) override { activated = pollId; }
-    void onHostCoHostChanged() override { ++roleChecks; }
-    bool shows() const { return m_window->isVisible(); }
-
-    int reloads { 0 };
-    int roleChecks { 0 };
-    std::string activated;
-
-private:
-    RecordingLaunchWindow() = default;
-    ui::WindowRef m_window = ui::Window::create(ui::Rect(0, 0, 480, 560), ui::WindowStyle::Titled | ui::WindowStyle::Closable);
-};
-
 // A ready meeting whose conference has a poll component: the module's own
 // poll manager, sink and poll windows, on the simulated component's
 // documents and the manual clock.
@@ -65,6 +43,19 @@ protected:
     static PollingMgr& polls() { return *PollingMgr::sharedInstance(); }
     static PollsWindowMgr& windows() { return *PollsWindowMgr::sharedInstance(); }
     static std::shared_ptr<PollProgressWindowController> resultWindow() { return windows().pollProgressWin(); }
+    static std::shared_ptr<LaunchPollWindowController> launchWindow() { return windows().getPollLaunchWin(); }
+    static bool launchShows()
+    {
+        auto launch = launchWindow();
+        return launch && launch->isWindowLoaded() && launch->window()->isVisible();
+    }
+    // The poll whose tab the launch window shows ("" when none).
+    static std::string launchSelectedPoll()
+    {
+        auto launch = launchWindow();
+        auto page = launch && launch->tabControl() ? launch->tabControl()->selectedViewItem() : nullptr;
+        return page ? page->identify() : std::string();
+    }
     // The user brings the result window forward, so that clicks reach its
     // controls, and it shows its rows.
     void focusResultWindow()

@@ -41,18 +41,20 @@ TEST_F(PollingObserverTest, ARunningPollOpensTheHostsRunningViewOrTheAnsweringVi
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.who);
-        auto launch = RecordingLaunchWindow::make();
-        launch->window()->orderFront();
-        windows().setPollLaunchWin(launch);
         runPolls(c.host);
         if (!poll().poll("p1"))
             lunchPoll();
+        if (c.host) {
+            ASSERT_TRUE(poll().reportDocumentsReceived());
+            windows().showPollLaunchWindow({});
+            ASSERT_TRUE(launchShows());
+        }
         poll().poll("p1")->setElapsedMilliseconds(65999);
         documentsThenState(1);
         ASSERT_TRUE(resultWindowShows());
         EXPECT_EQ(resultWindow()->resultType(), c.type);
         EXPECT_EQ(resultWindow()->pollingID(), "p1");
-        EXPECT_EQ(launch->shows(), !c.host) << "the host's launch window closes";
+        EXPECT_FALSE(launchShows()) << "the host's launch window closes";
         EXPECT_EQ(polls().elaspedTime(), 65) << "whole seconds of the reported milliseconds";
         advance(1);
         EXPECT_EQ(polls().elaspedTime(), 66);
@@ -80,8 +82,7 @@ TEST_F(PollingObserverTest, ASecondRunningStateKeepsOneTimerAndTakesItsElapsedTi
 TEST_F(PollingObserverTest, AnEndedPollStopsTheTimerAndOffersTheHostTheLaunchWindowWithThatPoll)
 {
     runPolls();
-    auto launch = RecordingLaunchWindow::make();
-    windows().setPollLaunchWin(launch);
+    poll().addPoll("p0", "Breakfast").addQuestion("z1", "Tea?", 0).addAnswer("y1", "Yes");
     lunchPoll();
     documentsThenState(1);
     advance(2);
@@ -90,9 +91,10 @@ TEST_F(PollingObserverTest, AnEndedPollStopsTheTimerAndOffersTheHostTheLaunchWin
     EXPECT_FALSE(polls().hasTimer());
     EXPECT_EQ(polls().elaspedTime(), 0);
     EXPECT_FALSE(resultWindowShows());
-    EXPECT_TRUE(launch->shows());
-    EXPECT_EQ(launch->activated, "p1");
-    EXPECT_EQ(launch->reloads, 1) << "the launch window reads the polls again";
+    EXPECT_TRUE(launchShows());
+    EXPECT_EQ(launchSelectedPoll(), "p1") << "the ended poll's tab, not the first";
+    ASSERT_NE(launchWindow()->launchPollButton(), nullptr);
+    EXPECT_EQ(launchWindow()->launchPollButton()->title(), "Share Results") << "the launch window read the ended state";
 }
 
 TEST_F(PollingObserverTest, EachRequestOutcomeShowsItsAlertAndPostsItsFailure)

@@ -13,24 +13,7 @@
 namespace confui::test {
 namespace {
 
-class PollsWindowMgrTest : public PollMeetingTest {
-protected:
-    void SetUp() override
-    {
-        PollMeetingTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        launch = RecordingLaunchWindow::make();
-        windows().setPollLaunchWin(launch);
-    }
-    void TearDown() override
-    {
-        launch = nullptr;
-        PollMeetingTest::TearDown();
-    }
-
-    std::shared_ptr<RecordingLaunchWindow> launch;
-};
+using PollsWindowMgrTest = PollMeetingTest;
 
 TEST_F(PollsWindowMgrTest, ThePollButtonOpensTheWindowOfTheUsersRoleAndTheUnfinishedPoll)
 {
@@ -53,7 +36,6 @@ TEST_F(PollsWindowMgrTest, ThePollButtonOpensTheWindowOfTheUsersRoleAndTheUnfini
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         windows().closeAllPollWindow();
-        windows().setPollLaunchWin(launch = RecordingLaunchWindow::make());
         runPolls(c.host);
         // A poll of its own, after the earlier ones, which are not launched
         // now: a window of an earlier case shows another poll.
@@ -61,8 +43,10 @@ TEST_F(PollsWindowMgrTest, ThePollButtonOpensTheWindowOfTheUsersRoleAndTheUnfini
             poll().poll("case" + std::to_string(earlier))->setState(0);
         poll().addPoll("case" + std::to_string(number++), "Case", c.state).addQuestion("q1", "Where?").addAnswer("a1", "Here");
         windows().showPollWindow();
-        EXPECT_EQ(launch->shows(), c.launchWindow);
-        EXPECT_EQ(launch->activated, "") << "nothing preselected";
+        EXPECT_EQ(launchShows(), c.launchWindow);
+        if (c.launchWindow) {
+            EXPECT_EQ(launchSelectedPoll(), "case0") << "nothing preselected: the first poll's tab";
+        }
         EXPECT_EQ(resultWindowShows(), c.type >= 0);
         if (c.type >= 0) {
             EXPECT_EQ(resultWindow()->resultType(), static_cast<uint64_t>(c.type));
@@ -80,7 +64,7 @@ TEST_F(PollsWindowMgrTest, InSilentModeNoPollWindowOpens)
     windows().showPollWindow();
     windows().showPollLaunchWindow("p1");
     EXPECT_FALSE(resultWindowShows());
-    EXPECT_FALSE(launch->shows());
+    EXPECT_FALSE(launchShows());
     EXPECT_EQ(resultWindow(), nullptr);
 }
 
@@ -135,14 +119,28 @@ TEST_F(PollsWindowMgrTest, AWindowLargerThanTheScreenIsShrunkToItsVisibleFrameAt
     EXPECT_EQ(PollsWindowMgr::correctFrameForWindow(nullptr), ui::Rect());
 }
 
+// A change of host, whoever it concerns, and the local user's own co-host
+// change have the launch window check that the user still runs the polls;
+// another user's co-host change does not.
 TEST_F(PollsWindowMgrTest, AHostChangeOfAnotherUserStillHasTheWindowsCheckTheRole)
 {
-    windows().onHostChanged(kLocalUserId + 7);
-    EXPECT_EQ(launch->roleChecks, 1);
+    runPolls();
+    lunchPoll();
+    ASSERT_TRUE(poll().reportDocumentsReceived());
+    windows().showPollLaunchWindow({});
+    ASSERT_TRUE(launchShows());
+    runPolls(false);
     windows().onCoHostChanged(kLocalUserId + 7);
-    EXPECT_EQ(launch->roleChecks, 1) << "another user's co-host change only recounts voters";
+    EXPECT_TRUE(launchShows()) << "another user's co-host change only recounts voters";
+    windows().onHostChanged(kLocalUserId + 7);
+    EXPECT_FALSE(launchShows()) << "the user no longer runs the polls";
+
+    runPolls();
+    windows().showPollLaunchWindow({});
+    ASSERT_TRUE(launchShows());
+    runPolls(false);
     windows().onCoHostChanged(kLocalUserId);
-    EXPECT_EQ(launch->roleChecks, 2);
+    EXPECT_FALSE(launchShows());
 }
 
 } // namespace

@@ -310,6 +310,15 @@ TEST_F(VMFitStatusViewMenuAnnotationTest, AnnotateActsOnlyWhileTheSenderSupports
     EXPECT_TRUE(annotation->isAnnoToolWindowShowing());
     EXPECT_EQ(calls().last(&IQorAnnotationAPI::SetToolType).arguments, std::tuple(1)) << "the pen is taken";
     EXPECT_EQ(view->moreMenu(), nullptr);
+
+    // While the user annotates with the tool window up, the status bar goes
+    // away with the meeting controls (it follows the toolbar), so it offers
+    // no menu: annotating ends from the tool window.
+    ASSERT_TRUE(view->window());
+    EXPECT_FALSE(view->window()->isVisible());
+    EXPECT_EQ(view->window()->parentWindow(), nullptr);
+    EXPECT_EQ(view->getReceiveShareMenu(), nullptr);
+    EXPECT_TRUE(annotation->isAnnoToolWindowShowing());
 }
 
 // The two setting items flip their setting, then the windows follow: the

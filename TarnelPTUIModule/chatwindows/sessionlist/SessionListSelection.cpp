@@ -5,6 +5,7 @@
 #include "chatwindows/sessionlist/SessionListItems.h"
 
 #include "VCommonUI/VPBundleHelper.h"
+#include "base/RunLoop.h"
 #include "chatlists/VMChatTabItemView.h"
 #include "chatlists/VMChatTestScrollView.h"
 #include "chatview/VMChatViewController.h"
@@ -263,6 +264,10 @@ void VMChatWindowController::cellCliecked()
         if (item && item->friendInfo()) {
             cancelSearch();
             addSession(item->friendInfo()->JID().value_or(""), true);
+        } else if (auto search = node->representedAs<VMChatTabSearchItemInfo>(); search && search->type() == 3) {
+            base::RunLoop::main()->cancelPerforms(static_cast<const base::Object*>(this),
+                                                  "doSomethingAfterControlTextDidEndEditing", base::Value());
+            viewMoreSearchResult();
         }
         return;
     }

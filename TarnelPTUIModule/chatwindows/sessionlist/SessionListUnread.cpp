@@ -276,7 +276,7 @@ void VMChatWindowController::updateFloatBottomViewVisableState()
 void VMChatWindowController::boundsDidChange(const base::Notification& notification)
 {
     if (m_isSearching) {
-        schedule("getVisableSearchResultPresence", kSearchPresenceDelay, [] { });
+        schedule("getVisableSearchResultPresence", kSearchPresenceDelay, [this] { getVisableSearchResultPresence(); });
         return;
     }
     const base::Object* sender = notification.object().isObject() ? notification.object().object().get() : nullptr;
