@@ -140,7 +140,6 @@ private:
     void observeMessageDownload();
     void stopDownloadObservations();
     bool startMessageDownload();
-    void afterDownloadSucceeded();
     void unshareThroughCell(const std::shared_ptr<VMPTIMUnshareCell>& cell);
     void rebuildKeepingObservers();
     void takeFreshFileRecord();

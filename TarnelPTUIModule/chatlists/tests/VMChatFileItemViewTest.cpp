@@ -60,6 +60,7 @@ protected:
         info->setCurrentSession(std::string("room@conf"));
         auto made = VMChatFileItemView::create(ui::Rect(0, 0, 400, 66));
         window->contentView()->addSubview(made);
+        made->setItemInfo(info);
         made->setDelegate(list);
         made->updateUI();
         return made;

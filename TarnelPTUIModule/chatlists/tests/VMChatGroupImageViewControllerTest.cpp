@@ -9,6 +9,7 @@
 #include "chatlists/VMChatFileItemViewDelegate.h"
 #include "chatlists/VMChatGroupImageViewController.h"
 #include "chatlists/VMChatImagesCollectionView.h"
+#include "chatlists/files/VMChatGroupImageView.h"
 #include "chatlists/tests/SharedFileTestSupport.h"
 #include "messaging/VMChatFileItemInfo.h"
 #include "ui/BitmapImageRep.h"
@@ -91,16 +92,21 @@ TEST_F(VMChatGroupImageViewControllerTest, TheThumbnailIsTheImagesMiddleAtItsOwn
         ui::Rect source;
         ui::Rect destination;
     } cases[] = {
-        { 400, 300, ui::Rect(50, 0, 300, 300), ui::Rect(2, 2, 135, 135) },
-        { 300, 400, ui::Rect(0, 50, 300, 300), ui::Rect(2, 2, 135, 135) },
-        { 300, 100, ui::Rect(82.5, 0, 135, 100), ui::Rect(2, 19.5, 135, 100) },
-        { 100, 50, ui::Rect(0, 0, 100, 50), ui::Rect(19.5, 44.5, 100, 50) },
+        { 400, 300, ui::Rect(50, 0, 300, 300), ui::Rect(0, 0, 135, 135) },
+        { 300, 400, ui::Rect(0, 50, 300, 300), ui::Rect(0, 0, 135, 135) },
+        { 300, 100, ui::Rect(82.5, 0, 135, 100), ui::Rect(0, 17.5, 135, 100) },
+        { 100, 50, ui::Rect(0, 0, 100, 50), ui::Rect(17.5, 42.5, 100, 50) },
     };
     for (const auto& c : cases) {
         previewOfSize(c.width, c.height);
-        const auto op = drawnImage(tile());
+        auto shown = tile();
+        const ui::Rect square = std::dynamic_pointer_cast<VMChatGroupImageView>(shown->view())->tileRect();
+        EXPECT_EQ(square.size, ui::Size(135, 135));
+        const auto op = drawnImage(shown);
         EXPECT_EQ(op.sourceRect, c.source) << c.width << "x" << c.height;
-        EXPECT_EQ(op.rect, c.destination) << c.width << "x" << c.height;
+        const ui::Rect inTile(op.rect.origin.x - square.origin.x, op.rect.origin.y - square.origin.y, op.rect.size.width,
+                              op.rect.size.height);
+        EXPECT_EQ(inTile, c.destination) << c.width << "x" << c.height;
     }
 }
 
@@ -131,10 +137,12 @@ TEST_F(VMChatGroupImageViewControllerTest, DuringADownloadOnlyAClickOnCancelCanc
     listRowDrawing(*shown->view());
     const ui::Rect cancel = shown->cancelRect();
     ASSERT_GT(cancel.size.width, 0) << "drawn with the progress bar";
-    const ui::Point inTile = shown->view()->convertPointToView({ 20, 120 }, nullptr);
-    click(window, inTile);
+    // The image row hands the tile the click; the pointer tells where it was.
+    sendMouse(window, ui::EventType::MouseMoved, shown->view()->convertPointToView({ 20, 120 }, nullptr));
+    shown->mouseDown();
     EXPECT_EQ(calls().count(&FileContentMgr::CancelTransfer), 0u) << "a click beside Cancel does nothing";
-    click(window, shown->view()->convertPointToView({ cancel.midX(), cancel.midY() }, nullptr));
+    sendMouse(window, ui::EventType::MouseMoved, shown->view()->convertPointToView({ cancel.midX(), cancel.midY() }, nullptr));
+    shown->mouseDown();
     EXPECT_EQ(calls().count(&FileContentMgr::CancelTransfer), 1u);
 }
 
