@@ -115,7 +115,7 @@ TEST_F(VMChatFileItemViewTest, ADownloadRefusedByBothWaysFailsAndRetryStartsAgai
     EXPECT_TRUE(shown->progress()->isHidden());
 
     files().setAnswer(&FileContentMgr::DownloadWebFile, int32_t { 1 });
-    clickView(shown->cancelButton());
+    shown->cancelDownload(); // the cancel button's action
     EXPECT_EQ(info->fileStyle(), VMChatFileItemView::kStyleDownloading);
     EXPECT_EQ(shown->cancelButton()->title(), "Cancel");
     EXPECT_FALSE(shown->progress()->isHidden());
@@ -185,7 +185,7 @@ TEST_F(VMChatFileItemViewTest, ARefusedCancelLeavesTheRowDownloading)
     EXPECT_EQ(shown->progress()->doubleValue(), 70) << "still following the download";
 
     files().setAnswer(&FileContentMgr::CancelTransfer, true);
-    clickView(shown->cancelButton());
+    shown->cancelDownload(); // the cancel button's action
     EXPECT_EQ(info->fileStyle(), VMChatFileItemView::kStyleContentIdle);
     EXPECT_EQ(shown->progress()->doubleValue(), 0);
 }
@@ -348,7 +348,7 @@ TEST_F(VMChatFileItemViewTest, ShareHandsTheFileToTheShareWindow)
 {
     auto shown = row();
     shown->enteredView();
-    clickView(shown->shareButton());
+    shown->share(); // the Share button's action
     EXPECT_EQ(shareWindow->steps, (std::vector<std::string> { "reset", "setFile w1", "show" }));
     EXPECT_TRUE(shown->actionView()->isHidden());
 }

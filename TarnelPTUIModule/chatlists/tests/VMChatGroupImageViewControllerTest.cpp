@@ -132,6 +132,7 @@ TEST_F(VMChatGroupImageViewControllerTest, DuringADownloadOnlyAClickOnCancelCanc
     files().setAnswer(&FileContentMgr::DownloadWebFile, int32_t { 1 });
     files().setAnswer(&FileContentMgr::CancelTransfer, true);
     auto shown = tile();
+    window->contentView()->addSubview(shown->view());
     shown->download();
     storedFile->localState().downloading = true;
     listRowDrawing(*shown->view());
