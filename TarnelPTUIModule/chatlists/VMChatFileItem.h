@@ -15,18 +15,20 @@ class VMChatFileShareAction;
 // One file shared in chats, copied out of the file content manager's file
 // object: the manager takes its object back right after, so the item keeps
 // everything it shows. What changes while the file is shown (its download
-// and pending state) is asked of the manager's object each time. The file
-// lists and windows read it.
+// and pending state, where its download and preview lie) is asked of the
+// manager's object each time. The file lists and windows read it.
 class VMChatFileItem : public base::Object {
 public:
     using Text = std::optional<std::string>;
     using ShareActions = std::vector<std::shared_ptr<VMChatFileShareAction>>;
 
-    // Nil for a null file.
+    // An empty record (no texts, numbers 0) for a null file.
     static std::shared_ptr<VMChatFileItem> initWithFileInfo(IVelaFileInterface* file);
 
     int32_t fileType() const { return m_fileType; }
-    const Text& localPath() const { return m_localPath; }
+    // Where the download and the preview lie, asked of the manager's file;
+    // nil when the file is gone or the path is empty.
+    Text localPath() const;
     const Text& url() const { return m_url; }
     const Text& fileName() const { return m_fileName; }
     const Text& sessionID() const { return m_sessionID; }
@@ -40,7 +42,7 @@ public:
     int32_t dateType() const { return m_dateType; }
     const Text& messageID() const { return m_messageID; }
     const Text& webFileID() const { return m_webFileID; }
-    const Text& previewPath() const { return m_previewPath; }
+    Text previewPath() const;
 
     double index() const { return m_index; }
     void setIndex(double index) { m_index = index; }
@@ -85,11 +87,10 @@ private:
     // The earliest share into chatID in milliseconds, 0 for none.
     int64_t earliestShareInto(const std::string& chatID) const;
     int64_t ownTimeOrOldestShare() const;
-    template <class Answer>
-    bool askFile(Answer answer, bool whenGone) const;
+    template <class Answer, class Result>
+    Result askFile(Answer answer, Result whenGone) const;
 
     int32_t m_fileType { 0 };
-    Text m_localPath;
     Text m_url;
     Text m_fileName;
     Text m_sessionID;
@@ -100,7 +101,6 @@ private:
     int32_t m_dateType { 0 };
     Text m_messageID;
     Text m_webFileID;
-    Text m_previewPath;
     double m_index { 0 };
     bool m_downloadFailed { false };
     ShareActions m_shareActions;

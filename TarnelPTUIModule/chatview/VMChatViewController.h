@@ -19,6 +19,7 @@
 #include "base/Timer.h"
 #include "base/Value.h"
 #include "chatlists/VMChatAlertWindowController.h"
+#include "chatlists/VMChatLoadingInfoViewCtrl.h"
 #include "chatview/VMChatInputTextViewDelegate.h"
 #include "chatview/receive/MessageIDIndex.h"
 #include "chatview/send/VMChatSendInfo.h"
@@ -57,7 +58,6 @@ class VMChatHistoryBackgroundView;
 class VMChatInputBaseTextView;
 class VMChatInputTextView;
 class VMChatInviteTextView;
-class VMChatLoadingInfoViewCtrl;
 class VMChatMessagesTextView;
 class VMChatMessagesTextViewDelegate;
 class VMChatNotifyView;
@@ -116,6 +116,7 @@ class VMSessionGroupAdapter;
 // messages) are no-ops for now, each marked where it is declared.
 class VMChatViewController : public ui::ViewController,
                              public ui::SplitViewDelegate,
+                             public VMChatLoadingInfoViewCtrlDelegate,
                              public VMChatNotifyViewDelegate,
                              public VMChatTrackingAreaViewDelegate,
                              public VMChatHistoryBackgroundViewDelegate,
@@ -393,6 +394,7 @@ public:
     bool parseCommandForPaste();
     bool parseCommandCell();
     void onRetryOperation();
+    void onRetryOperation(VMChatLoadingInfoViewCtrl& placeholder) override;
     void adjustTextviewSize();
     // YES when sends are end-to-end: an encrypted session with a person.
     bool isE2ESend() const { return m_isEncrypted && !m_isRobot; }

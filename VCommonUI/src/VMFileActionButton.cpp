@@ -1,7 +1,7 @@
 #include "VCommonUI/VMFileActionButton.h"
 
 VMFileActionButton::VMFileActionButton(const ui::Rect& frame)
-    : VMButton(frame)
+    : VMIMImageButton(frame)
 {
     setTitle({});
     setBordered(false);

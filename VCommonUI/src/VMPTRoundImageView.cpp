@@ -1,5 +1,7 @@
 #include "VCommonUI/VMPTRoundImageView.h"
 
+#include <algorithm>
+
 #include <array>
 
 #include "VCommonUI/VMStringAttributes.h"
@@ -106,6 +108,33 @@ void VMPTRoundImageView::setIsRound(bool round)
     setNeedsDisplay(true);
 }
 
+void VMPTRoundImageView::setCornerRadius(double radius)
+{
+    m_cornerRadius = radius;
+    m_isRound = false;
+    setNeedsDisplay(true);
+}
+
+void VMPTRoundImageView::setNotCompressSize(bool flag)
+{
+    m_notCompressSize = flag;
+    setNeedsDisplay(true);
+}
+
+void VMPTRoundImageView::pictureRects(ui::Rect& destination, ui::Rect& source) const
+{
+    destination = bounds();
+    source = {};
+    const ui::Size picture = m_icon ? m_icon->size() : ui::Size();
+    if (!m_notCompressSize || picture.width <= 0 || picture.height <= 0 || bounds().size.width <= 0
+        || bounds().size.height <= 0)
+        return;
+    // The part of the picture with the view's proportions, centred.
+    const double scale = std::max(bounds().size.width / picture.width, bounds().size.height / picture.height);
+    const ui::Size part { bounds().size.width / scale, bounds().size.height / scale };
+    source = ui::Rect((picture.width - part.width) / 2, (picture.height - part.height) / 2, part.width, part.height);
+}
+
 void VMPTRoundImageView::mouseDown(const ui::Event& event)
 {
     if (m_clickHandler)
@@ -122,7 +151,11 @@ void VMPTRoundImageView::cleanup()
 
 ui::BezierPathRef VMPTRoundImageView::outline() const
 {
-    return m_isRound ? ui::BezierPath::bezierPathWithOvalInRect(bounds()) : ui::BezierPath::bezierPathWithRect(bounds());
+    if (m_isRound)
+        return ui::BezierPath::bezierPathWithOvalInRect(bounds());
+    if (m_cornerRadius > 0)
+        return ui::BezierPath::bezierPathWithRoundedRect(bounds(), m_cornerRadius, m_cornerRadius);
+    return ui::BezierPath::bezierPathWithRect(bounds());
 }
 
 void VMPTRoundImageView::drawRect(const ui::Rect&)
@@ -135,7 +168,10 @@ void VMPTRoundImageView::drawRect(const ui::Rect&)
             fillDisc(*context);
         ui::GraphicsContext::saveGraphicsState();
         context->clipToPath(*outline());
-        context->drawImage(m_icon, bounds());
+        ui::Rect destination;
+        ui::Rect source;
+        pictureRects(destination, source);
+        context->drawImage(m_icon, destination, source);
         ui::GraphicsContext::restoreGraphicsState();
         drawMessageNumber(*context);
         return;

@@ -26,9 +26,9 @@ std::shared_ptr<VMChatFileShareAction> VMChatFileShareAction::initWithShareActio
 
 std::shared_ptr<VMChatFileItem> VMChatFileItem::initWithFileInfo(IVelaFileInterface* file)
 {
-    if (!file)
-        return nullptr;
     auto item = std::shared_ptr<VMChatFileItem>(new VMChatFileItem());
+    if (!file)
+        return item;
     item->m_fileName = stringOrNilFromQorText(file->GetFileName());
     item->m_url = stringOrNilFromQorText(file->GetURL());
     item->m_sessionID = stringOrNilFromQorText(file->GetSessionID());
@@ -43,8 +43,6 @@ std::shared_ptr<VMChatFileItem> VMChatFileItem::initWithFileInfo(IVelaFileInterf
     item->m_fileType = file->GetFileType();
     item->m_fileSize = file->GetFileSize();
     item->m_dateType = file->GetDateType();
-    item->m_localPath = stringOrNilFromQorText(file->GetLocalPath());
-    item->m_previewPath = stringOrNilFromQorText(file->GetPreviewPath());
     item->readShareActions(*file);
     return item;
 }
@@ -116,8 +114,8 @@ int64_t VMChatFileItem::compareTimeStampWithSession(const std::string& sessionID
     return inMilliseconds(date());
 }
 
-template <class Answer>
-bool VMChatFileItem::askFile(Answer answer, bool whenGone) const
+template <class Answer, class Result>
+Result VMChatFileItem::askFile(Answer answer, Result whenGone) const
 {
     auto messenger = ptmanagers::messengerAdapter();
     const auto file = messenger && m_webFileID ? messenger->getrawDataOfFileWithWebFileID(m_webFileID) : nullptr;
@@ -141,6 +139,16 @@ bool VMChatFileItem::isPreviewDownloaded() const
 {
     return askFile(localFlag<&IVelaFileLocalState::IsPreviewDownloaded>, false);
 }
+VMChatFileItem::Text VMChatFileItem::localPath() const
+{
+    return askFile([](IVelaFileInterface& file) { return stringOrNilFromQorText(file.GetLocalPath()); }, Text());
+}
+
+VMChatFileItem::Text VMChatFileItem::previewPath() const
+{
+    return askFile([](IVelaFileInterface& file) { return stringOrNilFromQorText(file.GetPreviewPath()); }, Text());
+}
+
 bool VMChatFileItem::isDeletePending() const
 {
     return askFile([](IVelaFileInterface& file) { return file.IsDeletePending(); }, true);

@@ -132,6 +132,12 @@ std::optional<VMChatViewController::IDs> VMChatViewController::commandsArray()
 
 // ---- Retrying a context load, widths ----
 
+void VMChatViewController::onRetryOperation(VMChatLoadingInfoViewCtrl& placeholder)
+{
+    if (&placeholder == m_messageLoadingInfo.get())
+        onRetryOperation();
+}
+
 void VMChatViewController::onRetryOperation()
 {
     if (m_messageLoadingInfo) {

@@ -30,20 +30,6 @@ namespace {
 
 using IDs = std::vector<std::string>;
 
-// The placeholder its interface file would give: it keeps the types it is set to.
-class RecordingLoadingInfo final : public VMChatLoadingInfoViewCtrl {
-public:
-    void setType(int64_t type) override
-    {
-        VMChatLoadingInfoViewCtrl::setType(type);
-        types.push_back(type);
-    }
-    void loadView() override { setView(ui::View::create(ui::Rect(0, 0, 120, 40))); }
-    bool shown() { return !view()->isHidden(); }
-
-    std::vector<int64_t> types;
-};
-
 class ChatPaneJumpTest : public ChatPaneMessagesTest {
 protected:
     static constexpr const char* kRequest = "jump-1";
@@ -51,10 +37,6 @@ protected:
     void SetUp() override
     {
         ChatPaneMessagesTest::SetUp();
-        VMChatLoadingInfoViewCtrl::setLoader([this] {
-            placeholder = std::make_shared<RecordingLoadingInfo>();
-            return placeholder;
-        });
         messenger().setConnected(true);
         messenger().setAnswer(&IVelaMessenger::JumpToMessage, true);
         messenger().setAnswer(&IVelaMessenger::SearchMessageContext, true);
@@ -66,8 +48,6 @@ protected:
     }
     void TearDown() override
     {
-        VMChatLoadingInfoViewCtrl::setLoader(nullptr);
-        placeholder.reset();
         ChatPaneMessagesTest::TearDown();
     }
 
@@ -134,29 +114,32 @@ protected:
     JumpToMessageRequest_s lastJump() { return calls().last(&IVelaMessenger::JumpToMessage).arg<0>(); }
     size_t jumps() { return calls().count(&IVelaMessenger::JumpToMessage); }
 
-    std::shared_ptr<RecordingLoadingInfo> placeholder;
+    // The placeholder the pane made for the jump.
+    std::shared_ptr<VMChatLoadingInfoViewCtrl> placeholder() { return pane->messageLoadingInfo(); }
+    bool placeholderShown() { return !placeholder()->view()->isHidden(); }
 };
 
 TEST_F(ChatPaneJumpTest, OpeningShowsTheLoadingPlaceholderAndTheFirstBatchByTime)
 {
     const ui::Rect scroll = pane->historyScrollView()->frame(); // where the placeholder is centred
     open();
-    ASSERT_TRUE(placeholder);
+    ASSERT_TRUE(placeholder());
     EXPECT_EQ(pane->showMessageType(), VMChatViewController::kShowJumpTo);
     EXPECT_TRUE(history().isJumpToView());
     EXPECT_EQ(pane->mainTabView()->indexOfTabViewItem(pane->mainTabView()->selectedTabViewItem().get()), 1);
     EXPECT_TRUE(pane->historyActionView()->isHidden());
     EXPECT_EQ(placement(), std::make_pair(0.0, 36.0));
-    EXPECT_EQ(placeholder->types, std::vector<int64_t> { 0 });
-    EXPECT_TRUE(placeholder->shown());
-    EXPECT_EQ(placeholder->delegate(), pane);
-    EXPECT_EQ(placeholder->view()->superview(), pane->historyScrollView());
-    EXPECT_EQ(placeholder->view()->frame().origin, ui::Point((scroll.width() - 120) / 2, (scroll.height() - 40) / 2 + 10));
+    EXPECT_EQ(placeholder()->type(), VMChatLoadingInfoViewCtrl::kLoading);
+    EXPECT_TRUE(placeholderShown());
+    EXPECT_EQ(placeholder()->delegate(), pane);
+    EXPECT_EQ(placeholder()->view()->superview(), pane->historyScrollView());
+    EXPECT_EQ(placeholder()->view()->frame().origin, ui::Point((scroll.width() - VMChatLoadingInfoViewCtrl::kViewSize.width) / 2,
+                                                        (scroll.height() - VMChatLoadingInfoViewCtrl::kViewSize.height) / 2 + 10));
     EXPECT_DOUBLE_EQ(pane->jumpToDate()->timeIntervalSince1970(), m_start);
 
     // Out of order, with a GUID the session does not know: skipped, the rest by time.
     answer({ "m12", "m10", "unknown", "m11" });
-    EXPECT_FALSE(placeholder->shown());
+    EXPECT_FALSE(placeholderShown());
     EXPECT_EQ(jumpIDs(), ids(10, 13));
     EXPECT_EQ(historyIDs(), ids(10, 13));
     EXPECT_EQ(pane->allJumpToMessages().front()->m_msgGroupID, kSession);
@@ -262,8 +245,8 @@ TEST_F(ChatPaneJumpTest, EmptyBatchesTellWhetherTheyFailed)
             extra.set("result", *c.result);
         answer(c.messages, "", extra);
         EXPECT_TRUE(pane->allJumpToMessages().empty()) << c.name;
-        EXPECT_EQ(placeholder->type(), c.type) << c.name;
-        EXPECT_TRUE(placeholder->shown()) << c.name;
+        EXPECT_EQ(placeholder()->type(), c.type) << c.name;
+        EXPECT_TRUE(placeholderShown()) << c.name;
         EXPECT_TRUE(history().isTimedChatMsgAdded()) << c.name;
         EXPECT_FALSE(pane->jumpToRequestID().has_value()) << c.name;
     }
@@ -293,7 +276,7 @@ TEST_F(ChatPaneJumpTest, AnswersForOtherRequestsSessionsOrOutsideTheJumpViewAreI
                                { "array", base::Array { base::Value("gm1") } } });
         EXPECT_TRUE(pane->allJumpToMessages().empty()) << c.name;
         EXPECT_EQ(pane->jumpToRequestID(), std::optional<std::string>(kRequest)) << c.name;
-        EXPECT_TRUE(placeholder->shown()) << c.name;
+        EXPECT_TRUE(placeholderShown()) << c.name;
     }
 }
 
@@ -304,18 +287,18 @@ TEST_F(ChatPaneJumpTest, TimeOutsShowTheErrorOrDropTheSpinner)
 {
     open();
     advance(59.9);
-    EXPECT_EQ(placeholder->type(), VMChatLoadingInfoViewCtrl::kLoading);
+    EXPECT_EQ(placeholder()->type(), VMChatLoadingInfoViewCtrl::kLoading);
     advance(0.1);
-    EXPECT_EQ(placeholder->type(), VMChatLoadingInfoViewCtrl::kLoadingError);
-    EXPECT_TRUE(placeholder->shown());
+    EXPECT_EQ(placeholder()->type(), VMChatLoadingInfoViewCtrl::kLoadingError);
+    EXPECT_TRUE(placeholderShown());
 
-    placeholder->delegate()->onRetryOperation();
-    EXPECT_EQ(placeholder->type(), VMChatLoadingInfoViewCtrl::kLoading);
+    placeholder()->retry();
+    EXPECT_EQ(placeholder()->type(), VMChatLoadingInfoViewCtrl::kLoading);
     EXPECT_EQ(calls().last(&IVelaMessenger::SearchMessageContext).arg<1>(), int64_t(m_start * 1000));
     advance(59);
-    EXPECT_EQ(placeholder->type(), VMChatLoadingInfoViewCtrl::kLoading);
+    EXPECT_EQ(placeholder()->type(), VMChatLoadingInfoViewCtrl::kLoading);
     advance(1);
-    EXPECT_EQ(placeholder->type(), VMChatLoadingInfoViewCtrl::kLoadingError);
+    EXPECT_EQ(placeholder()->type(), VMChatLoadingInfoViewCtrl::kLoadingError);
 
     answer(ids(5, 10)); // the retry's answer, late
     EXPECT_EQ(historyIDs(), ids(5, 10));
@@ -324,8 +307,8 @@ TEST_F(ChatPaneJumpTest, TimeOutsShowTheErrorOrDropTheSpinner)
     advance(60);
     EXPECT_TRUE(pane->jumpToProgress()->isHidden());
     EXPECT_EQ(placement(), std::make_pair(0.0, 36.0));
-    EXPECT_EQ(placeholder->type(), VMChatLoadingInfoViewCtrl::kLoadingError) << "messages show: no error";
-    EXPECT_FALSE(placeholder->shown());
+    EXPECT_EQ(placeholder()->type(), VMChatLoadingInfoViewCtrl::kLoadingError) << "messages show: no error";
+    EXPECT_FALSE(placeholderShown());
     wheel(3);
     EXPECT_EQ(jumps(), 1u);
     answer(ids(0, 5));
@@ -343,7 +326,7 @@ TEST_F(ChatPaneJumpTest, ClosingLeavesJumpModeAndForgetsTheOutstandingBatch)
     pane->onCloseHistory();
     EXPECT_FALSE(history().isJumpToView());
     EXPECT_FALSE(pane->jumpToRequestID());
-    EXPECT_FALSE(placeholder->shown());
+    EXPECT_FALSE(placeholderShown());
 
     pane->setShowMessageType(VMChatViewController::kShowHistoryPages);
     pane->mainTabView()->selectTabViewItemAtIndex(1);
@@ -352,8 +335,8 @@ TEST_F(ChatPaneJumpTest, ClosingLeavesJumpModeAndForgetsTheOutstandingBatch)
     answer(ids(0, 5), request);
     advance(60);
     EXPECT_EQ(historyIDs(), page) << "the late answer leaves the page alone";
-    EXPECT_EQ(placeholder->type(), VMChatLoadingInfoViewCtrl::kLoading) << "no time-out after the close";
-    EXPECT_FALSE(placeholder->shown());
+    EXPECT_EQ(placeholder()->type(), VMChatLoadingInfoViewCtrl::kLoading) << "no time-out after the close";
+    EXPECT_FALSE(placeholderShown());
 }
 
 // The history pages keep one geometry: y 36 with 72 points of the history

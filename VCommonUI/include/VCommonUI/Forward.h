@@ -138,6 +138,7 @@ class VMInnerFocusRingOutlineView;
 
 // Message lists: the cells of a conversation's runs and the date category
 class VMPTBaseTextAttachmentCell;
+class VMPTIMUnshareCell;
 class VMPTDownloadProgress;
 class VMPTFileDownloadProgress;
 class VMPTIMHeaderCell;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "VCommonUI/VMButton.h"
+#include "VCommonUI/VMIMImageButton.h"
 
 class VMFileActionButton;
 using VMFileActionButtonRef = std::shared_ptr<VMFileActionButton>;
@@ -11,8 +11,9 @@ using VMFileActionButtonRef = std::shared_ptr<VMFileActionButton>;
 // an image for each state and, when it shows its title, the title right of
 // the image. It starts with no title and the image alone. Whoever places it
 // over a picture says whether the pointer is over it (setEntered), since the
-// picture under it takes the hover.
-class VMFileActionButton : public VMButton {
+// picture under it takes the hover. Its images are set as an image
+// button's are (normal, hover, pressed).
+class VMFileActionButton : public VMIMImageButton {
 public:
     static VMFileActionButtonRef create(const ui::Rect& frame = {});
 

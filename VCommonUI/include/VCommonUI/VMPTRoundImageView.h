@@ -46,6 +46,16 @@ public:
     // initials' background over its whole bounds.
     bool isRound() const { return m_isRound; }
     void setIsRound(bool round);
+    // A square view's corners, rounded by that radius (0: sharp).
+    double cornerRadius() const { return m_cornerRadius; }
+    void setCornerRadius(double radius);
+    // YES keeps the picture's proportions, filling the view and cut at its
+    // edges (a photo's preview); NO draws the whole picture over the view
+    // (an icon, square like the view).
+    bool notCompressSize() const { return m_notCompressSize; }
+    void setNotCompressSize(bool flag);
+    // Where the picture is drawn and which part of it, as setNotCompressSize says.
+    void pictureRects(ui::Rect& destination, ui::Rect& source) const;
     // Clicks on the view (none by default).
     void setClickHandler(std::function<void()> handler) { m_clickHandler = std::move(handler); }
     // The object the view acts for (not retained): the controller of the
@@ -84,6 +94,8 @@ private:
     size_t m_colorIndex { 0 };
     ui::ImageRef m_icon;
     bool m_isRound { true };
+    double m_cornerRadius { 0 };
+    bool m_notCompressSize { false };
     std::function<void()> m_clickHandler;
     std::weak_ptr<base::Object> m_actionID;
     int64_t m_messageNumber { 0 };
