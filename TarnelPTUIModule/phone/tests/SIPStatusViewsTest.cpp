@@ -24,6 +24,7 @@ protected:
         show(header);
         phone = std::make_unique<SignedInPhone>(tempDir(), ptApp());
         phone->signIn();
+        window->makeKeyAndOrderFront();
     }
     void TearDown() override
     {

@@ -37,6 +37,7 @@ protected:
 
 TEST_F(VMSIPInputFieldTest, TheDeleteKeyShowsWhileThereIsTextAndTheCallViewHearsOfIt)
 {
+    EXPECT_EQ(field->focusRingType(), ui::FocusRingType::None);
     EXPECT_EQ(deleteKey().frame(), ui::Rect(320 - 26 - 12, 7, 26, 26));
     EXPECT_TRUE(deleteKey().isHidden());
     EXPECT_EQ(deleteKey().getDisplayImage()->name(), "del");

@@ -60,6 +60,7 @@ VMSIPInputField::~VMSIPInputField() { cleanUp(); }
 
 void VMSIPInputField::initSubviews()
 {
+    setFocusRingType(ui::FocusRingType::None);
     const ui::Size size = frame().size;
     m_extendBtn = VMSIPCallDeleteButton::create(ui::Rect(size.width - 26 - 12, (size.height - 26) / 2, 26, 26));
     const ui::ImageRef pressed = VPBundleHelper::getImageByName("delPressed");
