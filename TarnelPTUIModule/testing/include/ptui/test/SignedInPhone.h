@@ -71,20 +71,24 @@ public:
         assistantSays(assistantMessage<CTNMBMessage_Assistant_SIP_OnRegistrarNotification>(0, 200, Qor::CStringT<char>("OK")));
         EXPECT_TRUE(helper().isSIPRegistered()) << "the signed-in user's phone registers";
     }
-    // The assistant reports the outgoing call ringing at the peer (20) or connected (50).
+    // The assistant reports the outgoing call calling (10), ringing at the
+    // peer (20) or connected (50), and its SIP service's status with it.
     void callReaches(int status)
     {
         const Qor::CStringT<char> uri("sip:" + std::string(kPeerNumber) + "@sip.example.com");
         assistantSays(assistantMessage<CTNMBMessage_Assistant_SIP_OnCallStatusUpdateNotification>(
             Qor::CStringT<char>(kCallID), status, uri, Qor::CStringT<char>(kPeerNumber), Qor::CStringT<char>("Bo"), 0));
+        assistantSays(assistantMessage<CTNMBMessage_Assistant_SIP_OnSIPServiceStatusChangedNotification>(status));
     }
     void callConnected() { callReaches(VMSIPCallHelper::kStatusInCall); }
-    // The assistant reports the call's end (the peer hung up).
+    // The assistant reports the call's end (the peer hung up), the service
+    // registered again.
     void callEnded()
     {
         const Qor::CStringT<char> uri("sip:" + std::string(kPeerNumber) + "@sip.example.com");
         assistantSays(assistantMessage<CTNMBMessage_Assistant_SIP_OnCallTerminatedNotification>(
             Qor::CStringT<char>(kCallID), uri, Qor::CStringT<char>(kPeerNumber), Qor::CStringT<char>("Bo"), 0, 0));
+        assistantSays(assistantMessage<CTNMBMessage_Assistant_SIP_OnSIPServiceStatusChangedNotification>(VMSIPCallHelper::kStatusRegistered));
     }
 
     // A message of the assistant, handled as the module handles one.
