@@ -10,6 +10,9 @@ class VMCallView : public ui::View {
 public:
     // Shows the call history when calls were missed, else the keypad.
     virtual void selectKeypadOrHistoryByMissedCallNum() { }
+    // What the call view shows: 0 the dial screen, 2 to 4 a call before the
+    // answer, 5 the talking screen, 6 and 7 the in-call keypad.
+    virtual int curSipCallViewType() const { return 0; }
 
 protected:
     using ui::View::View;

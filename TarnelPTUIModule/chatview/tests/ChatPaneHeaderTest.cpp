@@ -221,11 +221,11 @@ TEST_F(ChatPaneHeaderTest, MeetingsStartWithTheContactAfterThePhoneWarning)
     EXPECT_EQ(calls().last(&ITNPTAppMeetingAPI::InviteToVideoCallByJID).arg<0>(), QorString(kBob));
     EXPECT_EQ(calls().last(&ITNPTAppMeetingAPI::InviteToVideoCallByJID).arg<2>(), 1) << "video";
 
-    phone->warning.shows = true;
+    warning->shows = true;
     chat.onStartMeetingWithoutVideo();
     EXPECT_EQ(calls().count(&ITNPTAppMeetingAPI::InviteToVideoCallByJID), 1u) << "the warning asks first";
-    ASSERT_TRUE(phone->warning.pending);
-    phone->warning.pending();
+    ASSERT_TRUE(warning->pending);
+    warning->pending();
     ASSERT_EQ(calls().count(&ITNPTAppMeetingAPI::InviteToVideoCallByJID), 2u);
     EXPECT_EQ(calls().last(&ITNPTAppMeetingAPI::InviteToVideoCallByJID).arg<2>(), 2) << "screen share";
 }
@@ -272,7 +272,7 @@ TEST_F(ChatPaneHeaderTest, PhoneButtonDialsOnceAndFollowsThePhone)
     chat.updateSipCallButton(true);
     EXPECT_TRUE(chat.phoneCallButton()->isEnabled());
     EXPECT_DOUBLE_EQ(chat.phoneCallButton()->alphaValue(), 1.0);
-    phone->calling = true;
+    phone->callReaches(VMSIPCallHelper::kStatusRinging);
     chat.onSipCall();
     EXPECT_EQ(dials.count(), 1u) << "no second call while one goes on";
     chat.updateSipCallButton(false);

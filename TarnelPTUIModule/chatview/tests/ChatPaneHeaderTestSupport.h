@@ -8,11 +8,10 @@
 #include "chatlists/VMPTStatusImage.h"
 #include "chatview/tests/ChatPaneTestSupport.h"
 #include "core/PTManagers.h"
-#include "core/VPLoader.h"
 #include "mainwindow/VPMainWindowController.h"
 #include "phone/VMSIPCallHelper.h"
 #include "phone/VMSIPWarningDlgController.h"
-#include "ptui/test/PTRootStandIn.h"
+#include "ptui/test/SignedInPhone.h"
 #include "signin/VPLoginWindowController.h"
 
 namespace ptui::test {
@@ -33,21 +32,10 @@ public:
     std::function<void()> pending;
 };
 
-// The phone (not built yet): registered or not, in a call or not.
-class HeaderPhone final : public VMSIPCallHelper {
-public:
-    bool isSIPRegistered() override { return registered; }
-    bool isCallingOrInCall() override { return calling; }
-    VMSIPWarningDlgController* sipWarningDlgMgr() override { return &warning; }
-    bool registered { true };
-    bool calling { false };
-    RecordingPhoneWarning warning;
-};
-
 // The chat with Bob (SIP number "555") in a pane of the chat window with a
 // presence dot, shown as a popped-out pane shows it (presence word visible);
-// the module's root holds the phone, the sign-in window the real main window,
-// the shared place the alert sheet.
+// the user signed in by e-mail with a registered phone, the sign-in window
+// making the real main window; the shared place holds the alert sheet.
 class ChatPaneHeaderTest : public ChatPaneTest {
 protected:
     static constexpr const char* kBob = "bob@x";
@@ -55,14 +43,14 @@ protected:
     void SetUp() override
     {
         ChatPaneTest::SetUp();
-        installRootWith({ phone, nullptr, nullptr, nullptr, nullptr });
-        ptApp().setLoginType(100);
+        phone = std::make_unique<SignedInPhone>(tempDir(), ptApp());
         login().setMakers({ [this] {
                                m_main = VPMainWindowController::create({});
                                return m_main;
                            },
                             nullptr });
-        login().createMainWindow();
+        phone->signIn();
+        SignedInPhone::helper().setComponents({ nullptr, nullptr, warning, nullptr });
         alert = VMChatAlertWindowController::create();
         VMChatAlertWindowController::setSharedAlert(alert);
         bob = &peer(kBob, "Bob", "bob@mail.x");
@@ -78,7 +66,7 @@ protected:
         if (m_main)
             m_main->cleanUp();
         m_main.reset();
-        VPLoader::setSharedInstance(nullptr);
+        phone.reset();
         ChatPaneTest::TearDown();
     }
 
@@ -105,7 +93,8 @@ protected:
         messenger().setBlockedContacts(blocked ? IVelaMessenger::JIDList { QorString(kBob) } : IVelaMessenger::JIDList {});
     }
 
-    std::shared_ptr<HeaderPhone> phone = std::make_shared<HeaderPhone>();
+    std::unique_ptr<SignedInPhone> phone;
+    std::shared_ptr<RecordingPhoneWarning> warning = std::make_shared<RecordingPhoneWarning>();
     std::shared_ptr<VMChatAlertWindowController> alert;
     std::shared_ptr<VMPTStatusImage> dot;
     std::shared_ptr<VMChatViewController> pane;

@@ -23,6 +23,7 @@
 #include "core/VPLoader.h"
 #include "mainwindow/VPDirectShareControlPanel.h"
 #include "mainwindow/VPDirectShareLoginWindow.h"
+#include "phone/VMSIPCallHelper.h"
 #include "phone/VMSIPWarningDlgController.h"
 #include "ptui/test/PTRootStandIn.h"
 #include "ptui/test/PreMeetingTest.h"
@@ -78,13 +79,14 @@ protected:
     // windows itself).
     VMDirectShareMgr& manager() { return *ptmanagers::directShareMgr(); }
     ITNPTAppSink& sink() { return *layer().sink<ITNPTAppSink>(); }
-    // The module's own root, before sign-in (no main window to hand the
-    // share to), whose phone helper (not built yet) has the warning; the
-    // manager under test stands alone beside it.
+    // The module's own root and phone, before sign-in (no main window to
+    // hand the share to), the recording warning in the place the phone leaves
+    // empty until the warning is built; the manager under test stands alone
+    // beside it.
     void useRootWithCallWarning()
     {
-        auto sip = std::make_shared<RecordingSIP>(std::make_shared<std::vector<std::string>>(), "sip");
-        sip->warning = warning;
+        auto sip = VMSIPCallHelper::create();
+        sip->setComponents({ nullptr, nullptr, warning, nullptr });
         installRootWith({ sip, nullptr, nullptr, nullptr, nullptr });
         standAlone = VMDirectShareMgr::create();
     }

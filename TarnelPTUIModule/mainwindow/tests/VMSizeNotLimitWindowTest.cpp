@@ -35,21 +35,23 @@ TEST_F(VMSizeNotLimitWindowTest, OrderedFrontDuringACallATooTallWindowKeepsItsHe
         { "call ended", false, 0, kVisibleTop },
     };
     useSmallScreen();
-    useRootWithNeighbours();
+    openSignedInWithPhone();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         open();
         main().navigateToMeeting();
         const double x = window().frame().origin.x;
-        phone->inCall = true;
+        phone->callConnected();
         main().checkSipReminderViewVisible();
         ASSERT_EQ(window().frame().size.height, 702);
         ASSERT_GT(window().frame().maxY(), kVisibleTop);
 
-        phone->inCall = c.inCallWhenOrdered;
+        if (!c.inCallWhenOrdered)
+            phone->callEnded();
         window().makeKeyAndOrderFront();
         EXPECT_EQ(window().frame(), ui::Rect(x, c.expectedY, 360, c.expectedHeight));
-        phone->inCall = false;
+        if (c.inCallWhenOrdered)
+            phone->callEnded();
     }
 }
 
@@ -61,17 +63,16 @@ TEST_F(VMSizeNotLimitWindowTest, OrderedFrontDuringACallATooTallWindowKeepsItsHe
 TEST_F(VMSizeNotLimitWindowTest, DuringACallTheUsersMoveKeepsTheHeightOfAWindowDraggedAboveTheScreen)
 {
     useSmallScreen();
-    useRootWithNeighbours();
-    open();
+    openSignedInWithPhone();
     main().navigateToMeeting();
-    phone->inCall = true;
+    phone->callConnected();
     main().checkSipReminderViewVisible();
     window().moveByUser(ui::Point(100, 200));
     EXPECT_EQ(window().frame(), ui::Rect(100, kVisibleTop - 702, 360, 702));
     window().resizeByUser(ui::Size(360, 800));
     EXPECT_EQ(window().frame(), ui::Rect(100, 0, 360, kVisibleTop));
 
-    phone->inCall = false;
+    phone->callEnded();
     window().setFrame(ui::Rect(100, 200, 360, 702), false);
     window().moveByUser(ui::Point(100, 200));
     EXPECT_EQ(window().frame(), ui::Rect(100, 0, 360, kVisibleTop));

@@ -94,10 +94,9 @@ TEST_F(VPMainWindowControllerTabsTest, TheMeetingListSegmentsCarryAccessibilityL
 
 TEST_F(VPMainWindowControllerTabsTest, APhoneCallOnTheHomeTabMakesRoomForTheStrip)
 {
-    useRootWithNeighbours();
-    open();
+    openSignedInWithPhone();
     main().navigateToMeeting();
-    phone->inCall = true;
+    phone->callConnected();
     main().checkSipReminderViewVisible();
     EXPECT_GE(contentHeight(), 680);
     EXPECT_EQ(contentMinSize(), ui::Size(360, 680));
@@ -105,7 +104,7 @@ TEST_F(VPMainWindowControllerTabsTest, APhoneCallOnTheHomeTabMakesRoomForTheStri
     EXPECT_FALSE(strip->isHidden());
     EXPECT_EQ(strip->frame().origin.y, outlets().tabView->frame().maxY());
 
-    phone->inCall = false;
+    phone->callEnded();
     main().checkSipReminderViewVisible();
     EXPECT_EQ(contentMinSize(), ui::Size(360, 640));
     EXPECT_TRUE(strip->isHidden());

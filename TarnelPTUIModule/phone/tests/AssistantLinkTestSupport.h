@@ -1,25 +1,17 @@
 #pragma once
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "AssistantSIPMessages.h"
-#include "AssistantStatusMessages.h"
-#include "base/CodeBundle.h"
-#include "base/test/FakeChildProcesses.h"
-#include "phone/VMAssistantProcessHelper.h"
 #include "phone/assistant/AssistantMessageFields.h"
 #include "phone/assistant/IVelaAssistantListeners.h"
 #include "phone/assistant/VelaAssistantAppMgr.h"
 #include "phone/assistant/VelaAssistantIPCServer.h"
 #include "phone/sipcall/ISIPCallAPI.h"
+#include "ptui/test/AssistantStandIn.h"
 #include "ptui/test/PreMeetingTest.h"
-#include "qorlib/ArchiveFormat.h"
-#include "qorlib/test/FakeChannelThread.h"
 
 namespace ptui::test {
 
@@ -112,34 +104,14 @@ private:
     }
 };
 
-// A message as the assistant would flatten it, fields in declaration order.
-template <class Message, class... Values>
-std::unique_ptr<Qor::QorMQ_Msg> assistantMessage(const Values&... values)
-{
-    Qor::Archive::EnsureMessageDefine<Message>();
-    Message message;
-    AssignMessageFields(message, values...);
-    return message.BuildMsg();
-}
-
-// The fixture of the assistant link: the module up, the assistant program
-// present in a bundle of the test's own, child processes faked (the test ends
-// them at will), and channel ends that open nothing (the test plays the
-// assistant by calling the server's channel side from a thread of its own).
-class AssistantLinkTest : public PreMeetingTest {
+// The fixture of the assistant link: the module up and the assistant played
+// by the test.
+class AssistantLinkTest : public PreMeetingTest, protected AssistantStandIn {
 protected:
     void SetUp() override
     {
         PreMeetingTest::SetUp();
-        processes = base::test::FakeChildProcesses::install();
-        base::CodeBundle::setMainBundlePath(tempDir() / "Host.app");
-        const auto program = base::CodeBundle::privateFrameworksPath(tempDir() / "Host.app") / "VelaAssistant";
-        std::filesystem::create_directories(program.parent_path());
-        std::ofstream(program) << "assistant";
-        VelaAssistantIPCServer::setChannelMakerForTesting([this](const Qor::CStringT<char>& name, ttn_ipc::Channel::Listener* listener) {
-            channels.push_back(std::make_shared<ttn_ipc::test::FakeChannelRecord>());
-            return std::make_unique<ttn_ipc::test::FakeChannelThread>(name, listener, channelsOpen, channels.back());
-        });
+        installAssistant(tempDir());
     }
     void TearDown() override
     {
@@ -147,19 +119,6 @@ protected:
         PreMeetingTest::TearDown();
     }
 
-    static VelaAssistantAppMgr& manager() { return *VelaAssistantAppMgr::sharedManager(); }
-    static VelaAssistantIPCServer* server() { return manager().GetServer(); }
-    // One idle tick of the module.
-    static void tick() { VMAssistantProcessHelper::sharedInstance()->energizeIdleProcess(); }
-    // What the channel thread does with a message that arrived: queue it.
-    static void arrive(std::unique_ptr<Qor::QorMQ_Msg> msg)
-    {
-        VelaAssistantIPCServer* target = server();
-        ASSERT_NE(target, nullptr);
-        const int32_t type = msg ? msg->GetType() : 0;
-        std::thread([&] { target->OnMessageReceived(std::move(msg), type); }).join();
-    }
-    static void assistantStarted() { arrive(assistantMessage<CTNMBMessage_NotifyAssistantStart>(1u, Qor::CStringT<char>("VelaAssistant"))); }
     // Starts the link with a SIP call service for `events`, the assistant
     // reporting its start.
     void startService(ISIPCallEventListener& events)
@@ -168,11 +127,6 @@ protected:
         assistantStarted();
         tick();
     }
-    pid_t assistantPid() const { return processes->lastPid(); }
-
-    std::shared_ptr<base::test::FakeChildProcesses> processes;
-    std::vector<std::shared_ptr<ttn_ipc::test::FakeChannelRecord>> channels;
-    bool channelsOpen { true };
 };
 
 } // namespace ptui::test

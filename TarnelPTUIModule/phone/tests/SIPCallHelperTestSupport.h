@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +21,7 @@
 #include "phone/VPPTSIPRingHelper.h"
 #include "phone/tests/AssistantLinkTestSupport.h"
 #include "ptui/test/PTRootStandIn.h"
+#include "ptui/test/SignedInPhone.h"
 
 namespace ptui::test {
 
@@ -132,20 +131,6 @@ public:
 private:
     PhoneLog m_log;
 };
-
-// The SIP add-on's files in the application's bundle.
-inline void installSIPAddOn()
-{
-    const auto bundle = base::CodeBundle::mainBundlePath();
-    const auto frameworks = base::CodeBundle::privateFrameworksPath(bundle);
-    std::filesystem::create_directories(frameworks / "vSIPSDK.bundle");
-    std::filesystem::create_directories(frameworks / "vSipCallApp.bundle");
-    const auto resources = VMSIPCallDownloadMgr::resourcesPath();
-    std::filesystem::create_directories(resources);
-    for (const char* file : { VMSIPCallDownloadMgr::kRootCertificateFile, VMSIPCallDownloadMgr::kDomainCertificateFile,
-                              VMSIPCallDownloadMgr::kDomainKeyFile })
-        std::ofstream(resources / file) << "pem";
-}
 
 // The module up with the SIP add-on installed in the application and a SIP
 // account in the web configuration; the root's own SIP call helper, with

@@ -155,9 +155,14 @@ void TextField::insertText(std::string_view text)
     if (!m_editable || !isEnabled())
         return;
     m_editing = true;
-    std::string result = m_allSelected ? std::string() : stringValue();
+    const std::string current = stringValue();
+    const base::Range selection = selectedRange();
+    const size_t from = base::utf8OffsetFromUtf16(current, selection.location);
+    const size_t to = base::utf8OffsetFromUtf16(current, selection.location + selection.length);
+    std::string result = current.substr(0, from);
     result += text;
-    applyEdit(std::move(result));
+    result += current.substr(to);
+    applyEdit(std::move(result), selection.location + base::utf16Length(text));
 }
 
 void TextField::deleteBackward()
@@ -165,13 +170,41 @@ void TextField::deleteBackward()
     if (!m_editable || !isEnabled())
         return;
     m_editing = true;
-    std::string result = stringValue();
+    const std::string current = stringValue();
+    const base::Range selection = selectedRange();
+    std::string before = current.substr(0, base::utf8OffsetFromUtf16(current, selection.location));
+    if (selection.length == 0)
+        removeLastCharacter(before);
+    const std::string after = current.substr(base::utf8OffsetFromUtf16(current, selection.location + selection.length));
+    const uint64_t caret = base::utf16Length(before);
+    std::string result = before + after;
+    if (result != current)
+        applyEdit(std::move(result), caret);
+}
+
+base::Range TextField::selectedRange() const
+{
+    const uint64_t length = base::utf16Length(stringValue());
     if (m_allSelected)
-        result.clear();
+        return { 0, length };
+    if (!m_selection)
+        return { length, 0 };
+    const uint64_t location = std::min(m_selection->location, length);
+    return { location, std::min(m_selection->length, length - location) };
+}
+
+void TextField::setSelectedRange(base::Range range)
+{
+    if (!m_editing)
+        return;
+    const uint64_t length = base::utf16Length(stringValue());
+    const uint64_t location = std::min(range.location, length);
+    const uint64_t extent = std::min(range.length, length - location);
+    m_allSelected = length > 0 && location == 0 && extent == length;
+    if (m_allSelected || (location == length && extent == 0))
+        m_selection.reset();
     else
-        removeLastCharacter(result);
-    if (result != stringValue())
-        applyEdit(std::move(result));
+        m_selection = base::Range { location, extent };
 }
 
 bool TextField::beginEditsIfNeeded()
@@ -208,14 +241,12 @@ void TextField::textDidEndEditing(TextMovement movement)
                      base::Dictionary { { ControlNotification::TextMovementKey, static_cast<int32_t>(movement) } });
 }
 
-bool TextField::applyEdit(std::string text)
+bool TextField::applyEdit(std::string text, uint64_t caret)
 {
     if (auto* selecting = dynamic_cast<const SelectionFormatter*>(m_formatter.get())) {
-        // The caret stands at the end of the text, or the whole text is selected.
         const std::string original = stringValue();
-        const uint64_t length = base::utf16Length(original);
-        const base::Range before = m_allSelected ? base::Range { 0, length } : base::Range { length, 0 };
-        base::Range after { base::utf16Length(text), 0 };
+        const base::Range before = selectedRange();
+        base::Range after { caret, 0 };
         if (!selecting->isPartialStringValidProposedSelectedRange(text, after, original, before))
             return false;
     } else if (m_formatter) {
@@ -224,9 +255,16 @@ bool TextField::applyEdit(std::string text)
             if (proposed.empty() || proposed == stringValue())
                 return false;
             text = std::move(proposed);
+            caret = base::utf16Length(text);
         }
     }
-    return performEdit([&] { storeValue(base::Value(std::move(text))); });
+    return performEdit([&] {
+        const uint64_t length = base::utf16Length(text);
+        storeValue(base::Value(std::move(text)));
+        m_selection.reset();
+        if (caret < length)
+            m_selection = base::Range { caret, 0 };
+    });
 }
 
 bool TextField::performEdit(const std::function<void()>& change)
@@ -311,6 +349,7 @@ void TextField::selectText()
         return;
     m_editing = true;
     m_allSelected = true;
+    m_selection.reset();
 }
 
 bool TextField::endEditing(TextMovement movement)
@@ -335,6 +374,7 @@ void TextField::abortEditing()
     m_editing = false;
     m_beganEdits = false;
     m_allSelected = false;
+    m_selection.reset();
 }
 
 // Responder.

@@ -292,8 +292,17 @@ bool Window::makeFirstResponder(const ResponderRef& responder)
     // platform still answers true then.
     if (responder && responder.get() != this && responder->becomeFirstResponder())
         m_firstResponder = responder;
+    if (auto now = firstResponder(); now != current)
+        m_firstResponderObservers.notify(now);
     return true;
 }
+
+void Window::addFirstResponderObserver(const std::shared_ptr<const void>& observer, FirstResponderObserver callback)
+{
+    m_firstResponderObservers.add(observer, std::move(callback));
+}
+
+void Window::removeFirstResponderObserver(const void* observer) { m_firstResponderObservers.remove(observer); }
 
 void Window::viewWillLeave(const View& view)
 {

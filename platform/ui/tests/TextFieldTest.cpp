@@ -85,6 +85,46 @@ TEST_F(TextFieldTest, TypingTellsEveryChange)
     base::NotificationCenter::defaultCenter()->removeObserver(this);
 }
 
+// The field editor's selection: typing replaces it and leaves the caret after
+// the text typed; a delete removes a selection, or the character before the
+// caret (none at the start). Outside a session no selection is set.
+TEST_F(TextFieldTest, TypingAndDeletingFollowTheSelection)
+{
+    struct Case {
+        const char* name;
+        base::Range selection;
+        const char* typed; // null: a delete
+        const char* expected;
+        base::Range after;
+    };
+    const Case cases[] = {
+        { "caret at the end", { 5, 0 }, "!", "h\xC3\xA9llo!", { 6, 0 } },
+        { "caret inside", { 1, 0 }, "X", "hX\xC3\xA9llo", { 2, 0 } },
+        { "selection replaced", { 1, 3 }, "a", "hao", { 2, 0 } },
+        { "whole text", { 0, 5 }, "new", "new", { 3, 0 } },
+        { "delete after a two-byte character", { 2, 0 }, nullptr, "hllo", { 1, 0 } },
+        { "delete at the start", { 0, 0 }, nullptr, "h\xC3\xA9llo", { 0, 0 } },
+        { "delete a selection", { 1, 2 }, nullptr, "hlo", { 1, 0 } },
+        { "selection clamped to the text", { 3, 40 }, nullptr, "h\xC3\xA9l", { 3, 0 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->abortEditing();
+        field->setStringValue("h\xC3\xA9llo");
+        field->setSelectedRange(c.selection);
+        EXPECT_EQ(field->selectedRange().location, 5u) << "no session: the caret stays at the end";
+        field->selectText();
+        field->setSelectedRange(c.selection);
+        if (c.typed)
+            field->insertText(c.typed);
+        else
+            field->deleteBackward();
+        EXPECT_EQ(field->stringValue(), c.expected);
+        EXPECT_EQ(field->selectedRange().location, c.after.location);
+        EXPECT_EQ(field->selectedRange().length, c.after.length);
+    }
+}
+
 TEST_F(TextFieldTest, CodeChangesAreNotEdits)
 {
     field->setStringValue("from code");

@@ -2,6 +2,7 @@
 
 #include "WindowTestSupport.h"
 #include "ui/Panel.h"
+#include "ui/TextField.h"
 #include "ui/View.h"
 #include "ui/test/UITest.h"
 
@@ -470,6 +471,45 @@ TEST_F(WindowTest, WindowLevelKeysAndStateProperties)
     EXPECT_EQ(windowLevelForKey(11), WindowLevel::PopUpMenu);
     EXPECT_EQ(windowLevelForKey(-1), WindowLevel::Normal);
     EXPECT_EQ(windowLevelForKey(99), WindowLevel::Normal);
+}
+
+} // namespace
+} // namespace ui
+
+namespace ui {
+namespace {
+
+// Observers hear each change of the first responder, the window itself when
+// the view gives it up; a refused change and a change to the same responder
+// tell nobody; a removed or gone observer hears nothing.
+TEST_F(WindowTest, FirstResponderObserversHearEachChange)
+{
+    auto window = makeWindow({ 0, 0, 300, 200 });
+    auto first = TextField::create({ 10, 10, 100, 22 });
+    auto second = TextField::create({ 10, 40, 100, 22 });
+    auto label = TextField::labelWithString("label");
+    for (const auto& view : { first, second, label })
+        window->contentView()->addSubview(view);
+    auto observer = std::make_shared<int>(0);
+    std::vector<const void*> heard;
+    window->addFirstResponderObserver(observer, [&](const ResponderRef& responder) { heard.push_back(responder.get()); });
+
+    window->makeFirstResponder(first);
+    window->makeFirstResponder(first);
+    window->makeFirstResponder(label);
+    window->makeFirstResponder(second);
+    window->makeFirstResponder(nullptr);
+    EXPECT_EQ(heard, (std::vector<const void*> { first.get(), second.get(), window.get() }));
+
+    window->removeFirstResponderObserver(observer.get());
+    window->makeFirstResponder(first);
+    auto gone = std::make_shared<int>(0);
+    int goneHeard = 0;
+    window->addFirstResponderObserver(gone, [&](const ResponderRef&) { ++goneHeard; });
+    gone.reset();
+    window->makeFirstResponder(second);
+    EXPECT_EQ(heard.size(), 3u);
+    EXPECT_EQ(goneHeard, 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Strings.h"
 #include "ui/Control.h"
 #include "ui/Formatter.h"
 
@@ -112,6 +113,15 @@ public:
     bool doCommandBySelector(std::string_view selector);
     // Selects the whole text: the next typing replaces it.
     void selectText();
+    // The field editor's selection while editing (UTF-16 units): the whole
+    // text after selectText, else the caret (an empty range), at the end of
+    // the text unless set. Typing replaces the selection and puts the caret
+    // after what was typed; deleteBackward removes a non-empty selection, or
+    // the character before the caret.
+    base::Range selectedRange() const;
+    // Sets the selection of an editing session, clamped to the text; nothing
+    // outside a session.
+    void setSelectedRange(base::Range range);
     // Ends the session as the user would by leaving the field; false when the
     // delegate refuses.
     bool endEditing(TextMovement movement = TextMovement::Other);
@@ -174,7 +184,8 @@ protected:
     virtual void textDidEndEditing(TextMovement movement);
 
 private:
-    bool applyEdit(std::string text);
+    // `caret` is where the caret stands in `text` after the edit (UTF-16 units).
+    bool applyEdit(std::string text, uint64_t caret);
     bool beginEditsIfNeeded();
     void postNotification(const char* name, std::optional<base::Dictionary> userInfo = std::nullopt);
     bool delegateTakesCommand(std::string_view selector);
@@ -198,6 +209,7 @@ private:
     bool m_editing { false };      // the field has the keyboard
     bool m_beganEdits { false };   // the session changed the text
     bool m_allSelected { false };  // typing replaces the text
+    std::optional<base::Range> m_selection; // set inside the text; none: the caret at the end
 };
 
 } // namespace ui

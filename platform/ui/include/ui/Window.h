@@ -9,6 +9,7 @@
 
 #include "ui/Forward.h"
 #include "ui/Geometry.h"
+#include "ui/ObserverList.h"
 #include "ui/Responder.h"
 #include "ui/WindowConstants.h"
 #include "ui/WindowDelegate.h"
@@ -156,6 +157,11 @@ public:
     // The responder that takes key events; the window itself when no other.
     ResponderRef firstResponder() const;
     bool makeFirstResponder(const ResponderRef& responder);
+    // Told the new first responder (the window itself when no view has it) each time it
+    // changes; observers are not retained and are removed by identity.
+    using FirstResponderObserver = std::function<void(const ResponderRef& firstResponder)>;
+    void addFirstResponderObserver(const std::shared_ptr<const void>& observer, FirstResponderObserver callback);
+    void removeFirstResponderObserver(const void* observer);
     ViewRef initialFirstResponder() const { return m_initialFirstResponder.lock(); }
     void setInitialFirstResponder(const ViewRef& view) { m_initialFirstResponder = view; }
 
@@ -333,6 +339,7 @@ private:
     std::shared_ptr<Toolbar> m_toolbar;
     ViewRef m_toolbarStripView;
     std::weak_ptr<Responder> m_firstResponder; // expired: the window itself
+    ObserverList<const ResponderRef&> m_firstResponderObservers;
     std::weak_ptr<View> m_initialFirstResponder;
     std::weak_ptr<View> m_mouseDownView;
     std::vector<WindowRef> m_childWindows;

@@ -25,6 +25,7 @@
 #include "phone/VMSIPCallsViewController.h"
 #include "ptui/test/PTRootStandIn.h"
 #include "ptui/test/PreMeetingTest.h"
+#include "ptui/test/SignedInPhone.h"
 #include "signin/VPLoginWindowController.h"
 #include "signin/VPNewVersionUpdateWindowController.h"
 
@@ -77,34 +78,27 @@ private:
     std::shared_ptr<VMSIPReminderView> m_strip;
 };
 
-// The phone-call helper, declared for a later issue: a call in progress or not.
-class PhoneState final : public VMSIPCallHelper {
-public:
-    bool isInSIPCall() override { return inCall; }
-    bool isSIPFeatureEnabled() override { return true; }
-    bool inCall { false };
-};
-
 // The pre-meeting module brought up as the host does; the main window is
 // made by the sign-in window's controller as a completed sign-in makes it,
 // with recording neighbours in the places of the windows not built yet; its
-// incoming-call manager and the root's version-update window are the
+// incoming-call manager, phone and the root's version-update window are the
 // module's own.
 class MainWindowTest : public ptui::test::PreMeetingTest {
 protected:
     void TearDown() override
     {
         m_main.reset();
+        phone.reset();
         if (m_rootInstalled)
             VPLoader::setSharedInstance(nullptr);
         PreMeetingTest::TearDown();
         VMProductBuildMgr::setEdition("base");
     }
 
-    // A root with a phone helper (before open()); the rest is the root's own.
+    // A fresh root (before open()) with this chat manager; the rest is the root's own.
     void useRootWithNeighbours(std::shared_ptr<VMChatMgr> chat = nullptr)
     {
-        ptui::test::installRootWith({ phone, nullptr, std::move(chat), nullptr, nullptr });
+        ptui::test::installRootWith({ nullptr, nullptr, std::move(chat), nullptr, nullptr });
         m_rootInstalled = true;
     }
 
@@ -120,16 +114,29 @@ protected:
     // (a new one each time).
     VPMainWindowController& open()
     {
-        login().setMakers({ [this] {
-                               m_main = VPMainWindowController::create(makers());
-                               return m_main;
-                           },
-                            nullptr });
+        makeMainWindowOnSignIn();
         if (auto* previous = login().mainWindowController())
             previous->cleanUp();
         login().setMainWindowController(nullptr);
         login().createMainWindow();
         return *m_main;
+    }
+    // Signs in by e-mail as a user whose phone registers; the sign-in window
+    // makes the main window.
+    VPMainWindowController& openSignedInWithPhone()
+    {
+        phone = std::make_unique<ptui::test::SignedInPhone>(tempDir(), ptApp());
+        makeMainWindowOnSignIn();
+        phone->signIn();
+        return *m_main;
+    }
+    void makeMainWindowOnSignIn()
+    {
+        login().setMakers({ [this] {
+                               m_main = VPMainWindowController::create(makers());
+                               return m_main;
+                           },
+                            nullptr });
     }
     VPLoginWindowController& login() { return *ptmanagers::loginController(); }
     VPMainWindowController& main() { return *m_main; }
@@ -143,7 +150,7 @@ protected:
     void setCallStatus(uint32_t status) { ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, status); }
 
     std::shared_ptr<int> panelsMade = std::make_shared<int>(0);
-    std::shared_ptr<PhoneState> phone = std::make_shared<PhoneState>();
+    std::unique_ptr<ptui::test::SignedInPhone> phone;
     bool sipCallsAvailable { true };
 
 private:
