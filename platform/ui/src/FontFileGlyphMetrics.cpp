@@ -64,6 +64,15 @@ public:
         return unitsAdvance(*loaded, character) * font.pointSize() / loaded->unitsPerEm;
     }
 
+    bool hasGlyph(char32_t character, const Font& font) override
+    {
+        LoadedFace* loaded = faceOf(font);
+        // An emoji font whose file cannot be read draws nothing.
+        if (!loaded)
+            return !fontfaces::colorEmojiFile(font) && m_fallback.hasGlyph(character, font);
+        return FT_Get_Char_Index(loaded->face, character) != 0;
+    }
+
 private:
     // A character the face has no glyph for is one em wide, as a wide
     // fallback glyph would be.
@@ -80,18 +89,22 @@ private:
         return advance;
     }
 
-    // Null when the face's file cannot be used (reported once per face).
+    // Null when the face's file cannot be used (reported once per file). A
+    // colour emoji font reads its own file, any other font its face's file in
+    // the font folder.
     LoadedFace* faceOf(const Font& font)
     {
-        auto [it, inserted] = m_faces.try_emplace(font.face());
+        std::filesystem::path path = m_directory / fontfaces::fileName(font.face());
+        if (auto emojiFile = fontfaces::colorEmojiFile(font))
+            path = *emojiFile;
+        auto [it, inserted] = m_faces.try_emplace(path.string());
         if (inserted)
-            load(font.face(), it->second);
+            load(path, it->second);
         return it->second.face ? &it->second : nullptr;
     }
 
-    void load(Font::Face face, LoadedFace& loaded)
+    void load(const std::filesystem::path& path, LoadedFace& loaded)
     {
-        auto path = m_directory / fontfaces::fileName(face);
         if (!m_library || FT_New_Face(m_library, path.c_str(), 0, &loaded.face) != 0 || loaded.face->units_per_EM == 0) {
             if (loaded.face)
                 FT_Done_Face(loaded.face);
@@ -105,7 +118,7 @@ private:
     std::filesystem::path m_directory;
     GlyphMetrics& m_fallback;
     FT_Library m_library { nullptr };
-    std::map<Font::Face, LoadedFace> m_faces;
+    std::map<std::string, LoadedFace> m_faces; // by file path
 };
 
 } // namespace
