@@ -35,6 +35,14 @@ base::Singleton<FontCoverageFiles> g_fontCoverageFiles([] { return std::make_sha
 bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
+// Joiners, variation selectors and tags draw as nothing in any font (a font
+// need not list them), so they never lack a glyph.
+bool isDefaultIgnorable(char32_t c)
+{
+    return c == 0xAD || c == 0x34F || (c >= 0x180B && c <= 0x180F) || (c >= 0x200B && c <= 0x200F)
+        || (c >= 0x2060 && c <= 0x206F) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
 } // namespace
 
 bool fontHasGlyphsForCharacters(const Font& font, std::u16string_view characters)
@@ -55,7 +63,7 @@ bool fontHasGlyphsForCharacters(const Font& font, std::u16string_view characters
             character = 0x10000 + ((char32_t(characters[i]) - 0xD800) << 10) + (char32_t(characters[i + 1]) - 0xDC00);
             ++i;
         }
-        if (!fixed && !files->hasGlyph(character, font, folder))
+        if (!fixed && !isDefaultIgnorable(character) && !files->hasGlyph(character, font, folder))
             return false;
     }
     return true;

@@ -164,6 +164,7 @@ TEST_F(FontTest, TheFontFilesTellWhichCharactersHaveGlyphs)
     EXPECT_TRUE(fontHasGlyphsForCharacters(*text, u"Hello"));
     EXPECT_FALSE(fontHasGlyphsForCharacters(*text, u"\U0001F603"));
     EXPECT_TRUE(fontHasGlyphsForCharacters(*emoji, u"\U0001F603\U0001F1EF\U0001F1F5"));
+    EXPECT_TRUE(fontHasGlyphsForCharacters(*emoji, u"\u270C\uFE0F")) << "a variation selector needs no glyph";
     EXPECT_FALSE(fontHasGlyphsForCharacters(*emoji, u"\U00100000")) << "a private-use character";
     EXPECT_FALSE(fontHasGlyphsForCharacters(*Font::fontWithName("Gone Emoji", 13), u"\U0001F603"))
         << "an emoji font whose file cannot be read draws nothing";
@@ -185,7 +186,7 @@ TEST_F(FontTest, AColourEmojiFontMeasuresAComposedCharacterAsOnePicture)
 
     TextMeasurer::shared()->setMetric(TextMeasurer::Metric::FontFile);
     const double one = TextMeasurer::shared()->sizeOfString("\U0001F603", emoji).width;
-    EXPECT_GT(one, 0);
+    EXPECT_NEAR(one, 12.75, 0.5) << "the emoji font's own advance, about 1.275 em";
     EXPECT_DOUBLE_EQ(TextMeasurer::shared()->sizeOfString("\U0001F1EF\U0001F1F5", emoji).width, one);
     EXPECT_DOUBLE_EQ(TextMeasurer::shared()->sizeOfString(family, emoji).width, one);
 

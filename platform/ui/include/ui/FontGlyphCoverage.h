@@ -11,8 +11,9 @@ namespace ui {
 // maps list; the fixed metric of tests has a glyph for every character.
 
 // YES when the font has a glyph for every character of the UTF-16 text; a
-// surrogate pair is one character, a lone surrogate has no glyph. An empty
-// text gives YES.
+// surrogate pair is one character, a lone surrogate has no glyph; joiners,
+// variation selectors and tags (drawn as nothing) need none. An empty text
+// gives YES.
 bool fontHasGlyphsForCharacters(const Font& font, std::u16string_view characters);
 
 // The font draws each composed character sequence as one picture (a colour
