@@ -14,6 +14,7 @@
 #include "base/ScaledClock.h"
 #include "base/VirtualTime.h"
 #include "host/HostApp.h"
+#include "ui/FontManager.h"
 #include "ui/WindowSystemBackend.h"
 
 namespace {
@@ -105,6 +106,17 @@ std::filesystem::path recordingFolder(const std::optional<std::string>& asked)
     return !error && mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
 }
 
+// The desktop's colour emoji font, under the names the modules ask for.
+void registerTheColourEmojiFont()
+{
+    const std::filesystem::path file = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+    std::error_code error;
+    if (!std::filesystem::exists(file, error))
+        return;
+    for (const char* name : { "Apple color emoji", "Apple Color Emoji" })
+        ui::FontManager::sharedFontManager()->registerColorEmojiFont(name, file);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -134,6 +146,7 @@ int main(int argc, char** argv)
     // On a desktop the modules' windows show and take the mouse; without one,
     // the transcript and the snapshots are what there is to see.
     ui::useWindowSystemFromEnvironment();
+    registerTheColourEmojiFont();
     // What is written out is all a person sees: the transcript keeps no lines.
     host::HostApp app({ host::ModulePaths::resolve(line.moduleFolder), line.scenarioFile, &std::cout, 1, line.verbose, 0,
                         recordingFolder(line.recordingFolder) });

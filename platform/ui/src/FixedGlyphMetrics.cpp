@@ -12,6 +12,7 @@ public:
         return { size * 9 / 10, -size * 3 / 10, 0 };
     }
     double advance(char32_t, const Font& font) override { return font.pointSize() / 2; }
+    bool hasGlyph(char32_t, const Font&) override { return true; }
 };
 
 } // namespace

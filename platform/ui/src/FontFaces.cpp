@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "ui/FontManager.h"
+
 namespace ui::fontfaces {
 
 namespace {
@@ -96,6 +98,12 @@ const FaceInfo& info(Face face)
 std::string_view fileName(Face face) { return info(face).file; }
 std::string_view familyName(Face face) { return info(face).family; }
 bool isBold(Face face) { return info(face).bold; }
+
+std::optional<std::filesystem::path> colorEmojiFile(const Font& font)
+{
+    const FontManager* manager = FontManager::sharedFontManager();
+    return manager ? manager->colorEmojiFontFile(font.fontName()) : std::nullopt;
+}
 
 std::optional<Face> faceNamed(std::string_view name)
 {

@@ -15,9 +15,12 @@ namespace ui {
 namespace {
 
 // One font file's metrics in font units, with the advances asked for so far.
+// A face of bitmap strikes only (a colour emoji font) has no font units: its
+// metrics are read in pixels of its first strike, which then stand for units.
 struct LoadedFace {
     FT_Face face { nullptr };
     double unitsPerEm { 1 };
+    bool strike { false };
     std::unordered_map<char32_t, double> advances; // in font units
 };
 
@@ -51,6 +54,12 @@ public:
             return m_fallback.lineMetrics(font);
         double scale = font.pointSize() / loaded->unitsPerEm;
         FT_Face f = loaded->face;
+        if (loaded->strike) {
+            const FT_Size_Metrics& pixels = f->size->metrics;
+            double ascender = pixels.ascender / 64.0 * scale, descender = pixels.descender / 64.0 * scale;
+            double leading = pixels.height / 64.0 * scale - (ascender - descender);
+            return { ascender, descender, leading > 0 ? leading : 0 };
+        }
         double ascender = f->ascender * scale, descender = f->descender * scale;
         double leading = f->height * scale - (ascender - descender);
         return { ascender, descender, leading > 0 ? leading : 0 };
@@ -64,6 +73,15 @@ public:
         return unitsAdvance(*loaded, character) * font.pointSize() / loaded->unitsPerEm;
     }
 
+    bool hasGlyph(char32_t character, const Font& font) override
+    {
+        LoadedFace* loaded = faceOf(font);
+        // An emoji font whose file cannot be read draws nothing.
+        if (!loaded)
+            return !fontfaces::colorEmojiFile(font) && m_fallback.hasGlyph(character, font);
+        return FT_Get_Char_Index(loaded->face, character) != 0;
+    }
+
 private:
     // A character the face has no glyph for is one em wide, as a wide
     // fallback glyph would be.
@@ -74,25 +92,37 @@ private:
         FT_UInt glyph = FT_Get_Char_Index(loaded.face, character);
         FT_Fixed units = 0;
         double advance = loaded.unitsPerEm;
-        if (glyph != 0 && FT_Get_Advance(loaded.face, glyph, FT_LOAD_NO_SCALE, &units) == 0)
+        if (glyph != 0 && loaded.strike && FT_Load_Glyph(loaded.face, glyph, FT_LOAD_COLOR) == 0)
+            advance = loaded.face->glyph->advance.x / 64.0;
+        else if (glyph != 0 && !loaded.strike && FT_Get_Advance(loaded.face, glyph, FT_LOAD_NO_SCALE, &units) == 0)
             advance = double(units);
         loaded.advances.emplace(character, advance);
         return advance;
     }
 
-    // Null when the face's file cannot be used (reported once per face).
+    // Null when the face's file cannot be used (reported once per file). A
+    // colour emoji font reads its own file, any other font its face's file in
+    // the font folder.
     LoadedFace* faceOf(const Font& font)
     {
-        auto [it, inserted] = m_faces.try_emplace(font.face());
+        std::filesystem::path path = m_directory / fontfaces::fileName(font.face());
+        if (auto emojiFile = fontfaces::colorEmojiFile(font))
+            path = *emojiFile;
+        auto [it, inserted] = m_faces.try_emplace(path.string());
         if (inserted)
-            load(font.face(), it->second);
+            load(path, it->second);
         return it->second.face ? &it->second : nullptr;
     }
 
-    void load(Font::Face face, LoadedFace& loaded)
+    void load(const std::filesystem::path& path, LoadedFace& loaded)
     {
-        auto path = m_directory / fontfaces::fileName(face);
-        if (!m_library || FT_New_Face(m_library, path.c_str(), 0, &loaded.face) != 0 || loaded.face->units_per_EM == 0) {
+        if (m_library && FT_New_Face(m_library, path.c_str(), 0, &loaded.face) == 0 && loaded.face->units_per_EM == 0
+            && loaded.face->num_fixed_sizes > 0 && FT_Select_Size(loaded.face, 0) == 0 && loaded.face->size->metrics.y_ppem > 0) {
+            loaded.strike = true;
+            loaded.unitsPerEm = loaded.face->size->metrics.y_ppem;
+            return;
+        }
+        if (!m_library || !loaded.face || loaded.face->units_per_EM == 0) {
             if (loaded.face)
                 FT_Done_Face(loaded.face);
             loaded.face = nullptr;
@@ -105,7 +135,7 @@ private:
     std::filesystem::path m_directory;
     GlyphMetrics& m_fallback;
     FT_Library m_library { nullptr };
-    std::map<Font::Face, LoadedFace> m_faces;
+    std::map<std::string, LoadedFace> m_faces; // by file path
 };
 
 } // namespace

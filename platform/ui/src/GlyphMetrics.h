@@ -13,6 +13,7 @@ public:
     virtual ~GlyphMetrics() = default;
     virtual FontMetrics lineMetrics(const Font& font) = 0;
     virtual double advance(char32_t character, const Font& font) = 0;
+    virtual bool hasGlyph(char32_t character, const Font& font) = 0;
 };
 
 // Every character 0.5 x the size wide; ascender 0.9, descender -0.3, no leading.

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FontFaces.h"
+#include "base/ComposedCharacters.h"
+
 namespace ui {
 
 namespace {
@@ -88,6 +91,33 @@ private:
                 at += decoded.size;
                 index += units;
             }
+        }
+        joinPictureSequences(s);
+    }
+
+    // A colour emoji font draws a composed character (an emoji with its
+    // modifier or joiners, a flag pair, a keycap) as one picture: the
+    // characters after the first of such a sequence take no room.
+    void joinPictureSequences(const std::string& s)
+    {
+        const Font* lastFont = nullptr;
+        bool lastDraws = false;
+        const auto drawsPictures = [&](const Glyph& g) {
+            if (g.font.get() != lastFont) {
+                lastFont = g.font.get();
+                lastDraws = fontfaces::colorEmojiFile(*g.font).has_value();
+            }
+            return lastDraws;
+        };
+        if (std::none_of(m_glyphs.begin(), m_glyphs.end(), drawsPictures))
+            return;
+        const std::vector<base::Range> sequences = base::composedCharacterSequenceRanges(s);
+        size_t sequence = 0;
+        for (Glyph& g : m_glyphs) {
+            while (sequence < sequences.size() && sequences[sequence].max() <= g.range.location)
+                ++sequence;
+            if (sequence < sequences.size() && drawsPictures(g) && g.range.location > sequences[sequence].location)
+                g.advance = 0;
         }
     }
 

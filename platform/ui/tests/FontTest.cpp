@@ -4,11 +4,15 @@
 
 #include "base/Singleton.h"
 #include "base/test/PlatformTest.h"
+#include "ui/FontGlyphCoverage.h"
 #include "ui/FontManager.h"
 #include "ui/TextMeasurer.h"
 
 namespace ui {
 namespace {
+
+// Debian's colour emoji font (fonts-noto-color-emoji).
+const std::filesystem::path kFontTestEmojiFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
 class FontTest : public base::test::PlatformTest {
 protected:
@@ -128,6 +132,66 @@ TEST_F(FontTest, AResetForgetsRegisteredFonts)
     ASSERT_TRUE(FontManager::sharedFontManager()->registerFont("Brand Sans", Font::Face::SansRegular));
     base::SingletonRegistry::resetAll();
     EXPECT_EQ(Font::fontWithName("Brand Sans", 12), nullptr);
+}
+
+TEST_F(FontTest, GlyphCoverageCountsASurrogatePairAsOneCharacter)
+{
+    auto font = Font::systemFontOfSize(13);
+    struct Case {
+        std::u16string text;
+        bool covered;
+    };
+    const Case cases[] = {
+        { u"", true },
+        { u"ab", true },
+        { u"\U0001F44D\U0001F3FB", true },
+        { std::u16string(1, char16_t(0xD83D)), false },
+        { std::u16string { char16_t(0xDC4D), u'a' }, false },
+        { std::u16string { char16_t(0xD83D), u'a' }, false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fontHasGlyphsForCharacters(*font, c.text), c.covered) << c.text.size();
+}
+
+TEST_F(FontTest, TheFontFilesTellWhichCharactersHaveGlyphs)
+{
+    TextMeasurer::shared()->setMetric(TextMeasurer::Metric::FontFile);
+    ASSERT_TRUE(FontManager::sharedFontManager()->registerColorEmojiFont("Test Emoji", kFontTestEmojiFile));
+    ASSERT_TRUE(FontManager::sharedFontManager()->registerColorEmojiFont("Gone Emoji", "/nonexistent/Emoji.ttf"));
+    auto text = Font::systemFontOfSize(13);
+    auto emoji = Font::fontWithName("Test Emoji", 13);
+    ASSERT_TRUE(emoji);
+    EXPECT_TRUE(fontHasGlyphsForCharacters(*text, u"Hello"));
+    EXPECT_FALSE(fontHasGlyphsForCharacters(*text, u"\U0001F603"));
+    EXPECT_TRUE(fontHasGlyphsForCharacters(*emoji, u"\U0001F603\U0001F1EF\U0001F1F5"));
+    EXPECT_TRUE(fontHasGlyphsForCharacters(*emoji, u"\u270C\uFE0F")) << "a variation selector needs no glyph";
+    EXPECT_FALSE(fontHasGlyphsForCharacters(*emoji, u"\U00100000")) << "a private-use character";
+    EXPECT_FALSE(fontHasGlyphsForCharacters(*Font::fontWithName("Gone Emoji", 13), u"\U0001F603"))
+        << "an emoji font whose file cannot be read draws nothing";
+}
+
+TEST_F(FontTest, AColourEmojiFontMeasuresAComposedCharacterAsOnePicture)
+{
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    ASSERT_TRUE(FontManager::sharedFontManager()->registerColorEmojiFont("Test Emoji", kFontTestEmojiFile));
+    EXPECT_EQ(FontManager::sharedFontManager()->colorEmojiFontFile("Test Emoji"), kFontTestEmojiFile);
+    EXPECT_EQ(FontManager::sharedFontManager()->colorEmojiFontFile(".SystemUIFont"), std::nullopt);
+    auto emoji = Font::fontWithName("Test Emoji", 10);
+    auto text = Font::systemFontOfSize(10);
+    EXPECT_TRUE(fontDrawsComposedCharactersAsOnePicture(*emoji));
+    EXPECT_FALSE(fontDrawsComposedCharactersAsOnePicture(*text));
+    EXPECT_DOUBLE_EQ(TextMeasurer::shared()->sizeOfString(family, emoji).width, 5);
+    EXPECT_DOUBLE_EQ(TextMeasurer::shared()->sizeOfString(family + "\U0001F1EF\U0001F1F5a", emoji).width, 15);
+    EXPECT_DOUBLE_EQ(TextMeasurer::shared()->sizeOfString(family, text).width, 25);
+
+    TextMeasurer::shared()->setMetric(TextMeasurer::Metric::FontFile);
+    const double one = TextMeasurer::shared()->sizeOfString("\U0001F603", emoji).width;
+    EXPECT_NEAR(one, 12.75, 0.5) << "the emoji font's own advance, about 1.275 em";
+    EXPECT_DOUBLE_EQ(TextMeasurer::shared()->sizeOfString("\U0001F1EF\U0001F1F5", emoji).width, one);
+    EXPECT_DOUBLE_EQ(TextMeasurer::shared()->sizeOfString(family, emoji).width, one);
+
+    EXPECT_TRUE(FontManager::sharedFontManager()->unregisterFont("Test Emoji"));
+    EXPECT_EQ(FontManager::sharedFontManager()->colorEmojiFontFile("Test Emoji"), std::nullopt);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -27,9 +28,18 @@ public:
     // The face a registered name stands for; nullopt for any other name.
     std::optional<Font::Face> registeredFace(std::string_view name) const;
 
+    // Registers a colour emoji font file under `name`: its glyphs and advances
+    // come from that file, and it draws each composed character (an emoji with
+    // its modifier or joiners, a flag, a keycap) as one picture. NO as for
+    // registerFont. unregisterFont undoes it.
+    bool registerColorEmojiFont(const std::string& name, std::filesystem::path file);
+    // The file of a name registered as a colour emoji font; nullopt otherwise.
+    std::optional<std::filesystem::path> colorEmojiFontFile(std::string_view name) const;
+
 private:
     mutable std::mutex m_mutex;
     std::map<std::string, Font::Face, std::less<>> m_registered;
+    std::map<std::string, std::filesystem::path, std::less<>> m_colorEmojiFiles;
 };
 
 } // namespace ui
