@@ -15,7 +15,7 @@ public:
     static constexpr uint32_t kTrackingOptions = ui::TrackingOption::MouseEnteredAndExited | ui::TrackingOption::MouseMoved
         | ui::TrackingOption::ActiveAlways | ui::TrackingOption::InVisibleRect;
 
-    static std::shared_ptr<VMEditCountryScrollView> create(const ui::Rect& frame);
+    static std::shared_ptr<VMEditCountryScrollView> create(const ui::Rect& frame = {});
 
     const std::weak_ptr<base::Object>& delegate() const { return m_delegate; }
     void setDelegate(const std::shared_ptr<base::Object>& delegate);

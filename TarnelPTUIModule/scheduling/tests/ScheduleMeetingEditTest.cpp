@@ -14,6 +14,7 @@
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "scheduling/VMEditCountriesWindowController.h"
 #include "scheduling/tests/ScheduleWindowTestSupport.h"
+#include "scheduling/vmTrackingFieldContent.h"
 #include "scheduling/vmTrackingFieldViewItem.h"
 #include "scheduling/vmTrackingFieldsController.h"
 #include "sim/SimMeetingHelper.h"
@@ -108,7 +109,7 @@ TEST_F(ScheduleMeetingEditTest, TheMeetingListsEditActionLoadsTheMeetingForSavin
 TEST_F(ScheduleMeetingEditTest, EditingAMeetingWithoutPasswordKeepsThePrefilledOne)
 {
     ptApp().userProfile().setAnswer(&Profile::AlwaysPreFillRandomPassWord, true);
-    ptApp().userProfile().setAnswer(&Profile::GetRandomPassWord, QorString("k9Tz2p"));
+    ptApp().userProfile().setRandomPassWord(QorString("k9Tz2p"));
     listedMeeting(556, "No password");
     edit(556);
     EXPECT_TRUE(on(form().needPasswordButton));
