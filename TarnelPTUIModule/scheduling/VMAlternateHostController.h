@@ -9,6 +9,8 @@
 class VMAlternateHostController : public base::Object {
 public:
     virtual void cleanUp() { }
+    // Whether a chip's address or the text being typed is no valid address.
+    virtual bool checkAlternateHostError() const { return false; }
 
 protected:
     VMAlternateHostController() = default;

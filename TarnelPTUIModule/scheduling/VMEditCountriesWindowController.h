@@ -14,6 +14,7 @@
 
 class VMAvailableDialinCountryContent;
 class VMCountryListItemInfo;
+class VMEditCountryScrollView;
 
 // The sheet in which the dial-in countries of a meeting are chosen: every
 // country in a searchable list of check boxes on the left, the chosen ones by
@@ -30,6 +31,8 @@ public:
     static constexpr uint64_t kMaxSearchLength = 256;
     static constexpr double kCountryRowHeight = 20;
     static constexpr double kSelectedRowHeight = 17.5;
+    static constexpr double kRehoverDelay = 0.1;
+    static constexpr const char* kRehoverKey = "enterRowUnderMouse";
 
     static std::shared_ptr<VMEditCountriesWindowController> initWithParentWindow(const ui::WindowRef& parent);
     ~VMEditCountriesWindowController() override;
@@ -68,6 +71,12 @@ public:
     const ui::TextFieldRef& errorForNoSelectedField() const { return m_errorForNoSelectedField; }
     const ui::TableViewRef& allCountriesView() const { return m_allCountriesView; }
     const ui::TableViewRef& selectedCountriesView() const { return m_selectedCountriesView; }
+    const std::shared_ptr<VMEditCountryScrollView>& allCountriesScrollView() const { return m_allCountriesScrollView; }
+
+    // The country list scrolled: its row under the mouse is highlighted 0.1 s
+    // after the last scroll, or the highlight goes when the mouse is over no row.
+    void countryListDidScroll();
+    void enterRowUnderMouse();
 
     // ---- Search field ----
     void controlTextDidChange(ui::TextField& field) override;
@@ -115,5 +124,6 @@ private:
     ui::ButtonRef m_cancelBtn;
     ui::ButtonRef m_doneBtn;
     ui::TableViewRef m_allCountriesView;
+    std::shared_ptr<VMEditCountryScrollView> m_allCountriesScrollView;
     ui::TableViewRef m_selectedCountriesView;
 };

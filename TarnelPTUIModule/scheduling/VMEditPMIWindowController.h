@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/Object.h"
 
 // The personal meeting ID window, which the schedule window makes and owns.
@@ -8,6 +10,7 @@
 class VMEditPMIWindowController : public base::Object {
 public:
     virtual void onMyAccountUpdated() { }
+    virtual void startEditingPMI(int64_t /*meetingNumber*/) { }
     virtual void cleanUp() { }
 
 protected:

@@ -17,6 +17,9 @@
 #include "ui/WindowController.h"
 #include "ui/WindowDelegate.h"
 
+class ScheduleButtonState;
+class ScheduleMeetingItemWriter;
+class ScheduleMeetingLoader;
 class ScheduleWhenBox;
 class VMAlternateHostController;
 class VMEditCountriesWindowController;
@@ -54,7 +57,15 @@ public:
 
     // ---- What the main window asks ----
     virtual void scheduleVelaMeeting();
+    // A personal meeting goes to the personal meeting ID window; any other
+    // meeting is loaded here. A number that finds no meeting does nothing.
     virtual void editMeetingItem(int64_t meetingNumber);
+    void editNormalMeetingItem(int64_t meetingNumber);
+    // Loads the meeting into the form; the meeting number is kept even when
+    // no meeting answers it.
+    void initByMeetingNumber(int64_t meetingNumber);
+    // Writes the form into the item and answers it.
+    std::shared_ptr<VPMeetingItemAdapter> updateMeetingItem(const std::shared_ptr<VPMeetingItemAdapter>& item);
     void showWindow() override;
     virtual void onMyAccountUpdated();
     virtual void cleanUp();
@@ -63,6 +74,13 @@ public:
     void initFields();
     void initInitialItems();
     void fieldTextChange();
+    // The schedule button's two evaluations: the topic and the required texts
+    // (also on the layout's calendar and mail buttons), and the rules of the
+    // options (password, 3rd-party text, domains, tracking fields, hosts).
+    void updateButtonStatus();
+    void checkScheduleButtonStatus();
+    // NO while the alternative-host field is hidden or has no controller.
+    bool checkAlternateHostError() const;
 
     // ---- Audio and dial-in countries ----
     // Audio types, also the tags of their buttons.
@@ -86,10 +104,13 @@ public:
     void loadAudioOption(const VPMeetingItemAdapter& item);
     // The type of the button that is on; -1 when none is.
     int chosenAudioType() const;
+    // The flags of the chosen type; nothing when no button is on.
+    void writeAudioOption(VPMeetingItemAdapter& item) const;
     bool hasResized4AudioOption() const { return m_hasResized4AudioOption; }
     // An edit of the 3rd-party or domains text past its limit is refused (an
     // over-long replacement is cut to the limit).
     bool shouldChangeTextInRange(ui::TextView& view, base::Range range, const std::optional<std::string>& text) override;
+    void textDidChange(ui::TextView& view) override;
 
     // ---- Join, video and recording options ----
     static constexpr uint64_t kDomainsTextMaxLength = 256;
@@ -114,6 +135,7 @@ public:
     // The personal meeting's options, when the form uses the personal meeting ID.
     void initPMISetting();
     void loadRecordingOption(const VPMeetingItemAdapter& item);
+    void writeRecordingOption(VPMeetingItemAdapter& item) const;
     void adjustToSpecifiedDomainsMeetingOnModel(bool on);
     bool isDefaultMeetingTypeVideo() const;
     bool isDefaultHostVideoOptionOn() const;
@@ -180,6 +202,9 @@ public:
     virtual void initLocalStringsPSO();
     virtual void initInitialItemsPSO();
     virtual void initSignedInUserJoinOptionPSO();
+    virtual void initPMISettingPSO(const VPMeetingItemAdapter& item);
+    virtual void initByMeetingNumberPSO(const VPMeetingItemAdapter& item);
+    virtual void updateMeetingItemPSO(VPMeetingItemAdapter& item);
     virtual void rearrangeMeetingOptionsSubItemsNotAdvanceUIModePSO() { }
     virtual ui::Rect rearrangeMeetingOptionsSubItemsAdvanceUIModePSO(const ui::Rect& frame) { return frame; }
     virtual double requiredMeetingBoxHeightPSO(double height) { return height; }
@@ -192,6 +217,9 @@ public:
     bool isHideGoogle() const { return m_isHideGoogle; }
     bool isHideOutlook() const { return m_isHideOutlook; }
     bool isCNMeetingOn() const { return m_isCNMeetingOn; }
+    bool isSignedInUserMeetingOn() const { return m_isSignedInUserMeetingOn; }
+    bool isSpecifiedDomainsMeetingOn() const { return m_isSpecifiedDomainsMeetingOn; }
+    bool isSignInSameAccountMeetingOn() const { return m_isSignInSameAccountMeetingOn; }
     base::Range alternateHostTextRange() const { return m_alternateHostTextRange; }
     const std::shared_ptr<VPPasswordFormatter>& passwordFormatter() const { return m_passwordFormatter; }
 
@@ -199,6 +227,10 @@ protected:
     VPScheduleWindowController();
 
 private:
+    friend class ScheduleButtonState;
+    friend class ScheduleMeetingItemWriter;
+    friend class ScheduleMeetingLoader;
+
     void init(VPMainWindowController& main);
     void observe(const char* name, void (VPScheduleWindowController::*handler)());
     void initLocalStrings();
@@ -210,21 +242,22 @@ private:
     void initRandomPassword();
     void resetEditors();
     void resetCalendarChoice();
+    void readCalendarVisibility();
     void updateUserPMIButtonTitle();
     void proposeTopicForChosenHost();
 
-    // Built by the options, requests, export and layout of the window; no effect yet.
     void initMeetingOptions();
     void loadPMIOptions() { initPMISetting(); }
-    void rearrangeForm() { }
     void applyPasswordRule() { checkIfPasswordRequired(); }
     void initOptionButtons();
-    void updateButtonsState() { }
     void refreshCountriesText() { updateSelectedCountriesDesField(); }
+    // Built by the requests, export and layout of the window; no effect yet.
+    void rearrangeForm() { }
+    void scheduleMeetingSuccessNotification() { }
     void placeAudioButtons();
     void initAudioButtons();
     void setAudioType(int type);
-    void placeScheduleButton() { }
+    void placeScheduleButton();
 
     std::weak_ptr<VPMainWindowController> m_mainWindowController;
     std::shared_ptr<VMEditPMIWindowController> m_pmiEditController;
@@ -233,6 +266,7 @@ private:
     std::shared_ptr<VMEditCountriesWindowController> m_editCountriesWindowController;
     std::unique_ptr<ScheduleWindowOutlets> m_outlets;
     std::unique_ptr<ScheduleWhenBox> m_when;
+    std::unique_ptr<ScheduleMeetingLoader> m_loader;
     std::shared_ptr<VPMaxLengthFormatter> m_topicFormatter;
     std::shared_ptr<VPPasswordFormatter> m_passwordFormatter;
     int64_t m_meetingNumberforEdit { 0 };

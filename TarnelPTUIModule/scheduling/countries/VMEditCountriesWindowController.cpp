@@ -5,13 +5,17 @@
 #include "VCommonUI/VMViewPlacement.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/NotificationCenter.h"
+#include "base/RunLoop.h"
 #include "base/Strings.h"
+#include "base/TextCompare.h"
 #include "core/VMAvailableDialinCountryContent.h"
 #include "core/VMCountryListItemInfo.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "core/VPPTUtilHelper.h"
 #include "core/VPUserProfileAdapter.h"
 #include "scheduling/countries/VMEditCountryListViews.h"
+#include "scheduling/countries/VMEditCountryScrollView.h"
+#include "ui/ClipView.h"
 #include "ui/Color.h"
 #include "ui/Font.h"
 #include "ui/ScrollView.h"
@@ -34,9 +38,10 @@ ui::TextFieldRef ecLabel(const ui::Rect& frame, const ui::ViewRef& parent, const
     return label;
 }
 
-ui::TableViewRef ecTable(const ui::Rect& frame, const ui::ViewRef& parent, const char* identifier)
+ui::TableViewRef ecTable(const ui::Rect& frame, const ui::ViewRef& parent, const char* identifier,
+                         ui::ScrollViewRef scroll = ui::ScrollView::create())
 {
-    auto scroll = VMPlacedSubview(ui::ScrollView::create(), frame, parent, identifier);
+    VMPlacedSubview(scroll, frame, parent, identifier);
     auto table = ui::TableView::create(ui::Rect(0, 0, frame.size.width, frame.size.height));
     table->addTableColumn(ui::TableColumn::create(identifier));
     scroll->setDocumentView(table);
@@ -74,6 +79,8 @@ std::shared_ptr<VMEditCountriesWindowController> VMEditCountriesWindowController
 VMEditCountriesWindowController::~VMEditCountriesWindowController()
 {
     m_subscriptions.cancelAll();
+    if (auto* loop = base::RunLoop::main())
+        loop->cancelPerforms(this);
     cleanUp();
 }
 
@@ -89,7 +96,8 @@ void VMEditCountriesWindowController::loadWindow()
     m_headDesField = ecLabel(ui::Rect(20, 305, 520, 20), content, "headDesField",
                              "LN_Schedule_EditCountries_Select_Dialincountry_Description_16058");
     m_searchField = VMPlacedSubview(ui::SearchField::create(), ui::Rect(20, 270, 250, 24), content, "searchField");
-    m_allCountriesView = ecTable(ui::Rect(20, 60, 250, 200), content, "allCountriesView");
+    m_allCountriesScrollView = VMEditCountryScrollView::create();
+    m_allCountriesView = ecTable(ui::Rect(20, 60, 250, 200), content, "allCountriesView", m_allCountriesScrollView);
     m_selectedAreaBox = VMPlacedSubview(ui::Box::create(), ui::Rect(290, 60, 250, 234), content, "selectedAreaBox");
     m_displaySelectedLabel = ecLabel(ui::Rect(290, 270, 250, 20), content, "displaySelectedLabel",
                                      "LN_Schedule_EditCountries_Selected_Countries_Label_16058");
@@ -120,6 +128,9 @@ void VMEditCountriesWindowController::windowDidLoad()
     m_displaySelectedLabel->setTextColor(rgb(67, 61, 71));
     m_selectedCountriesView->setBackgroundColor(ui::Color::colorWithCalibratedWhite(0.851, 1));
     m_allCountriesView->setIntercellSpacing(ui::Size(0, 0));
+    m_allCountriesScrollView->setDelegate(me);
+    m_subscriptions.observe(ui::kViewBoundsDidChangeNotification, m_allCountriesScrollView->contentView().get(),
+                            [this](const base::Notification&) { countryListDidScroll(); });
     for (const auto& table : { m_allCountriesView, m_selectedCountriesView }) {
         table->setDataSource(me);
         table->setDelegate(me);
@@ -287,6 +298,8 @@ void VMEditCountriesWindowController::cleanUp()
             table->setDelegate(nullptr);
             table->setDataSource(nullptr);
         }
+    if (m_allCountriesScrollView)
+        m_allCountriesScrollView->cleanUp();
     if (m_searchField)
         m_searchField->setDelegate(nullptr);
     if (m_countryContent)
@@ -294,6 +307,37 @@ void VMEditCountriesWindowController::cleanUp()
     m_allCountries.clear();
     m_searchCountries.clear();
     m_curSelectedCountries.clear();
+}
+
+// ---- Hover after scrolling ----
+
+// The rows move under a mouse that stays: once the scrolling has paused for
+// 0.1 s, the row now under the mouse becomes the highlighted one.
+void VMEditCountriesWindowController::countryListDidScroll()
+{
+    auto* loop = base::RunLoop::main();
+    if (!loop)
+        return;
+    loop->cancelPerforms(this, kRehoverKey, base::Value());
+    std::weak_ptr<VMEditCountriesWindowController> weak = weakSelf<VMEditCountriesWindowController>();
+    loop->performAfterDelay(this, kRehoverKey, base::Value(), kRehoverDelay, [weak] {
+        if (auto sheet = weak.lock())
+            sheet->enterRowUnderMouse();
+    });
+}
+
+void VMEditCountriesWindowController::enterRowUnderMouse()
+{
+    auto shown = window();
+    if (!shown || !m_allCountriesView)
+        return;
+    const ui::Point inTable = m_allCountriesView->convertPointFromView(shown->mouseLocationOutsideOfEventStream(), nullptr);
+    const long row = m_allCountriesView->rowAtPoint(inTable);
+    auto view = row >= 0 ? std::dynamic_pointer_cast<VMEditCountryListBaseView>(m_allCountriesView->viewAtColumn(0, row, false)) : nullptr;
+    if (view)
+        view->setEntered(true);
+    else
+        VMEditCountryListBaseView::leaveEnteredView();
 }
 
 // ---- Search ----
@@ -327,9 +371,9 @@ void VMEditCountriesWindowController::searchTextChanged()
     m_searchCountries.clear();
     m_isSearching = !text.empty();
     if (m_isSearching) {
-        const std::string wanted = base::asciiLowercase(text);
+        const std::string wanted = base::lowercaseString(text);
         for (const auto& item : m_allCountries)
-            if (base::asciiLowercase(item->countryName()).find(wanted) != std::string::npos)
+            if (base::lowercaseString(item->countryName()).find(wanted) != std::string::npos)
                 m_searchCountries.push_back(item);
         if (!m_searchCountries.empty())
             m_searchCountries.front()->setIsEntered(true);

@@ -19,6 +19,11 @@
 #include "scheduling/schedule/ScheduleWhenBox.h"
 #include "scheduling/schedule/ScheduleDefaults.h"
 #include "scheduling/schedule/ScheduleWindowOutlets.h"
+#include "scheduling/schedule/ScheduleWindowTexts.h"
+#include "scheduling/schedule/ScheduleMeetingItemWriter.h"
+#include "scheduling/schedule/ScheduleMeetingLoader.h"
+#include "scheduling/schedule/ScheduleButtonState.h"
+#include "ui/Workspace.h"
 #include "scheduling/vmTrackingFieldsController.h"
 #include "ui/Font.h"
 
@@ -30,18 +35,6 @@ constexpr const char* kLastSelectedCalendarTypeKey = "LastSelectedCalendarType";
 
 using schedule_defaults::stateOf;
 using schedule_defaults::switchIsOn;
-
-void setTitleKey(const ui::ButtonRef& button, const char* key)
-{
-    if (button)
-        button->setTitle(VPBundleHelper::localizedString(key));
-}
-
-void setTextKey(const ui::TextFieldRef& field, const char* key)
-{
-    if (field)
-        field->setStringValue(VPBundleHelper::localizedString(key));
-}
 
 } // namespace
 
@@ -59,11 +52,12 @@ void VPScheduleWindowController::init(VPMainWindowController& main)
     // maker; until then it is absent.
     m_trackingFieldsController = vmTrackingFieldsController::init();
     m_meetingNumberforEdit = 0;
-    observe("Noti_PT_Schedule_Meeting", &VPScheduleWindowController::updateButtonsState);
-    observe("Noti_PT_Update_Meeting", &VPScheduleWindowController::updateButtonsState);
+    m_loader = std::make_unique<ScheduleMeetingLoader>(*this);
+    observe("Noti_PT_Schedule_Meeting", &VPScheduleWindowController::scheduleMeetingSuccessNotification);
+    observe("Noti_PT_Update_Meeting", &VPScheduleWindowController::scheduleMeetingSuccessNotification);
     observe("Noti_PT_Personal_Meeting_ID_Updated", &VPScheduleWindowController::updateUserPMIButtonTitle);
     observe(base::kSystemTimeZoneDidChangeNotification, &VPScheduleWindowController::systemTimeZoneChanged);
-    observe("kNoti_Schedule_TrackingFieldValueChanged", &VPScheduleWindowController::updateButtonsState);
+    observe("kNoti_Schedule_TrackingFieldValueChanged", &VPScheduleWindowController::checkScheduleButtonStatus);
     observe("kNoti_Schedule_SelectedCountriesChanged", &VPScheduleWindowController::refreshCountriesText);
     window(); // loads "ScheduleWindow"
 }
@@ -134,64 +128,8 @@ void VPScheduleWindowController::awakeFromNib()
 
 void VPScheduleWindowController::initLocalStrings()
 {
-    const ScheduleWindowOutlets& o = *m_outlets;
-    setTextKey(o.mainTopic, "Topic:");
-    o.whenBox->setTitle(VPBundleHelper::localizedString("When"));
-    setTextKey(o.mainWhenStart, "Start:");
-    setTextKey(o.mainWhenDuration, "Duration:");
-    setTextKey(o.mainWhenHr, "Hr");
-    setTextKey(o.mainWhenMin, "Min");
-    setTextKey(o.mainTimeZone, "Time Zone:");
-    setTextKey(o.recurringTipTextField,
-               "Please remember to check recurrence or repeat in your calendar invitation to your attendees. ");
-    setTitleKey(o.recurringButton, "Recurring meeting");
-    o.videoOptionBox->setTitle(VPBundleHelper::localizedString("Video (when joining a meeting)"));
-    setTextKey(o.mainVideoHost, "Host:");
-    setTextKey(o.mainVideoParticipant, "Participant:");
-    for (const auto& matrix : { o.hostVideoOptionMatrix, o.attendeeVideoOptionMatrix }) {
-        setTitleKey(matrix->cellAtRow(0, 0), "On");
-        setTitleKey(matrix->cellAtRow(0, 1), "Off");
-    }
-    o.audioOptionBox->setTitle(VPBundleHelper::localizedString("Audio Options"));
-    setTitleKey(o.telephonyButton, "Telephone Only");
-    setTitleKey(o.voipButton, "VoIP Only");
-    setTitleKey(o.bothButton, "Both");
-    setTitleKey(o.thirdPartyButton, "3rd Party Audio");
-    o.meetingOptionBox->setTitle(VPBundleHelper::localizedString("Meeting Options"));
-    setTitleKey(o.needPasswordButton, "Require meeting password");
-    setTitleKey(o.enableJoinBeforeHost, "Enable join before host");
-    o.meetingCalendarBox->setTitle(VPBundleHelper::localizedString("Calendar"));
-    setTitleKey(o.optionICal, "iCal");
-    setTitleKey(o.optionGoogle, "Google Calendar");
-    setTitleKey(o.optionUrl, "Other Calendars");
-    setTitleKey(o.optionOutlook, "Outlook");
-    setTextKey(o.meetingScheduleForEditingLabel, "Schedule For:");
-    setTitleKey(o.meetingScheduleForButton, "Schedule For:");
-    setTextKey(o.loadingScheduling, "Scheduling...");
-    setTitleKey(o.errorOKButton, "OK");
-    setTextKey(o.copyPromptInfo, "Click the button below to copy the invitation to clipboard.");
-    setTitleKey(o.copyToClipboardButton, "Copy to Clipboard");
-    setTitleKey(o.copyCloseButton, "Close");
-    setTitleKey(o.enableCNMeeting, "Host meeting in China");
-    for (const auto& [button, key] : { std::pair { o.onlySignedInUserJoin, "Only signed-in users can join this meeting" },
-                                       std::pair { o.onlySpecifiedDomainsJoin,
-                                                   "Only signed-in users with specified domains can join this meeting" } }) {
-        setTitleKey(button, key);
-        button->setToolTip(VPBundleHelper::localizedString(key));
-    }
-    initLocalStringsPSO();
-    setTitleKey(o.advanceOptionsButton, "Advanced Options");
-    setTitleKey(o.autoRecordingButton, "Record the meeting automatically");
-    setTitleKey(o.autoRecordingOptionMatrix->cellAtRow(0, 0), "Locally");
-    setTitleKey(o.autoRecordingOptionMatrix->cellAtRow(0, 1), "In the cloud");
-    setTextKey(o.alternateHostLabel, "LN_Schedule_Alternative_Hosts_Label_18144");
-    setTitleKey(o.muteParticipantsUponEntry, "LN_Schedule_Mute_Participants_On_Entry_15154");
-    setTitleKey(o.editCountriesButton, "Edit");
-    setTitleKey(o.openICSFileButton, "LN_Schedule_OpenICSFile_ForOtherCal_37779");
+    setScheduleWindowTexts(*m_outlets, [this] { initLocalStringsPSO(); });
     updateUserPMIButtonTitle();
-    setTitleKey(o.scheduleButton, "Schedule");
-    if (auto shown = m_outlets->window)
-        shown->setTitle(VPBundleHelper::localizedString("Schedule a new meeting"));
 }
 
 void VPScheduleWindowController::initTextFields()
@@ -225,7 +163,58 @@ void VPScheduleWindowController::initTextViews()
 
 void VPScheduleWindowController::scheduleVelaMeeting() { initFields(); }
 
-void VPScheduleWindowController::editMeetingItem(int64_t) { }
+void VPScheduleWindowController::editMeetingItem(int64_t meetingNumber)
+{
+    if (m_loader)
+        m_loader->editMeetingItem(meetingNumber);
+}
+
+void VPScheduleWindowController::editNormalMeetingItem(int64_t meetingNumber)
+{
+    if (m_loader)
+        m_loader->editNormalMeetingItem(meetingNumber);
+}
+
+void VPScheduleWindowController::initByMeetingNumber(int64_t meetingNumber)
+{
+    if (m_loader)
+        m_loader->initByMeetingNumber(meetingNumber);
+}
+
+std::shared_ptr<VPMeetingItemAdapter> VPScheduleWindowController::updateMeetingItem(const std::shared_ptr<VPMeetingItemAdapter>& item)
+{
+    if (item && m_outlets)
+        ScheduleMeetingItemWriter(*this).write(*item);
+    return item;
+}
+
+void VPScheduleWindowController::updateButtonStatus()
+{
+    if (m_outlets)
+        ScheduleButtonState(*this).updateButtonStatus();
+}
+
+void VPScheduleWindowController::checkScheduleButtonStatus()
+{
+    if (m_outlets)
+        ScheduleButtonState(*this).checkScheduleButtonStatus();
+}
+
+void VPScheduleWindowController::placeScheduleButton()
+{
+    if (m_outlets)
+        ScheduleButtonState(*this).relayout();
+}
+
+void VPScheduleWindowController::textDidChange(ui::TextView&) { checkScheduleButtonStatus(); }
+
+// The addresses are checked by the field's controller, which comes with the
+// field's drop-down list; without it the field holds nothing to check.
+bool VPScheduleWindowController::checkAlternateHostError() const
+{
+    return m_outlets && !m_outlets->alternateHostTextView->isHidden() && m_alternateHostController
+        && m_alternateHostController->checkAlternateHostError();
+}
 
 void VPScheduleWindowController::showWindow() { ui::WindowController::showWindow(); }
 
@@ -263,10 +252,7 @@ void VPScheduleWindowController::initFields()
         updateScheduleForSchedulingContent();
 
     auto* app = VPPTAppInterfaceAdapter::sharedPTAppHelperInstance();
-    m_isHideGoogle = app && app->isGoogleCalenderOFF();
-    // This system finds no application by its bundle identifier, so the
-    // Outlook choice is never offered.
-    m_isHideOutlook = true;
+    readCalendarVisibility();
     m_isCNMeetingOn = app && app->isCNMeetingON();
 
     o.enableCNMeeting->setHidden(!m_isCNMeetingOn);
@@ -282,7 +268,14 @@ void VPScheduleWindowController::initFields()
 
     rearrangeForm();
     applyPasswordRule();
-    updateButtonsState();
+    checkScheduleButtonStatus();
+}
+
+void VPScheduleWindowController::readCalendarVisibility()
+{
+    auto* app = VPPTAppInterfaceAdapter::sharedPTAppHelperInstance();
+    m_isHideGoogle = app && app->isGoogleCalenderOFF();
+    m_isHideOutlook = !ui::Workspace::URLForApplicationWithBundleIdentifier("com.microsoft.Outlook");
 }
 
 void VPScheduleWindowController::initInitialItems()
@@ -305,7 +298,7 @@ void VPScheduleWindowController::initInitialItems()
     resetEditors();
 
     updateRecurringButtonAndBox();
-    updateButtonsState();
+    updateButtonStatus();
     o.optionICalTip->setHidden(true);
     if (!o.optionGoogle->isHidden())
         o.optionGoogleTip->setHidden(true);
@@ -366,17 +359,29 @@ void VPScheduleWindowController::resetEditors()
     refreshCountriesText();
 }
 
+// One choice is on: the stored one while it is shown, Other Calendars for a
+// hidden or unknown one, and with nothing stored Google Calendar for a user
+// signed in with Google, else iCal.
 void VPScheduleWindowController::resetCalendarChoice()
 {
     const ScheduleWindowOutlets& o = *m_outlets;
     for (const auto& choice : { o.optionICal, o.optionGoogle, o.optionOutlook, o.optionUrl })
         choice->setState(ui::ControlState::Off);
+    // The visibility this set-up gives the choices decides.
+    readCalendarVisibility();
     auto* defaults = base::UserDefaults::standardUserDefaults();
     const std::string last = defaults ? defaults->stringForKey(kLastSelectedCalendarTypeKey).value_or("") : "";
-    for (const auto& [type, choice] : { std::pair { "ical", o.optionICal }, std::pair { "google", o.optionGoogle },
-                                        std::pair { "outlook", o.optionOutlook }, std::pair { "other", o.optionUrl } })
-        if (last == type)
-            choice->setState(ui::ControlState::On);
+    auto* app = VPPTAppInterfaceAdapter::sharedPTAppHelperInstance();
+    ui::ButtonRef chosen = o.optionUrl;
+    if (last.empty())
+        chosen = app && app->isLoginGoogle() && !m_isHideGoogle ? o.optionGoogle : o.optionICal;
+    else if (last == "ical")
+        chosen = o.optionICal;
+    else if (last == "google" && !m_isHideGoogle)
+        chosen = o.optionGoogle;
+    else if (last == "outlook" && !m_isHideOutlook)
+        chosen = o.optionOutlook;
+    chosen->setState(ui::ControlState::On);
 }
 
 void VPScheduleWindowController::clickEditCountriesButton()
@@ -385,7 +390,7 @@ void VPScheduleWindowController::clickEditCountriesButton()
         m_editCountriesWindowController->showWindowSheet();
 }
 
-void VPScheduleWindowController::fieldTextChange() { updateButtonsState(); }
+void VPScheduleWindowController::fieldTextChange() { updateButtonStatus(); }
 
 void VPScheduleWindowController::clickErrorOKButton()
 {

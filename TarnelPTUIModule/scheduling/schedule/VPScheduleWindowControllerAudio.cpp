@@ -5,6 +5,7 @@
 
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "VCommonUI/VPBundleHelper.h"
+#include "ui/Beep.h"
 #include "base/Strings.h"
 #include "base/UserDefaults.h"
 #include "core/VMAvailableDialinCountryContent.h"
@@ -153,7 +154,7 @@ void VPScheduleWindowController::initAudioOption()
     placeAudioButtons();
     showEditCountriesOption(type);
     adjustAudioOptionsBox();
-    updateButtonsState();
+    checkScheduleButtonStatus();
 }
 
 // The visible buttons in one row from x = 16, or in two columns (x = 16 and
@@ -210,7 +211,7 @@ void VPScheduleWindowController::clickAudioButton(const ui::ButtonRef& pressed)
     showEditCountriesOption(type);
     setDefaultAudioType(type);
     adjustTo3rdPartyModel(type == kAudio3rdParty);
-    updateButtonsState();
+    checkScheduleButtonStatus();
 }
 
 void VPScheduleWindowController::updateBothButtonStateByDisable()
@@ -340,6 +341,7 @@ bool VPScheduleWindowController::shouldChangeTextInRange(ui::TextView& view, bas
     const uint64_t kept = base::utf16Length(current) - std::min<uint64_t>(range.length, base::utf16Length(current));
     if (kept + base::utf16Length(*text) <= limit)
         return true;
+    ui::beep();
     if (range.length > 0) {
         // An over-long replacement is cut to the limit.
         const std::string result = base::substringWithRange(current, base::Range { 0, range.location }) + *text
@@ -375,4 +377,17 @@ void VPScheduleWindowController::loadAudioOption(const VPMeetingItemAdapter& ite
     auto* profile = VPPTAppInterfaceAdapter::sharedUserProfileInstance();
     m_outlets->thirdPartyAudioTextView->setString(profile ? profile->get3rdPartyTeleInfo().value_or("") : std::string());
     showEditCountriesOption(type);
+}
+
+void VPScheduleWindowController::writeAudioOption(VPMeetingItemAdapter& item) const
+{
+    const int type = chosenAudioType();
+    if (type < 0)
+        return;
+    item.turnOffTelephony(type == kAudioVoip || type == kAudio3rdParty);
+    item.turnOffVoip(type == kAudioTelephony || type == kAudio3rdParty);
+    // Self telephony is the 3rd-party service.
+    item.turnOffSelfTelephony(type != kAudio3rdParty);
+    if (type == kAudio3rdParty)
+        item.setOtherTeleConfInfo(m_outlets->thirdPartyAudioTextView->string());
 }

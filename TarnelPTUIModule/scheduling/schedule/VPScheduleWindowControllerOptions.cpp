@@ -14,6 +14,7 @@
 #include "scheduling/VMEditCountriesWindowController.h"
 #include "scheduling/VPScheduleWindowController.h"
 #include "scheduling/schedule/ScheduleDefaults.h"
+#include "scheduling/schedule/ScheduleMeetingLoader.h"
 #include "scheduling/schedule/ScheduleWindowOutlets.h"
 #include "scheduling/vmTrackingFieldContent.h"
 #include "scheduling/vmTrackingFieldsController.h"
@@ -163,7 +164,7 @@ void VPScheduleWindowController::clickNeedPasswordButton()
     o.passwordField->setHidden(!on);
     if (on)
         o.window->makeFirstResponder(o.passwordField);
-    updateButtonsState();
+    updateButtonStatus();
 }
 
 void VPScheduleWindowController::checkIfPasswordRequired()
@@ -176,7 +177,7 @@ void VPScheduleWindowController::checkIfPasswordRequired()
         o.needPasswordButton->setState(ui::ControlState::On);
         o.passwordField->setHidden(false);
         o.window->makeFirstResponder(o.passwordField);
-        updateButtonsState();
+        checkScheduleButtonStatus();
     }
     o.needPasswordButton->setEnabled(!forced);
 }
@@ -257,7 +258,7 @@ void VPScheduleWindowController::clickOnlySpecifiedDomainsJoin()
     storeFlag(kOnlyDomainsKey, on);
     adjustToSpecifiedDomainsMeetingOnModel(on);
     rearrangeForm();
-    updateButtonsState();
+    checkScheduleButtonStatus();
 }
 
 void VPScheduleWindowController::adjustToSpecifiedDomainsMeetingOnModel(bool on)
@@ -350,39 +351,16 @@ void VPScheduleWindowController::loadRecordingOption(const VPMeetingItemAdapter&
 
 void VPScheduleWindowController::initPMISetting()
 {
-    auto* helper = VPPTAppInterfaceAdapter::sharedMeetingHelperInstance();
-    auto item = helper ? helper->getMeetingItemByNO(helper->getPMIMeetingNumber()) : nullptr;
-    if (!item)
+    if (m_loader)
+        m_loader->initPMISetting();
+}
+
+void VPScheduleWindowController::writeRecordingOption(VPMeetingItemAdapter& item) const
+{
+    if (m_outlets->autoRecordingButton->isHidden())
         return;
-    const ScheduleWindowOutlets& o = *m_outlets;
-    o.enableJoinBeforeHost->setState(stateOf(item->canJoinBeforeHost()));
-    o.enableCNMeeting->setState(stateOf(item->isCNMeetingOn()));
-    o.onlySignedInUserJoin->setState(stateOf(item->isSignedInUserMeetingOn()));
-    o.onlySignInSameAccountJoin->setState(stateOf(item->isSignedInSameAccountMeetingOn()));
-    o.onlySpecifiedDomainsJoin->setState(stateOf(item->isSignedInUserMeetingOn()));
-    o.domainsTextView->setString(item->GetRestrictJoinUserDomains().value_or(""));
-    o.domainsTextView->setHidden(o.onlySpecifiedDomainsJoin->isHidden() || !item->isSignedInUserMeetingOn());
-
-    o.hostVideoOptionMatrix->selectCellAtRow(0, item->isHostVideoOff() ? 1 : 0);
-    o.attendeeVideoOptionMatrix->selectCellAtRow(0, item->isAttendeeVideoOff() ? 1 : 0);
-    loadAudioOption(*item);
-
-    const bool password = item->hasPassword();
-    o.needPasswordButton->setState(stateOf(password));
-    o.passwordField->setHidden(!password);
-    o.passwordField->setStringValue(password ? item->getMeetingPassword().value_or("") : std::string());
-
-    if (!o.trackingFieldsBox->isHidden() && m_trackingFieldsController)
-        if (auto fields = item->GetTrackingFields())
-            for (const auto& field : *fields)
-                m_trackingFieldsController->updateMtValueByIdxToUI(field->id().value_or(""), field->mtValue().value_or(""));
-    loadRecordingOption(*item);
-    o.muteParticipantsUponEntry->setState(stateOf(item->isEnableMuteOnEntry()));
-    if (m_editCountriesWindowController)
-        if (auto countries = item->getAvailableDialinCountries(); countries && !countries->selectedCountries()->empty()) {
-            m_editCountriesWindowController->updateCountriesContent(countries);
-            updateSelectedCountriesDesField();
-        }
-    showEditCountriesOption(chosenAudioType());
-    checkIfPasswordRequired();
+    auto* profile = VPPTAppInterfaceAdapter::sharedUserProfileInstance();
+    item.setEnableAutoRecordingMtgLevelFirst(profile && (profile->isEnableLocalRecording() || profile->isEnableCloudRecording()));
+    item.setEnableCloudRecording(recordsInTheCloud());
+    item.setEnableLocalRecording(recordsLocally());
 }

@@ -1,9 +1,11 @@
-// The edition layer of the schedule window: the same-account join option and
-// the signed-in-users option of the editions that have them.
+// The edition layer of the schedule window: the same-account join option
+// (its text, blank state, loading from a meeting and writing into one) and the
+// signed-in-users option of the editions that have them.
 #include "scheduling/VPScheduleWindowController.h"
 
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "VCommonUI/VPBundleHelper.h"
+#include "core/VPMeetingItemAdapter.h"
 #include "scheduling/schedule/ScheduleWindowOutlets.h"
 
 void VPScheduleWindowController::initLocalStringsPSO()
@@ -23,4 +25,23 @@ void VPScheduleWindowController::initSignedInUserJoinOptionPSO()
 {
     if (VMProductBuildMgr::isBuildForPelto())
         m_outlets->onlySignedInUserJoin->setHidden(true);
+}
+
+void VPScheduleWindowController::initPMISettingPSO(const VPMeetingItemAdapter& item)
+{
+    m_outlets->onlySignInSameAccountJoin->setState(item.isSignedInSameAccountMeetingOn() ? ui::ControlState::On : ui::ControlState::Off);
+}
+
+void VPScheduleWindowController::initByMeetingNumberPSO(const VPMeetingItemAdapter& item)
+{
+    if (m_isSignInSameAccountMeetingOn)
+        initPMISettingPSO(item);
+}
+
+void VPScheduleWindowController::updateMeetingItemPSO(VPMeetingItemAdapter& item)
+{
+    if (!m_isSignInSameAccountMeetingOn)
+        return;
+    const auto& option = m_outlets->onlySignInSameAccountJoin;
+    item.turnOnSignedInSameAccountMeeting(option->isHidden() || option->state() == ui::ControlState::On);
 }

@@ -16,7 +16,7 @@ void VPScheduleWindowController::initTrackingFields()
         showAllTrackingFieldsUI();
     else
         showRequiredTrackingFieldsUI();
-    updateButtonsState();
+    checkScheduleButtonStatus();
 }
 
 void VPScheduleWindowController::hideAllTrackingFieldsItems()

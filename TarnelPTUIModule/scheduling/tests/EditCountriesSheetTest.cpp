@@ -12,6 +12,8 @@
 #include "core/VMCountryListItemInfo.h"
 #include "scheduling/VMEditCountriesWindowController.h"
 #include "scheduling/countries/VMEditCountryListViews.h"
+#include "scheduling/countries/VMEditCountryScrollView.h"
+#include "ui/ClipView.h"
 #include "scheduling/tests/ScheduleWindowTestSupport.h"
 #include "sim/SimUserProfile.h"
 #include "ui/Window.h"
@@ -186,6 +188,51 @@ TEST_F(EditCountriesSheetTest, ATickReachesOnlyTheSheetOfItsOwnWindow)
     EXPECT_EQ(own.curSelectedCountries(), Codes({ "US", "JP" }));
     EXPECT_EQ(other->curSelectedCountries(), Codes({ "US" }));
     other->cleanUp();
+}
+
+TEST_F(EditCountriesSheetTest, TheSearchIgnoresTheCaseOfEveryLetter)
+{
+    DialinCountry_s record;
+    for (const char* code : { "US", "AX" })
+        record.allCountries.push_back(QorString(code));
+    record.selectedCountries.push_back(QorString("US"));
+    ptApp().userProfile().setAnswer(&ITTNPTUserProfile::GetAvailableDialinCountry, record);
+    schedule();
+    sheet().showWindowSheet();
+    typeSearch("\xC3\xA5LAND"); // "åLAND"
+    ASSERT_EQ(sheet().searchCountries().size(), 1u);
+    EXPECT_EQ(sheet().searchCountries().front()->countryCode(), "AX");
+}
+
+TEST_F(EditCountriesSheetTest, TheListTracksTheMouseAndHighlightsTheRowUnderItAfterScrolling)
+{
+    schedule();
+    sheet().showWindowSheet();
+    const auto& scroll = sheet().allCountriesScrollView();
+    ASSERT_TRUE(scroll->trackingArea());
+    EXPECT_EQ(scroll->trackingArea()->options(), VMEditCountryScrollView::kTrackingOptions);
+    scroll->setScrollerStyle(ui::ScrollerStyle::Legacy);
+    EXPECT_EQ(scroll->scrollerStyle(), ui::ScrollerStyle::Overlay);
+
+    const auto& table = sheet().allCountriesView();
+    const ui::Rect row1 = table->convertRectToView(table->rectOfRow(1), nullptr);
+    const ui::Point overRow1(row1.midX(), row1.midY());
+    sendMouse(sheet().window(), ui::EventType::MouseMoved, overRow1);
+    VMEditCountryListBaseView::leaveEnteredView();
+    // The rows move under the mouse; 0.1 s after the scroll the row under it is highlighted.
+    const ui::Point origin = scroll->contentView()->bounds().origin;
+    scroll->contentView()->setBoundsOrigin(ui::Point(origin.x, origin.y + 1));
+    advance(0.05);
+    EXPECT_FALSE(VMEditCountryListBaseView::enteredView());
+    advance(0.06);
+    EXPECT_EQ(VMEditCountryListBaseView::enteredView(), table->viewAtColumn(0, 1, false));
+
+    // Leaving the list ends the highlight.
+    sendMouse(sheet().window(), ui::EventType::MouseMoved, ui::Point(5, 5));
+    EXPECT_FALSE(VMEditCountryListBaseView::enteredView());
+
+    sheet().cleanUp();
+    EXPECT_FALSE(scroll->trackingArea());
 }
 
 } // namespace

@@ -80,16 +80,28 @@ protected:
 
     VPScheduleWindowController& schedule()
     {
-        if (!m_opened) {
-            open();
-            m_opened = true;
-        }
+        openOnce();
         main().onSchedule();
+        return *main().scheduleWindowController();
+    }
+    // The meeting list's edit action on that meeting.
+    VPScheduleWindowController& edit(int64_t meetingNumber)
+    {
+        openOnce();
+        main().editMeetingItem(meetingNumber);
         return *main().scheduleWindowController();
     }
     const ScheduleWindowOutlets& form() { return *main().scheduleWindowController()->outlets(); }
 
 private:
+    void openOnce()
+    {
+        if (!m_opened) {
+            open();
+            m_opened = true;
+        }
+    }
+
     std::filesystem::path m_resources;
     bool m_opened { false };
 };

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,18 @@ public:
     // The launched applications that still run.
     std::vector<RunningApplicationRef> runningApplications();
     std::vector<RunningApplicationRef> runningApplicationsWithBundleIdentifier(std::string_view identifier);
+
+    // The installed application whose identifier is `identifier`: the desktop
+    // entry "<identifier>.desktop" (its desktop file ID, by the freedesktop.org
+    // rules) in the "applications" folder of the data home, then of every
+    // directory in XDG_DATA_DIRS (by default /usr/local/share and /usr/share).
+    // The first folder that holds the ID decides: nil when that entry is not
+    // an application's, or is hidden. Nil for an identifier that is not one
+    // file name. Entries in subfolders of "applications" are not looked at.
+    static std::optional<std::filesystem::path> URLForApplicationWithBundleIdentifier(std::string_view identifier);
+    // The same lookup over these data directories, in order.
+    static std::optional<std::filesystem::path> applicationEntryInDirectories(
+        std::string_view identifier, const std::vector<std::filesystem::path>& dataDirectories);
 
 private:
     bool open(OpenRequest request);
