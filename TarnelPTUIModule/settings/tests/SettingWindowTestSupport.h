@@ -59,16 +59,6 @@ private:
     StepRecordingSettingWindow() = default;
 };
 
-// A statistics manager that needs a set window height.
-class FixedHeightStatistics final : public VMDiagnosticMgr {
-public:
-    explicit FixedHeightStatistics(double height) : m_height(height) { }
-    double getNeededWindowHeight() override { return m_height; }
-
-private:
-    double m_height;
-};
-
 // The pre-meeting module up on one screen, the Settings window opened the way
 // the client opens it: through the sign-in window's controller.
 class SettingWindowTest : public PreMeetingTest {
