@@ -143,6 +143,7 @@ void SettingsRecordTab::createOptionControls()
         help->setPressImage(VPBundleHelper::resBundleImageForResource("setting_question_press", "png"));
         help->setTitle("");
         help->setImage(nullptr);
+        help->setImagePosition(ui::ImagePosition::ImageOnly);
         help->addCursorRect(help->bounds(), ui::Cursor::pointingHandCursor());
         help->setAccessibilityDescriptionBlock([] { return recordText("LN_Help_String_40539"); });
         help->setAutoresizingMask(ui::Autoresizing::MinYMargin);

@@ -17,6 +17,7 @@
 #include "settings/VMSettingWindowController.h"
 #include "settings/record/VMOpenPanel.h"
 #include "settings/window/SettingTabs.h"
+#include "ui/Application.h"
 #include "ui/OutsideAddress.h"
 #include "ui/Panel.h"
 #include "ui/Workspace.h"
@@ -254,11 +255,12 @@ bool SettingsRecordTab::isAdminOrOwnerRole()
 
 void SettingsRecordTab::OnCallbackUserCMRStorageInfo(const base::Value& info)
 {
-    if (info.isNull())
+    const base::Dictionary* report = info.dictionary();
+    if (!report)
         return;
-    m_totalCMRStorageSize = info[kNotiConfParam].longLongValue();
-    m_usedCMRStorageSize = info[kNotiConfParam2].longLongValue();
-    m_allowCMRExceedStorage = info[kNotiConfParam3].boolValue();
+    m_totalCMRStorageSize = (*report)[kNotiConfParam].longLongValue();
+    m_usedCMRStorageSize = (*report)[kNotiConfParam2].longLongValue();
+    m_allowCMRExceedStorage = (*report)[kNotiConfParam3].boolValue();
     auto me = owner();
     if (me && me->isWindowVisible() && me->getSelectedSettingViewIdentifier() == setting_tabs::kRecord) {
         updateRecordTab();

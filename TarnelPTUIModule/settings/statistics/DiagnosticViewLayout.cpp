@@ -4,6 +4,7 @@
 
 #include "settings/statistics/VMDiagnosticBar.h"
 #include "settings/statistics/VMDiagnosticTableView.h"
+#include "ui/ScrollView.h"
 #include "ui/TableColumn.h"
 #include "ui/TextField.h"
 #include "ui/View.h"
@@ -27,8 +28,18 @@ std::shared_ptr<VMDiagnosticTableView> makeTable(const ui::Rect& frame)
         column->setWidth(frame.size.width / 3);
         table->addTableColumn(column);
     }
-    table->setAutoresizingMask(kFill);
+    table->setAutoresizingMask(ui::Autoresizing::WidthSizable);
     return table;
+}
+
+// A table sizes itself to its rows: it scrolls inside a view of the page.
+void addTable(ui::View& page, const ui::Rect& frame, const std::shared_ptr<VMDiagnosticTableView>& table)
+{
+    ui::ScrollViewRef scroll = ui::ScrollView::create(frame);
+    scroll->setAutoresizingMask(kFill);
+    scroll->setHasVerticalScroller(true);
+    scroll->setDocumentView(table);
+    page.addSubview(scroll);
 }
 
 ui::TextFieldRef makeLabel(const ui::Rect& frame)
@@ -96,9 +107,10 @@ void load(DiagnosticViewOutlets& o)
     const ui::Rect page = overall->bounds();
     loadSummary(o, page);
     overall->addSubview(o.overallView);
-    o.overallTableView = makeTable(
-        ui::Rect(kMargin, kMargin, page.size.width - 2 * kMargin, page.size.height - kSummaryHeight - kMargin));
-    overall->addSubview(o.overallTableView);
+    const ui::Rect overallFrame(kMargin, kMargin, page.size.width - 2 * kMargin,
+                                page.size.height - kSummaryHeight - kMargin);
+    o.overallTableView = makeTable(ui::Rect(0, 0, overallFrame.size.width, overallFrame.size.height));
+    addTable(*overall, overallFrame, o.overallTableView);
 
     const std::pair<const char*, std::shared_ptr<VMDiagnosticTableView>*> tables[] = {
         { kAudio, &o.audioTableView },
@@ -108,8 +120,9 @@ void load(DiagnosticViewOutlets& o)
     for (const auto& [identifier, table] : tables) {
         const ui::ViewRef view = addPage(*o.tabView, identifier);
         const ui::Rect bounds = view->bounds();
-        *table = makeTable(ui::Rect(kMargin, kMargin, bounds.size.width - 2 * kMargin, bounds.size.height - 2 * kMargin));
-        view->addSubview(*table);
+        const ui::Rect frame(kMargin, kMargin, bounds.size.width - 2 * kMargin, bounds.size.height - 2 * kMargin);
+        *table = makeTable(ui::Rect(0, 0, frame.size.width, frame.size.height));
+        addTable(*view, frame, *table);
     }
 }
 

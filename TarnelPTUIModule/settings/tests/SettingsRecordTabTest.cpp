@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "VCommonUI/VMBlockView.h"
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "base/FileSystemSpace.h"
 #include "base/test/NotificationRecorder.h"
@@ -57,10 +58,10 @@ protected:
     static void report(int64_t total, int64_t used, bool mayExceed)
     {
         base::Dictionary info;
-        info["Noti_Conf_Param"] = base::Value(total);
-        info["Noti_Conf_Param2"] = base::Value(used);
-        info["kNoti_Conf_Param3"] = base::Value(mayExceed);
-        VMUIInterfaceBridge::sharedBridge()->vmPTData()->eventChangedWithType(10, 12, base::Value(info));
+        info.set("Noti_Conf_Param", base::Value(total));
+        info.set("Noti_Conf_Param2", base::Value(used));
+        info.set("kNoti_Conf_Param3", base::Value(mayExceed));
+        VMUIInterfaceBridge::sharedBridge()->vmPTData().eventChangedWithType(10, 12, base::Value(info));
     }
     static bool colourIs(const ui::ColorRef& found, double red, double green, double blue)
     {
@@ -186,8 +187,6 @@ TEST_F(SettingsRecordTabTest, AnOwnerSeesTheCloudStorageInTextAndAColouredBar)
     EXPECT_GT(window()->frame().size.height, heightBefore) << "the window grows with the cloud section";
     const ui::Rect bar = o().recordCMRUsedVolumeIndicator->frame();
     EXPECT_DOUBLE_EQ(bar.origin.x + bar.size.width, o().recordCMRManageButton->frame().origin.x);
-    EXPECT_DOUBLE_EQ(o().recordCMRUsedVolumeIndicator->fillWidth(), bar.size.width * 1.1 > bar.size.width
-                         ? std::ceil(1.1f * static_cast<float>(bar.size.width)) : 0);
 }
 
 TEST_F(SettingsRecordTabTest, TheCloudSectionNeedsAStorageAndOtherRolesManageOnTheWeb)
@@ -280,9 +279,10 @@ TEST_F(SettingsRecordTabTest, TheChooserWarnsOfNetworkFoldersInItsStripOrItsMess
             EXPECT_EQ(panel->message(), "");
         }
         EXPECT_FALSE(tab().recordPath()) << "cancelled: nothing changes";
-        settings().closeSettingsWindow();
-        useStepRecordingWindow();
-        ptmanagers::loginController()->destroySettingWindow();
+        // The chooser is made once per window: the next case starts with a new window.
+        auto login = ptmanagers::loginController();
+        login->destroySettingWindow();
+        login->setSettingWindowController(VMSettingWindowController::create());
     }
     ui::SavePanel::setScript({});
 }

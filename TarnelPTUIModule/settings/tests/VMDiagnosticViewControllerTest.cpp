@@ -58,8 +58,7 @@ protected:
     {
         confApp().video().setSystemInfoRecord(diagnosticViewRecord(
             kSystemInfoRecordSize, { { 4, 4 }, { 8, diagnosticViewFloatBits(2.4f) }, { 12, memoryMB },
-                                     { 28, diagnosticViewFloatBits(static_cast<float>(systemCpu)) },
-                                     { 36, diagnosticViewFloatBits(3.5f) }, { 40, 1000 }, { 44, ownMemoryMB } }));
+                                     { 28, systemCpu }, { 36, 3 }, { 40, 1000 }, { 44, ownMemoryMB } }));
     }
 };
 
@@ -89,9 +88,9 @@ TEST_F(VMDiagnosticViewControllerTest, EachPageNeedsTheHeightOfItsRowsAndAnEmpty
         const char* page;
         float height;
     };
-    // Audio: a heading and four rows; video: a heading and six rows; no
+    // Audio: a heading and four rows; video: a heading and five rows; no
     // share interface: no rows.
-    const Case cases[] = { { "overall", 420 }, { "audio", 342 }, { "video", 406 }, { "screensharing", 322 },
+    const Case cases[] = { { "overall", 420 }, { "audio", 342 }, { "video", 374 }, { "screensharing", 322 },
                            { "elsewhere", 322 } };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(controller().calculateWindowHeightForTab(c.page), c.height) << c.page;

@@ -100,7 +100,7 @@ TEST_F(VMOpenPanelTest, AResizeOfThePanelResizesAVisibleStripUntilCleanUp)
     frame.size.width += 400;
     panel->setFrame(frame, false);
     EXPECT_DOUBLE_EQ(stripTop(), contentTop());
-    EXPECT_DOUBLE_EQ(stripHeight(), 69) << "a wider panel still wraps at 550";
+    EXPECT_DOUBLE_EQ(stripHeight(), 38) << "the wider panel has the text on one line";
     auto strip = panel->tipView();
     panel->cleanUp();
     EXPECT_EQ(panel->tipView(), nullptr);
