@@ -25,11 +25,7 @@ using DiagnosticViewFields = std::initializer_list<std::pair<size_t, uint32_t>>;
 
 std::vector<uint8_t> diagnosticViewRecord(size_t size, DiagnosticViewFields fields)
 {
-    std::vector<uint8_t> bytes(size, 0);
-    for (const auto& [offset, value] : fields)
-        for (size_t byte = 0; byte < 4; ++byte)
-            bytes[offset + byte] = static_cast<uint8_t>(value >> (8 * byte));
-    return bytes;
+    return statisticRecordWithFields(size, fields);
 }
 
 uint32_t diagnosticViewFloatBits(float value)
