@@ -18,6 +18,11 @@
 #include "sim/SimConfApp.h"
 #include "ui/Screen.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's count of the bytes its allocator hands out.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
 constexpr int kStatisticsRefreshTicks = 1000;
@@ -30,7 +35,16 @@ std::vector<uint8_t> statisticsBenchRecord(size_t size)
     return bytes;
 }
 
-double statisticsBenchBytesInUse() { return static_cast<double>(mallinfo2().uordblks); }
+// The allocator's bytes in use: the sanitizer's own allocator replaces malloc
+// in the sanitized build, so it is asked there.
+double statisticsBenchBytesInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+    return static_cast<double>(mallinfo2().uordblks);
+#endif
+}
 
 void BM_StatisticsRefreshTick(benchmark::State& state)
 {
