@@ -11,3 +11,7 @@ constexpr const char* kNotiConfChangeSpeaker = "Noti_Conf_Change_Speaker";
 constexpr const char* kNotiConfChangeMic = "Noti_Conf_Change_Mic";
 constexpr const char* kNotiMyVideoDeviceRunStarted = "Noti_MyVideoDeviceRunStarted";
 constexpr const char* kNotiVideoVirtualBkImageDidDownloaded = "Noti_VideoVirtualBkImageDidDownloaded";
+constexpr const char* kNotiPTRequestConfExitFullScreen = "Noti_PTRequestConfExitFullScreen";
+constexpr const char* kNotiOpenBrowser = "Noti_Open_Browser";
+constexpr const char* kNotiConfParam2 = "Noti_Conf_Param2";
+constexpr const char* kNotiConfParam3 = "kNoti_Conf_Param3";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Object.h"
+#include "ui/Forward.h"
 #include "settings/statistics/VMDiagnosticInfo.h"
 
 class IQorAudioAPI;
@@ -16,6 +17,7 @@ class IQorShareAPI;
 class IQorUser;
 class IQorVideoAPI;
 class VMSettingWindowController;
+class VMDiagnosticViewController;
 class DiagnosticCellStyle;
 
 // The meeting statistics of the Settings window's statistics pane: reads the
@@ -29,12 +31,16 @@ public:
     static std::shared_ptr<VMDiagnosticMgr> create();
     ~VMDiagnosticMgr() override;
 
-    // The window height the statistics pane needs. The pane's own view is not
-    // built yet; until it is, the height is that of a page without rows.
-    virtual double getNeededWindowHeight();
+    // The statistics pane's view, loaded on first use.
+    ui::ViewRef getDiagnosticView();
+    VMDiagnosticViewController* diagnosticViewController() const { return m_diagnosticViewController.get(); }
+    // The window height the selected page of the pane needs.
+    double getNeededWindowHeight();
+    // Reads every table again and shows it.
+    void updateDiagnosticInfo();
     // Has the Settings window follow the pane's height.
     void updateWindowHeight();
-    virtual void cleanUp();
+    void cleanUp();
 
     void setDelegate(VMSettingWindowController* delegate) { m_delegate = delegate; }
     VMSettingWindowController* delegate() const { return m_delegate; }
@@ -57,6 +63,7 @@ public:
 
 protected:
     VMDiagnosticMgr();
+    void init();
 
 private:
     struct Totals {
@@ -67,6 +74,7 @@ private:
     VMDiagnosticInfo bandwidthRow(const Totals& totals) const;
     std::vector<VMDiagnosticInfo> networkRows();
 
+    std::shared_ptr<VMDiagnosticViewController> m_diagnosticViewController;
     VMSettingWindowController* m_delegate { nullptr };
     std::unique_ptr<DiagnosticCellStyle> m_style;
 };

@@ -17,8 +17,10 @@
 class IQorConfContext;
 class IQorConfMgrAPI;
 class IQorConfStatus;
+class IQorRecordAPI;
 class IQorShareAPI;
 class SettingsGeneralTab;
+class SettingsRecordTab;
 class VMDiagnosticMgr;
 class VPAudioExternalDeviceHelper;
 class VPDeviceStatusHelper;
@@ -28,6 +30,7 @@ struct SettingWindowOutlets;
 
 namespace base {
 class Notification;
+class Timer;
 }
 namespace ui {
 class Toolbar;
@@ -101,6 +104,29 @@ public:
     virtual void initUIPSO() { }
     virtual void initTabPSO() { }
 
+    // The recording pane.
+    virtual void initRecordTab();
+    virtual void updateRecordTab();
+    void relayoutRecordTab();
+    virtual void checkRecordCMRInfo();
+    virtual void initRecordPath();
+    virtual void OnCallbackUserCMRStorageInfo(const base::Value& info);
+    static int64_t getFreeDiskSize(const std::string& path);
+    bool havePermissionOfCMR();
+    bool isAdminOrOwnerRole();
+    IQorRecordAPI* getRecordApi();
+
+    // The statistics pane and the one-second refresh of the shown window.
+    virtual void addDiagnosticView();
+    virtual void startTimer();
+    virtual void stopTimer();
+    void onTimer();
+    bool isTimerRunning() const { return m_timer != nullptr; }
+    // The volume controls of the audio pane, refreshed with every tick; empty
+    // until that pane is built.
+    virtual void updateMicVolumn() { }
+    virtual void updateSpeakerVolumn() { }
+
     // The general pane.
     void initGeneralTab();
     virtual void updateGeneralTab();
@@ -118,7 +144,6 @@ public:
     virtual void myVideoDeviceRunStarted(const base::Notification& /*notification*/) { }
     virtual void videoVirtualBkImageDidDownloaded(const base::Notification& /*notification*/) { }
     virtual void initAudioTab() { }
-    virtual void initRecordTab() { }
     virtual void initAccountTab() { }
     virtual void initFeedbackTab() { }
     virtual void initVideoTab() { }
@@ -130,8 +155,6 @@ public:
     virtual void closeAudioWizardIfNeeded() { }
     virtual void updateVideoTab() { }
     virtual void updateFeedbackTab() { }
-    virtual void checkRecordCMRInfo() { }
-    virtual void updateRecordTab() { }
     virtual void updateAccountTab() { }
     virtual void updateStatisticTab() { }
     virtual void updateAccessibilityTab() { }
@@ -139,7 +162,6 @@ public:
     virtual void updateVoicePromptCheckBox() { }
     virtual void updateChatReminderCheckBox() { }
     virtual void updateNotificationTab() { }
-    virtual void addDiagnosticView() { }
     virtual void resetAudioTabControlsSizeToFit() { }
     virtual void layoutFeedBackView() { }
     virtual void layoutAccessibilityView() { }
@@ -151,8 +173,6 @@ public:
     virtual void selectNoImageButton() { }
     virtual void clearVideoVB() { }
     virtual void initDeviceVolumes() { }
-    virtual void startTimer() { }
-    virtual void stopTimer() { }
     virtual void cleanUpAudioDevice() { }
     virtual void resetAudioDevices() { }
     virtual void startSelectedRecordingMic() { }
@@ -160,12 +180,10 @@ public:
     virtual void stopTestingSpeaker() { }
     virtual void resetVideoDevices() { }
     virtual void previewVideo(bool /*preview*/) { }
-    virtual void initRecordPath() { }
     virtual void restoreStereo() { }
     virtual void disableStereo() { }
     virtual void updatePreserveOriginalSoundCheckBox() { }
     virtual void closeAudioSettingWindowWhenAudioWizardStart() { }
-    virtual void OnCallbackUserCMRStorageInfo(const base::Value& /*info*/) { }
     // Refreshes a part of the notifications page: "GeneralNotify",
     // "DndSchedule", "InCall" or "GroupSetting".
     virtual void updateNotificationViewUI(const std::string& /*key*/) { }
@@ -179,13 +197,12 @@ public:
     // The objects the window owns.
     virtual VPDeviceStatusHelper* deviceStatus() { return m_deviceStatus.get(); }
     VMDiagnosticMgr* diagnosticMgr() const { return m_diagnosticMgr.get(); }
-    // Puts another statistics manager in place.
-    void setDiagnosticMgr(std::shared_ptr<VMDiagnosticMgr> manager);
 
     // The window's parts, loaded on first use.
     std::shared_ptr<ui::Toolbar> toolbar();
     SettingWindowOutlets& outlets();
     SettingsGeneralTab* generalTab();
+    SettingsRecordTab* recordTab();
 
 protected:
     VMSettingWindowController();
@@ -205,6 +222,8 @@ private:
 
     std::unique_ptr<SettingWindowOutlets> m_outlets;
     std::shared_ptr<SettingsGeneralTab> m_generalTab;
+    std::shared_ptr<SettingsRecordTab> m_recordTab;
+    std::shared_ptr<base::Timer> m_timer;
     // The pane in the content view; none while empty.
     std::string m_selectedSettingViewIdentifier;
     bool m_videoVBInited { false };

@@ -84,6 +84,8 @@ TEST(IQorConfMgrAPITest, CommandAndSubInterfaceSlots)
         BUSINESS_SLOT(IQorConfMgrAPI, DemotePanelistToAttendee, 203),
         BUSINESS_SLOT(IQorConfMgrAPI, SendConfCommand, 220),
         BUSINESS_SLOT(IQorConfMgrAPI, IsPanelistVoteAllowed, 221),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsCloudRecordEnabled, 222),
+        BUSINESS_SLOT(IQorConfMgrAPI, RequestUserCMRStorageInfo, 223),
     });
 }
 

@@ -40,6 +40,18 @@ TEST(RecordingInterfacesTest, RecordingSlots)
         BUSINESS_SLOT(IQorRecordAPI, UpdateRecordLayout, 47),
         BUSINESS_SLOT(IQorRecordAPI, SetScreenResolution, 48),
         BUSINESS_SLOT(IQorRecordAPI, GetLocalSaveFolder, 49),
+        BUSINESS_SLOT(IQorRecordAPI, GetDefaultRecordPath, 50),
+        BUSINESS_SLOT(IQorRecordAPI, SetDefaultRecordPath, 51),
+        BUSINESS_SLOT(IQorRecordAPI, IsRecordAudioTrackOn, 52),
+        BUSINESS_SLOT(IQorRecordAPI, SetRecordAudioTrackOn, 53),
+        BUSINESS_SLOT(IQorRecordAPI, IsOptimizeForThirdEditorOn, 54),
+        BUSINESS_SLOT(IQorRecordAPI, SetOptimizeForThirdEditorOn, 55),
+        BUSINESS_SLOT(IQorRecordAPI, IsAddTimestampOn, 56),
+        BUSINESS_SLOT(IQorRecordAPI, SetAddTimestampOn, 57),
+        BUSINESS_SLOT(IQorRecordAPI, IsRecordDuringSharingOn, 58),
+        BUSINESS_SLOT(IQorRecordAPI, SetRecordDuringSharingOn, 59),
+        BUSINESS_SLOT(IQorRecordAPI, IsSideBySideRecordOn, 60),
+        BUSINESS_SLOT(IQorRecordAPI, SetSideBySideRecordOn, 61),
     });
 }
 

@@ -139,6 +139,8 @@ TEST(ShareInterfacesTest, MeetingContextShareFlagSlots)
         BUSINESS_SLOT(IQorConfContext, IsRemoteSupportEnabled, 227),
         BUSINESS_SLOT(IQorConfContext, GetLatestCastrelVersion, 228),
         BUSINESS_SLOT(IQorConfContext, IsAnnotationOff, 232),
+        BUSINESS_SLOT(IQorConfContext, GetConfOptions, 233),
+        BUSINESS_SLOT(IQorConfContext, GetAccountRole, 234),
     });
 }
 

@@ -1,5 +1,7 @@
 #include "settings/VMDiagnosticMgr.h"
 
+#include <utility>
+
 #include "business/IQorAudioAPI.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorConfStatus.h"
@@ -8,26 +10,42 @@
 #include "business/IQorUserList.h"
 #include "business/IQorVideoAPI.h"
 #include "core/VMPTHelper.h"
+#include "settings/VMDiagnosticViewController.h"
 #include "settings/VMSettingWindowController.h"
 #include "settings/statistics/DiagnosticCellStyle.h"
 
-namespace {
-
-// The height of the statistics pane's page without rows.
-constexpr double kEmptyPageHeight = 322;
-
-} // namespace
-
 std::shared_ptr<VMDiagnosticMgr> VMDiagnosticMgr::create()
 {
-    return std::shared_ptr<VMDiagnosticMgr>(new VMDiagnosticMgr());
+    std::shared_ptr<VMDiagnosticMgr> manager(new VMDiagnosticMgr());
+    manager->init();
+    return manager;
 }
 
 VMDiagnosticMgr::VMDiagnosticMgr() : m_style(std::make_unique<DiagnosticCellStyle>()) { }
 
 VMDiagnosticMgr::~VMDiagnosticMgr() = default;
 
-double VMDiagnosticMgr::getNeededWindowHeight() { return kEmptyPageHeight; }
+void VMDiagnosticMgr::init()
+{
+    m_diagnosticViewController = VMDiagnosticViewController::create();
+    m_diagnosticViewController->setDiagnosticMgr(this);
+}
+
+ui::ViewRef VMDiagnosticMgr::getDiagnosticView()
+{
+    return m_diagnosticViewController ? m_diagnosticViewController->view() : nullptr;
+}
+
+double VMDiagnosticMgr::getNeededWindowHeight()
+{
+    return m_diagnosticViewController ? m_diagnosticViewController->getNeededWindowHeight() : 0;
+}
+
+void VMDiagnosticMgr::updateDiagnosticInfo()
+{
+    if (m_diagnosticViewController)
+        m_diagnosticViewController->updateInfoArray();
+}
 
 void VMDiagnosticMgr::updateWindowHeight()
 {
@@ -35,7 +53,12 @@ void VMDiagnosticMgr::updateWindowHeight()
         m_delegate->updateTabSize();
 }
 
-void VMDiagnosticMgr::cleanUp() { m_delegate = nullptr; }
+void VMDiagnosticMgr::cleanUp()
+{
+    if (auto controller = std::exchange(m_diagnosticViewController, nullptr))
+        controller->cleanUp();
+    m_delegate = nullptr;
+}
 
 IQorConfMgrAPI* VMDiagnosticMgr::getConfApi() { return VMPTHelper::getConfApi(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,15 +61,17 @@ private:
     StepRecordingSettingWindow() = default;
 };
 
-// A statistics manager that needs a set window height.
-class FixedHeightStatistics final : public VMDiagnosticMgr {
-public:
-    explicit FixedHeightStatistics(double height) : m_height(height) { }
-    double getNeededWindowHeight() override { return m_height; }
-
-private:
-    double m_height;
-};
+// A statistics record of `size` zero bytes with the given little-endian
+// 32-bit fields (offset, value).
+inline std::vector<uint8_t> statisticRecordWithFields(size_t size,
+                                                      std::initializer_list<std::pair<size_t, uint32_t>> fields)
+{
+    std::vector<uint8_t> bytes(size, 0);
+    for (const auto& [offset, value] : fields)
+        for (size_t byte = 0; byte < 4; ++byte)
+            bytes[offset + byte] = static_cast<uint8_t>(value >> (8 * byte));
+    return bytes;
+}
 
 // The pre-meeting module up on one screen, the Settings window opened the way
 // the client opens it: through the sign-in window's controller.

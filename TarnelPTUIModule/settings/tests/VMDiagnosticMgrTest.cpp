@@ -22,14 +22,7 @@ namespace {
 using Fields = std::initializer_list<std::pair<size_t, uint32_t>>;
 
 // A record of `size` zero bytes with the given little-endian fields.
-std::vector<uint8_t> record(size_t size, Fields fields)
-{
-    std::vector<uint8_t> bytes(size, 0);
-    for (const auto& [offset, value] : fields)
-        for (size_t byte = 0; byte < 4; ++byte)
-            bytes[offset + byte] = static_cast<uint8_t>(value >> (8 * byte));
-    return bytes;
-}
+std::vector<uint8_t> record(size_t size, Fields fields) { return statisticRecordWithFields(size, fields); }
 std::vector<uint8_t> media(Fields fields) { return record(kMediaStatisticRecordSize, fields); }
 
 uint32_t bitsOf(float value)

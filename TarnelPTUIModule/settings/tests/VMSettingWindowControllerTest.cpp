@@ -11,6 +11,9 @@
 #include "business/ITNPTAppPrimaryAPI.h"
 #include "business/ITNPTAppUICommandLogAPI.h"
 #include "business/ITTNPTUserProfile.h"
+#include "business/StatisticRecords.h"
+#include "settings/VMDiagnosticViewController.h"
+#include "sim/SimConfApp.h"
 #include "settings/tests/SettingWindowTestSupport.h"
 #include "sim/SimPTApp.h"
 #include "ui/Button.h"
@@ -209,9 +212,14 @@ TEST_F(VMSettingWindowControllerTest, TheWindowIsAsWideAsItsItemsOrTheNotificati
 
 TEST_F(VMSettingWindowControllerTest, TheWindowKeepsItsTopEdgeWhileItsHeightFollowsThePane)
 {
-    settings().setDiagnosticMgr(std::make_shared<FixedHeightStatistics>(342));
+    // The audio page of the statistics: a heading and four rows need 342.
+    confApp().setMeetingRunning(true);
+    confApp().audio().setStatisticRecord(std::vector<uint8_t>(kMediaStatisticRecordSize, 0));
     open(1);
     window()->setFrame(ui::Rect(100, 200, 700, 400), true);
+    VMDiagnosticMgr& statistics = *settings().diagnosticMgr();
+    statistics.updateDiagnosticInfo();
+    statistics.diagnosticViewController()->outlets().tabView->selectTabViewItemAtIndex(1);
     settings().selectToolbarItemWithIdentifier("statistic");
     EXPECT_EQ(window()->frame(), ui::Rect(100, 269, 700, 331));
 

@@ -18,6 +18,7 @@
 #include "settings/VPMicrophoneSettingTestHelper.h"
 #include "settings/VPSpeakerSettingTestHelper.h"
 #include "settings/general/SettingsGeneralTab.h"
+#include "settings/record/SettingsRecordTab.h"
 #include "settings/window/SettingTabs.h"
 #include "settings/window/SettingWindowOutlets.h"
 #include "ui/Button.h"
@@ -104,12 +105,14 @@ void VMSettingWindowController::writeSettingDefaults()
 void VMSettingWindowController::loadWindow()
 {
     m_generalTab = SettingsGeneralTab::create(self<VMSettingWindowController>());
+    m_recordTab = SettingsRecordTab::create(self<VMSettingWindowController>());
     std::weak_ptr<VMSettingWindowController> weak = self<VMSettingWindowController>();
     setting_window_layout::load(*m_outlets, [weak](const std::string& identifier) -> ui::ToolbarItemRef {
         auto me = weak.lock();
         return me ? me->makeToolbarItem(identifier) : nullptr;
     });
     m_outlets->generalView = m_generalTab->view();
+    m_outlets->recordView = m_recordTab->view();
     m_outlets->window->setDelegate(self<VMSettingWindowController>());
     setWindow(m_outlets->window);
     awakeFromNib();
@@ -182,6 +185,12 @@ SettingsGeneralTab* VMSettingWindowController::generalTab()
 {
     window();
     return m_generalTab.get();
+}
+
+SettingsRecordTab* VMSettingWindowController::recordTab()
+{
+    window();
+    return m_recordTab.get();
 }
 
 bool VMSettingWindowController::isWindowVisible() { return isWindowLoaded() && window()->isVisible(); }
@@ -264,6 +273,8 @@ void VMSettingWindowController::cleanUp()
         helper->cleanUp();
     if (m_generalTab)
         m_generalTab->cleanUp();
+    if (m_recordTab)
+        m_recordTab->cleanUp();
     if (auto manager = std::exchange(m_diagnosticMgr, nullptr))
         manager->cleanUp();
     m_selectedSettingViewIdentifier.clear();
@@ -323,10 +334,6 @@ std::optional<std::string> VMSettingWindowController::getPrecosDescription()
     return description.substr(first, description.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-void VMSettingWindowController::setDiagnosticMgr(std::shared_ptr<VMDiagnosticMgr> manager)
-{
-    m_diagnosticMgr = std::move(manager);
-}
 
 void VMSettingWindowController::initGeneralTab()
 {

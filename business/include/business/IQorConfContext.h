@@ -300,6 +300,11 @@ public:
     virtual QorString GetMeetingBID() = 0;                           // 231
     // Not 0 when the meeting forbids drawing on shares.
     virtual int32_t IsAnnotationOff() = 0;                           // 232
+    // The meeting's option word (bit 0x10000000: the account's cloud
+    // recording storage may be shown).
+    virtual uint32_t GetConfOptions() = 0;                           // 233
+    // The signed-in account's role: 0 owner, 1 administrator, other values members.
+    virtual int32_t GetAccountRole() = 0;                            // 234
 
 protected:
     IQorConfContext() = default;

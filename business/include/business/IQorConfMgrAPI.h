@@ -339,6 +339,11 @@ public:
     virtual bool SendConfCommand(int32_t cmd) = 0;                  // 220
     // Webinar panelists may vote in polls.
     virtual bool IsPanelistVoteAllowed() = 0;                       // 221
+    // The account has cloud recording (not 0: yes).
+    virtual int32_t IsCloudRecordEnabled() = 0;                     // 222
+    // Asks for the account's cloud recording storage: total and used bytes
+    // and whether it may exceed them; the answer comes back later.
+    virtual int RequestUserCMRStorageInfo() = 0;                    // 223
 
 protected:
     IQorConfMgrAPI() = default;

@@ -76,6 +76,24 @@ public:
     // Fills `folder` (UTF-8) with the folder local files are saved in;
     // empty when there is none.
     virtual bool GetLocalSaveFolder(QorString& folder) = 0;          // 49
+    // The folder local recordings are stored in by default (UTF-8): the
+    // getter answers 1 when it filled `path`.
+    virtual int32_t GetDefaultRecordPath(QorString& path) = 0;        // 50
+    virtual void SetDefaultRecordPath(const QorString& path) = 0;     // 51
+    // Options of local recordings kept by the business layer: a separate
+    // audio file per participant who speaks, files fit for an external video
+    // editor, a timestamp in the video, video while the screen is shared,
+    // and the video next to the shared screen.
+    virtual bool IsRecordAudioTrackOn() = 0;                         // 52
+    virtual void SetRecordAudioTrackOn(bool on) = 0;                 // 53
+    virtual bool IsOptimizeForThirdEditorOn() = 0;                   // 54
+    virtual void SetOptimizeForThirdEditorOn(bool on) = 0;           // 55
+    virtual bool IsAddTimestampOn() = 0;                             // 56
+    virtual void SetAddTimestampOn(bool on) = 0;                     // 57
+    virtual bool IsRecordDuringSharingOn() = 0;                      // 58
+    virtual void SetRecordDuringSharingOn(bool on) = 0;              // 59
+    virtual bool IsSideBySideRecordOn() = 0;                         // 60
+    virtual void SetSideBySideRecordOn(bool on) = 0;                 // 61
 
 protected:
     IQorRecordAPI() = default;

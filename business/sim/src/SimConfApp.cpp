@@ -71,6 +71,7 @@ const OwnAnswers& simConfAppOwnAnswers()
         answeredByCall<&IQorConfMgrAPI::ResponseRemoteSupport>(),
         answeredByCall<&IQorConfMgrAPI::RestartForRemoteSupport>(),
         answeredByCall<&IQorConfMgrAPI::CheckCloudStorage>(),
+        answeredByCall<&IQorConfMgrAPI::RequestUserCMRStorageInfo>(),
         answeredByCall<&IQorConfMgrAPI::SetConnectVOIPTipDone>(),
         answeredByCall<&IQorConfMgrAPI::SetPlayChime>(),
         answeredByCall<&IQorConfMgrAPI::SetWaitingRoomOnEntry>(),
@@ -357,6 +358,19 @@ int SimConfApp::ResponseRemoteSupport(uint32_t userId, int32_t type, bool approv
 int SimConfApp::RestartForRemoteSupport()
 {
     m_recorder.log<&IQorConfMgrAPI::RestartForRemoteSupport>();
+    return 0;
+}
+
+int32_t SimConfApp::IsCloudRecordEnabled()
+{
+    return logAndAnswer<&IQorConfMgrAPI::IsCloudRecordEnabled>(m_recorder, m_answers);
+}
+
+// The storage figures come later, through the meeting module, as a test
+// raises them.
+int SimConfApp::RequestUserCMRStorageInfo()
+{
+    m_recorder.log<&IQorConfMgrAPI::RequestUserCMRStorageInfo>();
     return 0;
 }
 

@@ -467,4 +467,14 @@ int32_t SimConfContext::IsAnnotationOff()
     return logAndAnswer<&IQorConfContext::IsAnnotationOff>(m_recorder, m_answers);
 }
 
+uint32_t SimConfContext::GetConfOptions()
+{
+    return logAndAnswer<&IQorConfContext::GetConfOptions>(m_recorder, m_answers);
+}
+
+int32_t SimConfContext::GetAccountRole()
+{
+    return logAndAnswer<&IQorConfContext::GetAccountRole>(m_recorder, m_answers);
+}
+
 } // namespace sim

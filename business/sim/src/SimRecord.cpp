@@ -21,6 +21,13 @@ const OwnAnswers& simRecordOwnAnswers()
         answeredByCall<&IQorRecordAPI::UpdateRecordLayout>(),
         answeredByCall<&IQorRecordAPI::SetScreenResolution>(),
         answeredByField<&IQorRecordAPI::GetLocalSaveFolder>("setLocalSaveFolder(...)"),
+        answeredByField<&IQorRecordAPI::GetDefaultRecordPath>("SetDefaultRecordPath(...)"),
+        answeredByCall<&IQorRecordAPI::SetDefaultRecordPath>(),
+        answeredByCall<&IQorRecordAPI::SetRecordAudioTrackOn>(),
+        answeredByCall<&IQorRecordAPI::SetOptimizeForThirdEditorOn>(),
+        answeredByCall<&IQorRecordAPI::SetAddTimestampOn>(),
+        answeredByCall<&IQorRecordAPI::SetRecordDuringSharingOn>(),
+        answeredByCall<&IQorRecordAPI::SetSideBySideRecordOn>(),
     });
     return table;
 }
@@ -134,6 +141,57 @@ bool SimRecord::GetLocalSaveFolder(QorString& folder)
     const std::string path = m_localSaveFolder ? *m_localSaveFolder : recordPath().string();
     folder = QorString(path.c_str());
     return !path.empty();
+}
+
+int32_t SimRecord::GetDefaultRecordPath(QorString& path)
+{
+    m_recorder.log<&IQorRecordAPI::GetDefaultRecordPath>();
+    if (m_defaultRecordPath.empty())
+        return 0;
+    path = QorString(m_defaultRecordPath.c_str());
+    return 1;
+}
+
+void SimRecord::SetDefaultRecordPath(const QorString& path)
+{
+    m_recorder.log<&IQorRecordAPI::SetDefaultRecordPath>(path);
+    m_defaultRecordPath = path.c_str();
+}
+
+bool SimRecord::IsRecordAudioTrackOn() { return logAndAnswer<&IQorRecordAPI::IsRecordAudioTrackOn>(m_recorder, m_answers); }
+bool SimRecord::IsOptimizeForThirdEditorOn() { return logAndAnswer<&IQorRecordAPI::IsOptimizeForThirdEditorOn>(m_recorder, m_answers); }
+bool SimRecord::IsAddTimestampOn() { return logAndAnswer<&IQorRecordAPI::IsAddTimestampOn>(m_recorder, m_answers); }
+bool SimRecord::IsRecordDuringSharingOn() { return logAndAnswer<&IQorRecordAPI::IsRecordDuringSharingOn>(m_recorder, m_answers); }
+bool SimRecord::IsSideBySideRecordOn() { return logAndAnswer<&IQorRecordAPI::IsSideBySideRecordOn>(m_recorder, m_answers); }
+
+void SimRecord::SetRecordAudioTrackOn(bool on)
+{
+    m_recorder.log<&IQorRecordAPI::SetRecordAudioTrackOn>(on);
+    m_answers.set(&IQorRecordAPI::IsRecordAudioTrackOn, on);
+}
+
+void SimRecord::SetOptimizeForThirdEditorOn(bool on)
+{
+    m_recorder.log<&IQorRecordAPI::SetOptimizeForThirdEditorOn>(on);
+    m_answers.set(&IQorRecordAPI::IsOptimizeForThirdEditorOn, on);
+}
+
+void SimRecord::SetAddTimestampOn(bool on)
+{
+    m_recorder.log<&IQorRecordAPI::SetAddTimestampOn>(on);
+    m_answers.set(&IQorRecordAPI::IsAddTimestampOn, on);
+}
+
+void SimRecord::SetRecordDuringSharingOn(bool on)
+{
+    m_recorder.log<&IQorRecordAPI::SetRecordDuringSharingOn>(on);
+    m_answers.set(&IQorRecordAPI::IsRecordDuringSharingOn, on);
+}
+
+void SimRecord::SetSideBySideRecordOn(bool on)
+{
+    m_recorder.log<&IQorRecordAPI::SetSideBySideRecordOn>(on);
+    m_answers.set(&IQorRecordAPI::IsSideBySideRecordOn, on);
 }
 
 // The layout lives only for the call: the recording copies its valid blocks.

@@ -82,6 +82,15 @@ void SavePanel::setUpContent()
     }
 }
 
+void SavePanel::setDirectoryURL(std::filesystem::path directory)
+{
+    if (directory == m_directory)
+        return;
+    m_directory = std::move(directory);
+    if (auto delegate = m_panelDelegate.lock())
+        delegate->didChangeToDirectoryURL(*this, m_directory);
+}
+
 void SavePanel::setPrompt(std::string prompt)
 {
     m_prompt = std::move(prompt);

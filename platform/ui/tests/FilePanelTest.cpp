@@ -134,6 +134,24 @@ TEST_F(FilePanelTest, DelegateRefusesItemsAndHearsOfSelections)
     EXPECT_EQ(delegate->changes, 2);
 }
 
+class FolderWatchingDelegate : public SavePanelDelegate {
+public:
+    void didChangeToDirectoryURL(SavePanel&, const fs::path& directory) override { folders.push_back(directory); }
+    std::vector<fs::path> folders;
+};
+
+TEST_F(FilePanelTest, DelegateHearsOfEveryOtherFolderThePanelShows)
+{
+    auto delegate = std::make_shared<FolderWatchingDelegate>();
+    auto panel = OpenPanel::openPanel();
+    panel->setPanelDelegate(delegate);
+    panel->setDirectoryURL("/srv/a");
+    panel->setDirectoryURL("/srv/a");
+    panel->setDirectoryURL("/srv/b");
+    EXPECT_EQ(delegate->folders, (std::vector<fs::path> { "/srv/a", "/srv/b" }));
+    EXPECT_EQ(panel->directoryURL(), "/srv/b");
+}
+
 TEST_F(FilePanelTest, ScriptedOpenPanelAsASheetCompletesOnce)
 {
     OpenPanel* seen = nullptr;

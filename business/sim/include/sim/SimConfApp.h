@@ -148,6 +148,8 @@ public:
                       const QorString& allPanelists, const QorString& commaAllPanelists) override;
     bool SendConfCommand(int32_t cmd) override;
     bool IsPanelistVoteAllowed() override;
+    int32_t IsCloudRecordEnabled() override;
+    int RequestUserCMRStorageInfo() override;
     int32_t GetLastNetworkErrorCode() override;
     int32_t IsAutoStartShare() override;
     // Non-zero unless a test or scenario answers otherwise.

@@ -103,6 +103,8 @@ public:
     QorString GetMeetingName() override;
     QorString GetMeetingBID() override;
     int32_t IsAnnotationOff() override;
+    uint32_t GetConfOptions() override;
+    int32_t GetAccountRole() override;
     bool IsParticipantFeedbackEnabled() override;
     bool IsAutoStartVideo() override;
     bool IsCameraControlAllowed() override;

@@ -54,6 +54,22 @@ public:
     bool UpdateRecordLayout(const RecordLayout* layout) override;
     bool SetScreenResolution(uint32_t packed) override;
     bool GetLocalSaveFolder(QorString& folder) override;
+    int32_t GetDefaultRecordPath(QorString& path) override;
+    void SetDefaultRecordPath(const QorString& path) override;
+    // The five recording options answer what was last set through their
+    // setters (or through answers()); none is on until then.
+    bool IsRecordAudioTrackOn() override;
+    void SetRecordAudioTrackOn(bool on) override;
+    bool IsOptimizeForThirdEditorOn() override;
+    void SetOptimizeForThirdEditorOn(bool on) override;
+    bool IsAddTimestampOn() override;
+    void SetAddTimestampOn(bool on) override;
+    bool IsRecordDuringSharingOn() override;
+    void SetRecordDuringSharingOn(bool on) override;
+    bool IsSideBySideRecordOn() override;
+    void SetSideBySideRecordOn(bool on) override;
+    // The default recording folder; empty (the getter answers 0) until set.
+    const std::string& defaultRecordPath() const { return m_defaultRecordPath; }
 
     // The folder GetLocalSaveFolder hands out (UTF-8); unless set, the
     // served record path (empty when not serving).
@@ -115,6 +131,7 @@ private:
     std::optional<SimLocalRecording> m_running;
     std::vector<SimLocalRecording> m_finished;
     std::optional<std::string> m_localSaveFolder;
+    std::string m_defaultRecordPath;
 };
 
 } // namespace sim

@@ -22,6 +22,19 @@ public:
 
     // The statvfs reading itself.
     static std::optional<uint64_t> measureWithStatvfs(const std::filesystem::path& path);
+
+    // Whether the volume holding the path is on this machine: a network file
+    // system (NFS, SMB, CIFS) or one served by a user-space program (FUSE,
+    // which mounts remote shares) is not. Unknown for an empty path or a
+    // volume that cannot be read. A test may answer instead
+    // (setLocalityForTesting); resetting the platform state restores statfs.
+    using Locality = std::function<std::optional<bool>(const std::filesystem::path&)>;
+    static std::optional<bool> isLocalVolume(const std::filesystem::path& path);
+    static void setLocalityForTesting(Locality locality);
+    // The statfs reading itself.
+    static std::optional<bool> localityWithStatfs(const std::filesystem::path& path);
+    // Whether a file system type number (statfs f_type) is a local one.
+    static bool isLocalFileSystemType(uint64_t type);
 };
 
 } // namespace base

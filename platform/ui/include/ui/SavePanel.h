@@ -21,6 +21,9 @@ public:
     // False keeps the item from being chosen.
     virtual bool shouldEnableURL(SavePanel&, const std::filesystem::path&) { return true; }
     virtual void panelSelectionDidChange(SavePanel&) { }
+    // The panel now shows another folder (the user went there, or the code
+    // set it).
+    virtual void didChangeToDirectoryURL(SavePanel&, const std::filesystem::path&) { }
 };
 
 // The panel in which the user names a file to save: a folder, a name, and
@@ -51,7 +54,8 @@ public:
     void setNameFieldStringValue(std::string name) { m_name = std::move(name); }
     // The folder the panel shows (the user's home folder until set).
     const std::filesystem::path& directoryURL() const { return m_directory; }
-    void setDirectoryURL(std::filesystem::path directory) { m_directory = std::move(directory); }
+    // A folder other than the one shown is told to the delegate.
+    void setDirectoryURL(std::filesystem::path directory);
     // Extensions without the dot ("png"); empty allows every type.
     const std::vector<std::string>& allowedFileTypes() const { return m_allowedFileTypes; }
     void setAllowedFileTypes(std::vector<std::string> types) { m_allowedFileTypes = std::move(types); }
