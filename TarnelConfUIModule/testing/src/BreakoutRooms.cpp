@@ -116,4 +116,10 @@ bool BreakoutRooms::anyDialogShows()
         || (rooms.askHelpDlg() && rooms.askHelpDlg()->isVisible()) || (rooms.requestDlgOfHost() && rooms.requestDlgOfHost()->isVisible());
 }
 
+bool BreakoutRooms::roomPanelShows()
+{
+    auto dialog = manager().attendeeDlg();
+    return dialog && dialog->isVisible() && dialog->sessionName() == kRoomName;
+}
+
 } // namespace confui::test

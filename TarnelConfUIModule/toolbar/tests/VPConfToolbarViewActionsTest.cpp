@@ -6,7 +6,6 @@
 
 #include "VCommonUI/VMTipWindow.h"
 #include "base/test/NotificationRecorder.h"
-#include "breakout/attendee/VMBOAttendeeDlg.h"
 #include "business/IQorAudioAPI.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
@@ -44,12 +43,6 @@ protected:
     size_t videoStarts() { return calls().count(&IQorVideoAPI::StartMyVideo); }
     static bool participantsShow() { return managers::plistMgr()->isPlistViewShowing(); }
     static bool sidePanelShows() { return managers::mainUIMgr()->isSidePanelShow(); }
-    // The breakout manager's panel that offers the local user its room.
-    static bool attendeeDialogShows()
-    {
-        auto dialog = BreakoutRooms::manager().attendeeDlg();
-        return dialog && dialog->isVisible() && dialog->sessionName() == BreakoutRooms::kRoomName;
-    }
     // The frame of the one window other than a tip shown over the meeting window.
     ui::Rect captionOptionsFrame() const
     {
@@ -96,7 +89,7 @@ TEST_F(VPConfToolbarViewActionsTest, EachButtonReachesItsFeatureAndClearsTheTool
         { kChat, true, [&] { return journal == ActionJournal { "chat.selectChatUser:-2" } && sidePanelShows(); } },
         { kQA, true, [&] { return journal == ActionJournal { "qa.showQAWindow" }; } },
         { kLeave, true, [] { return leaveConfirmShowing(); } },
-        { kBreakoutRooms, true, [] { return attendeeDialogShows(); } },
+        { kBreakoutRooms, true, [] { return BreakoutRooms::roomPanelShows(); } },
         { kPolling, false, [&] { return journal.empty(); } },
     };
     for (const Case& c : cases) {

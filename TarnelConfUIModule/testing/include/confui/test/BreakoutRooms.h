@@ -65,6 +65,8 @@ public:
     void inviteMe() const;
     // Whether any of the breakout manager's participant dialogs shows.
     static bool anyDialogShows();
+    // Whether the manager's panel that offers the local user its room shows.
+    static bool roomPanelShows();
 
 private:
     sim::SimBusinessLayer& m_layer;
