@@ -90,8 +90,11 @@ void VMBreakoutSessionMgr::cleanUp()
     hideDialogs(true);
     if (m_infomationDlg)
         m_infomationDlg->orderOut();
+    // Once only: a manager cleaned up before it goes must not, when it goes,
+    // take away the sink of the manager that followed it.
     if (auto* api = boquery::api(); api && m_sink)
         api->SetEventSink(nullptr);
+    m_sink.reset();
     if (auto* loop = base::RunLoop::main())
         loop->cancelPerforms(bopanel::performTarget(this));
 }

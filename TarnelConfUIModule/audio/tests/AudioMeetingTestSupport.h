@@ -4,9 +4,9 @@
 // does, the local user in a meeting of three, the meeting's own UI, and
 // made ready by the conference.
 // The audio manager, its join-audio window and audio test wizard, the alert
-// manager with its alerts and Mute All dialog, the participants panel and the
-// sharing hub are the real ones; the breakout manager, not built yet, answers as the
-// test sets it.
+// manager with its alerts and Mute All dialog, the participants panel, the
+// sharing hub and the breakout manager are the real ones; the breakout manager
+// answers from the simulated conference's rooms as the test sets them.
 
 #include <gtest/gtest.h>
 
@@ -21,12 +21,11 @@
 #include "audio/VMAudioMgr.h"
 #include "audio/VMAudioWizardWindowController.h"
 #include "audio/joinaudio/VMAudioInfoWindowController.h"
-#include "breakout/VMBreakoutSessionMgr.h"
 #include "business/IQorAudioAPI.h"
 #include "business/IQorConfMgrAPI.h"
 #include "ReadyMeetingBringUp.h"
 #include "confui/test/AlertsOnScreen.h"
-#include "confui/test/DeclaredMakers.h"
+#include "confui/test/BreakoutRooms.h"
 #include "confui/test/MeetingTest.h"
 #include "core/MeetingManagers.h"
 #include "dialogs/VPAlertManager.h"
@@ -61,13 +60,6 @@ struct AudioTestHeadset final : VMExternalDeviceHelperProtocol {
     void syncMeetingAudioStatus2Device() override { log.push_back("syncMeetingAudioStatus2Device"); }
 };
 
-struct AudioTestBreakout final : VMBreakoutSessionMgr {
-    bool session { false };
-    bool moderator { false };
-    bool isBOSession() const override { return session; }
-    bool isBOModerator() const override { return moderator; }
-};
-
 // A device of the lists the audio interface answers.
 inline QorDeviceInfo_s audioTestDevice(const char* id, const char* name, bool selected)
 {
@@ -97,14 +89,6 @@ protected:
     static constexpr int32_t kAllowTemporaryTalkAlert = 41;
     static constexpr int32_t kHostAskUnmuteAlert = 42;
 
-    // The breakout manager (declared, not built) is the test's own.
-    void beforeStartUp() override
-    {
-        MeetingTest::beforeStartUp();
-        DeclaredMakers makers;
-        makers.breakoutMgr(breakout);
-        makers.install();
-    }
     // A fixture whose meeting the conference has not made ready yet says so.
     virtual bool readyAtStart() const { return true; }
     void SetUp() override
@@ -127,13 +111,14 @@ protected:
         main = nullptr;
         ui = nullptr;
         MeetingTest::TearDown();
-        DeclaredMakers::uninstall();
     }
 
     std::shared_ptr<VMAudioMgr> audio() const { return ui->audioMgr(); }
     VMAudioInfoWindowController& controller() const { return *audio()->audioInfoWindowController(); }
     ui::WindowRef window() const { return controller().window(); }
     sim::SimUser& user(uint32_t userId) { return *confApp().user(userId); }
+    // The conference's breakout rooms, which the meeting's breakout manager follows.
+    BreakoutRooms breakout() { return BreakoutRooms(layer()); }
     // The local user's audio: 0 computer, 1 telephone, 2 none.
     void setAudio(int32_t type, bool muted)
     {
@@ -176,7 +161,6 @@ protected:
     }
 
     std::shared_ptr<VPAlertManager> alerts;
-    std::shared_ptr<AudioTestBreakout> breakout { std::make_shared<AudioTestBreakout>() };
     std::shared_ptr<AudioTestBridgeData> bridgeData { std::make_shared<AudioTestBridgeData>() };
 };
 

@@ -211,8 +211,8 @@ TEST_F(AudioCommandsTest, WhoMayMuteEveryone)
         SCOPED_TRACE(c.what);
         user(kMyId).info().host = c.host;
         user(kMyId).info().coHost = c.coHost;
-        breakout->session = c.boSession;
-        breakout->moderator = c.boModerator;
+        breakout().setInside(c.boSession);
+        breakout().setModerator(c.boModerator);
         confApp().confContext().answers().set(&IQorConfContext::IsInSilentMode, c.waiting);
         EXPECT_EQ(audio()->canMuteAll(), c.canMute);
         EXPECT_EQ(audio()->canUnmuteAll(), c.canMute);

@@ -11,6 +11,7 @@
 #include "breakout/attendee/VMBOAttendeeDlg.h"
 #include "breakout/attendee/VMBORequestDlg.h"
 #include "breakout/tests/BreakoutMeetingTest.h"
+#include "confui/test/UIMgrStandIn.h"
 #include "business/IQorBOMgrAPI.h"
 #include "business/IQorConfStatus.h"
 #include "sim/SimConfStatus.h"
@@ -116,6 +117,22 @@ TEST_F(VMBreakoutSessionMgrTest, CleanUpEndsTheRetries)
     advance(1.0);
     EXPECT_EQ(calls().count(&IQorBOMgrAPI::StartBO), 1u);
     EXPECT_EQ(bo().sink(), nullptr) << "the sink was removed";
+}
+
+TEST_F(VMBreakoutSessionMgrTest, AManagerCleanedUpAndReleasedLaterLeavesTheNextOnesSink)
+{
+    std::shared_ptr<VMBreakoutSessionMgr> earlier = managers::BOMgr();
+    // The meeting's UI is made again: the earlier manager is cleaned up with
+    // it, the new one registers its sink, and the earlier one goes last.
+    auto ui = UIMgrStandIn::takeOver();
+    ASSERT_NE(managers::BOMgr(), earlier);
+    IQorBOEventSink* later = bo().sink();
+    ASSERT_NE(later, nullptr);
+    earlier.reset();
+    EXPECT_EQ(bo().sink(), later);
+    insideRoom();
+    sink().OnBOStopRequestReceived(60);
+    EXPECT_TRUE(managers::BOMgr()->attendeeDlg() && managers::BOMgr()->attendeeDlg()->isVisible()) << "events still reach the meeting";
 }
 
 TEST_F(VMBreakoutSessionMgrTest, StoppingAsksForSixtySecondsUntilAccepted)

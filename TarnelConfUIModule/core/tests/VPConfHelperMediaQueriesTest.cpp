@@ -314,9 +314,8 @@ TEST_F(VPConfHelperMediaQueriesTest, WhoMaySeeAttention)
     EXPECT_TRUE(helper().isEnableUpdateAttendeeAttentionTrack()) << "a panelist of a webinar";
     setViewOnly();
     EXPECT_FALSE(helper().isEnableUpdateAttendeeAttentionTrack());
-    auto breakout = useBreakout();
-    breakout->session = true;
-    breakout->moderator = true;
+    breakout().setInside(true);
+    breakout().setModerator(true);
     EXPECT_TRUE(helper().isEnableUpdateAttendeeAttentionTrack());
     EXPECT_TRUE(helper().isEnableUpdatePanelistAttentionTrack());
 }

@@ -75,13 +75,10 @@ TEST_F(VPConfHelperTilesTest, ListsLeaveOutHiddenWaitingAndBreakoutUsers)
     participant(6);
 
     EXPECT_EQ(ids(helper().generateVideoListWithoutMyself()), (Ids { 2, 6 }));
-    auto breakout = useBreakout();
-    breakout->session = true;
+    breakout().setInside(true);
     EXPECT_EQ(ids(helper().generateVideoListWithoutMyself()), (Ids { 2, 4, 6 })) << "inside a breakout session";
-    confApp().boMgr().setInBOMeeting(true);
-    breakout->session = false;
-    EXPECT_EQ(ids(helper().generateVideoListWithoutMyself()), (Ids { 2, 6 }))
-        << "the UI manager's breakout manager decides, not the business layer";
+    breakout().setInside(false);
+    EXPECT_EQ(ids(helper().generateVideoListWithoutMyself()), (Ids { 2, 6 })) << "back in the main session";
 }
 
 TEST_F(VPConfHelperTilesTest, PhoneAndRoomUsersLeaveTheNarrowerLists)

@@ -18,7 +18,7 @@
 #include "base/NotificationCenter.h"
 #include "base/Subscriptions.h"
 #include "base/test/NotificationRecorder.h"
-#include "breakout/VMBreakoutSessionMgr.h"
+#include "confui/test/BreakoutRooms.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorVideoAPI.h"
 #include "business/ITNMeetingItem.h"
@@ -64,25 +64,31 @@ namespace {
 using StepLog = std::vector<std::string>;
 using SharedStepLog = std::shared_ptr<StepLog>;
 
-// The declared managers (chat, breakout rooms, questions and answers) are not
-// made by the meeting yet: these write what reaches them into the log.
+// The declared managers (chat, questions and answers) are not made by the
+// meeting yet: these write what reaches them into the log. `before` runs
+// first at each, to note a step of a real manager seen in another way.
 struct StepsChatMgr final : VPConfChatMgr {
-    explicit StepsChatMgr(SharedStepLog log) : log(std::move(log)) { }
+    explicit StepsChatMgr(SharedStepLog log, std::function<void()> before = nullptr) : log(std::move(log)), before(std::move(before)) { }
     void onConfReady() override { log->push_back("chat.onConfReady"); }
-    void closeChat() override { log->push_back("chat.closeChat"); }
+    void closeChat() override
+    {
+        if (before)
+            before();
+        log->push_back("chat.closeChat");
+    }
     SharedStepLog log;
-};
-
-struct StepsBOMgr final : VMBreakoutSessionMgr {
-    explicit StepsBOMgr(SharedStepLog log) : log(std::move(log)) { }
-    void hideAllDlg() override { log->push_back("BO.hideAllDlg"); }
-    SharedStepLog log;
+    std::function<void()> before;
 };
 
 struct StepsQAMgr final : VMQAUIMgr {
-    explicit StepsQAMgr(SharedStepLog log) : log(std::move(log)) { }
-    void closeQAWindow() override { log->push_back("qa.closeQAWindow"); }
+    explicit StepsQAMgr(SharedStepLog log, std::function<void()> before) : log(std::move(log)), before(std::move(before)) { }
+    void closeQAWindow() override
+    {
+        before();
+        log->push_back("qa.closeQAWindow");
+    }
     SharedStepLog log;
+    std::function<void()> before;
 };
 
 // Writes into the log, once each, the business calls of the meeting's own
@@ -166,9 +172,9 @@ protected:
     }
 };
 
-// The declared managers (chat, breakout rooms, questions and answers) are not
-// made by the meeting yet: the meeting's UI is made again by the loader on a
-// UI manager that hands out managers writing what reaches them into the log.
+// The declared managers (chat, questions and answers) are not made by the
+// meeting yet: the meeting's UI is made again by the loader on a UI manager
+// that hands out managers writing what reaches them into the log.
 class DeclaredManagersStepsTest : public UIMgrStepsTest {
 protected:
     void SetUp() override
@@ -259,9 +265,13 @@ TEST_F(DeclaredManagersStepsTest, LeavingClosesEveryWindowOfTheManagers)
 {
     joinMeetingOfThree();
     standIn->onConfReady();
-    standIn->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(std::make_shared<StepsBOMgr>(log)));
-    standIn->swap(&VPConfUIMgr::qaMgr, std::shared_ptr<VMQAUIMgr>(std::make_shared<StepsQAMgr>(log)));
-    standIn->swap(&VPConfUIMgr::chatMgr, std::shared_ptr<VPConfChatMgr>(std::make_shared<StepsChatMgr>(log)));
+    // The meeting's own breakout manager shows its step by its invitation going.
+    const auto breakoutSeenSoFar = [this] {
+        if (!BreakoutRooms::anyDialogShows())
+            noteOnce("BO.hideAllDlg");
+    };
+    standIn->swap(&VPConfUIMgr::qaMgr, std::shared_ptr<VMQAUIMgr>(std::make_shared<StepsQAMgr>(log, breakoutSeenSoFar)));
+    standIn->swap(&VPConfUIMgr::chatMgr, std::shared_ptr<VPConfChatMgr>(std::make_shared<StepsChatMgr>(log, breakoutSeenSoFar)));
     const StepLog declared { "BO.hideAllDlg", "qa.closeQAWindow", "chat.closeChat" };
     // The host types the captions; a participant reads them in the viewer.
     for (bool host : { true, false }) {
@@ -269,8 +279,11 @@ TEST_F(DeclaredManagersStepsTest, LeavingClosesEveryWindowOfTheManagers)
         log->clear();
         openEveryWindow(host);
         ASSERT_EQ(openWindows(), (StepLog { "audio", "select share", "share settings", "caption options", "captions" }));
+        BreakoutRooms(layer()).inviteMe();
+        ASSERT_TRUE(BreakoutRooms::anyDialogShows());
 
         standIn->velaMeetingWillLeave();
+        breakoutSeenSoFar();
 
         EXPECT_EQ(openWindows(), StepLog {});
         EXPECT_EQ(*log, declared);

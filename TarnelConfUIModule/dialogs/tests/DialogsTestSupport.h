@@ -18,13 +18,12 @@
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "VCommonUI/VMUIInterfaceBridgeTarget.h"
 #include "base/Value.h"
-#include "breakout/VMBreakoutSessionMgr.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorConfStatus.h"
 #include "business/IQorRecordAPI.h"
 #include "confui/test/MeetingTest.h"
 #include "confui/test/ReadyMeeting.h"
-#include "confui/test/DeclaredMakers.h"
+#include "confui/test/BreakoutRooms.h"
 #include "core/VPConfUILoader.h"
 #include "core/VPConfUIMgr.h"
 #include "sim/SimAudio.h"
@@ -35,17 +34,6 @@
 #include "sim/SimUser.h"
 
 namespace confui::test {
-
-// The breakout-room manager is declared, not built: the meeting holds none,
-// so a test that needs the local user in or hosting a breakout room has the
-// meeting's UI made with this one.
-class DialogBOMgr final : public VMBreakoutSessionMgr {
-public:
-    bool isBOHost() const override { return boHost; }
-    bool isBOSession() const override { return boSession; }
-    bool boHost { false };
-    bool boSession { false };
-};
 
 class DialogMeetingTest : public MeetingTest {
 protected:
@@ -82,16 +70,8 @@ protected:
         answers.set(&IQorRecordAPI::GetMyLocalRecordState, 1);
         answers.set(&IQorRecordAPI::GetLocalRecordStatus, 1);
     }
-    // The meeting's UI made again by the start-up object, holding `breakout`
-    // as its breakout-room manager; everything else is the module's own.
-    static std::shared_ptr<DialogBOMgr> useBreakoutRooms()
-    {
-        auto breakout = std::make_shared<DialogBOMgr>();
-        DeclaredMakers makers;
-        makers.breakoutMgr(breakout);
-        makers.remakeMeetingUI();
-        return breakout;
-    }
+    // The conference's breakout rooms, which the meeting's breakout manager follows.
+    BreakoutRooms breakout() { return BreakoutRooms(layer()); }
 
     // The pre-meeting side tells the meeting that the computer goes to sleep.
     static void systemGoesToSleep()

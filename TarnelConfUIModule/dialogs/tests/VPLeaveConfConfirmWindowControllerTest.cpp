@@ -6,7 +6,6 @@
 
 #include "ControlOverlapCheck.h"
 #include "DialogsTestSupport.h"
-#include "breakout/VMBreakoutSessionMgr.h"
 #include "base/test/NotificationRecorder.h"
 #include "business/IQorConfMgrAPI.h"
 #include "confui/test/MeetingTest.h"
@@ -56,11 +55,10 @@ TEST_F(VPLeaveConfConfirmWindowControllerTest, EachRoleSeesItsHeadingButtonsAndR
         { "breakout host outside the rooms", false, true, false, false },
         { "host inside a breakout room", true, false, true, true },
     };
-    auto breakout = useBreakoutRooms();
     for (const Case& c : cases) {
         setHost(c.host);
-        breakout->boHost = c.boHost;
-        breakout->boSession = c.boSession;
+        breakout().setRoomHost(c.boHost);
+        breakout().setInside(c.boSession);
         leave->showLeaveConfirm();
         const char* heading = c.endShown ? "End Meeting" : "Leave Meeting";
         EXPECT_TRUE(leave->window()->isVisible()) << c.name;
@@ -122,10 +120,9 @@ TEST_F(VPLeaveConfConfirmWindowControllerTest, TheTelephoneBoxShowsOnlyOnTelepho
         bool boSession;
         bool shown;
     };
-    auto breakout = useBreakoutRooms();
     for (const Case& c : { Case { true, false, true }, Case { false, false, false }, Case { true, true, false } }) {
         setAudioByTelephone(c.telephone);
-        breakout->boSession = c.boSession;
+        breakout().setInside(c.boSession);
         leave->showLeaveConfirm();
         EXPECT_EQ(leave->keepTeleRunningCheckBox()->isHidden(), !c.shown) << c.telephone << c.boSession;
         // A hidden box keeps nothing running, whatever its state.

@@ -13,7 +13,7 @@
 
 #include "PTSettingsKeys.h"
 #include "PTSettingsStore.h"
-#include "breakout/VMBreakoutSessionMgr.h"
+#include "confui/test/BreakoutRooms.h"
 #include "confui/test/LiveMeetingTestSupport.h"
 #include "confui/test/ShownAlerts.h"
 #include "confui/test/UIMgrFactoryStandIn.h"
@@ -25,17 +25,6 @@
 #include "toolbar/VPConfToolbarController.h"
 
 namespace confui::test {
-
-// The breakout-room manager is declared, not built: the meeting holds none,
-// so a test about the local user in a breakout room hands this one to the
-// meeting through its factory.
-class MeetingWindowBreakoutRoom final : public VMBreakoutSessionMgr {
-public:
-    bool isBOSession() const override { return inRoom; }
-    std::optional<std::string> getMeetingName() const override { return roomName; }
-    bool inRoom { true };
-    std::optional<std::string> roomName { "Room 1" };
-};
 
 class MeetingWindowTest : public LiveMeetingTest {
 protected:
@@ -81,13 +70,16 @@ protected:
         advance(1.0);
         ASSERT_EQ(toolbar->isToolbarHidden(), hidden);
     }
-    // The meeting's UI made again with the local user in a breakout room:
-    // the declared breakout-room manager and leave-breakout window handed in,
-    // everything else the module's own. Before the meeting gets ready.
+    // The conference's breakout rooms, which the meeting's breakout manager follows.
+    BreakoutRooms breakout() { return BreakoutRooms(layer()); }
+    // The local user is inside the breakout room "Room 1", and the meeting's
+    // UI is made again with an alert manager that has its leave-breakout
+    // window at hand; everything else is the module's own. Before the
+    // meeting gets ready.
     std::shared_ptr<AlertsWithLeaveBOWindow> joinBreakoutRoom()
     {
+        breakout().setInside(true);
         auto factory = UIMgrFactoryStandIn::create();
-        factory->swap(&VPConfUIMgrFactory::createBOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakoutRoom));
         factory->swap(&VPConfUIMgrFactory::createAlertManager, std::shared_ptr<VPAlertManager>(breakoutAlerts));
         UIMgrStandIn::takeOver(factory);
         m_inBreakoutRoom = true;
@@ -101,7 +93,6 @@ protected:
         LiveMeetingTest::TearDown();
     }
 
-    std::shared_ptr<MeetingWindowBreakoutRoom> breakoutRoom = std::make_shared<MeetingWindowBreakoutRoom>();
     std::shared_ptr<AlertsWithLeaveBOWindow> breakoutAlerts = std::make_shared<AlertsWithLeaveBOWindow>();
 
 private:

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "AuxWindowTestSupport.h"
-#include "breakout/VMBreakoutSessionMgr.h"
+#include "confui/test/BreakoutRooms.h"
 #include "business/IQorConfContext.h"
 #include "confui/test/MeetingWindowsShown.h"
 #include "confui/test/ModuleLoader.h"
@@ -105,14 +105,8 @@ TEST_F(AuxScreenPositionTest, TheWindowStaysInFullScreenOffTheSharedScreenOrWith
 
 // The window's buttons and keys ------------------------------------------------------------------
 
-// A breakout room, as the breakout manager (not built yet) will tell it.
-struct ClosingInBreakoutRoom final : VMBreakoutSessionMgr {
-    bool isBOSession() const override { return true; }
-};
-
-// The meeting's UI made again on a UI manager that hands out a breakout
-// manager while `breakout` is set, and the module's alert manager with the
-// leave-breakout window (both not built yet); ready on two screens.
+// The meeting's UI made again on a UI manager that hands out the module's
+// alert manager with its leave-breakout window at hand; ready on two screens.
 class AuxWindowClosingTest : public SecondWindowTest {
 protected:
     void SetUp() override
@@ -121,10 +115,6 @@ protected:
         if (HasFatalFailure())
             return;
         ui = UIMgrStandIn::takeOver();
-        // A test's own breakout room while it has one, else the meeting's manager.
-        ui->answerWith(&VPConfUIMgr::BOMgr, [this, own = std::weak_ptr<VMBreakoutSessionMgr>(ui->BOMgr())] {
-            return breakout ? breakout : own.lock();
-        });
         ui->swap(&VPConfUIMgr::alertManager, std::shared_ptr<VPAlertManager>(alerts));
         makeReadyOnTwoScreens();
         if (HasFatalFailure())
@@ -134,14 +124,14 @@ protected:
     void TearDown() override
     {
         alerts->cleanUp();
-        breakout = nullptr;
         SecondWindowTest::TearDown();
         ui = nullptr;
     }
 
     std::shared_ptr<AlertsWithLeaveBOWindow> alerts = std::make_shared<AlertsWithLeaveBOWindow>();
-    std::shared_ptr<VMBreakoutSessionMgr> breakout;
     std::shared_ptr<UIMgrStandIn> ui;
+    // The conference's breakout rooms, which the meeting's breakout manager follows.
+    BreakoutRooms breakout() { return BreakoutRooms(layer()); }
 };
 
 TEST_F(AuxWindowClosingTest, ClosingAsksToLeaveAndKeepsTheWindow)
@@ -152,13 +142,13 @@ TEST_F(AuxWindowClosingTest, ClosingAsksToLeaveAndKeepsTheWindow)
     EXPECT_TRUE(leaveConfirmShowing()) << "the loader asks";
     closeLeaveConfirm();
 
-    breakout = std::make_shared<ClosingInBreakoutRoom>();
+    breakout().setInside(true);
     auxWindow()->performClose();
     EXPECT_TRUE(auxWindow()->isVisible());
     EXPECT_TRUE(alerts->leaveBOShowing()) << "in a breakout room the alert manager asks";
     EXPECT_FALSE(leaveConfirmShowing()) << "and the loader does not";
     alerts->leaveBO->window()->orderOut();
-    breakout = nullptr;
+    breakout().setInside(false);
 
     auxWindow()->performClose();
     ASSERT_TRUE(leaveThroughLeaveConfirm());

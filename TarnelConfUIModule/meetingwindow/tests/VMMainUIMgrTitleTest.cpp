@@ -70,7 +70,7 @@ TEST_F(VMMainUIMgrTitleTest, TitleNamesTheMeetingTheUserAndItsState)
         confApp().confStatus().answers().set(&IQorConfStatus::IsMeetingLocked, c.locked);
         confApp().confStatus().answers().set(&IQorConfStatus::NeedShowAttendeeNumber, c.showCounts);
         confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, c.viewOnly);
-        breakoutRoom->inRoom = c.inBreakoutRoom;
+        breakout().setInside(c.inBreakoutRoom);
         toolbarHidden(c.toolbarHidden);
 
         main().updateWindowTitle();

@@ -1,14 +1,13 @@
 // The quick-start screen: when it takes the meeting window, its row of
 // buttons, its details and the "copied" note after copying the invitation URL.
-// The meeting's UI is the module's own; a breakout room, not built yet, is
-// the test's.
+// The meeting's UI is the module's own; a breakout room is the simulated
+// conference's.
 #include <gtest/gtest.h>
 
-#include "breakout/VMBreakoutSessionMgr.h"
+#include "confui/test/BreakoutRooms.h"
 #include "confui/test/MeetingTest.h"
 #include "confui/test/MeetingWindowsShown.h"
 #include "confui/test/ReadyMeeting.h"
-#include "confui/test/UIMgrStandIn.h"
 #include "core/MeetingManagers.h"
 #include "meetingwindow/VMMainUIMgr.h"
 #include "meetingwindow/VMQuickStartHelper.h"
@@ -39,15 +38,8 @@ namespace {
 using ui::Point;
 using ui::Rect;
 
-// A breakout room, as the breakout manager (not built yet) will tell it.
-struct QuickStartInBreakoutRoom final : VMBreakoutSessionMgr {
-    bool isBOSession() const override { return true; }
-    std::optional<std::string> getMeetingName() const override { return "Room 1"; }
-};
-
-// The meeting's UI made again on a UI manager that hands out `breakout`
-// (none unless a test sets it); the test makes the meeting ready once the
-// conference says what kind of meeting it is.
+// The meeting brought up with the module's own managers; the test makes the
+// meeting ready once the conference says what kind of meeting it is.
 class VMQuickStartTest : public MeetingTest {
 protected:
     void SetUp() override
@@ -58,23 +50,18 @@ protected:
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::Fixed);
         VMSpeecher::clearSpokenStrings();
         makeLocalUser(confApp());
-        ui = UIMgrStandIn::takeOver();
-        // A test's own breakout room while it has one, else the meeting's manager.
-        ui->answerWith(&VPConfUIMgr::BOMgr, [this, own = std::weak_ptr<VMBreakoutSessionMgr>(ui->BOMgr())] {
-            return breakout ? breakout : own.lock();
-        });
     }
     void TearDown() override
     {
         if (quickStart)
             quickStart->cleanUp();
         quickStart = nullptr;
-        breakout = nullptr;
-        ui = nullptr;
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::FontFile);
         MeetingTest::TearDown();
     }
     void getReady() { ASSERT_TRUE(makeMeetingReady(layer())); }
+    // The conference's breakout rooms, which the meeting's breakout manager follows.
+    BreakoutRooms breakout() { return BreakoutRooms(layer()); }
     static VMMainUIMgr& main() { return *managers::mainUIMgr(); }
 
     // The screen over the main view of the ready meeting's window, sized `size`.
@@ -109,8 +96,6 @@ protected:
         return texts;
     }
 
-    std::shared_ptr<UIMgrStandIn> ui;
-    std::shared_ptr<VMBreakoutSessionMgr> breakout;
     std::shared_ptr<VMQuickStartMgr> quickStart;
 };
 
@@ -131,7 +116,7 @@ TEST_F(VMQuickStartTest, TheButtonRowIsCentredWithTheJoinAudioButtonLower)
     };
     for (const auto& c : cases) {
         confApp().confContext().answers().set(&IQorConfContext::IsScreenShareDisabled, c.shareDisabled);
-        breakout = c.inBreakoutRoom ? std::make_shared<QuickStartInBreakoutRoom>() : nullptr;
+        breakout().setInside(c.inBreakoutRoom);
         makeScreen(c.size);
         screen().updateUI();
         screen().relayoutUI();
@@ -182,7 +167,7 @@ TEST_F(VMQuickStartTest, TheSubtitleSaysHowTheUserJoinedAudio)
 
 TEST_F(VMQuickStartTest, InABreakoutRoomInviteAndCopyHideAndTheRoomIsNamed)
 {
-    breakout = std::make_shared<QuickStartInBreakoutRoom>();
+    breakout().setInside(true);
     makeScreen();
     screen().updateUI();
     screen().relayoutUI();

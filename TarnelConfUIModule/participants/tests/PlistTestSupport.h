@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "confui/test/BreakoutRooms.h"
 #include "confui/test/MeetingTest.h"
 #include "confui/test/QueryHelperTestSupport.h"
 #include "core/MeetingManagers.h"
@@ -61,6 +62,8 @@ protected:
         for (uint32_t id = 100; id < 100 + count - 1; ++id)
             person(id, "P" + std::to_string(id), { plistUnmuted });
     }
+    // The conference's breakout rooms, which the meeting's breakout manager follows.
+    BreakoutRooms breakout() { return BreakoutRooms(layer()); }
     void makeReady()
     {
         ASSERT_TRUE(layer().raiseConfStatus(kConfReady, 0));

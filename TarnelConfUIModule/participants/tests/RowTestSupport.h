@@ -4,14 +4,13 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "VCommonUI/VMButton.h"
-#include "breakout/VMBreakoutSessionMgr.h"
+#include "confui/test/BreakoutRooms.h"
 #include "business/IQorRecordAPI.h"
 #include "chat/VPConfChatMgr.h"
 #include "confui/test/MeetingTest.h"
@@ -33,16 +32,6 @@
 
 namespace confui::test {
 
-// The breakout manager, declared until its issue builds it.
-struct RowBreakout final : VMBreakoutSessionMgr {
-    bool session { false };
-    bool moderator { false };
-    std::set<uint32_t> shownAsHost;
-    bool isBOSession() const override { return session; }
-    bool isBOModerator() const override { return moderator; }
-    bool IsDisplayAsHost(uint32_t id) const override { return shownAsHost.contains(id); }
-};
-
 // The chat manager, declared until its issue builds it: notes the chats the
 // meeting window asks it to show, docked or in the chat window.
 struct RowChat final : VPConfChatMgr {
@@ -52,13 +41,13 @@ struct RowChat final : VPConfChatMgr {
 };
 
 // A small simulated meeting, brought up as the host brings it up, whose
-// participants panel shows its rows in its floating window. The breakout and
-// chat managers (declared, not built) are the test's own, handed out by the
-// UI manager in place of none: the breakout manager answers what the rows ask
-// of it, the chat manager notes the chats the meeting window opens.
-// Everything else, the meeting window, the panel, the alert manager, the
-// caption and record managers, is the real thing, observed through the
-// business calls it makes and the alerts it shows.
+// participants panel shows its rows in its floating window. The chat manager
+// (declared, not built) is the test's own, handed out by the UI manager in
+// place of none: it notes the chats the meeting window opens. Everything
+// else, the meeting window, the panel, the alert manager, the caption,
+// record and breakout managers, is the real thing, observed through the
+// business calls it makes and the alerts it shows; the breakout manager
+// answers from the simulated conference's rooms.
 class RowMeetingTest : public MeetingTest, public QueryHelpers {
 public:
     static constexpr uint32_t kMe = 16;
@@ -72,7 +61,6 @@ protected:
         confApp().confStatus().setMyUserId(kMe);
         person(kMe, "Me", { plistUnmuted });
         ui = UIMgrStandIn::takeOver();
-        ui->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakout));
         ui->swap(&VPConfUIMgr::chatMgr, std::shared_ptr<VPConfChatMgr>(chat));
         panel = managers::plistMgr();
         ASSERT_TRUE(panel) << "the meeting window makes its participants panel";
@@ -187,8 +175,9 @@ protected:
     // The chats the meeting window opened, by chat id.
     const std::vector<int32_t>& chatsOpened() const { return chat->opened; }
     void forgetChatsOpened() { chat->opened.clear(); }
+    // The conference's breakout rooms, which the meeting's breakout manager follows.
+    BreakoutRooms breakout() { return BreakoutRooms(layer()); }
     std::shared_ptr<VPHCWindowController> panel;
-    std::shared_ptr<RowBreakout> breakout = std::make_shared<RowBreakout>();
     std::shared_ptr<RowChat> chat = std::make_shared<RowChat>();
     std::shared_ptr<UIMgrStandIn> ui;
 };

@@ -183,7 +183,7 @@ TEST_F(VMHCTableItemViewActionsTest, TheParticipantMenuLeavesOutWhatItsCondition
           { "Chat", "Stop Video", "Spotlight Video", "Make Host", "Make Co-Host", "Put in waiting room", "Remove" }, {} },
         { "a telephone-only user", [this] { confApp().user(2)->setPureCallInUser(true); },
           { "Remove" }, { "Chat", "Make Host", "Spotlight Video" } },
-        { "a breakout session", [this] { breakout->session = true; }, { "Chat" },
+        { "a breakout session", [this] { breakout().setInside(true); }, { "Chat" },
           { "Remove", "Put in waiting room", "Spotlight Video" } },
         { "two users", [this] { confApp().removeUser(3); }, { "Stop Video" }, { "Spotlight Video" } },
         { "a webinar with two users",
@@ -206,7 +206,7 @@ TEST_F(VMHCTableItemViewActionsTest, TheParticipantMenuLeavesOutWhatItsCondition
         bob.answers().set(&IQorUser::CanVideoBeStoppedByHost, true);
         bob.answers().set(&IQorUser::IsSilentModeEnabled, true);
         me().info().host = true;
-        breakout->session = false;
+        breakout().setInside(false);
         confApp().confContext().flags().webinar = false;
         confApp().confContext().answers().set(&IQorConfContext::IsMeetingSupportSilentMode, true);
         confApp().confContext().answers().set(&IQorConfContext::IsSupportWaitingOnEntry, true);

@@ -11,11 +11,13 @@
 #include "business/IQorAudioAPI.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
+#include "business/IQorConfStatus.h"
 #include "business/IQorShareAPI.h"
 #include "participants/VMPListTab.h"
 #include "participants/rows/VMHCImageView.h"
 #include "participants/tests/RowTestSupport.h"
 #include "ui/SystemInfo.h"
+#include "sim/SimConfStatus.h"
 #include "ui/TextField.h"
 
 namespace confui::test {
@@ -94,14 +96,14 @@ TEST_F(VMHCTableItemViewTest, TheNameCarriesTheRoleSuffixWhenFloating)
         { "a co-host", [this] { confApp().user(2)->info().coHost = true; }, 2, "Bob (Co-host)" },
         { "a moderator in a breakout session",
           [this] {
-              breakout->session = true;
+              breakout().setInside(true);
               confApp().user(2)->info().moderator = true;
           },
           2, "Bob (Co-host)" },
         { "shown as host in a breakout session",
           [this] {
-              breakout->session = true;
-              breakout->shownAsHost = { 2 };
+              breakout().setInside(true);
+              confApp().confStatus().answers().set(&IQorConfStatus::IsMasterHost, true);
           },
           2, "Bob (Host)" },
         { "a moderator outside breakout sessions", [this] { confApp().user(2)->info().moderator = true; }, 2, "Bob" },
@@ -118,8 +120,8 @@ TEST_F(VMHCTableItemViewTest, TheNameCarriesTheRoleSuffixWhenFloating)
         confApp().user(2)->info().coHost = false;
         confApp().user(2)->info().moderator = false;
         confApp().audio().setAudioType(0);
-        breakout->session = false;
-        breakout->shownAsHost.clear();
+        breakout().setInside(false);
+        confApp().confStatus().answers().set(&IQorConfStatus::IsMasterHost, false);
         c.arrange();
         EXPECT_EQ(nameOf(c.row), c.shown) << c.name;
     }

@@ -5,9 +5,7 @@
 #include "VCommonUI/VMButton.h"
 #include "VCommonUI/VMDialogTipView.h"
 #include "VCommonUI/VMTipWindow.h"
-#include "breakout/VMBreakoutSessionMgr.h"
 #include "business/IQorConfContext.h"
-#include "confui/test/DeclaredMakers.h"
 #include "confui/test/UIMgrStandIn.h"
 #include "meetingwindow/VMSilentModeHelper.h"
 #include "participants/VMHCTableView.h"
@@ -24,10 +22,6 @@ constexpr uint32_t kWaitingCmdAdmit = 42;
 constexpr uint32_t kRosterChangeEvent = 2;
 constexpr uint32_t kRosterJoined = 1;
 constexpr uint32_t kRosterLeft = 3;
-
-struct WaitingBreakout final : VMBreakoutSessionMgr {
-    bool isBOSession() const override { return true; }
-};
 
 class VPHCWaitingRoomTest : public PlistMeetingTest {
 protected:
@@ -237,12 +231,7 @@ TEST_F(VPHCWaitingRoomTest, OnlyAHostWithThePanelClosedGetsTheTipWhenFloating)
     for (const auto& c : cases) {
         role(c.host, c.coHost);
         confApp().confContext().answers().set(&IQorConfContext::IsInSilentMode, c.meWaiting);
-        if (c.breakout) {
-            DeclaredMakers makers;
-            makers.breakoutMgr(std::make_shared<WaitingBreakout>());
-            makers.remakeMeetingUI();
-            makeReady();
-        }
+        breakout().setInside(c.breakout);
         if (c.panelOpen)
             openPanel();
         person(id, "Ann", { asWaiting });

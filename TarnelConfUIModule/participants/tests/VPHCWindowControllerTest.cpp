@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "VCommonUI/VMBackgroundView.h"
-#include "breakout/VMBreakoutSessionMgr.h"
 #include "business/IQorUser.h"
-#include "confui/test/DeclaredMakers.h"
 #include "core/VMTimer.h"
 #include "participants/VMHCTableItemView.h"
 #include "participants/VMHCTableView.h"
@@ -23,10 +21,6 @@
 
 namespace confui::test {
 namespace {
-
-struct PlistBreakout final : VMBreakoutSessionMgr {
-    bool isBOSession() const override { return true; }
-};
 
 // A participant who talks on the telephone.
 inline void plistTalkingByPhone(sim::SimUser::Info& info)
@@ -134,9 +128,7 @@ TEST_F(VPHCWindowControllerTest, InABreakoutSessionTheTitleNamesTheRoom)
 {
     fiveWithTwoWaiting(false, false);
     makeReady();
-    DeclaredMakers makers;
-    makers.breakoutMgr(std::make_shared<PlistBreakout>());
-    makers.remakeMeetingUI();
+    breakout().setInside(true);
     plist().updateTitle();
     EXPECT_EQ(plist().window()->title(), "Breakout Room Participants (3)");
 }

@@ -8,6 +8,7 @@
 
 #include "base/RunLoop.h"
 #include "business/IQorShareAPI.h"
+#include "confui/test/BreakoutRooms.h"
 #include "confui/test/MeetingTest.h"
 #include "core/MeetingManagers.h"
 #include "core/VPConfHelper.h"
@@ -62,6 +63,8 @@ protected:
 
     static void useScreens(const std::vector<ui::ScreenDescription>& screens) { ui::Screen::setScreens(screens); }
     sim::SimShare& share() { return confApp().share(); }
+    // The conference's breakout rooms, which the meeting's breakout manager follows.
+    BreakoutRooms breakout() { return BreakoutRooms(layer()); }
     // This user starts sending a share: the hub shows the pair.
     void startSending()
     {

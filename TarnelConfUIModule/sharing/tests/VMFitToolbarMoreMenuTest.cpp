@@ -12,7 +12,6 @@
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMRecordMgr.h"
 #include "business/IQorRecordAPI.h"
-#include "breakout/VMBreakoutSessionMgr.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorConfStatus.h"
@@ -40,12 +39,6 @@ struct MoreChat final : VPConfChatMgr {
     bool showing { false };
 };
 
-struct MoreBreakout final : VMBreakoutSessionMgr {
-    bool isBOSession() const override { return session; }
-    bool isBOButtonVisible() const override { return true; }
-    bool session { false };
-};
-
 QorLiveStreamChannel_s streamChannel(const char* key, const char* name, bool liveOn = false)
 {
     QorLiveStreamChannel_s made;
@@ -56,10 +49,11 @@ QorLiveStreamChannel_s streamChannel(const char* key, const char* name, bool liv
     return made;
 }
 
-// The sharer's meeting with the chat and breakout managers of the test's own
-// (both are declared, not built); the rest, the audio, recording and caption
-// managers included, is the real meeting (computer audio without call-me or
-// dial-in, both kinds of recording allowed).
+// The sharer's meeting with the chat manager of the test's own (declared, not
+// built); the rest, the audio, recording, caption and breakout managers
+// included, is the real meeting (computer audio without call-me or dial-in,
+// both kinds of recording allowed, breakout rooms open with the user listed
+// in one).
 class VMFitToolbarMoreMenuTest : public FitToolbarTest {
 protected:
     void SetUp() override
@@ -68,7 +62,7 @@ protected:
         ui = UIMgrStandIn::takeOver();
         ui->onConfReady();
         ui->swap(&VPConfUIMgr::chatMgr, std::shared_ptr<VPConfChatMgr>(chat));
-        ui->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakout));
+        breakout().openWithMeAssigned();
         hub = managers::shareMgr();
         ASSERT_TRUE(hub);
         fit = hub->getFitMgr();
@@ -129,7 +123,6 @@ protected:
 
     std::shared_ptr<UIMgrStandIn> ui;
     std::shared_ptr<MoreChat> chat { std::make_shared<MoreChat>() };
-    std::shared_ptr<MoreBreakout> breakout { std::make_shared<MoreBreakout>() };
 };
 
 // The full menu of a host who shares a screen with both kinds of recording
@@ -203,7 +196,7 @@ TEST_F(VMFitToolbarMoreMenuTest, UnreadChatIsCountedWhileTheChatIsHidden)
 TEST_F(VMFitToolbarMoreMenuTest, AnAttendeeInABreakoutRoomAsksForHelpAndLeavesTheRoom)
 {
     me().info().host = false;
-    breakout->session = true;
+    breakout().setInside(true);
     const Entries list = entries();
     EXPECT_EQ(list.front(), "Chat");
     EXPECT_EQ(list[1], "Ask for Help");

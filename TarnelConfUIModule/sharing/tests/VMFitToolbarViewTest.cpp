@@ -4,7 +4,6 @@
 
 #include "FitToolbarTestSupport.h"
 #include "VCommonUI/VMBadgeView.h"
-#include "breakout/VMBreakoutSessionMgr.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "chat/VPConfChatMgr.h"
@@ -23,11 +22,6 @@ using V = VMFitToolbarView;
 struct BadgeChat final : VPConfChatMgr {
     int32_t getUnreadChatCount() const override { return unread; }
     int32_t unread { 0 };
-};
-
-struct BadgeBreakout final : VMBreakoutSessionMgr {
-    int32_t unsignedAttendeeCount() const override { return unassigned; }
-    int32_t unassigned { 0 };
 };
 
 class VMFitToolbarViewTest : public FitToolbarTest {
@@ -184,10 +178,8 @@ TEST_F(VMFitToolbarViewTest, PauseResumeTitlesAndActsOnThePause)
 TEST_F(VMFitToolbarViewTest, TheBadgesCountParticipantsAndWhatTheMoreMenuHolds)
 {
     auto chat = std::make_shared<BadgeChat>();
-    auto breakout = std::make_shared<BadgeBreakout>();
     auto ui = UIMgrStandIn::takeOver();
     ui->swap(&VPConfUIMgr::chatMgr, std::shared_ptr<VPConfChatMgr>(chat));
-    ui->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakout));
     ui->onConfReady();
     hub = managers::shareMgr();
     fit = hub->getFitMgr();
@@ -209,7 +201,7 @@ TEST_F(VMFitToolbarViewTest, TheBadgesCountParticipantsAndWhatTheMoreMenuHolds)
                 startSending();
         }
         chat->unread = c.unread;
-        breakout->unassigned = c.unassigned;
+        BreakoutRooms::setUnassignedCount(c.unassigned);
         hub->updateBadge();
         EXPECT_EQ(badgeOf(V::kMoreTag), c.expected) << c.ownWindows << " " << c.unread << " " << c.unassigned;
     }

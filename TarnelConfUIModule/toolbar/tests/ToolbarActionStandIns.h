@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "confui/test/BreakoutRooms.h"
 #include "confui/test/ModuleFactory.h"
 #include "confui/test/ModuleLoader.h"
 #include "confui/test/QueryHelperTestSupport.h"
@@ -19,7 +20,6 @@
 #include "audio/VMClosedCaptionMgr.h"
 #include "audio/VMLiveStreamMgr.h"
 #include "audio/VMRecordMgr.h"
-#include "breakout/VMBreakoutSessionMgr.h"
 #include "chat/VPConfChatMgr.h"
 #include "core/VPConfUILoader.h"
 #include "core/VPConfUIMgr.h"
@@ -60,8 +60,8 @@ std::shared_ptr<T> makeNoted(ActionJournal& journal, const std::string& name)
     return made;
 }
 
-// The chat, breakout and Q&A managers are not built yet: these stand in for
-// them and note what reached them.
+// The chat and Q&A managers are not built yet: these stand in for them and
+// note what reached them.
 struct ActionChatMgr final : VPConfChatMgr {
     ActionNote note;
     bool showing { false };
@@ -74,28 +74,6 @@ struct ActionChatMgr final : VPConfChatMgr {
     int32_t unread() const override { return unreadCount; }
     int32_t getUnreadChatCount() const override { return unreadCount; }
     void onUserUpdated() override { note("onUserUpdated"); }
-};
-
-struct ActionBreakoutMgr final : VMBreakoutSessionMgr {
-    ActionNote note;
-    bool session { false }, roomHost { false }, moderator { false }, coHostLook { false }, stopping { false }, buttonVisible { false };
-    bool unassignedNotice { false };
-    bool shouldShowBOUnassignedTip() const override { return unassignedNotice; }
-    int32_t unassigned { 0 };
-    ui::ViewRef sender;
-    bool isBOSession() const override { return session; }
-    bool isBOModerator() const override { return moderator; }
-    bool isBOHost() const override { return roomHost; }
-    bool IsDisplayAsCoHost(uint32_t) const override { return coHostLook; }
-    bool isBOInStopping() const override { return stopping; }
-    bool isBOButtonVisible() const override { return buttonVisible; }
-    int32_t unsignedAttendeeCount() const override { return unassigned; }
-    void onBOButtonClicked(const ui::ViewRef& from) override
-    {
-        sender = from;
-        note("onBOButtonClicked");
-    }
-    void hideAllDlg() override { note("hideAllDlg"); }
 };
 
 struct ActionQAMgr final : VMQAUIMgr {
@@ -135,9 +113,9 @@ struct MenuClosingWitness final : ui::View {
 // a camera and video on), made ready as the conference makes it: the meeting
 // window with the module's own toolbar and the module's own managers behind
 // it (audio, video, recording, captions, share, alerts, the toolbar's
-// controller and tips, the participants list). The breakout, chat and Q&A
-// managers, which the module does not build yet, are stand-ins that note what
-// reached them in `journal`.
+// controller and tips, the participants list, the breakout rooms on the
+// simulated conference's rooms). The chat and Q&A managers, which the module
+// does not build yet, are stand-ins that note what reached them in `journal`.
 class ToolbarActionTest : public MeetingTest, public QueryHelpers {
 protected:
     static constexpr uint32_t kMe = 1;
@@ -150,11 +128,9 @@ protected:
         ASSERT_TRUE(sim::SimMeetingRoster::joinMeeting(layer(), kMe, 0, !joinsWithAudio()));
         me().info().host = false;
         chat->note = { &journal, "chat" };
-        breakout = recorder<ActionBreakoutMgr>("breakout");
         qa = recorder<ActionQAMgr>("qa");
         auto factory = UIMgrFactoryStandIn::create();
         factory->swap(&VPConfUIMgrFactory::createAlertManager, std::shared_ptr<VPAlertManager>(alerts));
-        factory->swap(&VPConfUIMgrFactory::createBOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakout));
         factory->swap(&VPConfUIMgrFactory::createQAMgr, std::shared_ptr<VMQAUIMgr>(qa));
         m_ui = UIMgrStandIn::takeOver(factory);
         m_ui->answerWith(&VPConfUIMgr::chatMgr, [this] { return chat; });
@@ -207,6 +183,8 @@ protected:
     // A click at a point of the button (its own coordinates), through the window.
     void clickButtonAt(long tag, ui::Point inButton) { click(window, button(tag)->convertPointToView(inButton, nullptr)); }
     sim::SimUser& me() { return *confApp().user(kMe); }
+    // The conference's breakout rooms, which the meeting's breakout manager follows.
+    BreakoutRooms breakout() { return BreakoutRooms(layer()); }
     void setMyAudio(int32_t type, bool muted)
     {
         me().info().audioStatus.audioType = type;
@@ -291,7 +269,6 @@ protected:
 
     ActionJournal journal;
     std::shared_ptr<ActionChatMgr> chat = std::make_shared<ActionChatMgr>();
-    std::shared_ptr<ActionBreakoutMgr> breakout;
     std::shared_ptr<ActionQAMgr> qa;
     std::shared_ptr<AlertsWithLeaveBOWindow> alerts = std::make_shared<AlertsWithLeaveBOWindow>();
     std::shared_ptr<UIMgrStandIn> m_ui;

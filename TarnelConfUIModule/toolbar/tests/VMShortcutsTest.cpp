@@ -256,8 +256,8 @@ TEST_F(VMShortcutsHandlerTest, MuteAllAsksForConfirmationOnlyForHostsAndBreakout
     for (const auto& c : cases) {
         confApp().user(kMe)->info().host = c.host;
         confApp().user(kMe)->info().coHost = c.coHost;
-        breakout->session = c.moderatorInRoom;
-        breakout->moderator = c.moderatorInRoom;
+        breakout().setInside(c.moderatorInRoom);
+        breakout().setModerator(c.moderatorInRoom);
         pressElsewhere(46, ui::Modifier::Control | ui::Modifier::Command);
         EXPECT_EQ(muteAllAsked(), c.asked) << c.what;
         alerts->closeMuteAllAlert();

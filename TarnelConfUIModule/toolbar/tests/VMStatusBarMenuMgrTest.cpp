@@ -46,8 +46,9 @@ struct StatusMenuPTData final : VMUIInterfaceBridgeDataProtocol {
 };
 
 // A meeting of the local user alone, joined without audio, made ready as the
-// conference makes it, with the module's own status-bar item. The chat and
-// breakout managers, not built yet, are the action fixture's stand-ins.
+// conference makes it, with the module's own status-bar item, while the
+// breakout rooms are open with the local user listed in one. The chat
+// manager, not built yet, is the action fixture's stand-in.
 class VMStatusBarMenuMgrTest : public ToolbarActionTest {
 protected:
     // How the local user joined the audio, as the business layer answers it.
@@ -61,7 +62,7 @@ protected:
         ToolbarActionTest::SetUp();
         if (HasFatalFailure())
             return;
-        breakout->buttonVisible = true;
+        breakout().openWithMeAssigned();
         VMUIInterfaceBridge::sharedBridge()->setVmPTData(pt);
         managers::uiMgr()->addStatusMenu();
         ASSERT_TRUE(manager() && manager()->isItemExist()) << "the module shows its status-bar item";
@@ -134,8 +135,8 @@ TEST_F(VMStatusBarMenuMgrTest, TheWaitingRoomOffersTheAudioTestAndLeaveOnly)
 
 TEST_F(VMStatusBarMenuMgrTest, ChatAloneBringsNoSeparator)
 {
-    breakout->session = true; // no invite item in a breakout room
-    breakout->buttonVisible = false;
+    breakout().setInside(true); // no invite item in a breakout room
+    breakout().setEnabled(false);
     me().info().videoStatus.isSending = false;
     chat->unreadCount = 3;
     // The recording section follows at once: the chat alone ends no section.
@@ -202,14 +203,14 @@ TEST_F(VMStatusBarMenuMgrTest, TheBreakoutItemNamesTheUnassignedForHosts)
     };
     for (const auto& c : cases) {
         me().info().host = c.host;
-        breakout->roomHost = c.boHost;
-        breakout->session = c.inSession;
-        breakout->unassigned = c.unassigned;
+        breakout().setRoomHost(c.boHost);
+        breakout().setInside(c.inSession);
+        BreakoutRooms::setUnassignedCount(c.unassigned);
         auto item = manager()->getBOMenuItem();
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->title(), c.title);
     }
-    breakout->buttonVisible = false;
+    breakout().setEnabled(false);
     EXPECT_EQ(manager()->getBOMenuItem(), nullptr);
 }
 
@@ -351,7 +352,7 @@ TEST_F(VMStatusBarMenuMgrTest, LeavingAsksForConfirmationOrLeavesTheBreakoutRoom
     EXPECT_TRUE(ui::Application::sharedApplication()->isActive());
 
     closeLeaveConfirm();
-    breakout->session = true;
+    breakout().setInside(true);
     me().info().host = true;
     click("End Meeting");
     EXPECT_FALSE(leaveConfirmShowing()) << "no leave confirmation";

@@ -179,7 +179,7 @@ TEST_F(VPConfMainTouchBarTest, TheLeaveItemNamesWhatLeavingDoes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         confApp().confStatus().answers().set(&IQorConfStatus::IsMyselfHost, c.host);
-        breakout->session = c.breakoutRoom;
+        breakout().setInside(c.breakoutRoom);
         bar().update();
         EXPECT_EQ(quit->title(), c.title);
         EXPECT_EQ(quit->attributedTitle().string(), c.title);

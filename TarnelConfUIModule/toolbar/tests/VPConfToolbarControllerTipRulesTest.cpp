@@ -53,7 +53,7 @@ public:
         context.answers().set(&IQorConfContext::IsShareOnlyMeeting, 0);
         confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, false);
         confApp().removeUser(2);
-        breakout->session = false;
+        breakout().setInside(false);
         tips().removeIndicatorTipWithTag(VPConfToolbarTipsMgr::kSelectDeviceTipTag);
         window->orderFront();
     }
@@ -89,7 +89,7 @@ TEST_F(ToolbarInvitationTipTest, WhatKeepsTheInviteTipAway)
               window->setTag(VPConfToolbarTipsMgr::kSelectDeviceTipTag);
               t.tips().showIndicatorTip(window, t.window, 0);
           } },
-        { "in a breakout room", [](ToolbarInvitationTipTest& t) { t.breakout->session = true; } },
+        { "in a breakout room", [](ToolbarInvitationTipTest& t) { t.breakout().setInside(true); } },
         { "share-only meeting", [](ToolbarInvitationTipTest& t) { t.confApp().confContext().answers().set(&IQorConfContext::IsShareOnlyMeeting, 1); } },
         { "view-only user", [](ToolbarInvitationTipTest& t) { t.confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true); } },
         { "another participant sends video", [](ToolbarInvitationTipTest& t) { t.participant(2, { sendingVideo }); } },
@@ -215,14 +215,14 @@ TEST_F(ToolbarPopUpTest, UnassignedParticipantsAreCountedForThoseWhoAssign)
         { "none left", 0, true, false, nullptr },
         { "attendee", 3, false, false, nullptr },
     };
-    breakout->buttonVisible = true;
+    breakout().openWithMeAssigned();
     toolbar->updateBOButton();
     const ui::Rect breakoutButton = toolbar->boButtonFrame();
     ASSERT_GT(breakoutButton.size.width, 0) << "the Breakout Rooms button shows";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         beHost(c.host);
-        breakout->roomHost = c.roomHost;
+        breakout().setRoomHost(c.roomHost);
         controller().showBOUnassignUserTipWithCount(c.count);
         const auto tips = shownTips();
         ASSERT_EQ(tips.size(), c.text ? 1u : 0u);
@@ -238,7 +238,7 @@ using ToolbarPopUpWhileSharingTest = ToolbarHostTipsTest;
 
 TEST_F(ToolbarPopUpWhileSharingTest, WhileSharingTheUnassignedCountOnlyBringsUpTheFloatingToolbar)
 {
-    breakout->buttonVisible = true;
+    breakout().openWithMeAssigned();
     toolbar->updateBOButton();
     ASSERT_GT(toolbar->boButtonFrame().size.width, 0) << "the Breakout Rooms button shows";
     sendShareWithoutMeetingWindows();
@@ -601,7 +601,7 @@ TEST_F(ToolbarReadyTipTest, TheBreakoutNoticeShowsAtStartExceptForViewOnlyUsers)
         auto notice = strip ? strip->viewWithTag(VPConfButtonContainer::kBOUnassignTag) : nullptr;
         return notice && !notice->isHidden();
     };
-    breakout->unassignedNotice = true;
+    breakout().openWithMeUnassigned();
     confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true);
     controller().onConfReady();
     EXPECT_FALSE(noticeShows()) << "not to a view-only user";
@@ -653,12 +653,15 @@ protected:
         tips().showInviteTip(anchor, window, true);
         tips().showAudioTip(anchor, window, true);
         confApp().record().answers().set(&IQorRecordAPI::GetMyRecordingStatus, 1);
-        breakout->unassignedNotice = true;
+        breakout().openWithMeUnassigned();
         controller().showBOAttendeeUnassignView();
         ASSERT_TRUE(share().isSelectShareWindowShowing());
         ASSERT_TRUE(joinAudioWindowShows());
         ASSERT_EQ(shownTips().size(), 2u);
         ASSERT_TRUE(unassignedNoticeShows());
+        // The host lists the local user in a room and invites it.
+        breakout().inviteMe();
+        ASSERT_TRUE(BreakoutRooms::anyDialogShows());
     }
     static bool unassignedNoticeShows()
     {
@@ -688,7 +691,8 @@ TEST_F(ToolbarSilentModeTest, WithTheParticipantsListFloatingEnteringTheWaitingR
     ASSERT_EQ(calls().count(&IQorRecordAPI::StopRecord), stops + 1);
     EXPECT_TRUE(std::get<0>(calls().last(&IQorRecordAPI::StopRecord).arguments)) << "the recording stops with the meeting";
     EXPECT_FALSE(unassignedNoticeShows());
-    EXPECT_EQ(journal, (ActionJournal { "breakout.hideAllDlg" }));
+    EXPECT_TRUE(journal.empty()) << "the chat is left alone";
+    EXPECT_FALSE(BreakoutRooms::anyDialogShows()) << "the breakout invitation went";
     EXPECT_TRUE(controller().buttonContainer()->isHidden()) << "the strip goes in the waiting room";
     controller().showToolbar(VPConfToolbarController::kHideDelay);
     EXPECT_FALSE(toolbarShows()) << "the toolbar stays away in the waiting room";
@@ -702,12 +706,14 @@ TEST_F(ToolbarLeaveWaitingRoomTest, LeavingTheWaitingRoomOnlyRefreshes)
 {
     controller().showToolbar(VPConfToolbarController::kNeverHide);
     coverToolbar();
+    breakout().inviteMe();
     journal.clear();
     const size_t monitorFrom = monitorCount();
     controller().onSwitchSilentMode(false);
     EXPECT_TRUE(toolbarShows());
     EXPECT_TRUE(toolbarCovered()) << "the tip and the caption options stay";
-    EXPECT_TRUE(journal.empty()) << "the chat and the breakout rooms are left alone";
+    EXPECT_TRUE(journal.empty()) << "the chat is left alone";
+    EXPECT_TRUE(BreakoutRooms::anyDialogShows()) << "the breakout invitation stays";
     EXPECT_TRUE(monitorLines(VMRecordMgr::kMonitorTag, monitorFrom).empty()) << "the recording is not stopped";
     auto strip = controller().buttonContainer();
     ASSERT_TRUE(strip);

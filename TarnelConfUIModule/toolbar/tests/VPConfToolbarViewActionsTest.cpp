@@ -78,6 +78,7 @@ TEST_F(VPConfToolbarViewActionsTest, EachButtonReachesItsFeatureAndClearsTheTool
         bool clears;
         std::function<bool()> reached;
     };
+    breakout().openWithMeAssigned();
     const size_t mutesBefore = mutes(), stopsBefore = videoStops(), invitesBefore = calls().count(&IQorConfMgrAPI::ShowInviteWindow);
     const Case cases[] = {
         { kAudio, true, [&] { return mutes() == mutesBefore + 1 && calls().last(&IQorAudioAPI::MuteMyAudio).arguments == std::tuple(true); } },
@@ -88,7 +89,7 @@ TEST_F(VPConfToolbarViewActionsTest, EachButtonReachesItsFeatureAndClearsTheTool
         { kChat, true, [&] { return journal == ActionJournal { "chat.selectChatUser:-2" } && sidePanelShows(); } },
         { kQA, true, [&] { return journal == ActionJournal { "qa.showQAWindow" }; } },
         { kLeave, true, [] { return leaveConfirmShowing(); } },
-        { kBreakoutRooms, true, [&] { return journal == ActionJournal { "breakout.onBOButtonClicked" }; } },
+        { kBreakoutRooms, true, [] { return BreakoutRooms::roomPanelShows(); } },
         { kPolling, false, [&] { return journal.empty(); } },
     };
     for (const Case& c : cases) {
@@ -108,9 +109,9 @@ TEST_F(VPConfToolbarViewActionsTest, EachButtonReachesItsFeatureAndClearsTheTool
         closeLeaveConfirm();
         share().closeSelectShareWindow();
         managers::mainUIMgr()->hideSidePanel();
+        BreakoutRooms::manager().hideAllDlg();
         uncoverToolbar();
     }
-    EXPECT_EQ(breakout->sender, button(kBreakoutRooms)) << "the breakout manager gets the clicked button";
     EXPECT_EQ(mutes(), mutesBefore + 1) << "only Audio mutes";
     EXPECT_EQ(videoStops(), stopsBefore + 1) << "only Video stops my video";
 }
@@ -255,7 +256,7 @@ TEST_F(VPConfToolbarViewActionsTest, PoppedOutTheParticipantsAndChatButtonsClose
 
 TEST_F(VPConfToolbarViewActionsTest, LeaveInABreakoutRoomAndVideoWithoutACameraShowTheirAlerts)
 {
-    breakout->session = true;
+    breakout().setInside(true);
     coverToolbar();
     button(kLeave)->performClick();
     EXPECT_TRUE(alerts->leaveBOShowing());

@@ -211,7 +211,7 @@ TEST_F(VPConfToolbarViewEventsTest, BadgesOfChatAndBreakoutRooms)
     toolbar->updateChatBadge();
     ASSERT_TRUE(toolbarShowsBadge(*chatButton));
 
-    breakout->unassigned = 3;
+    BreakoutRooms::setUnassignedCount(3);
     auto rooms = button(kBreakoutRooms);
     rooms->setHidden(true);
     toolbar->updateBOBadge();
@@ -220,7 +220,7 @@ TEST_F(VPConfToolbarViewEventsTest, BadgesOfChatAndBreakoutRooms)
     toolbar->updateBOBadge();
     ASSERT_TRUE(toolbarShowsBadge(*rooms));
     EXPECT_FALSE(toolbarSameColour(rooms->badgeView()->bgColor(), chatButton->badgeView()->bgColor())) << "lightened";
-    breakout->unassigned = 0;
+    BreakoutRooms::setUnassignedCount(0);
     toolbar->updateBOBadge();
     EXPECT_FALSE(toolbarShowsBadge(*rooms));
 }

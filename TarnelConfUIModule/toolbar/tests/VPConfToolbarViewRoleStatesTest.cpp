@@ -119,16 +119,16 @@ TEST_F(VPConfToolbarViewRoleStatesTest, TheBreakoutButtonFollowsMyPlaceInTheRoom
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         me().info().host = c.host;
-        breakout->session = c.session;
-        breakout->coHostLook = c.coHostLook;
-        breakout->stopping = c.stopping;
-        breakout->buttonVisible = true;
+        breakout().openWithMeAssigned();
+        breakout().setInside(c.session);
+        breakout().setShownAsCoHost(me(), c.coHostLook);
+        breakout().setClosing(c.stopping);
         EXPECT_TRUE(toolbar->updateBOButton());
         EXPECT_EQ(button(kBreakoutRooms)->title(), c.title);
         EXPECT_FALSE(button(kBreakoutRooms)->isHidden());
         EXPECT_TRUE(wants(kBreakoutRooms));
     }
-    breakout->buttonVisible = false;
+    breakout().setEnabled(false);
     toolbar->updateBOButton();
     EXPECT_TRUE(button(kBreakoutRooms)->isHidden());
     EXPECT_FALSE(wants(kBreakoutRooms));

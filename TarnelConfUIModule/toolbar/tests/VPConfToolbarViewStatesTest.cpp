@@ -117,7 +117,7 @@ TEST_F(VPConfToolbarViewStatesTest, TheLeaveButtonSaysWhatLeavingDoes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         confApp().confStatus().answers().set(&IQorConfStatus::IsMyselfHost, c.host);
-        breakout->session = c.breakoutRoom;
+        breakout().setInside(c.breakoutRoom);
         toolbar->updateLeaveButton();
         auto leave = buttonOf(*toolbar, kLeave);
         EXPECT_EQ(leave->title(), c.title);

@@ -150,7 +150,7 @@ TEST_F(VPConfToolbarViewTest, WebinarHidesInviteAndRecordWithoutCuttingOffTheRes
     EXPECT_FALSE(shows(*toolbar, kRecord));
     EXPECT_TRUE(shows(*toolbar, kParticipants));
     EXPECT_TRUE(shows(*toolbar, kClosedCaption));
-    breakout->session = true;
+    breakout().setInside(true);
     confApp().confContext().flags().webinar = false;
     layOut(*toolbar, 1200, leftGroup() | wanted({ kInvite, kRecord }));
     EXPECT_FALSE(shows(*toolbar, kInvite)) << "nor in a breakout room";

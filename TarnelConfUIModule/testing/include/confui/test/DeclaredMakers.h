@@ -1,7 +1,7 @@
 #pragma once
 
 // The module's own manager factory with the makers of managers the module
-// does not build yet (the declared Q&A and breakout managers), and of the
+// does not build yet (the declared Q&A manager), and of the
 // annotation managers (made with a test's own stand-ins of the windows not
 // built yet), handing out a test's own: the module's own UI manager makes everything else
 // as it always does. A fixture installs it before the module is brought up
@@ -26,7 +26,6 @@
 #include "core/VPConfUIMgr.h"
 
 class VMAnnotationMgr;
-class VMBreakoutSessionMgr;
 class VMQAUIMgr;
 
 namespace confui::test {
@@ -36,10 +35,6 @@ public:
     using AnnotationMaker = std::function<std::shared_ptr<VMAnnotationMgr>(const ui::ViewRef& shareView)>;
 
     void qaMgr(std::shared_ptr<VMQAUIMgr> manager) { m_factory->swap(&VPConfUIMgrFactory::createQAMgr, std::move(manager)); }
-    void breakoutMgr(std::shared_ptr<VMBreakoutSessionMgr> manager)
-    {
-        m_factory->swap(&VPConfUIMgrFactory::createBOMgr, std::move(manager));
-    }
     // One annotation manager per share view, as the module asks for them.
     void annotationMgrs(AnnotationMaker maker) { m_factory->answerWith(&VPConfUIMgrFactory::createAnnotationMgr, std::move(maker)); }
 

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "breakout/VMBreakoutSessionMgr.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorShareAPI.h"
 #include "business/IQorUser.h"
+#include "confui/test/BreakoutRooms.h"
 #include "confui/test/QueryHelperTestSupport.h"
 #include "confui/test/ReadyMeeting.h"
 #include "confui/test/UIMgrStandIn.h"
@@ -19,15 +19,6 @@
 #include "ui/Screen.h"
 
 namespace confui::test {
-
-// The breakout rooms are not built yet: a breakout manager that says
-// whether the client is in a breakout session and moderates it.
-struct QueryBreakout final : VMBreakoutSessionMgr {
-    bool session { false };
-    bool moderator { false };
-    bool isBOSession() const override { return session; }
-    bool isBOModerator() const override { return moderator; }
-};
 
 // The query helpers in a meeting the conference made ready, its local user
 // 1: the module's own UI manager, meeting window and managers answer what
@@ -55,6 +46,8 @@ public:
         for (uint32_t id = 2; id < 2 + count; ++id)
             participant(id, { sendingVideo });
     }
+    // The conference's breakout rooms, which the meeting's breakout manager follows.
+    BreakoutRooms breakout() { return BreakoutRooms(layer()); }
     static std::vector<uint32_t> ids(const VPConfHelper::UserIdList& list) { return list.value_or(std::vector<uint32_t> {}); }
 
 protected:
@@ -67,28 +60,8 @@ protected:
         beforeReady();
         ASSERT_TRUE(makeMeetingReady(layer()));
     }
-    void TearDown() override
-    {
-        m_ui.reset();
-        MeetingTest::TearDown();
-    }
     // What a fixture sets up before the meeting gets ready.
     virtual void beforeReady() { }
-
-    // The meeting's UI is made again around a breakout manager of the
-    // test's own (the UI manager holds none of its own yet), and the
-    // meeting is ready again.
-    std::shared_ptr<QueryBreakout> useBreakout()
-    {
-        auto breakout = std::make_shared<QueryBreakout>();
-        m_ui = UIMgrStandIn::takeOver();
-        m_ui->swap(&VPConfUIMgr::BOMgr, std::shared_ptr<VMBreakoutSessionMgr>(breakout));
-        EXPECT_TRUE(makeMeetingReady(layer()));
-        return breakout;
-    }
-
-private:
-    std::shared_ptr<UIMgrStandIn> m_ui;
 };
 
 // The same meeting got ready on two screens, on a machine fast enough for a
