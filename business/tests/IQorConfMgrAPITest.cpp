@@ -84,6 +84,16 @@ TEST(IQorConfMgrAPITest, CommandAndSubInterfaceSlots)
         BUSINESS_SLOT(IQorConfMgrAPI, DemotePanelistToAttendee, 203),
         BUSINESS_SLOT(IQorConfMgrAPI, SendConfCommand, 220),
         BUSINESS_SLOT(IQorConfMgrAPI, IsPanelistVoteAllowed, 221),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsAllowAskQuestionAnonymously, 222),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsAllowAttendeeViewAllQuestion, 223),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsAllowAttendeeUpvoteQuestion, 224),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsAllowAttendeeAnswerQuestion, 225),
+        BUSINESS_SLOT(IQorConfMgrAPI, GetUserByJID, 226),
+        BUSINESS_SLOT(IQorConfContext, IsQAOff, 233),
+        BUSINESS_SLOT(IQorConfContext, IsWebSupportAskQuestionAnonymously, 234),
+        BUSINESS_SLOT(IQorConfContext, IsWebSupportAttendeeViewAllQuestion, 235),
+        BUSINESS_SLOT(IQorConfContext, IsWebSupportAttendeeUpvoteQuestion, 236),
+        BUSINESS_SLOT(IQorConfContext, IsWebSupportAttendeeAnswerQuestion, 237),
     });
 }
 

@@ -55,3 +55,10 @@ std::shared_ptr<InputScrollView> InputScrollView::create(const ui::Rect& frame)
     view->setFocusRingType(ui::FocusRingType::None);
     return view;
 }
+
+std::shared_ptr<VMAnswerInputScrollView> VMAnswerInputScrollView::create(const ui::Rect& frame)
+{
+    std::shared_ptr<VMAnswerInputScrollView> view(new VMAnswerInputScrollView(frame));
+    view->setFocusRingType(ui::FocusRingType::None);
+    return view;
+}

@@ -300,6 +300,14 @@ public:
     virtual QorString GetMeetingBID() = 0;                           // 231
     // Not 0 when the meeting forbids drawing on shares.
     virtual int32_t IsAnnotationOff() = 0;                           // 232
+    // The webinar's Q&A is switched off.
+    virtual bool IsQAOff() = 0;                                      // 233
+    // Whether the web service offers each Q&A option (anonymous questions,
+    // attendees viewing every question, upvoting, answering).
+    virtual bool IsWebSupportAskQuestionAnonymously() = 0;           // 234
+    virtual bool IsWebSupportAttendeeViewAllQuestion() = 0;          // 235
+    virtual bool IsWebSupportAttendeeUpvoteQuestion() = 0;           // 236
+    virtual bool IsWebSupportAttendeeAnswerQuestion() = 0;           // 237
 
 protected:
     IQorConfContext() = default;

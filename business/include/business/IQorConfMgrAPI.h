@@ -339,6 +339,16 @@ public:
     virtual bool SendConfCommand(int32_t cmd) = 0;                  // 220
     // Webinar panelists may vote in polls.
     virtual bool IsPanelistVoteAllowed() = 0;                       // 221
+    // The webinar's Q&A options: attendees may ask anonymously, view every
+    // question (else only the answered ones), upvote and answer (comment).
+    // Conference commands 110/111, 112/113, 114/115 and 116/117 turn them on
+    // and off.
+    virtual bool IsAllowAskQuestionAnonymously() = 0;               // 222
+    virtual bool IsAllowAttendeeViewAllQuestion() = 0;              // 223
+    virtual bool IsAllowAttendeeUpvoteQuestion() = 0;               // 224
+    virtual bool IsAllowAttendeeAnswerQuestion() = 0;               // 225
+    // The meeting user of a messaging id; null when there is none.
+    virtual IQorUser* GetUserByJID(const QorString& jid) = 0;       // 226
 
 protected:
     IQorConfMgrAPI() = default;
