@@ -462,7 +462,7 @@ void VMQAView::updateTrackingAreas()
         removeTrackingArea(m_area.get());
     m_area = ui::TrackingArea::create(bounds(), ui::TrackingOption::MouseEnteredAndExited | ui::TrackingOption::ActiveAlways, owner);
     addTrackingArea(m_area);
-    auto* app = ui::Application::existingApplication();
+    auto* app = ui::Application::sharedApplication();
     auto event = app ? app->currentEvent() : nullptr;
     if (!event || !window())
         return;

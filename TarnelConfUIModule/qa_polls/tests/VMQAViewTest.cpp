@@ -123,6 +123,7 @@ TEST_F(QABlockTest, ADismissedQuestionOffersTheHostToReopenAndGreysForAnAttendee
     EXPECT_EQ(calls().last(&IVelaQAComponent::ReopenQuestion).arg<0>(), "q1");
 
     beAttendee();
+    qa().question(QorString("q1"))->setDismissed(true);
     manager->setAllowAttendAnswer(true);
     auto& attendee = showQuestion();
     auto question = attendee.getQuestionView();
