@@ -3,6 +3,7 @@
 #include "qa_polls/VMQAUIMgr.h"
 
 #include "VCommonUI/VPUserListVideoUserInfo.h"
+#include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IVelaQABuddy.h"
 #include "business/IVelaQAComponent.h"
@@ -17,14 +18,27 @@ constexpr uint32_t kTelephoneAttendeesUserId = 10;
 constexpr const char* kTelephoneAttendeesJid = "PLIST_TELE_COUNT_USER_JID";
 
 template <class R>
-R askComponent(R missing, R (IVelaQAComponent::*query)())
+R qaMgrAskComponent(R missing, R (IVelaQAComponent::*query)())
 {
     auto* qa = VMConfHelper::getQAComponent();
     return qa ? (qa->*query)() : missing;
 }
 
+bool qaMgrAskContext(bool missing, bool (IQorConfContext::*query)())
+{
+    auto* context = VMConfHelper::getConfContext();
+    return context ? (context->*query)() : missing;
+}
+
+// NO without the conference API.
+bool qaMgrAskConfApi(bool (IQorConfMgrAPI::*query)())
+{
+    auto* api = VMConfHelper::getConfApi();
+    return api && (api->*query)();
+}
+
 // Sends `allow` for YES and the code after it for NO.
-void sendOption(int32_t allow, bool allowed)
+void qaMgrSendOption(int32_t allow, bool allowed)
 {
     if (auto* api = VMConfHelper::getConfApi())
         api->SendConfCommand(allowed ? allow : allow + 1);
@@ -32,8 +46,8 @@ void sendOption(int32_t allow, bool allowed)
 
 } // namespace
 
-bool VMQAUIMgr::isWebinarAttendee() const { return askComponent(true, &IVelaQAComponent::IsWebinarAttendee); }
-bool VMQAUIMgr::isStreamConflict() const { return askComponent(true, &IVelaQAComponent::IsStreamConflict); }
+bool VMQAUIMgr::isWebinarAttendee() const { return qaMgrAskComponent(true, &IVelaQAComponent::IsWebinarAttendee); }
+bool VMQAUIMgr::isStreamConflict() const { return qaMgrAskComponent(true, &IVelaQAComponent::IsStreamConflict); }
 
 bool VMQAUIMgr::isOldWebinar() const
 {
@@ -41,16 +55,14 @@ bool VMQAUIMgr::isOldWebinar() const
     return !qa || qa->GetMyJID().IsEmpty();
 }
 
-// The conference interface of this client offers neither the Q&A options nor
-// the Q&A switch yet: the answers are those for a conference without them.
-bool VMQAUIMgr::isQAOff() const { return false; }
-int32_t VMQAUIMgr::getQuestionCount() const { return askComponent(0, &IVelaQAComponent::GetQuestionCount); }
-int32_t VMQAUIMgr::getMyQuestionCount() const { return askComponent(0, &IVelaQAComponent::GetMyQuestionCount); }
-int32_t VMQAUIMgr::getOpenQuestionCount() const { return askComponent(0, &IVelaQAComponent::GetOpenQuestionCount); }
-int32_t VMQAUIMgr::getAnsweredQuestionCount() const { return askComponent(0, &IVelaQAComponent::GetAnsweredQuestionCount); }
-int32_t VMQAUIMgr::getDismissedQuestionCount() const { return askComponent(0, &IVelaQAComponent::GetDismissedQuestionCount); }
-int32_t VMQAUIMgr::getUnreadCount() const { return askComponent(0, &IVelaQAComponent::GetUnreadCount); }
-int32_t VMQAUIMgr::getAttendeesCount() const { return askComponent(0, &IVelaQAComponent::GetAttendeeCount); }
+bool VMQAUIMgr::isQAOff() const { return qaMgrAskContext(false, &IQorConfContext::IsQAOff); }
+int32_t VMQAUIMgr::getQuestionCount() const { return qaMgrAskComponent(0, &IVelaQAComponent::GetQuestionCount); }
+int32_t VMQAUIMgr::getMyQuestionCount() const { return qaMgrAskComponent(0, &IVelaQAComponent::GetMyQuestionCount); }
+int32_t VMQAUIMgr::getOpenQuestionCount() const { return qaMgrAskComponent(0, &IVelaQAComponent::GetOpenQuestionCount); }
+int32_t VMQAUIMgr::getAnsweredQuestionCount() const { return qaMgrAskComponent(0, &IVelaQAComponent::GetAnsweredQuestionCount); }
+int32_t VMQAUIMgr::getDismissedQuestionCount() const { return qaMgrAskComponent(0, &IVelaQAComponent::GetDismissedQuestionCount); }
+int32_t VMQAUIMgr::getUnreadCount() const { return qaMgrAskComponent(0, &IVelaQAComponent::GetUnreadCount); }
+int32_t VMQAUIMgr::getAttendeesCount() const { return qaMgrAskComponent(0, &IVelaQAComponent::GetAttendeeCount); }
 
 std::optional<std::string> VMQAUIMgr::getJIDByUserId(uint32_t userId) const
 {
@@ -58,19 +70,37 @@ std::optional<std::string> VMQAUIMgr::getJIDByUserId(uint32_t userId) const
     return qa ? confTextOrNil(qa->GetJIDByUserId(userId)) : std::nullopt;
 }
 
-bool VMQAUIMgr::isAllowAskQuestionAnonymously() const { return false; }
-bool VMQAUIMgr::isAllowAttendViewAllQuestion() const { return false; }
-bool VMQAUIMgr::isAllowAttendeeUpvoteQuestion() const { return false; }
-bool VMQAUIMgr::isAllowAttendeeAnswerQuestion() const { return false; }
-bool VMQAUIMgr::isWebSupportAskQuestionAnonymously() const { return true; }
-bool VMQAUIMgr::isWebSupportAttendViewAllQuestion() const { return false; }
-bool VMQAUIMgr::isWebSupportAttendeeUpvoteQuestion() const { return false; }
-bool VMQAUIMgr::isWebSupportAttendeeAnswerQuestion() const { return false; }
+bool VMQAUIMgr::isAllowAskQuestionAnonymously() const { return qaMgrAskConfApi(&IQorConfMgrAPI::IsAllowAskQuestionAnonymously); }
+bool VMQAUIMgr::isAllowAttendViewAllQuestion() const { return qaMgrAskConfApi(&IQorConfMgrAPI::IsAllowAttendeeViewAllQuestion); }
+bool VMQAUIMgr::isAllowAttendeeUpvoteQuestion() const { return qaMgrAskConfApi(&IQorConfMgrAPI::IsAllowAttendeeUpvoteQuestion); }
+bool VMQAUIMgr::isAllowAttendeeAnswerQuestion() const { return qaMgrAskConfApi(&IQorConfMgrAPI::IsAllowAttendeeAnswerQuestion); }
 
-void VMQAUIMgr::setAllowAskQuestionAnonymously(bool allowed) { sendOption(110, allowed); }
-void VMQAUIMgr::setAllowAttendViewAllAction(bool allowed) { sendOption(112, allowed); }
-void VMQAUIMgr::setAllowAttendUpvote(bool allowed) { sendOption(114, allowed); }
-void VMQAUIMgr::setAllowAttendAnswer(bool allowed) { sendOption(116, allowed); }
+// Without a conference context anonymous questions count as offered, the
+// other options as not.
+bool VMQAUIMgr::isWebSupportAskQuestionAnonymously() const
+{
+    return qaMgrAskContext(true, &IQorConfContext::IsWebSupportAskQuestionAnonymously);
+}
+
+bool VMQAUIMgr::isWebSupportAttendViewAllQuestion() const
+{
+    return qaMgrAskContext(false, &IQorConfContext::IsWebSupportAttendeeViewAllQuestion);
+}
+
+bool VMQAUIMgr::isWebSupportAttendeeUpvoteQuestion() const
+{
+    return qaMgrAskContext(false, &IQorConfContext::IsWebSupportAttendeeUpvoteQuestion);
+}
+
+bool VMQAUIMgr::isWebSupportAttendeeAnswerQuestion() const
+{
+    return qaMgrAskContext(false, &IQorConfContext::IsWebSupportAttendeeAnswerQuestion);
+}
+
+void VMQAUIMgr::setAllowAskQuestionAnonymously(bool allowed) { qaMgrSendOption(110, allowed); }
+void VMQAUIMgr::setAllowAttendViewAllAction(bool allowed) { qaMgrSendOption(112, allowed); }
+void VMQAUIMgr::setAllowAttendUpvote(bool allowed) { qaMgrSendOption(114, allowed); }
+void VMQAUIMgr::setAllowAttendAnswer(bool allowed) { qaMgrSendOption(116, allowed); }
 
 std::vector<IVelaQAQuestion*> VMQAUIMgr::questionsWhere(bool (*wanted)(IVelaQAQuestion&)) const
 {

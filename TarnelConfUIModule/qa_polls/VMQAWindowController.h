@@ -50,6 +50,9 @@ public:
     virtual void userStartLivingReply(IVelaQAQuestion* /*question*/) { }
     virtual void userEndLivingReply(IVelaQAQuestion* /*question*/) { }
     virtual void removeAllQAViews() { }
+    // Takes the answered questions out of the Open list (a panelist stopped
+    // typing an answer there).
+    virtual void removeAllAnsweredQAViewInOpenTab() { }
     // A sender's name changed: the answers of that question from `senderJid` show it.
     virtual void changeNameWithId(const std::string& /*senderJid*/, const std::string& /*questionId*/) { }
 

@@ -86,6 +86,16 @@ TEST(IQorConfMgrAPITest, CommandAndSubInterfaceSlots)
         BUSINESS_SLOT(IQorConfMgrAPI, IsPanelistVoteAllowed, 221),
         BUSINESS_SLOT(IQorConfMgrAPI, IsCloudRecordEnabled, 222),
         BUSINESS_SLOT(IQorConfMgrAPI, RequestUserCMRStorageInfo, 223),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsAllowAskQuestionAnonymously, 224),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsAllowAttendeeViewAllQuestion, 225),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsAllowAttendeeUpvoteQuestion, 226),
+        BUSINESS_SLOT(IQorConfMgrAPI, IsAllowAttendeeAnswerQuestion, 227),
+        BUSINESS_SLOT(IQorConfMgrAPI, GetUserByJID, 228),
+        BUSINESS_SLOT(IQorConfContext, IsQAOff, 235),
+        BUSINESS_SLOT(IQorConfContext, IsWebSupportAskQuestionAnonymously, 236),
+        BUSINESS_SLOT(IQorConfContext, IsWebSupportAttendeeViewAllQuestion, 237),
+        BUSINESS_SLOT(IQorConfContext, IsWebSupportAttendeeUpvoteQuestion, 238),
+        BUSINESS_SLOT(IQorConfContext, IsWebSupportAttendeeAnswerQuestion, 239),
     });
 }
 

@@ -35,6 +35,9 @@ TEST(QAInterfacesTest, ComponentSlots)
         BUSINESS_SLOT(IVelaQAComponent, GetDismissedQuestionCount, 19),
         BUSINESS_SLOT(IVelaQAComponent, IsMyJID, 34),
         BUSINESS_SLOT(IVelaQAComponent, IsStreamConflict, 39),
+        BUSINESS_SLOT(IVelaQAComponent, UpvoteQuestion, 46),
+        BUSINESS_SLOT(IVelaQAComponent, RevokeUpvoteQuestion, 47),
+        BUSINESS_SLOT(IVelaQAComponent, GetUserNameByJID, 48),
     });
 }
 
@@ -52,6 +55,11 @@ TEST(QAInterfacesTest, QuestionAndAnswerSlots)
         BUSINESS_SLOT(IVelaQAQuestion, GetAnswerCount, 8),
         BUSINESS_SLOT(IVelaQAQuestion, GetAnswerAt, 9),
         BUSINESS_SLOT(IVelaQAQuestion, GetUpvoteCount, 10),
+        BUSINESS_SLOT(IVelaQAQuestion, GetLiveAnswerUserCount, 11),
+        BUSINESS_SLOT(IVelaQAQuestion, GetLiveAnswerUserJIDAt, 12),
+        BUSINESS_SLOT(IVelaQAQuestion, HasLiveAnswer, 13),
+        BUSINESS_SLOT(IVelaQAQuestion, IsMySelfUpvoted, 14),
+        BUSINESS_SLOT(IVelaQAQuestion, AmILiveAnswering, 15),
         BUSINESS_SLOT(IVelaQAAnswer, GetID, 0),
         BUSINESS_SLOT(IVelaQAAnswer, GetQuestionID, 1),
         BUSINESS_SLOT(IVelaQAAnswer, GetSenderJID, 2),

@@ -1,6 +1,7 @@
 #include "qa_polls/qa/VMQAInputTextView.h"
 
 #include "VCommonUI/VPBundleHelper.h"
+#include "ui/ClipView.h"
 #include "ui/Color.h"
 #include "ui/Font.h"
 #include "ui/GraphicsContext.h"
@@ -49,9 +50,26 @@ void VMQAInputTextView::cleanUp()
         view->removeFromSuperview();
 }
 
-std::shared_ptr<InputScrollView> InputScrollView::create(const ui::Rect& frame)
+namespace {
+
+// A scroll view made in its subclass gets its clip view as the platform's
+// maker gives one, and no focus ring.
+template <class Scroll>
+std::shared_ptr<Scroll> qaInputScrollViewSetUp(std::shared_ptr<Scroll> view)
 {
-    std::shared_ptr<InputScrollView> view(new InputScrollView(frame));
+    view->setContentView(ui::ClipView::create());
     view->setFocusRingType(ui::FocusRingType::None);
     return view;
+}
+
+} // namespace
+
+std::shared_ptr<InputScrollView> InputScrollView::create(const ui::Rect& frame)
+{
+    return qaInputScrollViewSetUp(std::shared_ptr<InputScrollView>(new InputScrollView(frame)));
+}
+
+std::shared_ptr<VMAnswerInputScrollView> VMAnswerInputScrollView::create(const ui::Rect& frame)
+{
+    return qaInputScrollViewSetUp(std::shared_ptr<VMAnswerInputScrollView>(new VMAnswerInputScrollView(frame)));
 }

@@ -39,3 +39,13 @@ public:
 protected:
     using ui::ScrollView::ScrollView;
 };
+
+// The scroll view around a question block's answer field; like the question
+// input's, it never shows a focus ring.
+class VMAnswerInputScrollView : public InputScrollView {
+public:
+    static std::shared_ptr<VMAnswerInputScrollView> create(const ui::Rect& frame = {});
+
+protected:
+    using InputScrollView::InputScrollView;
+};

@@ -4,6 +4,7 @@
 
 #include "VCommonUI/VMBezierPath.h"
 #include "qa_polls/VMQAWindowController.h"
+#include "qa_polls/qa/QAViewTeardown.h"
 #include "ui/BindAction.h"
 #include "ui/Color.h"
 #include "ui/Event.h"
@@ -201,12 +202,5 @@ void VMQATabView::drawRect(const ui::Rect&)
 
 void VMQATabView::cleanUp()
 {
-    const auto views = subviews();
-    for (const auto& view : views) {
-        if (auto item = std::dynamic_pointer_cast<VMQATabItem>(view)) {
-            item->setAction(nullptr);
-            item->setTarget(nullptr);
-        }
-        view->removeFromSuperview();
-    }
+    removeQASubviewsDisarmingControls(*this);
 }

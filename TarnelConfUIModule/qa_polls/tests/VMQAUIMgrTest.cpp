@@ -190,6 +190,10 @@ TEST_F(QAMeetingTest, WithoutTheComponentQueriesAnswerTheFixedValuesAndEventsAre
         { "isStreamConflict", manager->isStreamConflict(), true },
         { "isOldWebinar", manager->isOldWebinar(), true },
         { "isQAOff", manager->isQAOff(), false },
+        { "isWebSupportAskQuestionAnonymously", manager->isWebSupportAskQuestionAnonymously(), true },
+        { "isWebSupportAttendViewAllQuestion", manager->isWebSupportAttendViewAllQuestion(), false },
+        { "isWebSupportAttendeeUpvoteQuestion", manager->isWebSupportAttendeeUpvoteQuestion(), false },
+        { "isWebSupportAttendeeAnswerQuestion", manager->isWebSupportAttendeeAnswerQuestion(), false },
         { "no questions counted", manager->getQuestionCount() + manager->getOpenQuestionCount() + manager->getUnreadCount() > 0, false },
         { "no question listed", !manager->getAllQuestionsArray().empty(), false },
         { "no JID", manager->getJIDByUserId(12).has_value(), false },
@@ -219,6 +223,43 @@ TEST_F(QAMeetingTest, EachOptionSendsItsConferenceCommand)
         ((*manager).*c.set)(false);
         EXPECT_EQ(calls().last(&IQorConfMgrAPI::SendConfCommand).arg<0>(), c.allow + 1);
     }
+}
+
+// The options the host sets come back from the conference, and the web
+// service's offer and the Q&A switch from the meeting's context.
+TEST_F(QAMeetingTest, OptionsAndTheirWebSupportFollowTheMeeting)
+{
+    const struct Case {
+        const char* name;
+        void (VMQAUIMgr::*set)(bool);
+        bool (VMQAUIMgr::*allowed)() const;
+        bool sim::SimConfContext::Flags::*support;
+        bool (VMQAUIMgr::*supported)() const;
+    } cases[] = {
+        { "anonymous questions", &VMQAUIMgr::setAllowAskQuestionAnonymously, &VMQAUIMgr::isAllowAskQuestionAnonymously,
+          &sim::SimConfContext::Flags::webSupportAskAnonymously, &VMQAUIMgr::isWebSupportAskQuestionAnonymously },
+        { "view all", &VMQAUIMgr::setAllowAttendViewAllAction, &VMQAUIMgr::isAllowAttendViewAllQuestion,
+          &sim::SimConfContext::Flags::webSupportAttendeeViewAll, &VMQAUIMgr::isWebSupportAttendViewAllQuestion },
+        { "upvote", &VMQAUIMgr::setAllowAttendUpvote, &VMQAUIMgr::isAllowAttendeeUpvoteQuestion,
+          &sim::SimConfContext::Flags::webSupportAttendeeUpvote, &VMQAUIMgr::isWebSupportAttendeeUpvoteQuestion },
+        { "answer", &VMQAUIMgr::setAllowAttendAnswer, &VMQAUIMgr::isAllowAttendeeAnswerQuestion,
+          &sim::SimConfContext::Flags::webSupportAttendeeAnswer, &VMQAUIMgr::isWebSupportAttendeeAnswerQuestion },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(((*manager).*c.allowed)());
+        ((*manager).*c.set)(true);
+        EXPECT_TRUE(((*manager).*c.allowed)());
+        ((*manager).*c.set)(false);
+        EXPECT_FALSE(((*manager).*c.allowed)());
+        for (bool offered : { true, false }) {
+            confApp().confContext().flags().*c.support = offered;
+            EXPECT_EQ(((*manager).*c.supported)(), offered);
+        }
+    }
+    EXPECT_FALSE(manager->isQAOff());
+    confApp().confContext().flags().qaOff = true;
+    EXPECT_TRUE(manager->isQAOff());
 }
 
 TEST_F(QAMeetingTest, QuestionsAndAnswersAreSentAsTypedAndNothingWithoutText)
@@ -322,14 +363,24 @@ TEST_F(QAMeetingTest, AFailedConnectionShowsTheConflictOnlyWhenTheSessionIsActiv
     EXPECT_EQ(shownAlert(), "You are logged in from another device. Your Q&A session is inactive.");
 }
 
-TEST_F(QAMeetingTest, OutsideAWebinarTheConflictIsThePollsOneWhenPollsAreOffered)
+TEST_F(QAMeetingTest, OutsideAWebinarOrWithQAOffTheConflictIsThePollsOneWhenPollsAreOffered)
 {
     qa().answers().set(&IVelaQAComponent::IsStreamConflict, true);
-    confApp().confContext().flags().webinar = false;
     confApp().poll().answers().set(&IQorPollAPI::IsWebinarHost, true);
     confApp().poll().answers().set(&IQorPollAPI::HasPollCapability, true);
-    ASSERT_TRUE(raise(&IVelaQAUI::NotifyConnectResult, false));
-    EXPECT_EQ(shownAlert(), VPBundleHelper::localizedString("LN_Polling_Conflict_32870"));
+    const struct Case {
+        const char* name;
+        bool webinar;
+        bool qaOff;
+    } cases[] = { { "no webinar", false, false }, { "webinar with Q&A off", true, true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        confApp().confContext().flags().webinar = c.webinar;
+        confApp().confContext().flags().qaOff = c.qaOff;
+        ASSERT_TRUE(raise(&IVelaQAUI::NotifyConnectResult, false));
+        EXPECT_EQ(shownAlert(), VPBundleHelper::localizedString("LN_Polling_Conflict_32870"));
+        managers::alertManager()->oneBtnAlert()->window()->orderOut();
+    }
 }
 
 TEST_F(QAMeetingTest, TheRegistrationNoticeOpensOnlyAWebPageBeforeLeaving)

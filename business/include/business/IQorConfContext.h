@@ -305,6 +305,14 @@ public:
     virtual uint32_t GetConfOptions() = 0;                           // 233
     // The signed-in account's role: 0 owner, 1 administrator, other values members.
     virtual int32_t GetAccountRole() = 0;                            // 234
+    // The webinar's Q&A is switched off.
+    virtual bool IsQAOff() = 0;                                      // 235
+    // Whether the web service offers each Q&A option (anonymous questions,
+    // attendees viewing every question, upvoting, answering).
+    virtual bool IsWebSupportAskQuestionAnonymously() = 0;           // 236
+    virtual bool IsWebSupportAttendeeViewAllQuestion() = 0;          // 237
+    virtual bool IsWebSupportAttendeeUpvoteQuestion() = 0;           // 238
+    virtual bool IsWebSupportAttendeeAnswerQuestion() = 0;           // 239
 
 protected:
     IQorConfContext() = default;

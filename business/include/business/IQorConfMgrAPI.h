@@ -344,6 +344,16 @@ public:
     // Asks for the account's cloud recording storage: total and used bytes
     // and whether it may exceed them; the answer comes back later.
     virtual int RequestUserCMRStorageInfo() = 0;                    // 223
+    // The webinar's Q&A options: attendees may ask anonymously, view every
+    // question (else only the answered ones), upvote and answer (comment).
+    // Conference commands 110/111, 112/113, 114/115 and 116/117 turn them on
+    // and off.
+    virtual bool IsAllowAskQuestionAnonymously() = 0;               // 224
+    virtual bool IsAllowAttendeeViewAllQuestion() = 0;              // 225
+    virtual bool IsAllowAttendeeUpvoteQuestion() = 0;               // 226
+    virtual bool IsAllowAttendeeAnswerQuestion() = 0;               // 227
+    // The meeting user of a messaging id; null when there is none.
+    virtual IQorUser* GetUserByJID(const QorString& jid) = 0;       // 228
 
 protected:
     IQorConfMgrAPI() = default;

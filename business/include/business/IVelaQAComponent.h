@@ -78,6 +78,11 @@ public:
     virtual IVelaQABuddy* GetAttendeeByUserId(uint32_t userId) = 0;  // 44
     // Read after a webinar message was refused: 0 when the chat is not ready.
     virtual int32_t GetChatStatus() = 0;                             // 45
+    // Adds or withdraws the local user's upvote of a question.
+    virtual bool UpvoteQuestion(const QorString& questionId) = 0;       // 46
+    virtual bool RevokeUpvoteQuestion(const QorString& questionId) = 0; // 47
+    // The display name of a messaging id; empty when unknown.
+    virtual QorString GetUserNameByJID(const QorString& jid) = 0;      // 48
 
 protected:
     IVelaQAComponent() = default;

@@ -27,6 +27,15 @@ public:
     // Null past the end.
     virtual IVelaQAAnswer* GetAnswerAt(int32_t index) = 0;          // 9
     virtual uint32_t GetUpvoteCount() = 0;                          // 10
+    // Those who announced that they answer the question live, by messaging
+    // id (an empty id past the end).
+    virtual int32_t GetLiveAnswerUserCount() = 0;                   // 11
+    virtual const QorString& GetLiveAnswerUserJIDAt(int32_t index) = 0; // 12
+    // Somebody answers the question live.
+    virtual bool HasLiveAnswer() = 0;                               // 13
+    virtual bool IsMySelfUpvoted() = 0;                             // 14
+    // The local user is the one answering live.
+    virtual bool AmILiveAnswering() = 0;                            // 15
 
 protected:
     IVelaQAQuestion() = default;

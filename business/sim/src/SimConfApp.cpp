@@ -1,6 +1,7 @@
 #include "sim/SimConfApp.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace sim {
 
@@ -78,6 +79,11 @@ const OwnAnswers& simConfAppOwnAnswers()
         answeredByCall<&IQorConfMgrAPI::ClaimHostByLogin>(),
         answeredByCall<&IQorConfMgrAPI::SendConfCommand>(),
         answeredByField<&IQorConfMgrAPI::IsPanelistVoteAllowed>("setPanelistVoteAllowed(...)"),
+        answeredByField<&IQorConfMgrAPI::IsAllowAskQuestionAnonymously>("qaOptions().askAnonymously"),
+        answeredByField<&IQorConfMgrAPI::IsAllowAttendeeViewAllQuestion>("qaOptions().attendeeViewAll"),
+        answeredByField<&IQorConfMgrAPI::IsAllowAttendeeUpvoteQuestion>("qaOptions().attendeeUpvote"),
+        answeredByField<&IQorConfMgrAPI::IsAllowAttendeeAnswerQuestion>("qaOptions().attendeeAnswer"),
+        answeredByField<&IQorConfMgrAPI::GetUserByJID>("addUser(...) and its answers().set(&IQorUser::GetJID, ...)"),
         answeredByCall<&IQorConfMgrAPI::SetSelectAudioDeviceDone>(),
         answeredByCall<&IQorConfMgrAPI::ReplyWebinarRegistration>(),
         answeredByCall<&IQorConfMgrAPI::RequestSignIn>(),
@@ -429,7 +435,44 @@ bool SimConfApp::SendConfCommand(int32_t cmd)
     constexpr int32_t kDisallowPanelistVote = 109;
     if (cmd == kAllowPanelistVote || cmd == kDisallowPanelistVote)
         m_panelistVoteAllowed = cmd == kAllowPanelistVote;
+    applyQAOptionCommand(cmd);
     return true;
+}
+
+// Commands 110 to 117 come in pairs, on then off, one pair per Q&A option.
+void SimConfApp::applyQAOptionCommand(int32_t cmd)
+{
+    constexpr int32_t kFirstQAOption = 110;
+    bool* const options[] = { &m_qaOptions.askAnonymously, &m_qaOptions.attendeeViewAll, &m_qaOptions.attendeeUpvote,
+                              &m_qaOptions.attendeeAnswer };
+    const int32_t index = (cmd - kFirstQAOption) / 2;
+    if (cmd < kFirstQAOption || index >= static_cast<int32_t>(std::size(options)))
+        return;
+    *options[index] = (cmd - kFirstQAOption) % 2 == 0;
+}
+
+bool SimConfApp::IsAllowAskQuestionAnonymously()
+{
+    m_recorder.log<&IQorConfMgrAPI::IsAllowAskQuestionAnonymously>();
+    return m_qaOptions.askAnonymously;
+}
+
+bool SimConfApp::IsAllowAttendeeViewAllQuestion()
+{
+    m_recorder.log<&IQorConfMgrAPI::IsAllowAttendeeViewAllQuestion>();
+    return m_qaOptions.attendeeViewAll;
+}
+
+bool SimConfApp::IsAllowAttendeeUpvoteQuestion()
+{
+    m_recorder.log<&IQorConfMgrAPI::IsAllowAttendeeUpvoteQuestion>();
+    return m_qaOptions.attendeeUpvote;
+}
+
+bool SimConfApp::IsAllowAttendeeAnswerQuestion()
+{
+    m_recorder.log<&IQorConfMgrAPI::IsAllowAttendeeAnswerQuestion>();
+    return m_qaOptions.attendeeAnswer;
 }
 
 bool SimConfApp::IsPanelistVoteAllowed()
@@ -476,6 +519,19 @@ void SimConfApp::removeUser(uint32_t userId)
     std::erase(m_roster, found->second.get());
     m_leftUsers[userId] = std::move(found->second);
     m_users.erase(found);
+}
+
+IQorUser* SimConfApp::GetUserByJID(const QorString& jid)
+{
+    m_recorder.log<&IQorConfMgrAPI::GetUserByJID>(jid);
+    if (!m_meetingRunning || jid.IsEmpty())
+        return nullptr;
+    SimUser* found = nullptr;
+    for (const auto& [userId, candidate] : m_users) {
+        if (candidate->answers().get(&IQorUser::GetJID) == jid && (!found || userId < found->userId()))
+            found = candidate.get();
+    }
+    return found;
 }
 
 SimUser* SimConfApp::user(uint32_t userId)

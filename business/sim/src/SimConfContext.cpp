@@ -31,6 +31,11 @@ const OwnAnswers& simConfContextOwnAnswers()
         answeredByField<&IQorConfContext::IsAutoStartVideo>("flags().autoStartVideo"),
         answeredByField<&IQorConfContext::IsCameraControlAllowed>("flags().cameraControlAllowed"),
         answeredByField<&IQorConfContext::NeedVideoNoticeOnWaiting>("flags().videoNoticeOnWaiting"),
+        answeredByField<&IQorConfContext::IsQAOff>("flags().qaOff"),
+        answeredByField<&IQorConfContext::IsWebSupportAskQuestionAnonymously>("flags().webSupportAskAnonymously"),
+        answeredByField<&IQorConfContext::IsWebSupportAttendeeViewAllQuestion>("flags().webSupportAttendeeViewAll"),
+        answeredByField<&IQorConfContext::IsWebSupportAttendeeUpvoteQuestion>("flags().webSupportAttendeeUpvote"),
+        answeredByField<&IQorConfContext::IsWebSupportAttendeeAnswerQuestion>("flags().webSupportAttendeeAnswer"),
         answeredByField<&IQorConfContext::GetLiveStreamStartURL>("setLiveStreamStartURL(...)"),
     });
     return table;
@@ -358,6 +363,36 @@ bool SimConfContext::NeedVideoNoticeOnWaiting()
 {
     m_recorder.log<&IQorConfContext::NeedVideoNoticeOnWaiting>();
     return m_flags.videoNoticeOnWaiting;
+}
+
+bool SimConfContext::IsQAOff()
+{
+    m_recorder.log<&IQorConfContext::IsQAOff>();
+    return m_flags.qaOff;
+}
+
+bool SimConfContext::IsWebSupportAskQuestionAnonymously()
+{
+    m_recorder.log<&IQorConfContext::IsWebSupportAskQuestionAnonymously>();
+    return m_flags.webSupportAskAnonymously;
+}
+
+bool SimConfContext::IsWebSupportAttendeeViewAllQuestion()
+{
+    m_recorder.log<&IQorConfContext::IsWebSupportAttendeeViewAllQuestion>();
+    return m_flags.webSupportAttendeeViewAll;
+}
+
+bool SimConfContext::IsWebSupportAttendeeUpvoteQuestion()
+{
+    m_recorder.log<&IQorConfContext::IsWebSupportAttendeeUpvoteQuestion>();
+    return m_flags.webSupportAttendeeUpvote;
+}
+
+bool SimConfContext::IsWebSupportAttendeeAnswerQuestion()
+{
+    m_recorder.log<&IQorConfContext::IsWebSupportAttendeeAnswerQuestion>();
+    return m_flags.webSupportAttendeeAnswer;
 }
 
 bool SimConfContext::IsLeaveReasonMasked()

@@ -36,6 +36,9 @@ const OwnAnswers& simQAComponentOwnAnswers()
         answeredByField<&IVelaQAComponent::GetUnreadCount>("addQuestion(...)"),
         answeredByField<&IVelaQAComponent::GetDismissedQuestionCount>("addQuestion(...)"),
         answeredByField<&IVelaQAComponent::IsMyJID>("answers().set(&IVelaQAComponent::GetMyJID, ...)"),
+        answeredByField<&IVelaQAComponent::UpvoteQuestion>("addQuestion(...)"),
+        answeredByField<&IVelaQAComponent::RevokeUpvoteQuestion>("addQuestion(...)"),
+        answeredByField<&IVelaQAComponent::GetUserNameByJID>("addAttendee(...) or addQuestion(...)"),
     });
     return table;
 }
@@ -249,13 +252,51 @@ bool SimQAComponent::ReopenQuestion(const QorString& questionId)
 bool SimQAComponent::StartLivingReply(const QorString& questionId)
 {
     m_recorder.log<&IVelaQAComponent::StartLivingReply>(questionId);
-    return question(questionId) != nullptr;
+    SimQAQuestion* found = question(questionId);
+    if (found)
+        found->addLiveAnswerUser(m_answers.get(&IVelaQAComponent::GetMyJID), true);
+    return found != nullptr;
 }
 
 bool SimQAComponent::EndLivingReply(const QorString& questionId)
 {
     m_recorder.log<&IVelaQAComponent::EndLivingReply>(questionId);
-    return question(questionId) != nullptr;
+    SimQAQuestion* found = question(questionId);
+    if (found)
+        found->removeLiveAnswerUser(m_answers.get(&IVelaQAComponent::GetMyJID), true);
+    return found != nullptr;
+}
+
+bool SimQAComponent::UpvoteQuestion(const QorString& questionId)
+{
+    m_recorder.log<&IVelaQAComponent::UpvoteQuestion>(questionId);
+    SimQAQuestion* found = question(questionId);
+    return found && found->setMySelfUpvoted(true);
+}
+
+bool SimQAComponent::RevokeUpvoteQuestion(const QorString& questionId)
+{
+    m_recorder.log<&IVelaQAComponent::RevokeUpvoteQuestion>(questionId);
+    SimQAQuestion* found = question(questionId);
+    return found && found->setMySelfUpvoted(false);
+}
+
+SimQAComponent::QorString SimQAComponent::GetUserNameByJID(const QorString& jid)
+{
+    m_recorder.log<&IVelaQAComponent::GetUserNameByJID>(jid);
+    if (jid.IsEmpty())
+        return {};
+    if (const auto found = m_idsByJid.find(jid.str()); found != m_idsByJid.end())
+        return m_attendees.at(found->second)->GetScreenName();
+    for (const auto& item : m_questions) {
+        if (item->senderJid() == jid)
+            return item->senderName();
+        for (const auto& answer : item->answers()) {
+            if (answer->senderJid() == jid)
+                return answer->senderName();
+        }
+    }
+    return {};
 }
 
 bool SimQAComponent::IsWebinarAttendee()

@@ -1,5 +1,7 @@
 #include "sim/SimQAItems.h"
 
+#include <algorithm>
+
 #include <string>
 #include <utility>
 
@@ -135,6 +137,61 @@ uint32_t SimQAQuestion::GetUpvoteCount()
 {
     m_recorder.log<&IVelaQAQuestion::GetUpvoteCount>();
     return m_upvotes;
+}
+
+int32_t SimQAQuestion::GetLiveAnswerUserCount()
+{
+    m_recorder.log<&IVelaQAQuestion::GetLiveAnswerUserCount>();
+    return static_cast<int32_t>(m_liveAnswerUsers.size());
+}
+
+const SimQAQuestion::QorString& SimQAQuestion::GetLiveAnswerUserJIDAt(int32_t index)
+{
+    m_recorder.log<&IVelaQAQuestion::GetLiveAnswerUserJIDAt>(index);
+    static const QorString none;
+    if (index < 0 || static_cast<size_t>(index) >= m_liveAnswerUsers.size())
+        return none;
+    return m_liveAnswerUsers[static_cast<size_t>(index)];
+}
+
+bool SimQAQuestion::HasLiveAnswer()
+{
+    m_recorder.log<&IVelaQAQuestion::HasLiveAnswer>();
+    return !m_liveAnswerUsers.empty();
+}
+
+bool SimQAQuestion::IsMySelfUpvoted()
+{
+    m_recorder.log<&IVelaQAQuestion::IsMySelfUpvoted>();
+    return m_mySelfUpvoted;
+}
+
+bool SimQAQuestion::AmILiveAnswering()
+{
+    m_recorder.log<&IVelaQAQuestion::AmILiveAnswering>();
+    return m_myLiveAnswer;
+}
+
+bool SimQAQuestion::setMySelfUpvoted(bool upvoted)
+{
+    if (m_mySelfUpvoted == upvoted || (!upvoted && m_upvotes == 0))
+        return false;
+    m_mySelfUpvoted = upvoted;
+    m_upvotes = upvoted ? m_upvotes + 1 : m_upvotes - 1;
+    return true;
+}
+
+void SimQAQuestion::addLiveAnswerUser(const QorString& jid, bool mine)
+{
+    if (std::find(m_liveAnswerUsers.begin(), m_liveAnswerUsers.end(), jid) == m_liveAnswerUsers.end())
+        m_liveAnswerUsers.push_back(jid);
+    m_myLiveAnswer = m_myLiveAnswer || mine;
+}
+
+void SimQAQuestion::removeLiveAnswerUser(const QorString& jid, bool mine)
+{
+    std::erase(m_liveAnswerUsers, jid);
+    m_myLiveAnswer = m_myLiveAnswer && !mine;
 }
 
 SimQAAnswer& SimQAQuestion::addAnswer(SimQAText text)

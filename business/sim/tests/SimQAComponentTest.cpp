@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "business/IQorConfMgrAPI.h"
+#include "business/IVelaQAQuestion.h"
 #include "business/IVelaQAUI.h"
+#include "sim/SimConfApp.h"
 #include "sim/test/BusinessTest.h"
 
 namespace sim {
@@ -40,6 +43,65 @@ TEST_F(SimQAComponentTest, CountsFollowTheQuestionsStates)
     EXPECT_EQ(qa.GetQuestionByID(""), nullptr);
     EXPECT_TRUE(qa.IsMyJID("me@x"));
     EXPECT_FALSE(qa.IsMyJID(""));
+}
+
+TEST_F(SimQAComponentTest, UpvotesLiveAnswersAndNamesFollowTheLocalUsersRequests)
+{
+    SimQAComponent& qa = confApp().qaComponent();
+    qa.answers().set(&IVelaQAComponent::GetMyJID, QorString("me@x"));
+    qa.addAttendee(21, "a@x", "A");
+    qa.addQuestion({ "q1", "ann@x", "Ann", "Why?" }).setUpvoteCount(2);
+    IVelaQAQuestion* question = qa.GetQuestionByID("q1");
+    ASSERT_NE(question, nullptr);
+
+    EXPECT_FALSE(qa.RevokeUpvoteQuestion("q1")) << "nothing to withdraw";
+    EXPECT_TRUE(qa.UpvoteQuestion("q1"));
+    EXPECT_FALSE(qa.UpvoteQuestion("q1")) << "one upvote each";
+    EXPECT_EQ(question->GetUpvoteCount(), 3u);
+    EXPECT_TRUE(question->IsMySelfUpvoted());
+    EXPECT_TRUE(qa.RevokeUpvoteQuestion("q1"));
+    EXPECT_EQ(question->GetUpvoteCount(), 2u);
+    EXPECT_FALSE(qa.UpvoteQuestion("nope"));
+
+    qa.question("q1")->addLiveAnswerUser("a@x");
+    ASSERT_TRUE(qa.StartLivingReply("q1"));
+    EXPECT_TRUE(question->HasLiveAnswer());
+    EXPECT_TRUE(question->AmILiveAnswering());
+    ASSERT_EQ(question->GetLiveAnswerUserCount(), 2);
+    EXPECT_EQ(question->GetLiveAnswerUserJIDAt(1), "me@x");
+    EXPECT_EQ(question->GetLiveAnswerUserJIDAt(2), "");
+    ASSERT_TRUE(qa.EndLivingReply("q1"));
+    EXPECT_FALSE(question->AmILiveAnswering());
+    EXPECT_TRUE(question->HasLiveAnswer()) << "A still answers live";
+
+    EXPECT_EQ(qa.GetUserNameByJID("a@x"), "A");
+    EXPECT_EQ(qa.GetUserNameByJID("ann@x"), "Ann") << "the name the question came under";
+    EXPECT_EQ(qa.GetUserNameByJID("nobody@x"), "");
+}
+
+TEST_F(SimQAComponentTest, ConferenceCommandsTurnTheQAOptionsOnAndOff)
+{
+    const struct Case {
+        int32_t on;
+        bool (IQorConfMgrAPI::*option)();
+    } cases[] = {
+        { 110, &IQorConfMgrAPI::IsAllowAskQuestionAnonymously },
+        { 112, &IQorConfMgrAPI::IsAllowAttendeeViewAllQuestion },
+        { 114, &IQorConfMgrAPI::IsAllowAttendeeUpvoteQuestion },
+        { 116, &IQorConfMgrAPI::IsAllowAttendeeAnswerQuestion },
+    };
+    IQorConfMgrAPI& api = confApp();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.on);
+        EXPECT_FALSE((api.*c.option)());
+        api.SendConfCommand(c.on);
+        EXPECT_TRUE((api.*c.option)());
+        api.SendConfCommand(c.on + 1);
+        EXPECT_FALSE((api.*c.option)());
+    }
+    api.SendConfCommand(118);
+    api.SendConfCommand(109);
+    EXPECT_FALSE(api.IsAllowAttendeeAnswerQuestion()) << "other commands leave the options alone";
 }
 
 TEST_F(SimQAComponentTest, PostsAreTakenFromTheLocalUserUnlessRefused)

@@ -150,6 +150,14 @@ public:
     bool IsPanelistVoteAllowed() override;
     int32_t IsCloudRecordEnabled() override;
     int RequestUserCMRStorageInfo() override;
+    // The Q&A options of qaOptions(), which commands 110 to 117 change.
+    bool IsAllowAskQuestionAnonymously() override;
+    bool IsAllowAttendeeViewAllQuestion() override;
+    bool IsAllowAttendeeUpvoteQuestion() override;
+    bool IsAllowAttendeeAnswerQuestion() override;
+    // The running meeting's user whose messaging id that is (the lowest user
+    // id when several are); null for an empty id.
+    IQorUser* GetUserByJID(const QorString& jid) override;
     int32_t GetLastNetworkErrorCode() override;
     int32_t IsAutoStartShare() override;
     // Non-zero unless a test or scenario answers otherwise.
@@ -331,6 +339,16 @@ public:
     SimPoll& poll() { return m_poll; }
     // Panelists may vote in polls (conference commands 108 and 109 change it).
     void setPanelistVoteAllowed(bool allowed) { m_panelistVoteAllowed = allowed; }
+    // The webinar's Q&A options, all off at first; conference commands
+    // 110/111 (anonymous questions), 112/113 (view every question), 114/115
+    // (upvote) and 116/117 (answer) turn one on and off.
+    struct QAOptions {
+        bool askAnonymously { false };
+        bool attendeeViewAll { false };
+        bool attendeeUpvote { false };
+        bool attendeeAnswer { false };
+    };
+    QAOptions& qaOptions() { return m_qaOptions; }
 
     // The update answer about the mirroring receiver; nullopt: requests are refused.
     struct CastrelUpdate {
@@ -367,6 +385,7 @@ public:
     void serveCaptions() { m_servesCaptions = true; }
 
 private:
+    void applyQAOptionCommand(int32_t cmd);
     void reportLater(std::function<void(IQorConfUIAPI&)> report);
     int changeTypist(int32_t cmd, uint32_t userId);
     bool sendCaptionLine(const QorString& text);
@@ -418,6 +437,7 @@ private:
     bool m_currentCorpUser { false };
     bool m_currentPaidUser { false };
     bool m_panelistVoteAllowed { false };
+    QAOptions m_qaOptions;
     int32_t m_lastNetworkErrorCode { 0 };
     QorString m_activeSpeakerName;
     PTLoginInfo m_ptLoginInfo;

@@ -109,6 +109,11 @@ public:
     bool IsAutoStartVideo() override;
     bool IsCameraControlAllowed() override;
     bool NeedVideoNoticeOnWaiting() override;
+    bool IsQAOff() override;
+    bool IsWebSupportAskQuestionAnonymously() override;
+    bool IsWebSupportAttendeeViewAllQuestion() override;
+    bool IsWebSupportAttendeeUpvoteQuestion() override;
+    bool IsWebSupportAttendeeAnswerQuestion() override;
 
     // The meeting's yes-or-no options, all off unless a test sets them.
     struct Flags {
@@ -126,6 +131,12 @@ public:
         bool autoStartVideo { false };
         bool cameraControlAllowed { false };
         bool videoNoticeOnWaiting { false };
+        // The webinar's Q&A is off, and which Q&A options the web service offers.
+        bool qaOff { false };
+        bool webSupportAskAnonymously { false };
+        bool webSupportAttendeeViewAll { false };
+        bool webSupportAttendeeUpvote { false };
+        bool webSupportAttendeeAnswer { false };
     };
     Flags& flags() { return m_flags; }
     // The meeting's texts, empty unless a test sets them.

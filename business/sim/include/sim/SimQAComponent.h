@@ -40,6 +40,7 @@ public:
     void MarkAllAsRead() override;
     bool DismissQuestion(const QorString& questionId) override;
     bool ReopenQuestion(const QorString& questionId) override;
+    // The local user (GetMyJID) announces, or stops, a live answer.
     bool StartLivingReply(const QorString& questionId) override;
     bool EndLivingReply(const QorString& questionId) override;
     bool IsWebinarAttendee() override;
@@ -61,6 +62,12 @@ public:
     int32_t GetFilterBuddyList(const QorString& filter, std::vector<IVelaQABuddy*>& buddies) override;
     IVelaQABuddy* GetAttendeeByUserId(uint32_t userId) override;
     int32_t GetChatStatus() override;
+    // The local user's upvote of a known question; NO when nothing changed.
+    bool UpvoteQuestion(const QorString& questionId) override;
+    bool RevokeUpvoteQuestion(const QorString& questionId) override;
+    // An attendee's screen name, else the name a question or an answer was
+    // sent under; empty when nobody has the id.
+    QorString GetUserNameByJID(const QorString& jid) override;
 
     // What the plain queries answer.
     Answers& answers() { return m_answers; }

@@ -45,6 +45,8 @@ public:
     bool IsLiveAnswer() override;
 
     const QorString& id() const { return m_text.id; }
+    const QorString& senderJid() const { return m_text.senderJid; }
+    const QorString& senderName() const { return m_text.senderName; }
     void setPrivate(bool isPrivate) { m_private = isPrivate; }
     void setLiveAnswer(bool live) { m_live = live; }
 
@@ -74,8 +76,14 @@ public:
     int32_t GetAnswerCount() override;
     IVelaQAAnswer* GetAnswerAt(int32_t index) override;
     uint32_t GetUpvoteCount() override;
+    int32_t GetLiveAnswerUserCount() override;
+    const QorString& GetLiveAnswerUserJIDAt(int32_t index) override;
+    bool HasLiveAnswer() override;
+    bool IsMySelfUpvoted() override;
+    bool AmILiveAnswering() override;
 
     const QorString& id() const { return m_text.id; }
+    const QorString& senderName() const { return m_text.senderName; }
     const QorString& senderJid() const { return m_text.senderJid; }
     bool answered() const { return m_answered; }
     bool dismissed() const { return m_dismissed; }
@@ -83,9 +91,17 @@ public:
     void setAnswered(bool answered) { m_answered = answered; }
     void setDismissed(bool dismissed) { m_dismissed = dismissed; }
     void setUpvoteCount(uint32_t count) { m_upvotes = count; }
+    // The local user's upvote: adding one counts it, withdrawing uncounts it;
+    // NO when there was nothing to change.
+    bool setMySelfUpvoted(bool upvoted);
+    // Who announced a live answer, in the order they did; `mine` marks the
+    // local user's own announcement.
+    void addLiveAnswerUser(const QorString& jid, bool mine = false);
+    void removeLiveAnswerUser(const QorString& jid, bool mine = false);
     // Appends an answer; a typed one marks the question as answered.
     SimQAAnswer& addAnswer(SimQAText text);
     SimQAAnswer* answer(const QorString& answerId);
+    const std::vector<std::unique_ptr<SimQAAnswer>>& answers() const { return m_answers; }
 
 private:
     CallLog& m_log;
@@ -95,6 +111,9 @@ private:
     bool m_answered { false };
     bool m_dismissed { false };
     uint32_t m_upvotes { 0 };
+    bool m_mySelfUpvoted { false };
+    std::vector<QorString> m_liveAnswerUsers;
+    bool m_myLiveAnswer { false };
     std::vector<std::unique_ptr<SimQAAnswer>> m_answers;
 };
 
