@@ -300,6 +300,8 @@ public:
     virtual QorString GetMeetingBID() = 0;                           // 231
     // Not 0 when the meeting forbids drawing on shares.
     virtual int32_t IsAnnotationOff() = 0;                           // 232
+    // The meeting forbids saving its chat.
+    virtual bool IsSaveChatOff() = 0;                                // 233
 
 protected:
     IQorConfContext() = default;

@@ -467,4 +467,9 @@ int32_t SimConfContext::IsAnnotationOff()
     return logAndAnswer<&IQorConfContext::IsAnnotationOff>(m_recorder, m_answers);
 }
 
+bool SimConfContext::IsSaveChatOff()
+{
+    return logAndAnswer<&IQorConfContext::IsSaveChatOff>(m_recorder, m_answers);
+}
+
 } // namespace sim

@@ -103,6 +103,7 @@ public:
     QorString GetMeetingName() override;
     QorString GetMeetingBID() override;
     int32_t IsAnnotationOff() override;
+    bool IsSaveChatOff() override;
     bool IsParticipantFeedbackEnabled() override;
     bool IsAutoStartVideo() override;
     bool IsCameraControlAllowed() override;
