@@ -326,7 +326,7 @@ TEST_F(VPChatInMeetingWindowCtrlTest, TheSetUpStylesAndWiresTheRowsButtonsAndTip
     const auto& link = *window().showInFinderButton();
     EXPECT_EQ(link.title(), "Show in Finder");
     EXPECT_GE(link.frame().size.width, link.getTitleStringWidth());
-    EXPECT_EQ(link.frame().maxX(), window().tipView()->frame().size.width - 40) << "it keeps its right edge";
+    EXPECT_EQ(link.frame().maxX(), link.superview()->frame().size.width - 40) << "it keeps its right edge";
 
     std::vector<std::string> commands;
     for (const auto& item : window().menuItems())

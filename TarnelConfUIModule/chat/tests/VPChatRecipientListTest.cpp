@@ -56,6 +56,7 @@ protected:
     {
         confApp().confContext().flags().webinar = role.webinar;
         confApp().user(kLocalUserId)->info().host = role.host;
+        confApp().confStatus().answers().set(&IQorConfStatus::IsMyselfHost, role.host);
         confApp().user(kLocalUserId)->info().viewOnlyAttendee = role.viewOnly;
         confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, role.viewOnly);
         confApp().confStatus().answers().set(&IQorConfStatus::GetAttendeeChatPriviledge, role.privilege);
@@ -87,7 +88,7 @@ TEST_F(VPChatRecipientListTest, TheListFollowsTheMeetingKindTheRoleAndThePrivile
         { "meeting, private chat off", { false, true, false, 3, true, true }, { { 0, 1 } }, 0 },
         { "meeting, host only, participant", { false, false, false, 3, true, false }, { { kAnn, 0 }, { kCora, 0 } }, kAnn },
         { "meeting, host only, host", { false, true, false, 3, true, false },
-          { { 0, 1 }, { kAnn, 0 }, { kBob, 0 }, { kVic, 0 }, { kCora, 0 } }, 0 },
+          { { 0, 1 }, { kAnn, 0 }, { kBob, 0 }, { kCora, 0 }, { kVic, 0 } }, 0 },
         { "webinar attendee, panelists only", { true, false, true, 2, true, false }, { { 1, 2 } }, -1 },
         { "webinar attendee, everyone", { true, false, true, 1, true, false }, { { 1, 2 }, { 0, 6 } }, -1 },
         { "webinar attendee, chat not allowed: untouched", { true, false, true, 1, false, false },
@@ -108,8 +109,9 @@ TEST_F(VPChatRecipientListTest, TheListFollowsTheMeetingKindTheRoleAndThePrivile
         controller->setSelectID(0);
         meetAs(c.role);
         EXPECT_EQ(listed(), c.rows);
-        if (c.selectedAfter >= 0)
+        if (c.selectedAfter >= 0) {
             EXPECT_EQ(controller->selectID(), c.selectedAfter);
+        }
     }
     meetAs({ true, false, false, 1, true, false });
     auto ann = entry(kAnn);

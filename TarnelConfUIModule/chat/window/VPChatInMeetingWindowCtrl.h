@@ -279,6 +279,7 @@ private:
     void installUserNodes(std::shared_ptr<ui::TreeNode> root, bool reselect);
     std::shared_ptr<ui::TreeNode> findNode(int32_t userId) const;
     void selectNode(const std::shared_ptr<ui::TreeNode>& node);
+    void deselectAllRecipients();
     void setInputPlaceholder(const std::string& key);
     std::string placeholderForRecipient() const;
     double recipientListHeight() const;

@@ -292,7 +292,7 @@ bool VPChatInMeetingWindowCtrl::selectFriendById(int32_t userId, const std::opti
         selectNode(node);
     } else {
         if (shouldDeselect)
-            m_listOutlineView->deselectAll();
+            deselectAllRecipients();
         if (m_sendtoUserSelectButton && m_sendtoUserSelectButton->isHidden() && m_userNodes && m_userNodes->count() > 0) {
             showChattoWithSelectionButton();
             m_listOutlineView->reloadData();
@@ -303,6 +303,15 @@ bool VPChatInMeetingWindowCtrl::selectFriendById(int32_t userId, const std::opti
             window->makeFirstResponder(m_inputTextView);
     m_shouldMakeselfFirstResponder = false;
     return node != nullptr;
+}
+
+// The list keeps a row selected while the user works in it; a recipient
+// that is no longer listed leaves none selected.
+void VPChatInMeetingWindowCtrl::deselectAllRecipients()
+{
+    m_listOutlineView->setAllowsEmptySelection(true);
+    m_listOutlineView->deselectAll();
+    m_listOutlineView->setAllowsEmptySelection(false);
 }
 
 // The first listed row of that code, searched through the whole tree.
