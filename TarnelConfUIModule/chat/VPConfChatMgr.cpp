@@ -5,7 +5,9 @@
 #include "chat/VPChatInMeeting.h"
 #include "chat/VPChatMessageHelper.h"
 #include "chat/window/VPChatInMeetingWindowCtrl.h"
+#include "business/IQorConfContext.h"
 #include "core/MeetingManagers.h"
+#include "core/VMConfHelper.h"
 #include "core/VPConfEventHandler.h"
 #include "core/VPConfHelper.h"
 #include "meetingwindow/VMSidePanelMgr.h"
@@ -24,20 +26,19 @@ base::Value userInfoValue(const base::Notification& notification, std::string_vi
 
 } // namespace
 
-std::shared_ptr<VPConfChatMgr> VPConfChatMgr::create(WindowControllerMaker makeWindowController)
+std::shared_ptr<VPConfChatMgr> VPConfChatMgr::create()
 {
     std::shared_ptr<VPConfChatMgr> manager(new VPConfChatMgr());
-    manager->init(makeWindowController);
+    manager->init();
     return manager;
 }
 
 VPConfChatMgr::~VPConfChatMgr() = default;
 
-void VPConfChatMgr::init(const WindowControllerMaker& makeWindowController)
+void VPConfChatMgr::init()
 {
     registerObservers();
-    m_windowController = makeWindowController ? makeWindowController(*this)
-                                              : VPChatInMeetingWindowCtrl::initWithManager(self<VPConfChatMgr>());
+    m_windowController = VPChatInMeetingWindowCtrl::initWithManager(self<VPConfChatMgr>());
     m_chatMessageHelper = VPChatMessageHelper::create();
     m_unreadDic.clear();
     m_unread = 0;
@@ -253,4 +254,10 @@ void VPConfChatMgr::fileStateChangeNotification(const base::Notification& notifi
 {
     if (m_windowController)
         m_windowController->fileStateChangeWithMessageID(VPConfEventHandler::parseNotify(notification).stringValue());
+}
+
+bool VPConfChatMgr::isSaveChatOff() const
+{
+    IQorConfContext* context = VMConfHelper::getConfContext();
+    return context && context->IsSaveChatOff();
 }

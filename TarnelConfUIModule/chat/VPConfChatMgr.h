@@ -29,11 +29,7 @@ class VPChatMessageHelper;
 // their own in the UI manager's place.
 class VPConfChatMgr : public base::Object {
 public:
-    using WindowControllerMaker = std::function<std::shared_ptr<VPChatInMeetingWindowCtrl>(VPConfChatMgr&)>;
-
-    // `makeWindowController` (null: the real one) lets a test answer for the
-    // controller's recipient list, which is not built yet.
-    static std::shared_ptr<VPConfChatMgr> create(WindowControllerMaker makeWindowController = nullptr);
+    static std::shared_ptr<VPConfChatMgr> create();
     ~VPConfChatMgr() override;
 
     virtual void cleanup();
@@ -70,6 +66,8 @@ public:
     virtual void sendingShareDidStarted() { }
     virtual void sendingShareDidStopped() { }
     void setChatWindowPosition(ui::Point origin);
+    // Whether the meeting forbids saving the chat (NO without a meeting).
+    virtual bool isSaveChatOff() const;
 
     // ---- Unread counts per sender ----
     void plusplusFriendUnread(int32_t senderId);
@@ -101,7 +99,7 @@ protected:
     VPConfChatMgr() = default;
 
 private:
-    void init(const WindowControllerMaker& makeWindowController);
+    void init();
     void registerObservers();
     bool markSentToMe(VPChatInMeeting& message) const;
     void countAndTip(const VPChatInMeeting& message);

@@ -3,6 +3,8 @@
 #include "ui/BezierPath.h"
 #include "ui/GraphicsContext.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kIconLineWidth = 2;
@@ -54,10 +56,17 @@ double VMBOLeftIconButton::titleX() const
     return contentX() + iconPartWidth();
 }
 
+double VMBOLeftIconButton::rightIconPartWidth() const
+{
+    return m_iconType == VMBOIconType::None ? 0 : m_iconLeftMargin + kIconWidth + m_iconRightMargin;
+}
+
 ui::Rect VMBOLeftIconButton::iconRect() const
 {
     const auto size = bounds().size;
     double y = (size.height - kIconHeight) * 0.5;
+    if (m_iconOnRight)
+        return { size.width - m_iconRightMargin - kIconWidth, y, kIconWidth, kIconHeight };
     if (!hasTitle())
         return { (size.width - kIconWidth) * 0.5, y, kIconWidth, kIconHeight };
     return { contentX(), y, kIconWidth, kIconHeight };
@@ -69,6 +78,11 @@ ui::Rect VMBOLeftIconButton::iconRect() const
 ui::Rect VMBOLeftIconButton::titleRect() const
 {
     const auto size = bounds().size;
+    if (m_iconOnRight) {
+        const double x = leftMargin();
+        const double width = size.width - x - m_titleRightMargin - rightIconPartWidth();
+        return { x, (size.height - kTitleHeight) * 0.5, std::max(0.0, width), kTitleHeight };
+    }
     const double x = titleX();
     const double width = m_contentCentered ? measuredTitleWidth() : size.width - x - rightMargin();
     return { x, (size.height - kTitleHeight) * 0.5, width, kTitleHeight };
@@ -77,7 +91,9 @@ ui::Rect VMBOLeftIconButton::titleRect() const
 ui::Size VMBOLeftIconButton::fittingSize() const
 {
     ui::Size size = VMButton::fittingSize();
-    if (m_iconType != VMBOIconType::None)
+    if (m_iconOnRight)
+        size.width += m_titleRightMargin + rightIconPartWidth();
+    else if (m_iconType != VMBOIconType::None)
         size.width += hasTitle() ? iconPartWidth() : kIconWidth;
     return size;
 }
@@ -97,6 +113,11 @@ void VMBOLeftIconButton::drawIcon()
     if (!context || m_iconType == VMBOIconType::None || !color)
         return;
     ui::Rect r = iconRect();
+    if (m_iconType == VMBOIconType::Triangle) {
+        context->setFillColor(color);
+        drawTriangle(*context, r);
+        return;
+    }
     if (m_iconType == VMBOIconType::Stop) {
         context->setFillColor(color);
         context->fillRect(ui::Rect(r.origin.x, r.midY() - kIconWidth * 0.5, kIconWidth, kIconWidth));
@@ -112,4 +133,19 @@ void VMBOLeftIconButton::drawIcon()
     path->setLineWidth(kIconLineWidth);
     context->setStrokeColor(color);
     context->strokePath(*path);
+}
+
+// A triangle as wide as the icon and half as high, centred in its rectangle;
+// the view is flipped, so "down" puts the point at the larger y.
+void VMBOLeftIconButton::drawTriangle(ui::GraphicsContext& context, const ui::Rect& r) const
+{
+    const double half = kIconWidth * 0.25;
+    const double baseY = m_isDown ? r.midY() - half : r.midY() + half;
+    const double tipY = m_isDown ? r.midY() + half : r.midY() - half;
+    auto path = ui::BezierPath::bezierPath();
+    path->moveToPoint({ r.origin.x, baseY });
+    path->lineToPoint({ r.maxX(), baseY });
+    path->lineToPoint({ r.midX(), tipY });
+    path->closePath();
+    context.fillPath(*path);
 }

@@ -84,3 +84,42 @@ TEST_F(VMBOLeftIconButtonTest, FittingCountsTheIconAndItsGap)
 }
 
 } // namespace
+
+namespace {
+
+// The chooser look: the title after the left margin, then the title's right
+// margin, the icon's left margin, the icon and its right margin.
+TEST_F(VMBOLeftIconButtonTest, IconOnTheRightFollowsTheTitleWithItsMargins)
+{
+    auto chooser = button(ui::Rect(0, 0, 100, 18), VMBOIconType::Triangle);
+    chooser->setIconOnRight(true);
+    chooser->setTitleRightMargin(10);
+    chooser->setIconLeftMargin(4);
+    chooser->setIconRightMargin(8);
+    EXPECT_EQ(chooser->iconRect(), ui::Rect(100 - 8 - 8, 2, 8, 14));
+    EXPECT_EQ(chooser->titleRect(), ui::Rect(0, 0.5, 100 - 10 - (4 + 8 + 8), 17));
+    auto plain = button(ui::Rect(0, 0, 100, 18), VMBOIconType::None);
+    EXPECT_EQ(chooser->fittingSize().width, plain->fittingSize().width + 10 + 4 + 8 + 8);
+}
+
+TEST_F(VMBOLeftIconButtonTest, TheTrianglePointsDownOnlyWhenAskedTo)
+{
+    for (bool down : { true, false }) {
+        auto chooser = button(ui::Rect(0, 0, 100, 18), VMBOIconType::Triangle);
+        chooser->setIconOnRight(true);
+        chooser->setIsDown(down);
+        ui::GraphicsContext context;
+        chooser->displayInContext(context);
+        const auto ops = context.operationsOf(chooser.get());
+        auto triangle = std::find_if(ops.begin(), ops.end(), [](const auto& op) {
+            return op.kind == ui::DrawOperation::Kind::FillPath && op.path && op.path->bounds().size.width == 8;
+        });
+        ASSERT_NE(triangle, ops.end()) << down;
+        const ui::Rect box = triangle->path->bounds();
+        EXPECT_EQ(box, ui::Rect(92, 7, 8, 4)) << down;
+        // The view is flipped: the first point is on the base line.
+        EXPECT_EQ(triangle->path->elements().front().points[0].y, down ? 7 : 11) << down;
+    }
+}
+
+} // namespace

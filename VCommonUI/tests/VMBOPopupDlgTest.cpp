@@ -1,4 +1,5 @@
 #include "VCommonUI/VMBOPopupDlg.h"
+#include "VCommonUI/VMUILibPopupDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,24 @@ TEST_F(VMBOPopupDlgTest, TheArrowRunsFromTheNearerEdgeToItsPoint)
 
     background->setArrowPoint(ui::Point(40, 60));
     EXPECT_EQ(background->boxRect(), ui::Rect(0, 0, 260, 48)) << "arrow on the top edge";
+}
+
+} // namespace
+
+namespace {
+
+// The list pop-up hands the keyboard back to the window its owner names.
+TEST_F(VMBOPopupDlgTest, TheListPopupMakesTheNamedWindowKeyWhenItCloses)
+{
+    auto owner = makeWindow();
+    owner->makeKeyAndOrderFront();
+    auto list = VMUILibPopupDlg::create(ui::Rect(100, 100, 200, 120));
+    list->makeKeyAndOrderFront();
+    list->setNextKeyWindow(owner);
+    ASSERT_FALSE(owner->isKeyWindow());
+    list->orderOut();
+    EXPECT_TRUE(owner->isKeyWindow());
+    EXPECT_EQ(list->nextKeyWindow(), owner) << "not retained, but still known while it lives";
 }
 
 } // namespace

@@ -5,8 +5,7 @@
 // take part, and messages arrive through the in-meeting sink's chat event.
 // The side panel's content is not built yet, so the meeting window's side
 // panel holds the docked-panel stand-in, whose chat section the test docks or
-// collapses. The chat window's recipient list is not built yet either: the
-// test gives its answers (who is listed, whom the chat selected).
+// collapses. The chat window's recipient list follows the simulated roster.
 
 #include <memory>
 #include <string>
@@ -27,36 +26,6 @@
 #include "sim/SimUser.h"
 
 namespace confui::test {
-
-// The chat window controller with the recipient list's answers the test
-// gives: the rows listed (by user id and role) and the selections asked.
-class ListedRecipientsWindowCtrl final : public VPChatInMeetingWindowCtrl {
-public:
-    static std::shared_ptr<ListedRecipientsWindowCtrl> make(VPConfChatMgr& manager)
-    {
-        return makeWith<ListedRecipientsWindowCtrl>(manager.self<VPConfChatMgr>());
-    }
-    void list(std::vector<std::pair<int32_t, int32_t>> rows)
-    {
-        auto root = std::make_shared<VPChatUserNode>();
-        for (const auto& [id, role] : rows)
-            root->children.push_back(std::make_shared<VPChatUserNode>(VPChatUserNode { VMChatListUserInfo::create(id, role), {} }));
-        setUserNodes(root);
-    }
-    bool selectFriendById(int32_t userId, const std::optional<std::string>&, bool) override
-    {
-        selections.push_back(userId);
-        if (!getItemByID(userId))
-            return false;
-        setSelectID(userId);
-        return true;
-    }
-    std::vector<int32_t> selections;
-
-private:
-    friend class ::VPChatInMeetingWindowCtrl;
-    ListedRecipientsWindowCtrl() = default;
-};
 
 class ChatMeetingTest : public MeetingTest {
 protected:
@@ -79,8 +48,8 @@ protected:
         MeetingTest::TearDown();
     }
 
-    // The meeting's UI made again with the test's side panel content and
-    // recipient answers, then the meeting gets ready; a webinar when asked.
+    // The meeting's UI made again with the test's side panel content, then
+    // the meeting gets ready; a webinar when asked.
     void ready(bool webinar = false)
     {
         makeLocalUser(confApp());
@@ -96,16 +65,19 @@ protected:
         });
         auto factory = UIMgrFactoryStandIn::create();
         factory->answerWith(&VPConfUIMgrFactory::createMainUIMgr, [windows] { return VMMainUIMgr::create(windows); });
-        factory->answerWith(&VPConfUIMgrFactory::createChatMgr, [this] {
-            return VPConfChatMgr::create([this](VPConfChatMgr& manager) {
-                controller = ListedRecipientsWindowCtrl::make(manager);
-                return controller;
-            });
-        });
         ui = UIMgrStandIn::takeOver(factory);
         ASSERT_TRUE(makeMeetingReady(layer()));
         ASSERT_NE(chat(), nullptr);
+        controller = chat()->chatInMeetingWindowController();
+        ASSERT_NE(controller, nullptr);
         VMSpeecher::clearSpokenStrings();
+    }
+
+    // The recipient list rebuilt from the roster, then that recipient chosen.
+    void choose(int32_t userId)
+    {
+        controller->updateUserList();
+        ASSERT_TRUE(controller->selectFriendById(userId, std::nullopt, true)) << userId << " is not listed";
     }
 
     static std::shared_ptr<VPConfChatMgr> chat() { return managers::chatMgr(); }
@@ -139,7 +111,7 @@ protected:
     PanelJournal panelJournal;
     std::shared_ptr<DockedPanelContent> content;
     std::shared_ptr<UIMgrStandIn> ui;
-    std::shared_ptr<ListedRecipientsWindowCtrl> controller;
+    std::shared_ptr<VPChatInMeetingWindowCtrl> controller;
 };
 
 } // namespace confui::test

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "VCommonUI/VMBOLeftIconButton.h"
+#include "VCommonUI/VMButton.h"
 #include "VCommonUI/VMChatTextView.h"
 #include "VCommonUI/VMCustomMenu.h"
 #include "VCommonUI/VMNewMessageReceivedView.h"
@@ -19,6 +21,9 @@
 #include "sim/SimQAComponent.h"
 #include "ui/AttributedString.h"
 #include "ui/Beep.h"
+#include "ui/Color.h"
+#include "ui/Image.h"
+#include "ui/ImageView.h"
 #include "ui/ScrollView.h"
 #include "ui/SystemInfo.h"
 #include "ui/TabView.h"
@@ -122,7 +127,6 @@ TEST_F(VPChatInMeetingWindowCtrlTest, TheReminderCountsMessagesOutOfViewAndHides
 TEST_F(VPChatInMeetingWindowCtrlTest, TheInputTakesAt1024CharactersAndEnterSends)
 {
     ready();
-    controller->list({ { 0, 0 } });
     ui::resetBeepCount();
     type(std::string(2000, 'x'));
     EXPECT_EQ(input(), "") << "a paste past the limit into an empty input is refused";
@@ -154,13 +158,12 @@ TEST_F(VPChatInMeetingWindowCtrlTest, TheMeetingKindAndRoleChooseTheRoute)
         bool host;
         bool viewOnly;
         int32_t selected;
-        std::vector<std::pair<int32_t, int32_t>> rows;
         std::string expectedCall;
     };
     const Case cases[] = {
-        { "meeting with private chat off", false, false, false, kBob, { { kBob, 0 } }, "SendChat 0" },
-        { "webinar attendee to all panelists", true, false, true, 1, { { 1, 0 } }, "ToAllPanelists" },
-        { "webinar host to an attendee", true, true, false, 77, { { 77, 4 } }, "ToIndividual then SendChat 0 u" },
+        { "meeting with private chat off", false, false, false, 0, "SendChat 0" },
+        { "webinar attendee to all panelists", true, false, true, 1, "ToAllPanelists" },
+        { "webinar host to an attendee", true, true, false, 77, "ToIndividual then SendChat 0 u" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -172,9 +175,10 @@ TEST_F(VPChatInMeetingWindowCtrlTest, TheMeetingKindAndRoleChooseTheRoute)
         if (!controller)
             ready(c.webinar);
         confApp().qaComponent().addAttendee(77, QorString("att@x"), QorString("Att"));
+        confApp().chat().setAttendeeChatAllowed(true);
         chat()->onConfReady();
-        controller->list(c.rows);
-        controller->setSelectID(c.selected);
+        controller->setCanChat2WebinarAttendee("att@x");
+        choose(c.selected);
         window().inputTextView()->setString("hi there");
         window().sendInput();
         EXPECT_EQ(input(), "") << "sent";
@@ -195,9 +199,9 @@ TEST_F(VPChatInMeetingWindowCtrlTest, AWebinarSendThatCannotGoOutKeepsTheInput)
     confApp().confContext().flags().webinar = true;
     confApp().user(kLocalUserId)->info().viewOnlyAttendee = true;
     confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true);
+    confApp().chat().setAttendeeChatAllowed(true);
     ready(true);
-    controller->list({ { 1, 0 } });
-    controller->setSelectID(1);
+    choose(1);
 
     confApp().chat().setSendsRefused(true);
     confApp().qaComponent().answers().set(&IVelaQAComponent::GetChatStatus, 0);
@@ -221,9 +225,9 @@ TEST_F(VPChatInMeetingWindowCtrlTest, AnAttendeeWithoutAMessagingIdIsNotWrittenA
 {
     confApp().confContext().flags().webinar = true;
     confApp().user(kLocalUserId)->info().host = true;
+    confApp().chatInWebinar().addChattedAttendee(88, "Nomad", "");
     ready(true);
-    controller->list({ { 88, 4 } });
-    controller->setSelectID(88);
+    choose(88);
     window().inputTextView()->setString("to nobody");
     window().sendInput();
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::SendWebinarChatToIndividual), 0u);
@@ -294,6 +298,54 @@ TEST_F(VPChatInMeetingWindowCtrlTest, GrowingKeepsTheInputAndShrinkingTakesTheIn
     EXPECT_EQ(window().chatInfoBackgroundView()->frame().size.height, messages);
     split.setFrame(ui::Rect(0, 0, 320, 300));
     EXPECT_EQ(input(), 80) << "the input never goes below 80";
+}
+
+// The widgets the window's set-up styles and wires: the recipient button's
+// drop-down mark, the More button, the tip strip's close buttons, link and
+// image, and every More menu item with its command.
+TEST_F(VPChatInMeetingWindowCtrlTest, TheSetUpStylesAndWiresTheRowsButtonsAndTips)
+{
+    ready();
+    const auto& chooser = *window().sendtoUserSelectButton();
+    EXPECT_EQ(chooser.iconType(), VMBOIconType::Triangle);
+    EXPECT_TRUE(chooser.isIconOnRight());
+    EXPECT_TRUE(chooser.isDown());
+    EXPECT_EQ(std::tuple(chooser.titleRightMargin(), chooser.iconLeftMargin(), chooser.iconRightMargin()), std::tuple(10.0, 4.0, 8.0));
+    EXPECT_EQ(window().moreButton()->centerMargin(), 2);
+
+    const auto tipYellow = ui::Color::colorWithDeviceRed(255 / 255.0, 240 / 255.0, 180 / 255.0, 1);
+    for (const auto& close : { window().closeTipButton(), window().closeNotifyButton() }) {
+        EXPECT_TRUE(close->backgroundColor()->isEqualToColor(*tipYellow));
+        ASSERT_NE(close->normalImage(), nullptr);
+        EXPECT_TRUE(close->normalImage()->isValid()) << "the close icon has its artwork";
+    }
+    EXPECT_TRUE(window().closeNotifyButton()->isHidden()) << "shown only with the cannot-chat tip";
+    EXPECT_TRUE(window().imageView()->isHidden());
+    ASSERT_NE(window().imageView()->image(), nullptr);
+    EXPECT_TRUE(window().imageView()->image()->isValid());
+    const auto& link = *window().showInFinderButton();
+    EXPECT_EQ(link.title(), "Show in Finder");
+    EXPECT_GE(link.frame().size.width, link.getTitleStringWidth());
+    EXPECT_EQ(link.frame().maxX(), link.superview()->frame().size.width - 40) << "it keeps its right edge";
+
+    std::vector<std::string> commands;
+    for (const auto& item : window().menuItems())
+        if (item->hasAction())
+            commands.push_back(item->title());
+    EXPECT_EQ(commands, (std::vector<std::string> { "Share file in meeting", "Save Chat", "Host only", "Everyone",
+                                                    "Merge to meeting window" }));
+}
+
+TEST_F(VPChatInMeetingWindowCtrlTest, ABlockedWebinarAttendeeSeesTheTipWithItsCloseButton)
+{
+    confApp().confContext().flags().webinar = true;
+    confApp().user(kLocalUserId)->info().viewOnlyAttendee = true;
+    confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true);
+    confApp().chat().setAttendeeChatAllowed(false);
+    ready(true);
+    EXPECT_TRUE(window().isShowTip());
+    EXPECT_TRUE(window().chatInfoBackgroundView()->isShowTip());
+    EXPECT_FALSE(window().closeNotifyButton()->isHidden());
 }
 
 } // namespace

@@ -154,12 +154,10 @@ TEST_F(VPConfChatMgrTest, TheDefaultRecipientIsTheSenderOfAnUnreadPrivateMessage
         if (!controller)
             ready(c.webinar);
         confApp().confContext().flags().webinar = c.webinar;
-        controller->list({ { 0, 0 }, { 1, 0 }, { kBob, 0 } });
+        chat()->onConfReady();
         receive(std::string("d-") + c.what, text(kBob, "Bob", "hey", c.lastType, c.lastType == 3 ? kLocalUserId : 0));
-        controller->selections.clear();
         chat()->selectChatUser(-1);
-        ASSERT_FALSE(controller->selections.empty());
-        EXPECT_EQ(controller->selections.front(), c.expected);
+        EXPECT_EQ(controller->selectID(), c.expected);
     }
 }
 
@@ -185,6 +183,17 @@ TEST_F(VPConfChatMgrTest, TheChatWindowBecomingKeyClearsEveryCount)
     chat()->chatInMeetingWindowController()->windowDidBecomeKey(*window);
     EXPECT_EQ(chat()->unread(), 0);
     EXPECT_TRUE(chat()->unreadDic().empty());
+}
+
+TEST_F(VPConfChatMgrTest, SavingIsOffOnlyWhenTheMeetingSaysSo)
+{
+    ready();
+    EXPECT_FALSE(chat()->isSaveChatOff());
+    confApp().confContext().answers().set(&IQorConfContext::IsSaveChatOff, true);
+    EXPECT_TRUE(chat()->isSaveChatOff());
+    EXPECT_EQ(calls().count(&IQorConfContext::IsSaveChatOff), 2u) << "asked afresh each time";
+    confApp().setPartAvailable(sim::ConfPart::ConfContext, false);
+    EXPECT_FALSE(chat()->isSaveChatOff()) << "no meeting context: NO";
 }
 
 } // namespace

@@ -51,9 +51,9 @@ TEST_F(VPConfChatTipViewTest, AClickOpensTheChatForEveryoneOrTheSenderThenHidesT
     };
     const Case cases[] = { { 0, 0 }, { 1, kAnn }, { static_cast<int32_t>(kLocalUserId), kAnn } };
     ready();
-    controller->list({ { 0, 0 }, { kAnn, 0 } });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.to);
+        choose(kBob);
         auto view = tip();
         view->setFromUserId(kAnn);
         view->setToUserId(c.to);
@@ -62,9 +62,8 @@ TEST_F(VPConfChatTipViewTest, AClickOpensTheChatForEveryoneOrTheSenderThenHidesT
         EXPECT_TRUE(panelJournal.lines.empty()) << "a click outside does nothing";
         clickAt(*view, ui::Point(100, 30));
         EXPECT_TRUE(panelJournal.has("panel.addChatView")) << "the chat docks for the reply";
-        EXPECT_EQ(controller->selections.empty() ? -99 : controller->selections.back(), c.opened);
+        EXPECT_EQ(controller->selectID(), c.opened);
         content->removeChatView();
-        controller->selections.clear();
     }
 }
 

@@ -20,7 +20,12 @@
 #include "chat/window/VPChatBackViews.h"
 #include "chat/window/VPChatInMeetingWindow.h"
 #include "chat/window/VPChatInfoBackgroundView.h"
+#include "chat/recipients/VPChatUserOutlineView.h"
 #include "chat/window/VPSplitView.h"
+#include "ui/BindAction.h"
+#include "ui/ImageView.h"
+#include "ui/TableColumn.h"
+#include "ui/TreeNode.h"
 #include "ui/ClipView.h"
 #include "ui/Font.h"
 #include "ui/ScrollView.h"
@@ -37,6 +42,9 @@ constexpr double kContentSide = 320;
 constexpr double kFirstDivider = 300;
 constexpr double kInputAreaHeight = 100;
 constexpr double kTipStripHeight = 40;
+constexpr double kCloseButtonSide = 20;
+constexpr double kListWidth = 200;
+constexpr double kListHeight = 269;
 
 ui::ColorRef textGrey() { return ui::Color::colorWithDeviceRed(52 / 255.0, 52 / 255.0, 52 / 255.0, 1); }
 
@@ -54,7 +62,9 @@ std::shared_ptr<ui::ScrollView> scrollViewFor(const ui::Rect& frame, const ui::V
 
 std::shared_ptr<VPChatInMeetingWindowCtrl> VPChatInMeetingWindowCtrl::initWithManager(const std::shared_ptr<VPConfChatMgr>& manager)
 {
-    return makeWith<VPChatInMeetingWindowCtrl>(manager);
+    std::shared_ptr<VPChatInMeetingWindowCtrl> controller(new VPChatInMeetingWindowCtrl());
+    controller->initWithManagerSteps(manager);
+    return controller;
 }
 
 void VPChatInMeetingWindowCtrl::initWithManagerSteps(const std::shared_ptr<VPConfChatMgr>& manager)
@@ -107,9 +117,26 @@ void VPChatInMeetingWindowCtrl::buildChatView(const ui::ViewRef& content)
     m_sendButton = VMButton::create(ui::Rect(bounds.size.width - 80, kInputAreaHeight - 31, 70, 20));
     m_inputBackView->addSubview(m_saveButton);
     m_inputBackView->addSubview(m_sendButton);
+    m_closeNotifyButton = VMButton::create(ui::Rect(bounds.size.width - 32, messageHeight - 30, kCloseButtonSide, kCloseButtonSide));
+    m_closeNotifyButton->setAutoresizingMask(ui::Autoresizing::MinXMargin | ui::Autoresizing::MinYMargin);
+    m_chatInfoBackgroundView->addSubview(m_closeNotifyButton);
     m_chatInfoView->addSubview(m_chatInfoBackgroundView);
     m_chatInfoView->addSubview(m_inputBackView);
     content->addSubview(m_chatInfoView);
+    buildRecipientList();
+}
+
+// The recipient list: one column of rows in a scroll view that the
+// recipient pop-up takes in once the meeting is ready.
+void VPChatInMeetingWindowCtrl::buildRecipientList()
+{
+    m_listOutlineView = VPChatUserOutlineView::create(ui::Rect(0, 0, kListWidth, kListHeight));
+    auto column = ui::TableColumn::create("user");
+    column->setWidth(kListWidth);
+    m_listOutlineView->addTableColumn(column);
+    m_listOutlineView->setHeaderView(nullptr);
+    m_listOutlineView->setColumnAutoresizingStyle(ui::TableViewColumnAutoresizingStyle::Uniform);
+    m_listScrollView = scrollViewFor(ui::Rect(0, 4, kListWidth, kListHeight), m_listOutlineView);
 }
 
 // The tip strip along the bottom: the chat-saved page and the error page.
@@ -124,6 +151,11 @@ void VPChatInMeetingWindowCtrl::buildTipStrip(const ui::ViewRef& content)
     m_saveInfo = ui::TextField::labelWithString({});
     m_saveInfo->setFrame(ui::Rect(36, 12, width - 120, 16));
     savedView->addSubview(m_saveInfo);
+    m_imageView = ui::ImageView::create(ui::Rect(10, 12, 16, 16));
+    savedView->addSubview(m_imageView);
+    m_showInFinderButton = VMButton::create(ui::Rect(width - 130, 10, 90, 20));
+    m_showInFinderButton->setAutoresizingMask(ui::Autoresizing::MinXMargin);
+    savedView->addSubview(m_showInFinderButton);
     savePage->setView(savedView);
     auto leftPage = ui::TabViewItem::create(base::Value("left"));
     auto leftView = ui::View::create(ui::Rect(0, 0, width, kTipStripHeight));
@@ -134,6 +166,9 @@ void VPChatInMeetingWindowCtrl::buildTipStrip(const ui::ViewRef& content)
     m_tabView->addTabViewItem(savePage);
     m_tabView->addTabViewItem(leftPage);
     m_tipView->addSubview(m_tabView);
+    m_closeTipButton = VMButton::create(ui::Rect(width - 30, (kTipStripHeight - kCloseButtonSide) / 2, kCloseButtonSide, kCloseButtonSide));
+    m_closeTipButton->setAutoresizingMask(ui::Autoresizing::MinXMargin);
+    m_tipView->addSubview(m_closeTipButton);
     content->addSubview(m_tipView);
 }
 
@@ -145,7 +180,9 @@ void VPChatInMeetingWindowCtrl::windowDidLoad()
 void VPChatInMeetingWindowCtrl::setUpAtLoad()
 {
     m_isWebinar = m_isPanelist = m_isAttendee = m_isHost = false;
-    m_isShowTip = false;
+    setShowCannotChatTip(false);
+    setUpRecipientOutline();
+    setUpTipButtons();
     m_textAttribute = ui::TextAttributes {};
     m_textAttribute.font = ui::Font::systemFontOfSize(13);
     m_textAttribute.foregroundColor = textGrey();
@@ -166,6 +203,9 @@ void VPChatInMeetingWindowCtrl::setUpAtLoad()
     m_sendButton->setFrame(sendFrame);
     m_sendToInfo->setTextColor(device(98, 100, 102));
     m_sendToInfo->setFont(ui::Font::systemFontOfSize(12));
+    setUpShowInFinder();
+    m_imageView->setImage(VPBundleHelper::resBundleImageForResource("chat_saved", "png"));
+    m_imageView->setHidden(true);
     m_leftInfo->setTextColor(device(160, 135, 100));
     m_isPrivateOff = false;
     adjustTextviewSize();
@@ -180,6 +220,59 @@ void VPChatInMeetingWindowCtrl::setUpAtLoad()
     m_subscriptions.observe(ui::kViewBoundsDidChangeNotification, clip.get(), [this](const base::Notification&) { boundsDidChange(); });
     m_inputTextView->setAccessibilityDescription(VPBundleHelper::localizedString("Type message here"));
     m_textView->setAccessibilityDescription(VPBundleHelper::localizedString("Chat list"));
+}
+
+// The recipient list answers to the controller and sends it each click; it
+// always keeps a row selected and draws its own highlight.
+void VPChatInMeetingWindowCtrl::setUpRecipientOutline()
+{
+    const auto self = this->self<VPChatInMeetingWindowCtrl>();
+    m_listOutlineView->setDelegate(std::static_pointer_cast<ui::OutlineViewDelegate>(self));
+    m_listOutlineView->setDataSource(std::static_pointer_cast<ui::OutlineViewDataSource>(self));
+    m_listOutlineView->setAcceptFirstReponse(true);
+    m_listOutlineView->setAllowsEmptySelection(false);
+    m_listOutlineView->setDrawHighlight(true);
+    ui::bindAction(std::static_pointer_cast<ui::Control>(m_listOutlineView), self, &VPChatInMeetingWindowCtrl::cellCliecked,
+                   "cellCliecked:");
+    m_listOutlineView->setSelectionHighlightStyle(ui::TableViewSelectionHighlightStyle::None);
+}
+
+// The close buttons of the tip strip and of the cannot-chat tip.
+void VPChatInMeetingWindowCtrl::setUpTipButtons()
+{
+    const auto self = this->self<VPChatInMeetingWindowCtrl>();
+    for (const auto& button : { m_closeTipButton, m_closeNotifyButton }) {
+        button->setBackgroundColor(device(255, 240, 180));
+        button->setNormalImage(VPBundleHelper::resBundleImageForResource("close icon", "png"));
+    }
+    ui::bindAction(std::static_pointer_cast<ui::Control>(m_closeTipButton), self, &VPChatInMeetingWindowCtrl::closeTip, "closeTip:");
+    ui::bindAction(std::static_pointer_cast<ui::Control>(m_closeNotifyButton), self, &VPChatInMeetingWindowCtrl::closeNotify,
+                   "closeNotify:");
+}
+
+// The link keeps its right edge: a title wider than the button widens it to
+// the left.
+void VPChatInMeetingWindowCtrl::setUpShowInFinder()
+{
+    auto& link = *m_showInFinderButton;
+    link.setTitle(VPBundleHelper::localizedString("Show in Finder"));
+    link.setNormalTitleColor(ui::Color::blueColor());
+    const double titleWidth = link.getTitleStringWidth();
+    ui::Rect frame = link.frame();
+    if (titleWidth > frame.size.width) {
+        frame.origin.x -= titleWidth - frame.size.width;
+        frame.size.width = titleWidth;
+        link.setFrame(frame);
+    }
+    ui::bindAction(std::static_pointer_cast<ui::Control>(m_showInFinderButton), self<VPChatInMeetingWindowCtrl>(),
+                   &VPChatInMeetingWindowCtrl::showInFinder, "showInFinder:");
+}
+
+void VPChatInMeetingWindowCtrl::setShowCannotChatTip(bool show)
+{
+    m_isShowTip = show;
+    m_chatInfoBackgroundView->setIsShowTip(show);
+    m_closeNotifyButton->setHidden(!show);
 }
 
 // Both text views: delegate, fonts, colours, insets and the list's
@@ -229,6 +322,10 @@ void VPChatInMeetingWindowCtrl::cleanUp()
     m_subscriptions.cancelAll();
     m_tipHide.cancelAll();
     m_manager.reset();
+    if (m_listOutlineView) {
+        m_listOutlineView->setDataSource(nullptr);
+        m_listOutlineView->setDelegate(std::shared_ptr<ui::OutlineViewDelegate>());
+    }
     if (m_textView)
         m_textView->setDelegate(nullptr);
     if (m_inputTextView)
@@ -237,6 +334,9 @@ void VPChatInMeetingWindowCtrl::cleanUp()
     m_lastDate.reset();
     m_lastMessage = nullptr;
     m_textAttribute = ui::TextAttributes {};
+    m_theOldCheckedUser = nullptr;
+    if (m_searchField)
+        m_searchField->setTargetAction({});
     m_searchField = nullptr;
     m_searchSeparatorLine = nullptr;
     if (auto popup = std::exchange(m_userlistPopupDlg, nullptr))
@@ -249,6 +349,7 @@ void VPChatInMeetingWindowCtrl::cleanUp()
     m_moreMenu = nullptr;
     m_sendtoUserSelectButton = nullptr;
     m_sendtoRightLabel = nullptr;
+    m_searchResultNodes.clear();
     if (auto chatView = std::exchange(m_chatInfoView, nullptr)) {
         chatView->setDelegate(nullptr);
         chatView->removeFromSuperview();

@@ -12,6 +12,7 @@
 #include "base/Subscriptions.h"
 #include "ui/AttributedString.h"
 #include "ui/Forward.h"
+#include "ui/OutlineView.h"
 #include "ui/ParagraphStyle.h"
 #include "ui/SplitView.h"
 #include "ui/TextViewDelegate.h"
@@ -29,39 +30,37 @@ class VMLine;
 class VMSearchField;
 class VMUILibPopupDlg;
 class VPChatBackView;
+class VPChatUserOutlineView;
 class VPChatInMeeting;
 class VPChatInMeetingTextView;
 class VPChatInfoBackgroundView;
 class VPChatMessageHelper;
 class VPConfChatMgr;
 namespace ui {
+class ImageView;
 class TabView;
 class TextField;
+class TreeNode;
 }
-
-// A node of the recipient tree: a row (null at the root) and its children.
-struct VPChatUserNode {
-    std::shared_ptr<VMChatListUserInfo> info;
-    std::vector<std::shared_ptr<VPChatUserNode>> children;
-    bool isLeaf() const { return children.empty(); }
-};
 
 // The meeting's one chat window: a floating window whose chat view (a split
 // view of the message list over the input) can also dock in the meeting
 // window's side panel. It lists the meeting's messages under headers grouped
 // by sender, links web addresses, reminds of messages that arrived out of
-// view, and sends what the user types over the route the meeting kind and the
-// user's role allow.
+// view, and sends what the user types to the recipient chosen from a list
+// that follows the roster and the meeting's chat rules, over the route the
+// meeting kind and the user's role allow.
 //
-// The recipient list, the privileges and the More menu's actions, and file
-// transfer come later: their operations are declared here, answer as an
-// empty list would, and are virtual so that a test can answer for them.
+// The privileges, the More menu's actions, saving and file transfer come
+// later: their operations are declared here and do nothing yet.
 class VPChatInMeetingWindowCtrl : public ui::WindowController,
                                   public ui::WindowDelegate,
                                   public ui::SplitViewDelegate,
                                   public ui::TextViewDelegate,
                                   public VMNewMessageReceivedViewDelegate,
-                                  public VMPTIMInMeetingHeaderCellDelegate {
+                                  public VMPTIMInMeetingHeaderCellDelegate,
+                                  public ui::OutlineViewDataSource,
+                                  public ui::OutlineViewDelegate {
 public:
     static constexpr double kInputMinHeight = 80;
     static constexpr double kInputMaxHeight = 150;
@@ -105,27 +104,54 @@ public:
     // Sends the input's text to the chosen recipient (Enter).
     void sendInput();
     std::shared_ptr<VMChatListUserInfo> getItemByID(int32_t userId) const;
-    std::shared_ptr<VMChatListUserInfo> getItemByID(int32_t userId, const VPChatUserNode& node) const;
+    std::shared_ptr<VMChatListUserInfo> getItemByID(int32_t userId, const ui::TreeNode& node) const;
     // Shows an error in the tip strip and hides it after five seconds.
     void showLeftInfo(const std::string& text);
 
-    // ---- Recipients, privileges, menu and files (built later) ----
-    virtual void updateUserList() { }
-    virtual bool needSelectedUser();
-    virtual bool selectFriendById(int32_t /*userId*/, const std::optional<std::string>& /*jid*/, bool /*shouldDeselect*/)
-    {
-        return false;
-    }
-    virtual bool canSendToUser(int32_t userId, const std::optional<std::string>& jid) const;
-    virtual bool isUserInSession(int32_t userId) const;
-    virtual void updateSelectedString() { }
-    virtual void setCanChat2WebinarAttendee(const std::string& /*jid*/) { }
-    virtual void attendeeRemovedWithNodeID(uint32_t /*userId*/) { }
-    virtual void refreshAttendeeList(uint32_t /*userId*/) { }
+    // ---- Recipients: the list and the choice ----
+    // Builds the recipient list anew for the meeting kind, the local role and
+    // the attendee chat privilege, swaps it in whole and selects the current
+    // recipient again.
+    void updateUserList();
+    void setCanChat2WebinarAttendee(const std::string& jid);
+    void attendeeRemovedWithNodeID(uint32_t userId);
+    void refreshAttendeeList(uint32_t userId);
+    bool removeNodeWithNodeID(uint32_t userId, const std::shared_ptr<ui::TreeNode>& node);
+    // Chooses the listed recipient of that code (or of the attendee's JID in a
+    // webinar); NO when none is listed, which leaves the choice as it was.
+    bool selectFriendById(int32_t userId, const std::optional<std::string>& jid, bool shouldDeselect);
+    void updateUIForSelectedCtroller(const std::shared_ptr<VMChatListUserInfo>& entry);
+    bool needSelectedUser();
+    bool canSendToUser(int32_t userId, const std::optional<std::string>& jid) const;
+    bool isUserInSession(int32_t userId) const;
+
+    // ---- The "To:" line and the chooser pop-up ----
+    void updateSelectedString();
+    void showChattoWithLabel(const std::string& label, const std::string& name);
+    void showChattoWithSelectionButton();
+    void sendtoUserSelectButtonClicked();
+    void cellCliecked();
+    void onSearch();
+    // The search results while the search field holds text, else the list.
+    std::vector<std::shared_ptr<ui::TreeNode>> childrenForItem(const ui::OutlineItem& item) const;
+
+    // ---- Privileges, the More menu, saving and files (built later) ----
     virtual void onAttendeeChatPrivilegeChanged() { }
     virtual void hostChagne(uint32_t /*userId*/) { }
     virtual void cohostChagne(uint32_t /*userId*/) { }
     virtual void updateMoreButton() { }
+    virtual void moreButtonClicked() { }
+    virtual void sendFile() { }
+    virtual void saveFile() { }
+    virtual void sendtoNoneChecked() { }
+    virtual void sendtoPanelistsChecked() { }
+    virtual void sendtoHostOnlyChecked() { }
+    virtual void sendtoEveryoneChecked() { }
+    virtual void docktoVideoWindow() { }
+    virtual void closeTip() { }
+    virtual void closeNotify() { }
+    virtual void showInFinder() { }
+    virtual bool canSendFile() const { return false; }
     virtual void addFileMessage(const std::shared_ptr<VPChatInMeeting>& /*message*/) { }
     virtual void fileUplaodedWithMessageID(const std::string& /*messageId*/, uint32_t /*result*/) { }
     virtual void updateFileProgressWithMessageID(const std::string& /*messageId*/, uint32_t /*ratio*/,
@@ -133,6 +159,8 @@ public:
     {
     }
     virtual void fileStateChangeWithMessageID(const std::string& /*messageId*/) { }
+    // The cannot-chat tip over the messages, with its close button.
+    void setShowCannotChatTip(bool show);
 
     // ---- Delegates ----
     void windowWillClose(ui::Window& window) override;
@@ -152,6 +180,16 @@ public:
                        const ui::Rect& cellFrame, uint64_t charIndex) override;
     void boundsDidChange();
     void newMessageReceivedViewClicked(VMNewMessageReceivedView& view) override;
+    long numberOfChildrenOfItem(ui::OutlineView& outlineView, const ui::OutlineItem& item) override;
+    ui::OutlineItem child(ui::OutlineView& outlineView, long index, const ui::OutlineItem& item) override;
+    bool isItemExpandable(ui::OutlineView& outlineView, const ui::OutlineItem& item) override;
+    ui::ViewRef viewForTableColumn(ui::OutlineView& outlineView, ui::TableColumn* column, const ui::OutlineItem& item) override;
+    double heightOfRowByItem(ui::OutlineView& outlineView, const ui::OutlineItem& item) override;
+    bool shouldSelectItem(ui::OutlineView& outlineView, const ui::OutlineItem& item) override;
+    bool shouldCollapseItem(ui::OutlineView& outlineView, const ui::OutlineItem& item) override;
+    void itemDidExpand(ui::OutlineView& outlineView, const ui::OutlineItem& item) override;
+    // The row's name as a tooltip when its cell could not show it whole.
+    std::optional<std::string> toolTipForItem(const ui::OutlineItem& item) const;
 
     // ---- State ----
     const std::shared_ptr<ui::SplitView>& chatInfoView() const { return m_chatInfoView; }
@@ -167,6 +205,17 @@ public:
     const std::shared_ptr<ui::TextField>& sendtoRightLabel() const { return m_sendtoRightLabel; }
     const std::shared_ptr<VMButton>& moreButton() const { return m_moreButton; }
     const std::shared_ptr<VMUILibPopupDlg>& userlistPopupDlg() const { return m_userlistPopupDlg; }
+    const std::shared_ptr<VPChatUserOutlineView>& listOutlineView() const { return m_listOutlineView; }
+    const std::shared_ptr<ui::ScrollView>& listScrollView() const { return m_listScrollView; }
+    const std::vector<std::shared_ptr<ui::TreeNode>>& searchResultNodes() const { return m_searchResultNodes; }
+    const std::shared_ptr<VMChatListUserInfo>& theOldCheckedUser() const { return m_theOldCheckedUser; }
+    bool isCCToAllString() const { return m_isCCToAllString; }
+    bool isShowTip() const { return m_isShowTip; }
+    const std::shared_ptr<VMButton>& closeNotifyButton() const { return m_closeNotifyButton; }
+    const std::shared_ptr<VMButton>& closeTipButton() const { return m_closeTipButton; }
+    const std::shared_ptr<VMButton>& showInFinderButton() const { return m_showInFinderButton; }
+    const std::shared_ptr<ui::ImageView>& imageView() const { return m_imageView; }
+    const std::vector<std::shared_ptr<VMCustomMenuButton>>& menuItems() const { return m_menuItems; }
     const std::shared_ptr<VMSearchField>& searchField() const { return m_searchField; }
     const std::shared_ptr<VMLine>& searchSeparatorLine() const { return m_searchSeparatorLine; }
     const std::shared_ptr<VMCustomMenu>& moreMenu() const { return m_moreMenu; }
@@ -184,22 +233,12 @@ public:
     void setSelectID(int32_t userId) { m_selectID = userId; }
     const std::optional<std::string>& lastUserName() const { return m_lastUserName; }
     void setLastUserName(std::optional<std::string> name) { m_lastUserName = std::move(name); }
-    const std::shared_ptr<VPChatUserNode>& userNodes() const { return m_userNodes; }
-    void setUserNodes(std::shared_ptr<VPChatUserNode> root) { m_userNodes = std::move(root); }
+    const std::shared_ptr<ui::TreeNode>& userNodes() const { return m_userNodes; }
     int32_t totleLength() const { return m_totleLength; }
 
 protected:
     VPChatInMeetingWindowCtrl() = default;
-    // Runs the set-up; the maker of a test's subclass calls it after creation.
     void initWithManagerSteps(const std::shared_ptr<VPConfChatMgr>& manager);
-
-    template<typename Derived>
-    static std::shared_ptr<Derived> makeWith(const std::shared_ptr<VPConfChatMgr>& manager)
-    {
-        std::shared_ptr<Derived> controller(new Derived());
-        controller->initWithManagerSteps(manager);
-        return controller;
-    }
 
 private:
     void buildChatView(const ui::ViewRef& content);
@@ -210,6 +249,12 @@ private:
     void createRecipientButton(double toY);
     void createRightLabel(double toY);
     void createRecipientPopup(double width);
+    void setUpRecipientOutline();
+    void buildRecipientList();
+    void setUpTipButtons();
+    void setUpShowInFinder();
+    void buildTipStripButtons(const ui::ViewRef& savedView);
+    void wireMoreMenuItems();
     void createMoreButton(double toY);
     void createMoreMenu(double width);
     void handChatLabelsToConference() const;
@@ -224,6 +269,20 @@ private:
     SendResult sendText(const std::string& text);
     SendResult sendToWebinarAttendee(const VPChatMessageHelper& helper, uint32_t userId, const std::string& text) const;
     bool shouldChangeInput(base::Range range, const std::optional<std::string>& replacement);
+    // Recipient list steps.
+    bool buildAttendeeList(const std::shared_ptr<ui::TreeNode>& root, uint8_t privilege, bool allowed, bool& reselect);
+    void addParticipantsForWebinar(const std::shared_ptr<ui::TreeNode>& root);
+    bool addChattedAttendees(const std::shared_ptr<ui::TreeNode>& root);
+    void addChosenAttendee(const std::shared_ptr<ui::TreeNode>& root, bool attendeesAdded);
+    void addParticipantsForMeeting(const std::shared_ptr<ui::TreeNode>& root, bool hostOnly);
+    void markHostOrCoHost(VMChatListUserInfo& entry, uint32_t userId) const;
+    void installUserNodes(std::shared_ptr<ui::TreeNode> root, bool reselect);
+    std::shared_ptr<ui::TreeNode> findNode(int32_t userId) const;
+    void selectNode(const std::shared_ptr<ui::TreeNode>& node);
+    void deselectAllRecipients();
+    void setInputPlaceholder(const std::string& key);
+    std::string placeholderForRecipient() const;
+    double recipientListHeight() const;
 
     std::weak_ptr<VPConfChatMgr> m_manager;
     std::shared_ptr<ui::SplitView> m_chatInfoView;
@@ -247,7 +306,25 @@ private:
     std::shared_ptr<VMUILibPopupDlg> m_userlistPopupDlg;
     std::shared_ptr<VMSearchField> m_searchField;
     std::shared_ptr<VMLine> m_searchSeparatorLine;
-    std::shared_ptr<VPChatUserNode> m_userNodes;
+    std::shared_ptr<VPChatUserOutlineView> m_listOutlineView;
+    std::shared_ptr<ui::ScrollView> m_listScrollView;
+    std::shared_ptr<ui::TreeNode> m_userNodes;
+    std::vector<std::shared_ptr<ui::TreeNode>> m_searchResultNodes;
+    std::shared_ptr<VMChatListUserInfo> m_theOldCheckedUser;
+    std::string m_webinarAttendeeJIDWhichPanelistWantoTalk;
+    bool m_isCCToAllString { false };
+    std::shared_ptr<VMButton> m_closeNotifyButton;
+    std::shared_ptr<VMButton> m_closeTipButton;
+    std::shared_ptr<VMButton> m_showInFinderButton;
+    std::shared_ptr<ui::ImageView> m_imageView;
+    std::shared_ptr<VMCustomMenuButton> m_sendMenuItem;
+    std::shared_ptr<VMCustomMenuButton> m_allowAttendeeChatTo;
+    std::shared_ptr<VMCustomMenuButton> m_send2NoneMenuItem;
+    std::shared_ptr<VMCustomMenuButton> m_send2PanelistsMenuItem;
+    std::shared_ptr<VMCustomMenuButton> m_send2HostOnlyMenuItem;
+    std::shared_ptr<VMCustomMenuButton> m_send2EveryoneMenuItem;
+    std::shared_ptr<VMCustomMenuButton> m_dockToVideoWindowMenuItem;
+    std::shared_ptr<VMCustomMenuButton> m_separatorMenuItem;
     std::shared_ptr<VMCustomMenu> m_moreMenu;
     std::vector<std::shared_ptr<VMCustomMenuButton>> m_menuItems;
     std::shared_ptr<VMCustomMenuButton> m_saveMenuItem;

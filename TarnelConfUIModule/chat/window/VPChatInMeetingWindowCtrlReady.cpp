@@ -27,7 +27,9 @@
 #include "meetingwindow/VMMainUIMgr.h"
 #include "toolbar/VPConfToolbarController.h"
 #include "toolbar/VPConfToolbarView.h"
+#include "chat/recipients/VPChatUserOutlineView.h"
 #include "ui/BezierPath.h"
+#include "ui/BindAction.h"
 #include "ui/Font.h"
 #include "ui/GraphicsContext.h"
 #include "ui/Gradient.h"
@@ -43,6 +45,7 @@ namespace {
 using QorString = Qor::CStringT<char>;
 
 constexpr double kPopupHeight = 277;
+constexpr double kListAreaHeight = 269;
 
 std::string localized(std::string_view key) { return VPBundleHelper::localizedString(key); }
 
@@ -130,11 +133,18 @@ void VPChatInMeetingWindowCtrl::createRecipientButton(double toY)
     button.setFont(ui::Font::systemFontOfSize(12));
     button.setNormalTitleColor(ui::Color::whiteColor());
     button.setIconColor(ui::Color::whiteColor());
-    button.setRightMargin(10);
+    button.setIconType(VMBOIconType::Triangle);
+    button.setIconOnRight(true);
+    button.setTitleRightMargin(10);
+    button.setIconLeftMargin(4);
+    button.setIconRightMargin(8);
     button.setNormalBackgroundColor(device(81, 140, 219));
     button.setPressBackgoundColor(device(60, 108, 168));
     button.setBorderColor(device(81, 140, 219));
     button.setButtonStyle(2);
+    button.setIsDown(true);
+    ui::bindAction(m_sendtoUserSelectButton, self<VPChatInMeetingWindowCtrl>(),
+                   &VPChatInMeetingWindowCtrl::sendtoUserSelectButtonClicked, "sendtoUserSelectButtonClicked");
     button.setAutoresizingMask(ui::Autoresizing::MaxXMargin | ui::Autoresizing::MinYMargin);
     m_inputBackView->addSubview(m_sendtoUserSelectButton);
 }
@@ -160,7 +170,9 @@ void VPChatInMeetingWindowCtrl::createRecipientPopup(double width)
     m_userlistPopupDlg = VMUILibPopupDlg::create(ui::Rect(0, 0, width, kPopupHeight));
     m_userlistPopupDlg->setLevel(VMUtil::getFloatingWindowLevel());
     const auto& background = m_userlistPopupDlg->backgroundView();
-    background->addSubview(ui::ScrollView::create(ui::Rect(0, 4, width, 269)));
+    m_listScrollView->setFrame(ui::Rect(0, 4, width, kListAreaHeight));
+    m_listOutlineView->setIntercellSpacing(ui::Size(0, 0));
+    background->addSubview(m_listScrollView);
     const uint32_t stretch = ui::Autoresizing::WidthSizable | ui::Autoresizing::MinYMargin;
     m_searchField = VMSearchField::create(ui::Rect(23, 253, width - 36, 18));
     m_searchField->setFont(ui::Font::systemFontOfSize(13));
@@ -168,6 +180,7 @@ void VPChatInMeetingWindowCtrl::createRecipientPopup(double width)
     m_searchField->setPlaceholder(localized("Send chat to..."), VMColor::colorWithRGBString("AAAAAA"));
     m_searchField->setAutoresizingMask(stretch);
     m_searchField->setHidden(true);
+    ui::bindAction(m_searchField, self<VPChatInMeetingWindowCtrl>(), &VPChatInMeetingWindowCtrl::onSearch, "onSearch:");
     m_searchSeparatorLine = VMLine::create(ui::Rect(0, 247, width, 1));
     m_searchSeparatorLine->setLineColor(VMColor::colorWithRGBString("dddddd"));
     m_searchSeparatorLine->setAutoresizingMask(stretch);
@@ -188,12 +201,14 @@ void VPChatInMeetingWindowCtrl::createMoreButton(double toY)
     button.setButtonStyle(VMButton::kStyleRounded);
     button.setCornerRadius(4);
     button.setLeftMargin(8);
+    button.setCenterMargin(2);
     button.setRightMargin(8);
     button.setNormalImage(newImageWithTintColor(VPBundleHelper::getImageByName("plist_more"), device(87, 87, 107)));
     button.setImagePosition(ui::ImagePosition::ImageRight);
     button.setHoverBackgroundColor(device(228, 228, 235));
     button.setPressBackgoundColor(device(203, 203, 209));
     button.setNormalBackgroundDrawer(drawMoreBackground);
+    ui::bindAction(m_moreButton, self<VPChatInMeetingWindowCtrl>(), &VPChatInMeetingWindowCtrl::moreButtonClicked, "moreButtonClicked");
     button.sizeToFit();
     button.setAutoresizingMask(ui::Autoresizing::MinXMargin | ui::Autoresizing::MinYMargin);
     const auto size = button.frame().size;
@@ -214,20 +229,45 @@ void VPChatInMeetingWindowCtrl::createMoreMenu(double width)
         m_menuItems.push_back(item);
         return item;
     };
-    add("Share file in meeting", VMCustomMenuButton::kIconNone);
+    m_sendMenuItem = add("Share file in meeting", VMCustomMenuButton::kIconNone);
     m_saveMenuItem = add("Save Chat", VMCustomMenuButton::kIconNone);
     m_saveMenuItem->setEnabled(false);
-    add("Allow attendees to chat with:", VMCustomMenuButton::kIconNone);
-    const auto privileges = m_isWebinar ? std::vector<std::string> { "No one", "All panelists", "All panelists and attendees" }
-                                        : std::vector<std::string> { "Host only", "Everyone" };
-    for (const auto& title : privileges)
-        add(title, VMCustomMenuButton::kIconCheckMark);
-    add("Merge to meeting window", VMCustomMenuButton::kIconNone);
-    auto separator = VMCustomMenuButton::create(ui::Rect(0, 0, width, 9));
-    separator->setSeparator(true);
-    separator->setNormalBackgroundColor(VMColor::colorWithRGBString("F0F0F0"));
-    m_moreMenu->addItem(separator);
-    m_menuItems.push_back(separator);
+    m_allowAttendeeChatTo = add("Allow attendees to chat with:", VMCustomMenuButton::kIconNone);
+    if (m_isWebinar) {
+        m_send2NoneMenuItem = add("No one", VMCustomMenuButton::kIconCheckMark);
+        m_send2PanelistsMenuItem = add("All panelists", VMCustomMenuButton::kIconCheckMark);
+        m_send2EveryoneMenuItem = add("All panelists and attendees", VMCustomMenuButton::kIconCheckMark);
+    } else {
+        m_send2HostOnlyMenuItem = add("Host only", VMCustomMenuButton::kIconCheckMark);
+        m_send2EveryoneMenuItem = add("Everyone", VMCustomMenuButton::kIconCheckMark);
+    }
+    m_dockToVideoWindowMenuItem = add("Merge to meeting window", VMCustomMenuButton::kIconNone);
+    m_separatorMenuItem = VMCustomMenuButton::create(ui::Rect(0, 0, width, 9));
+    m_separatorMenuItem->setSeparator(true);
+    m_separatorMenuItem->setNormalBackgroundColor(VMColor::colorWithRGBString("F0F0F0"));
+    m_moreMenu->addItem(m_separatorMenuItem);
+    m_menuItems.push_back(m_separatorMenuItem);
+    wireMoreMenuItems();
+}
+
+void VPChatInMeetingWindowCtrl::wireMoreMenuItems()
+{
+    using Ctrl = VPChatInMeetingWindowCtrl;
+    const std::weak_ptr<Ctrl> weak = self<Ctrl>();
+    const auto wire = [&weak](const std::shared_ptr<VMCustomMenuButton>& item, void (Ctrl::*action)()) {
+        if (item)
+            item->setOnChoose([weak, action] {
+                if (auto alive = weak.lock())
+                    ((*alive).*action)();
+            });
+    };
+    wire(m_sendMenuItem, &Ctrl::sendFile);
+    wire(m_saveMenuItem, &Ctrl::saveFile);
+    wire(m_send2NoneMenuItem, &Ctrl::sendtoNoneChecked);
+    wire(m_send2PanelistsMenuItem, &Ctrl::sendtoPanelistsChecked);
+    wire(m_send2HostOnlyMenuItem, &Ctrl::sendtoHostOnlyChecked);
+    wire(m_send2EveryoneMenuItem, &Ctrl::sendtoEveryoneChecked);
+    wire(m_dockToVideoWindowMenuItem, &Ctrl::docktoVideoWindow);
 }
 
 void VPChatInMeetingWindowCtrl::handChatLabelsToConference() const
@@ -262,12 +302,11 @@ void VPChatInMeetingWindowCtrl::adjustWindowInfo()
     if (isBlockedAttendee()) {
         m_textScrollView->setFrame(ui::Rect(2, 0, area.size.width - 4, area.size.height - 40 - 2));
         m_chatInfoView->setPosition(m_chatInfoView->frame().size.height, 0);
-        m_chatInfoBackgroundView->setIsShowTip(true);
+        setShowCannotChatTip(true);
     } else {
         m_textScrollView->setFrame(ui::Rect(2, 0, area.size.width - 4, area.size.height - 2));
-        m_chatInfoBackgroundView->setIsShowTip(false);
+        setShowCannotChatTip(false);
     }
-    m_isShowTip = isBlockedAttendee();
     onAttendeeChatPrivilegeChanged();
     updateUserList();
     placeWindow();

@@ -1,19 +1,24 @@
 #pragma once
 
 #include "VCommonUI/VMButton.h"
+#include "ui/Forward.h"
 
 class VMBOLeftIconButton;
 using VMBOLeftIconButtonRef = std::shared_ptr<VMBOLeftIconButton>;
 
-// The icons a VMBOLeftIconButton draws (the framework's numbers): a filled
-// square (stop) or an arrow pointing right or left.
-enum class VMBOIconType { None = 0, Stop = 15, ArrowRight = 16, ArrowLeft = 17 };
+// The icons a VMBOLeftIconButton draws (the framework's numbers): a small
+// filled triangle (a drop-down mark, pointing down or up), a filled square
+// (stop) or an arrow pointing right or left.
+enum class VMBOIconType { None = 0, Triangle = 1, Stop = 15, ArrowRight = 16, ArrowLeft = 17 };
 
 // A button that draws a small vector icon (a stop square, an arrow pointing
 // right or left) at the left of its title, in an icon colour of its own for
 // each state (a state without its own colour takes the normal one, as the
 // title colours do). The icon and the title start after the left margin, or
-// sit centred together in the bounds when the content is centred.
+// sit centred together in the bounds when the content is centred. With the
+// icon on the right the title starts after the left margin and the icon ends
+// its own right margin before the right edge, with the title's right margin
+// and the icon's left margin between them.
 class VMBOLeftIconButton : public VMButton {
 public:
     static constexpr double kIconWidth = 8;
@@ -35,6 +40,19 @@ public:
     void setDisableIconColor(ui::ColorRef color);
     // The icon colour of the current state.
     ui::ColorRef getDisplayIconColor() const;
+    // The triangle points down (YES) or up.
+    bool isDown() const { return m_isDown; }
+    void setIsDown(bool down) { m_isDown = down, setNeedsDisplay(true); }
+    bool isIconOnRight() const { return m_iconOnRight; }
+    void setIconOnRight(bool onRight) { m_iconOnRight = onRight, setNeedsDisplay(true); }
+    double titleRightMargin() const { return m_titleRightMargin; }
+    void setTitleRightMargin(double margin) { m_titleRightMargin = margin; }
+    double iconLeftMargin() const { return m_iconLeftMargin; }
+    void setIconLeftMargin(double margin) { m_iconLeftMargin = margin; }
+    double iconRightMargin() const { return m_iconRightMargin; }
+    void setIconRightMargin(double margin) { m_iconRightMargin = margin; }
+    // The button's lower-left corner in screen coordinates.
+    ui::Point getLeftBottomPointToScreen() const { return getRectInScreen().origin; }
     bool isContentCentered() const { return m_contentCentered; }
     void setContentCentered(bool centered);
     // Where the icon is drawn: at the start of the content, centred
@@ -54,6 +72,9 @@ protected:
 
 private:
     void drawIcon();
+    void drawTriangle(ui::GraphicsContext& context, const ui::Rect& r) const;
+    // The icon with its own margins when it stands right of the title.
+    double rightIconPartWidth() const;
     // The icon and its gap to the title; 0 without an icon.
     double iconPartWidth() const;
     // Where the content (icon, then title) starts, and where the title does.
@@ -66,4 +87,9 @@ private:
     ui::ColorRef m_pressIconColor;
     ui::ColorRef m_disableIconColor;
     bool m_contentCentered { false };
+    bool m_isDown { false };
+    bool m_iconOnRight { false };
+    double m_titleRightMargin { 0 };
+    double m_iconLeftMargin { 0 };
+    double m_iconRightMargin { 0 };
 };

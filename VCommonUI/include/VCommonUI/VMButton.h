@@ -43,7 +43,7 @@ public:
     static constexpr int kStyleRoundedLeft = 4;
 
     static constexpr double kTitleHeight = 17;
-    // Between the image and the title when both show side by side.
+    // The centre margin (image to title) a button starts with.
     static constexpr double kImageTitleGap = 2;
 
     static std::shared_ptr<VMButton> create(const ui::Rect& frame = {});
@@ -123,6 +123,9 @@ public:
     void setTopMargin(double margin) { m_topMargin = margin; }
     double bottomMargin() const { return m_bottomMargin; }
     void setBottomMargin(double margin) { m_bottomMargin = margin; }
+    // Between the image and the title when both show side by side.
+    double centerMargin() const { return m_centerMargin; }
+    void setCenterMargin(double margin) { m_centerMargin = margin; }
     double horizontalAdjust() const { return m_horizontalAdjust; }
     void setHorizontalAdjust(double adjust) { m_horizontalAdjust = adjust; }
     double verticalAdjust() const { return m_verticalAdjust; }
@@ -212,7 +215,7 @@ protected:
     // The title's one-line width with those attributes.
     double measuredTitleWidth() const;
     // Between the image and the title when both show side by side.
-    virtual double imageTitleGap() const { return kImageTitleGap; }
+    virtual double imageTitleGap() const { return m_centerMargin; }
     void drawTitleInRect(const ui::Rect& rect) const;
     // An image at its own size with its top-left corner at `origin`, from the
     // whole image, source-over, opaque, respecting the flipped coordinates,
@@ -275,6 +278,7 @@ private:
     double m_rightMargin { 0 };
     double m_topMargin { 0 };
     double m_bottomMargin { 0 };
+    double m_centerMargin { kImageTitleGap };
     double m_horizontalAdjust { 0 };
     double m_verticalAdjust { 0 };
     bool m_selected { false };

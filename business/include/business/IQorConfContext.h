@@ -313,6 +313,8 @@ public:
     virtual bool IsWebSupportAttendeeViewAllQuestion() = 0;          // 237
     virtual bool IsWebSupportAttendeeUpvoteQuestion() = 0;           // 238
     virtual bool IsWebSupportAttendeeAnswerQuestion() = 0;           // 239
+    // The meeting forbids saving its chat.
+    virtual bool IsSaveChatOff() = 0;                                // 240
 
 protected:
     IQorConfContext() = default;

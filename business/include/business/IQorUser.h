@@ -135,6 +135,9 @@ public:
     virtual bool IsAttentive() = 0;                                  // 89
     // The nonverbal feedback the user gives (0 none, 1 hand ... 10 away).
     virtual int32_t GetFeedback() = 0;                               // 90
+    // The user co-hosts the breakout rooms (a second co-host flag, consulted
+    // during breakout sessions).
+    virtual bool IsBOCoHost() = 0;                                   // 91
 
 protected:
     IQorUser() = default;

@@ -51,6 +51,11 @@ void SimChatInWebinar::addChattedAttendee(uint32_t userId, const std::string& na
     m_attendees.push_back({ { userId, QorString(name.c_str()) }, jid });
 }
 
+void SimChatInWebinar::removeChattedAttendee(uint32_t userId)
+{
+    std::erase_if(m_attendees, [userId](const Attendee& a) { return a.record.userId == userId; });
+}
+
 const SimChatInWebinar::Attendee* SimChatInWebinar::find(uint32_t userId) const
 {
     const auto found = std::ranges::find_if(m_attendees, [userId](const Attendee& a) { return a.record.userId == userId; });

@@ -512,4 +512,9 @@ int32_t SimConfContext::GetAccountRole()
     return logAndAnswer<&IQorConfContext::GetAccountRole>(m_recorder, m_answers);
 }
 
+bool SimConfContext::IsSaveChatOff()
+{
+    return logAndAnswer<&IQorConfContext::IsSaveChatOff>(m_recorder, m_answers);
+}
+
 } // namespace sim

@@ -40,6 +40,7 @@ const OwnAnswers& simUserOwnAnswers()
         answeredByField<&IQorUser::GetParticipantId>("info().participantId"),
         answeredByField<&IQorUser::IsAttentive>("info().attentive"),
         answeredByField<&IQorUser::GetFeedback>("info().feedback"),
+        answeredByField<&IQorUser::IsBOCoHost>("info().boCoHost"),
         answeredByField<&IQorUser::GetClientCapabilities>("info().clientCapabilities"),
         answeredByField<&IQorUser::GetUserGUID>("info().guid"),
         answeredByField<&IQorUser::GetUpdateFlags>("info().updateFlags"),
@@ -285,6 +286,12 @@ int32_t SimUser::GetFeedback()
 {
     m_recorder.log<&IQorUser::GetFeedback>();
     return m_info.feedback;
+}
+
+bool SimUser::IsBOCoHost()
+{
+    m_recorder.log<&IQorUser::IsBOCoHost>();
+    return m_info.boCoHost;
 }
 
 uint32_t SimUser::GetVideoOrderLevel()

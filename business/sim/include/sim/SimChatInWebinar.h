@@ -22,6 +22,8 @@ public:
 
     // Adding an id again replaces that attendee.
     void addChattedAttendee(uint32_t userId, const std::string& name, const std::string& jid);
+    // The attendee is no longer among those who chatted.
+    void removeChattedAttendee(uint32_t userId);
     // The attendee's user id, read without a logged call; 0 when unknown.
     uint32_t userIdOfJID(const QorString& jid) const;
 

@@ -105,6 +105,7 @@ public:
     int32_t IsAnnotationOff() override;
     uint32_t GetConfOptions() override;
     int32_t GetAccountRole() override;
+    bool IsSaveChatOff() override;
     bool IsParticipantFeedbackEnabled() override;
     bool IsAutoStartVideo() override;
     bool IsCameraControlAllowed() override;

@@ -44,6 +44,7 @@ public:
         uint32_t clientCapabilities { 0 };
         uint32_t updateFlags { 0 };
         int32_t feedback { 0 };
+        bool boCoHost { false };
     };
 
     SimUser(CallLog& log, uint32_t userId);
@@ -92,6 +93,7 @@ public:
     uint32_t GetParticipantId() override;
     bool IsAttentive() override;
     int32_t GetFeedback() override;
+    bool IsBOCoHost() override;
     uint32_t GetVideoOrderLevel() override;
     int32_t GetUserType() override;
     bool IsRecordingAllowed() override;
