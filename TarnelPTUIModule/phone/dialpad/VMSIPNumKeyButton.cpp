@@ -78,7 +78,8 @@ bool VMSIPNumKeyButton::drawKeyCharacter(ui::Rect& characterRect)
 {
     const ui::Rect box = bounds();
     if (m_keyTxt == "*" || m_keyTxt == "#") {
-        const ui::ImageRef sign = VPBundleHelper::getImageByName(m_keyTxt == "*" ? "start_sign" : "pound_sign");
+        const char* signImage = m_keyTxt == "*" ? "start_sign" : "pound_sign";
+        const ui::ImageRef sign = VPBundleHelper::getImageByName(signImage);
         if (sign) {
             const ui::Size size = sign->size();
             drawImage(sign, ui::Rect((box.size.width - size.width) / 2, (box.size.height - size.height) / 2, size.width, size.height));
