@@ -2,6 +2,7 @@
 // placeholder, the recipient pop-up's size and place, its search and rows.
 #include "ChatMeetingTestSupport.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,14 @@
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorConfStatus.h"
 #include "chat/VPChatInMeetingTextView.h"
+#include "chat/recipients/VMChatListUserInfo.h"
+#include "chat/recipients/VPChatUserItemCell.h"
 #include "chat/recipients/VPChatUserOutlineView.h"
 #include "sim/SimChatInWebinar.h"
 #include "sim/SimConfStatus.h"
 #include "ui/Color.h"
 #include "ui/Font.h"
+#include "ui/GraphicsContext.h"
 #include "ui/IndexSet.h"
 #include "ui/Screen.h"
 #include "ui/ScrollView.h"
@@ -246,6 +250,35 @@ TEST_F(VPChatRecipientChooserTest, AClickBesideTheRowsClosesThePopupAndKeepsTheR
     controller->cellCliecked();
     EXPECT_EQ(controller->selectID(), kAnn) << "a row click chooses its recipient";
     EXPECT_TRUE(controller->window()->isKeyWindow());
+}
+
+// A recipient whose name its row could not show whole has the name as its
+// row's tooltip once the row is drawn; a name that fits has none.
+TEST_F(VPChatRecipientChooserTest, ARowThatCutItsNameHasTheNameAsItsTooltip)
+{
+    const std::string longName(40, 'n');
+    confApp().addUser(60).info().screenName = Qor::CStringT<char>(longName.c_str());
+    confApp().addUser(61).info().screenName = Qor::CStringT<char>("Bo");
+    readyAs(false);
+    auto& list = *controller->listOutlineView();
+    list.reloadData();
+    std::map<std::string, long> rowOf;
+    for (long row = 0; row < list.numberOfRows(); ++row) {
+        const auto entry = std::dynamic_pointer_cast<ui::TreeNode>(list.itemAtRow(row))->representedAs<VMChatListUserInfo>();
+        rowOf[entry->userName().value_or("")] = row;
+    }
+    ASSERT_TRUE(rowOf.count(longName) && rowOf.count("Bo"));
+    EXPECT_EQ(list.toolTipForRow(rowOf[longName]), std::nullopt) << "not drawn yet";
+
+    for (const std::string& name : { longName, std::string("Bo") }) {
+        auto cell = std::dynamic_pointer_cast<VPChatUserItemCell>(controller->viewForTableColumn(list, nullptr, list.itemAtRow(rowOf[name])));
+        ASSERT_TRUE(cell);
+        ui::GraphicsContext context;
+        ui::GraphicsContext::CurrentScope current(&context);
+        cell->drawInteriorWithFrame(ui::Rect(0, 0, 200, 26), cell.get());
+    }
+    EXPECT_EQ(list.toolTipForRow(rowOf[longName]), std::optional<std::string>(longName));
+    EXPECT_EQ(list.toolTipForRow(rowOf["Bo"]), std::nullopt);
 }
 
 } // namespace

@@ -189,7 +189,7 @@ public:
     bool shouldCollapseItem(ui::OutlineView& outlineView, const ui::OutlineItem& item) override;
     void itemDidExpand(ui::OutlineView& outlineView, const ui::OutlineItem& item) override;
     // The row's name as a tooltip when its cell could not show it whole.
-    std::optional<std::string> toolTipForItem(const ui::OutlineItem& item) const;
+    std::optional<std::string> toolTipForItem(ui::OutlineView& outlineView, const ui::OutlineItem& item) override;
 
     // ---- State ----
     const std::shared_ptr<ui::SplitView>& chatInfoView() const { return m_chatInfoView; }

@@ -318,7 +318,7 @@ bool VPChatInMeetingWindowCtrl::shouldCollapseItem(ui::OutlineView&, const ui::O
 
 void VPChatInMeetingWindowCtrl::itemDidExpand(ui::OutlineView&, const ui::OutlineItem&) { }
 
-std::optional<std::string> VPChatInMeetingWindowCtrl::toolTipForItem(const ui::OutlineItem& item) const
+std::optional<std::string> VPChatInMeetingWindowCtrl::toolTipForItem(ui::OutlineView&, const ui::OutlineItem& item)
 {
     auto entry = chooserEntry(item);
     if (!entry || !entry->shouldShowTooltip())

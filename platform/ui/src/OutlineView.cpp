@@ -61,6 +61,13 @@ OutlineItem OutlineView::itemAtRow(long row) const
     return row < 0 || row >= static_cast<long>(m_nodes.size()) ? nullptr : m_nodes[static_cast<size_t>(row)].item;
 }
 
+std::optional<std::string> OutlineView::toolTipForRow(long row)
+{
+    auto item = itemAtRow(row);
+    auto delegate = m_outlineDelegate.lock();
+    return item && delegate ? delegate->toolTipForItem(*this, item) : std::nullopt;
+}
+
 long OutlineView::levelForRow(long row) const
 {
     return row < 0 || row >= static_cast<long>(m_nodes.size()) ? -1 : m_nodes[static_cast<size_t>(row)].level;

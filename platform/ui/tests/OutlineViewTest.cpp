@@ -36,6 +36,12 @@ public:
     void itemDidCollapse(OutlineView&, const OutlineItem& item) override { told.push_back("-" + of(item).name); }
     ViewRef viewForTableColumn(OutlineView&, TableColumn*, const OutlineItem&) override { return View::create(); }
     void selectionDidChange(OutlineView&) override { ++selectionChanges; }
+    // Only the leaves of A have a tooltip: "tip " and their name.
+    std::optional<std::string> toolTipForItem(OutlineView&, const OutlineItem& item) override
+    {
+        const std::string& name = of(item).name;
+        return name.size() == 2 && name[0] == 'a' ? std::optional<std::string>("tip " + name) : std::nullopt;
+    }
     int selectionChanges { 0 };
 };
 
@@ -237,6 +243,21 @@ TEST_F(OutlineViewTest, CollapsingMovesTheSelectionOffHiddenDescendants)
         EXPECT_EQ(posted.count(), size_t(c.notifications));
         EXPECT_EQ(tree->selectionChanges, c.notifications);
     }
+}
+
+// A row's tooltip is the delegate's answer for the item shown in that row;
+// a row past the end, or an outline without delegate, has none.
+TEST_F(OutlineViewTest, ARowsTooltipIsTheDelegatesAnswerForItsItem)
+{
+    outline->expandItem(item(0), false);
+    ASSERT_EQ(rows(), (Rows { "A:0", "a1:1", "a2:1", "B:0", "C:0" }));
+    EXPECT_EQ(outline->toolTipForRow(0), std::nullopt);
+    EXPECT_EQ(outline->toolTipForRow(1), std::optional<std::string>("tip a1"));
+    EXPECT_EQ(outline->toolTipForRow(2), std::optional<std::string>("tip a2"));
+    EXPECT_EQ(outline->toolTipForRow(5), std::nullopt);
+    EXPECT_EQ(outline->toolTipForRow(-1), std::nullopt);
+    outline->setDelegate(nullptr);
+    EXPECT_EQ(outline->toolTipForRow(1), std::nullopt);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "ui/TableView.h"
@@ -42,6 +44,9 @@ public:
     virtual void itemDidExpand(OutlineView&, const OutlineItem&) { }
     virtual void itemDidCollapse(OutlineView&, const OutlineItem&) { }
     virtual void selectionDidChange(OutlineView&) { }
+    // The tooltip shown while the pointer rests on the item's row; none by
+    // default.
+    virtual std::optional<std::string> toolTipForItem(OutlineView&, const OutlineItem&) { return std::nullopt; }
 };
 
 // A table view whose rows are a tree of items: the children of an expanded
@@ -80,6 +85,9 @@ public:
 
     long rowForItem(const OutlineItem& item) const; // -1 when not shown
     OutlineItem itemAtRow(long row) const;
+    // The tooltip of the row under a resting pointer, as the delegate gives it
+    // for the row's item; none for a row that is not shown.
+    std::optional<std::string> toolTipForRow(long row);
     long levelForRow(long row) const; // -1 outside the rows
     long levelForItem(const OutlineItem& item) const { return levelForRow(rowForItem(item)); }
     OutlineItem parentForItem(const OutlineItem& item) const;
