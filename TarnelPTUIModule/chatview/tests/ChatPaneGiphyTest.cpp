@@ -32,6 +32,10 @@ protected:
         ChatPaneFilesTest::SetUp();
         messenger().setAnswer(&IVelaMessenger::DownloadGiphy, 1);
         host->window()->contentView()->addSubview(pane->view());
+        // Written once the test's temporary folder exists (a member's
+        // initialiser would write them into the working directory).
+        smallFile = picture("small.png", 4, 4).string();
+        bigFile = picture("big.png", 8, 8).string();
     }
 
     // The GIF "g1" as the messenger knows it: the files and addresses given.
@@ -91,8 +95,8 @@ protected:
                                { "_giphy_id", std::string("g1") }, { "_req_id", requestID } }));
     }
 
-    const std::string smallFile = picture("small.png", 4, 4).string();
-    const std::string bigFile = picture("big.png", 8, 8).string();
+    std::string smallFile;
+    std::string bigFile;
 };
 
 TEST_F(ChatPaneGiphyTest, AGiphyShowsTheBestFileOnDiskAndAsksForTheBigOneOnlyWhenMissing)

@@ -119,8 +119,14 @@ void VMEmojiUnicodeData::scheduleSaveFavoriteEmojiList()
     auto* loop = base::RunLoop::main();
     if (!loop)
         return;
-    loop->cancelPerforms(this, kSaveFavoritesKey, base::Value());
-    loop->performAfterDelay(this, kSaveFavoritesKey, base::Value(), kSaveFavoritesDelay, [this] { saveFavoriteEmojiList(); });
+    const void* owner = static_cast<const base::Object*>(this);
+    loop->cancelPerforms(owner, kSaveFavoritesKey, base::Value());
+    std::weak_ptr<VMEmojiUnicodeData> weak = weakSelf<VMEmojiUnicodeData>();
+    loop->performAfterDelay(std::weak_ptr<const void>(weak_from_this()), kSaveFavoritesKey, base::Value(), kSaveFavoritesDelay,
+                            [weak] {
+                                if (auto data = weak.lock())
+                                    data->saveFavoriteEmojiList();
+                            });
 }
 
 void VMEmojiUnicodeData::saveFavoriteEmojiList()
@@ -179,7 +185,7 @@ bool VMEmojiUnicodeData::isOnlyOneEmoji(std::string_view text)
 void VMEmojiUnicodeData::cleanUp()
 {
     if (auto* loop = base::RunLoop::main())
-        loop->cancelPerforms(this, kSaveFavoritesKey, base::Value());
+        loop->cancelPerforms(static_cast<const base::Object*>(this), kSaveFavoritesKey, base::Value());
     if (m_frequentArray) {
         saveFavoriteEmojiList();
         m_frequentArray->entries.clear();

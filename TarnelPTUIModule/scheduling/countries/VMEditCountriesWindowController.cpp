@@ -80,7 +80,7 @@ VMEditCountriesWindowController::~VMEditCountriesWindowController()
 {
     m_subscriptions.cancelAll();
     if (auto* loop = base::RunLoop::main())
-        loop->cancelPerforms(this);
+        loop->cancelPerforms(static_cast<const base::Object*>(this));
     cleanUp();
 }
 
@@ -318,9 +318,9 @@ void VMEditCountriesWindowController::countryListDidScroll()
     auto* loop = base::RunLoop::main();
     if (!loop)
         return;
-    loop->cancelPerforms(this, kRehoverKey, base::Value());
+    loop->cancelPerforms(static_cast<const base::Object*>(this), kRehoverKey, base::Value());
     std::weak_ptr<VMEditCountriesWindowController> weak = weakSelf<VMEditCountriesWindowController>();
-    loop->performAfterDelay(this, kRehoverKey, base::Value(), kRehoverDelay, [weak] {
+    loop->performAfterDelay(std::weak_ptr<const void>(weak_from_this()), kRehoverKey, base::Value(), kRehoverDelay, [weak] {
         if (auto sheet = weak.lock())
             sheet->enterRowUnderMouse();
     });
