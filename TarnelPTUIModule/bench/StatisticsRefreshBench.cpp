@@ -36,13 +36,15 @@ std::vector<uint8_t> statisticsBenchRecord(size_t size)
 }
 
 // The allocator's bytes in use: the sanitizer's own allocator replaces malloc
-// in the sanitized build, so it is asked there.
+// in the sanitized build, so it is asked there. glibc keeps blocks of 128 KB
+// and more apart (mapped), so they are added to the heap's.
 double statisticsBenchBytesInUse()
 {
 #if defined(__SANITIZE_ADDRESS__)
     return static_cast<double>(__sanitizer_get_current_allocated_bytes());
 #else
-    return static_cast<double>(mallinfo2().uordblks);
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
 #endif
 }
 
@@ -61,8 +63,11 @@ void BM_StatisticsRefreshTick(benchmark::State& state)
         auto login = ptmanagers::loginController();
         login->openSettingWindow(6);
         base::RunLoop::main()->advance(1.0);
-        // The simulated layer logs every call; its log is not the client's memory.
+        // The simulated layer's log of calls is not the client's memory: it
+        // only counts them here, as the host's long meetings do. (A kept log
+        // grows with every tick, and its clear() keeps the deque's index.)
         module.layer().calls().clear();
+        module.layer().calls().setCountOnly(true);
         const double before = statisticsBenchBytesInUse();
         state.ResumeTiming();
 
@@ -72,7 +77,6 @@ void BM_StatisticsRefreshTick(benchmark::State& state)
         const double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 
         state.PauseTiming();
-        module.layer().calls().clear();
         const double after = statisticsBenchBytesInUse();
         state.counters["us_per_tick"] = micros / kStatisticsRefreshTicks;
         state.counters["bytes_in_use_before"] = before;
