@@ -4,11 +4,10 @@
 // the history holds then.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <string>
 
 #include "BenchModule.h"
+#include "base/test/HeapInUse.h"
 #include "VCommonUI/VMChatTextView.h"
 #include "audio/captions/VMCCRecvWndCtrl.h"
 #include "audio/captions/VPCloseCaptionWindowController.h"
@@ -21,17 +20,15 @@ std::string captionLine(int64_t index)
     return "Caption line " + std::to_string(index) + ": the speaker explains the next step of the plan.";
 }
 
-size_t heapInUse() { return mallinfo2().uordblks; }
-
 template <class Controller>
 void appendToHistory(benchmark::State& state, const std::shared_ptr<Controller>& controller)
 {
     BenchModule module;
     const int64_t lines = state.range(0);
-    const size_t before = heapInUse();
+    const size_t before = base::test::heapBytesInUse();
     for (int64_t i = 0; i < lines; ++i)
         controller->loadHistoryMsg(captionLine(i));
-    const size_t held = heapInUse() - before;
+    const size_t held = base::test::heapBytesInUse() - before;
     int64_t next = lines;
     for (auto _ : state)
         controller->loadHistoryMsg(captionLine(next++));

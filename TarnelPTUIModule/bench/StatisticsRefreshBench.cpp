@@ -2,8 +2,6 @@
 // costs with all four tables filled, and whether the memory in use stays flat
 // over 1,000 refreshes (every table is built anew each tick).
 
-#include <malloc.h>
-
 #include <chrono>
 #include <cstdint>
 #include <vector>
@@ -12,16 +10,13 @@
 
 #include "PreMeetingBenchModule.h"
 
+#include "base/test/HeapInUse.h"
+
 #include "business/StatisticRecords.h"
 #include "core/PTManagers.h"
 #include "signin/VPLoginWindowController.h"
 #include "sim/SimConfApp.h"
 #include "ui/Screen.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer runtime's count of the bytes its allocator hands out.
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace {
 
@@ -33,19 +28,6 @@ std::vector<uint8_t> statisticsBenchRecord(size_t size)
     for (size_t offset = 24; offset + 4 <= size; offset += 4)
         bytes[offset] = static_cast<uint8_t>(offset);
     return bytes;
-}
-
-// The allocator's bytes in use: the sanitizer's own allocator replaces malloc
-// in the sanitized build, so it is asked there. glibc keeps blocks of 128 KB
-// and more apart (mapped), so they are added to the heap's.
-double statisticsBenchBytesInUse()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return static_cast<double>(__sanitizer_get_current_allocated_bytes());
-#else
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<double>(info.uordblks + info.hblkhd);
-#endif
 }
 
 void BM_StatisticsRefreshTick(benchmark::State& state)
@@ -68,7 +50,7 @@ void BM_StatisticsRefreshTick(benchmark::State& state)
         // grows with every tick, and its clear() keeps the deque's index.)
         module.layer().calls().clear();
         module.layer().calls().setCountOnly(true);
-        const double before = statisticsBenchBytesInUse();
+        const double before = static_cast<double>(base::test::heapBytesInUse());
         state.ResumeTiming();
 
         const auto start = std::chrono::steady_clock::now();
@@ -77,7 +59,7 @@ void BM_StatisticsRefreshTick(benchmark::State& state)
         const double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 
         state.PauseTiming();
-        const double after = statisticsBenchBytesInUse();
+        const double after = static_cast<double>(base::test::heapBytesInUse());
         state.counters["us_per_tick"] = micros / kStatisticsRefreshTicks;
         state.counters["bytes_in_use_before"] = before;
         state.counters["bytes_in_use_after"] = after;
