@@ -60,8 +60,7 @@ std::string pollSelectorNameFitting(std::string name, const ui::FontRef& font, d
     auto* measurer = ui::TextMeasurer::shared();
     if (measurer->sizeOfString(name, font).width <= width)
         return name;
-    while (!name.empty() && measurer->sizeOfString(name + "...", font).width > width)
-        dropLastCharacter(name);
+    name.resize(measurer->lengthOfPrefixFitting(name, font, width, "..."));
     return name + "...";
 }
 

@@ -83,7 +83,9 @@ void VMPTIMInMeetingHeaderCell::measureAreas()
         m_first = { ui::Rect(0, 0, senderWidth, height), v.sendName, v.sendID, v.sendJID };
     if (v.style != kToOneAndAllPanelists && v.style != kPrivately)
         return;
-    const double receiverX = senderWidth + widthOf(" " + word("to") + " ");
+    std::string spacedTo(1, ' ');
+    spacedTo.append(word("to")).push_back(' ');
+    const double receiverX = senderWidth + widthOf(spacedTo);
     const std::string receiver = v.isSendToMe ? word("Me") : v.receiveName;
     const double receiverWidth = widthOf(receiver);
     if (!v.isSendToMe)

@@ -1,7 +1,7 @@
 #include "chat/recipients/VPChatUserItemCell.h"
 
+#include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "VCommonUI/VMColor.h"
 #include "base/ComposedCharacters.h"
@@ -29,17 +29,15 @@ double rowTextWidth(const std::string& text, const ui::FontRef& font)
     return ui::TextMeasurer::shared()->sizeOfString(text, font).width;
 }
 
-// The byte ends of the name's characters, first to last.
-std::vector<size_t> nameCharacterEnds(const std::string& text)
+// The byte length of the name's first character (with its combining marks).
+size_t firstCharacterLength(const std::string& text)
 {
-    std::vector<size_t> ends;
-    size_t end = 0;
+    size_t length = 0;
     base::enumerateComposedCharacterSequences(text, [&](std::string_view sequence, base::Range) {
-        end += sequence.size();
-        ends.push_back(end);
-        return true;
+        length = sequence.size();
+        return false;
     });
-    return ends;
+    return length;
 }
 
 } // namespace
@@ -66,11 +64,10 @@ std::string VPChatUserItemCell::fittedText(const std::string& name, const std::s
     if (rowTextWidth(name + role, font) <= room)
         return name + role;
     const double nameRoom = room - rowTextWidth(role, font) - rowTextWidth(kRowEllipsis, font);
-    const std::vector<size_t> ends = nameCharacterEnds(name);
-    size_t count = ends.size();
-    while (count > 1 && rowTextWidth(name.substr(0, ends[count - 1]), font) > nameRoom)
-        --count;
-    return name.substr(0, count ? ends[count - 1] : 0) + kRowEllipsis + role;
+    // At least the first character stays, however narrow the room.
+    const size_t first = firstCharacterLength(name);
+    const size_t kept = std::max(first, ui::TextMeasurer::shared()->lengthOfPrefixFitting(name, font, nameRoom));
+    return name.substr(0, kept) + kRowEllipsis + role;
 }
 
 void VPChatUserItemCell::drawSeparator(const ui::Rect& f) const

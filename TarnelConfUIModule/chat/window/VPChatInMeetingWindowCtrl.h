@@ -133,7 +133,7 @@ public:
     void cellCliecked();
     void onSearch();
     // The search results while the search field holds text, else the list.
-    std::vector<std::shared_ptr<ui::TreeNode>> childrenForItem(const ui::OutlineItem& item) const;
+    const std::vector<std::shared_ptr<ui::TreeNode>>& childrenForItem(const ui::OutlineItem& item) const;
 
     // ---- Privileges, the More menu, saving and files (built later) ----
     virtual void onAttendeeChatPrivilegeChanged() { }

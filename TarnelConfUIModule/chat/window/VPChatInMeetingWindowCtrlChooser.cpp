@@ -263,15 +263,18 @@ void VPChatInMeetingWindowCtrl::onSearch()
     m_listOutlineView->reloadData();
 }
 
-std::vector<ui::TreeNodeRef> VPChatInMeetingWindowCtrl::childrenForItem(const ui::OutlineItem& item) const
+// Answered by reference: the list asks for every row, and a copy of a
+// thousand rows each time would make showing the list quadratic.
+const std::vector<ui::TreeNodeRef>& VPChatInMeetingWindowCtrl::childrenForItem(const ui::OutlineItem& item) const
 {
+    static const std::vector<ui::TreeNodeRef> none;
     if (!item) {
         if (m_searchField && !m_searchField->stringValue().empty())
             return m_searchResultNodes;
-        return m_userNodes ? m_userNodes->childNodes() : std::vector<ui::TreeNodeRef> {};
+        return m_userNodes ? m_userNodes->childNodes() : none;
     }
-    auto node = std::dynamic_pointer_cast<ui::TreeNode>(item);
-    return node ? node->childNodes() : std::vector<ui::TreeNodeRef> {};
+    auto* node = dynamic_cast<ui::TreeNode*>(item.get());
+    return node ? node->childNodes() : none;
 }
 
 long VPChatInMeetingWindowCtrl::numberOfChildrenOfItem(ui::OutlineView&, const ui::OutlineItem& item)
@@ -281,7 +284,7 @@ long VPChatInMeetingWindowCtrl::numberOfChildrenOfItem(ui::OutlineView&, const u
 
 ui::OutlineItem VPChatInMeetingWindowCtrl::child(ui::OutlineView&, long index, const ui::OutlineItem& item)
 {
-    const auto children = childrenForItem(item);
+    const auto& children = childrenForItem(item);
     if (index < 0 || static_cast<size_t>(index) >= children.size())
         return nullptr;
     return children[static_cast<size_t>(index)];

@@ -27,8 +27,13 @@ int32_t flashPhase(int32_t frame, int32_t count) { return ((frame % count) + cou
 
 ui::ImageRef flashImage(const char* format, int32_t index)
 {
-    std::string name(format);
-    name.replace(name.find("%d"), 2, std::to_string(index));
+    const std::string_view pattern(format);
+    const size_t at = pattern.find("%d");
+    std::string name(pattern.substr(0, at));
+    if (at != std::string_view::npos) {
+        name += std::to_string(index);
+        name += pattern.substr(at + 2);
+    }
     return VPConfImageHelper::getConfImage(name);
 }
 

@@ -62,19 +62,7 @@ double countryTitleWidth(const std::string& text)
 // The longest beginning of the name (whole characters) no wider than the limit.
 std::string cutCountryNameToWidth(const std::string& name, double limit)
 {
-    std::string kept;
-    size_t index = 0;
-    while (index < name.size()) {
-        size_t next = index + 1;
-        while (next < name.size() && (static_cast<unsigned char>(name[next]) & 0xC0) == 0x80)
-            ++next;
-        const std::string longer = kept + name.substr(index, next - index);
-        if (countryTitleWidth(longer) > limit)
-            break;
-        kept = longer;
-        index = next;
-    }
-    return kept;
+    return name.substr(0, ui::TextMeasurer::shared()->lengthOfPrefixFitting(name, ui::Font::systemFontOfSize(kCountryFontSize), limit));
 }
 
 // The text followed by tabs until it is at least `width` wide. A tab that

@@ -3,6 +3,7 @@
 #include "GlyphMetrics.h"
 #include "TextLayout.h"
 #include "base/Singleton.h"
+#include "base/ComposedCharacters.h"
 #include "ui/AttributedString.h"
 
 namespace ui {
@@ -79,6 +80,32 @@ Size TextMeasurer::usedSize(const AttributedString& text, Size container, double
 {
     std::lock_guard lock(m_mutex);
     return layoutText(text, container, lineFragmentPadding, glyphMetrics(), nullptr).used;
+}
+
+size_t TextMeasurer::lengthOfPrefixFitting(std::string_view text, const FontRef& font, double width, std::string_view suffix)
+{
+    std::vector<size_t> ends { 0 };
+    base::enumerateComposedCharacterSequences(text, [&](std::string_view sequence, base::Range) {
+        ends.push_back(ends.back() + sequence.size());
+        return true;
+    });
+    std::string candidate;
+    const auto fits = [&](size_t length) {
+        candidate.assign(text.substr(0, length));
+        candidate.append(suffix);
+        return sizeOfString(candidate, font).width <= width;
+    };
+    // ends[low] fits (or is the empty beginning); ends[high] does not.
+    size_t low = 0;
+    size_t high = ends.size();
+    if (fits(ends.back()))
+        return ends.back();
+    --high;
+    while (high - low > 1) {
+        const size_t middle = low + (high - low) / 2;
+        (fits(ends[middle]) ? low : high) = middle;
+    }
+    return ends[low];
 }
 
 double TextMeasurer::heightForWidth(const AttributedString& text, double width)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/ComposedCharacters.h"
 #include "base/test/PlatformTest.h"
 #include "ui/AttributedString.h"
 
@@ -153,6 +154,52 @@ TEST_F(TextMeasurerTest, AttachmentTakesItsSize)
     Size size = measurer().sizeOfString(t);
     EXPECT_DOUBLE_EQ(size.width, 5 + 16);
     EXPECT_DOUBLE_EQ(size.height, 20 + 3); // the image on the baseline, the text's descender below
+}
+
+TEST_F(TextMeasurerTest, PrefixFittingAWidthWithAndWithoutASuffix)
+{
+    // Fixed metric: every character of a 10-point font is 5 wide.
+    struct Case {
+        const char* text;
+        double width;
+        const char* suffix;
+        size_t expected;
+    };
+    const Case cases[] = {
+        { "Hello world", 55, "", 11 },   // all of it
+        { "Hello world", 30, "", 6 },    // "Hello "
+        { "Hello world", 30, "...", 3 }, // "Hel..."
+        { "Hello world", 14, "...", 0 }, // not even the ellipsis alone
+        { "Hello world", 4, "", 0 },
+        { "", 10, "", 0 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(measurer().lengthOfPrefixFitting(c.text, Font::systemFontOfSize(10), c.width, c.suffix), c.expected)
+            << c.text << " in " << c.width << " with '" << c.suffix << "'";
+}
+
+TEST_F(TextMeasurerTest, PrefixFittingKeepsComposedCharactersWholeAndMatchesAScanWithRealFonts)
+{
+    measurer().setMetric(TextMeasurer::Metric::FontFile);
+    const FontRef font = Font::systemFontOfSize(13);
+    const std::string accented = "e\xCC\x81"; // e and a combining acute accent
+    std::string name;
+    for (int i = 0; i < 40; ++i)
+        name += i % 3 ? "Mont" : accented;
+    for (double width = 0; width < 260; width += 7.5) {
+        const size_t fitted = measurer().lengthOfPrefixFitting(name, font, width, "...");
+        // What cutting one character at a time from the end finds.
+        size_t scanned = 0;
+        size_t end = 0;
+        base::enumerateComposedCharacterSequences(name, [&](std::string_view sequence, base::Range) {
+            end += sequence.size();
+            if (measurer().sizeOfString(name.substr(0, end) + "...", font).width <= width)
+                scanned = end;
+            return true;
+        });
+        EXPECT_EQ(fitted, scanned) << width;
+        EXPECT_NE(name.substr(fitted, 2), "\xCC\x81") << "an accent parted from its letter at " << width;
+    }
 }
 
 TEST_F(TextMeasurerTest, LineFragmentsReportTheirCharacters)

@@ -75,6 +75,12 @@ public:
     // laid out). Lines wrap within width - 2 x padding; the used width counts
     // the padding on both sides. A line break at the end adds no empty line.
     Size usedSize(const AttributedString& text, Size container, double lineFragmentPadding = 0);
+    // The byte length of the longest beginning of the text, cut between whole
+    // characters (composed sequences), that is no wider than `width` once
+    // `suffix` (an ellipsis, say) follows it: 0 when not even one character
+    // fits. Found by halving, so a long text costs a few measurements rather
+    // than one per character.
+    size_t lengthOfPrefixFitting(std::string_view text, const FontRef& font, double width, std::string_view suffix = {});
     double heightForWidth(const AttributedString& text, double width);
     // The number of lines at that width (an empty text has one, empty, line).
     uint32_t numberOfLines(const AttributedString& text, double width);
