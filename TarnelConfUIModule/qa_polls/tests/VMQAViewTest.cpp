@@ -16,6 +16,7 @@
 #include "core/MeetingManagers.h"
 #include "qa_polls/VMQAUIMgr.h"
 #include "qa_polls/VMQAWindowController.h"
+#include "qa_polls/qa/QAQuestionComposer.h"
 #include "qa_polls/qa/VMAnswerInputView.h"
 #include "qa_polls/qa/VMQAInputTextView.h"
 #include "qa_polls/qa/VMQAItemView.h"
@@ -31,15 +32,6 @@ namespace confui::test {
 namespace {
 
 using QorString = Qor::CStringT<char>;
-
-// Counts the window refreshes the blocks ask the manager for.
-class QABlockRefreshCounter final : public VMQAWindowController {
-public:
-    void updateUI() override { ++refreshes; }
-    void removeAllAnsweredQAViewInOpenTab() override { ++openListCleanups; }
-    int refreshes = 0;
-    int openListCleanups = 0;
-};
 
 // A ready webinar whose Q&A component holds q1 from Ann; the local user is
 // "me@x" and a panelist unless a test makes them an attendee.
@@ -57,7 +49,8 @@ protected:
         ASSERT_TRUE(makeMeetingReady(layer()));
         manager = managers::qaMgr();
         ASSERT_NE(manager, nullptr);
-        manager->setQaWindowController(counter);
+        window = manager->qaWindowController();
+        ASSERT_NE(window, nullptr) << "the manager makes its window";
         qa().addQuestion({ "q1", "ann@x", "Ann", "Why?", 1'700'000'000 });
     }
     void TearDown() override
@@ -65,6 +58,7 @@ protected:
         if (block)
             block->cleanUp();
         block = nullptr;
+        window = nullptr;
         manager = nullptr;
         MeetingTest::TearDown();
     }
@@ -86,7 +80,7 @@ protected:
     }
 
     std::shared_ptr<VMQAUIMgr> manager;
-    std::shared_ptr<QABlockRefreshCounter> counter = std::make_shared<QABlockRefreshCounter>();
+    std::shared_ptr<VMQAWindowController> window;
     std::shared_ptr<VMQAView> block;
 };
 
@@ -248,11 +242,17 @@ TEST_F(QABlockFieldTest, OnlyLineCountChangesThatMoveTheBarRefreshTheWindow)
         int refreshes;
     };
     const Step steps[] = { { 1, 0 }, { 0, 0 }, { 8, 1 }, { 9, 1 }, { 12, 0 } };
+    // A refresh of the Q&A window shows in its anonymous check box, which
+    // follows the option the business layer reports.
+    window->updateUI();
+    auto anonymous = window->composer()->sendAnonymousCheckBox();
+    ASSERT_NE(anonymous, nullptr);
     for (const auto& step : steps) {
         SCOPED_TRACE(step.lines);
-        const int before = counter->refreshes;
+        manager->setAllowAskQuestionAnonymously(!manager->isAllowAskQuestionAnonymously());
         typeText(step.lines == 0 ? std::string() : linesOf(step.lines));
-        EXPECT_EQ(counter->refreshes - before, step.refreshes);
+        EXPECT_EQ(anonymous->isEnabled() == manager->isAllowAskQuestionAnonymously() ? 1 : 0, step.refreshes);
+        window->updateUI();
     }
 }
 
