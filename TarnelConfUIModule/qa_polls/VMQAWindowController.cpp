@@ -179,6 +179,7 @@ void VMQAWindowController::windowDidLoad()
     m_noQuestionTextField->setStringValue(VPBundleHelper::localizedString("No question and anwser"));
     m_titleTextfield->setStringValue(VPBundleHelper::localizedString("Q&A"));
     m_settingButton->setNormalImage(VPBundleHelper::getImageByName("qa_setting"));
+    m_settingButton->setImagePosition(ui::ImagePosition::ImageOnly);
     m_settingButton->setAccessibilityDescription(VPBundleHelper::localizedString("Settings"));
     ui::bindAction(m_settingButton, self<VMQAWindowController>(), &VMQAWindowController::onOpenPopOver, "onOpenPopOver:");
 

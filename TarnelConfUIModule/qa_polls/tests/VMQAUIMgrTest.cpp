@@ -16,12 +16,12 @@
 #include "business/IVelaQAQuestion.h"
 #include "business/IVelaQAUI.h"
 #include "chat/VPConfChatMgr.h"
+#include "chat/window/VPChatInMeetingWindowCtrl.h"
 #include "confui/test/AlertsOnScreen.h"
 #include "confui/test/LeaveCommands.h"
 #include "confui/test/MeetingTest.h"
 #include "confui/test/ReadyMeeting.h"
 #include "confui/test/ShownAlerts.h"
-#include "confui/test/UIMgrStandIn.h"
 #include "core/MeetingManagers.h"
 #include "dialogs/VPAlertManager.h"
 #include "qa_polls/VMQAUIMgr.h"
@@ -32,8 +32,10 @@
 #include "qa_polls/qa/QAQuestionLists.h"
 #include "qa_polls/qa/VMQAQuestionInput.h"
 #include "qa_polls/qa/VMQAView.h"
+#include "qa_polls/tests/QAWebinarMeetingTest.h"
 #include "sharing/VMFitMgr.h"
 #include "sharing/VMShareMgr.h"
+#include "sim/SimChatInWebinar.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimConfContext.h"
 #include "sim/SimMeetingItem.h"
@@ -62,41 +64,17 @@ private:
     Journal& m_journal;
 };
 
-// The in-meeting chat is not built yet: this one notes what the manager tells it.
-class RecordingChat final : public VPConfChatMgr {
-public:
-    explicit RecordingChat(Journal& journal)
-        : m_journal(journal)
-    {
-    }
-    void updateUserlist() override { m_journal.push_back("chat updateUserlist"); }
-    void attendeeRemovedWithNodeID(uint32_t nodeId) override { m_journal.push_back("chat removed " + std::to_string(nodeId)); }
-
-private:
-    Journal& m_journal;
-};
-
 // A ready webinar whose conference has a Q&A component: the module's own Q&A
-// manager, sink and window, with a recording sharing toolbar manager and chat
-// in place of those not watched.
-class QAMeetingTest : public MeetingTest {
+// manager, sink, window and chat, with a recording sharing toolbar manager
+// in place of the one not watched.
+class QAMeetingTest : public QAWebinarMeetingTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
+        QAWebinarMeetingTest::SetUp();
         if (HasFatalFailure())
             return;
-        makeLocalUser(confApp());
-        confApp().confContext().flags().webinar = true;
-        qa().answers().set(&IVelaQAComponent::GetMyJID, QorString("me@x"));
-        m_ui = UIMgrStandIn::takeOver();
-        m_ui->answerWith(&VPConfUIMgr::chatMgr, [this] { return std::shared_ptr<VPConfChatMgr>(m_chat); });
-        ASSERT_TRUE(makeMeetingReady(layer()));
-        manager = managers::qaMgr();
-        ASSERT_NE(manager, nullptr) << "the meeting makes its Q&A manager";
         ASSERT_EQ(qa().eventSink(), manager->sink()) << "its sink is registered with the component";
-        window = manager->qaWindowController();
-        ASSERT_NE(window, nullptr) << "the manager makes its window";
         auto share = managers::shareMgr();
         ASSERT_NE(share, nullptr);
         VMShareMgr::Makers makers;
@@ -107,12 +85,9 @@ protected:
     void TearDown() override
     {
         ui::Workspace::sharedWorkspace()->setOpener(nullptr);
-        window = nullptr;
-        manager = nullptr;
-        MeetingTest::TearDown();
+        QAWebinarMeetingTest::TearDown();
     }
 
-    sim::SimQAComponent& qa() { return confApp().qaComponent(); }
     bool raise(auto operation, auto... args) { return layer().raise(operation, args...); }
     std::string shownAlert()
     {
@@ -149,13 +124,9 @@ protected:
     }
 
     Journal journal;
-    std::shared_ptr<VMQAWindowController> window;
-    std::shared_ptr<VMQAUIMgr> manager;
 
 private:
-    std::shared_ptr<UIMgrStandIn> m_ui;
     std::shared_ptr<RecordingFitMgr> m_fit = std::make_shared<RecordingFitMgr>(journal);
-    std::shared_ptr<RecordingChat> m_chat = std::make_shared<RecordingChat>(journal);
 };
 
 TEST_F(QAMeetingTest, WithoutTheComponentQueriesAnswerTheFixedValuesAndEventsAreDropped)
@@ -317,9 +288,19 @@ TEST_F(QAMeetingTest, UpvoteAndRevokeBothReachTheQuestionWithTheOrderFlag)
 
 TEST_F(QAMeetingTest, AChangedUserListAndARemovedAttendeeReachTheChat)
 {
+    auto chat = managers::chatMgr();
+    ASSERT_NE(chat, nullptr);
+    auto recipients = chat->chatInMeetingWindowController();
+    ASSERT_NE(recipients, nullptr) << "the meeting chat's window lists the recipients";
+    for (uint32_t id : { 50, 51 })
+        confApp().chatInWebinar().addChattedAttendee(id, "A" + std::to_string(id), "");
     ASSERT_TRUE(raise(&IVelaQAUI::OnUserListChanged));
-    ASSERT_TRUE(raise(&IVelaQAUI::OnAttendeeRemoved, uint32_t { 7 }));
-    EXPECT_EQ(journal, (Journal { "chat updateUserlist", "chat removed 7" }));
+    EXPECT_NE(recipients->getItemByID(50), nullptr);
+    EXPECT_NE(recipients->getItemByID(51), nullptr);
+    confApp().chatInWebinar().removeChattedAttendee(51);
+    ASSERT_TRUE(raise(&IVelaQAUI::OnAttendeeRemoved, uint32_t { 51 }));
+    EXPECT_EQ(recipients->getItemByID(51), nullptr);
+    EXPECT_NE(recipients->getItemByID(50), nullptr);
 }
 
 TEST_F(QAMeetingTest, AReloadReplaysEveryQuestionWithItsAnswersThenMovesTheDismissedOnes)

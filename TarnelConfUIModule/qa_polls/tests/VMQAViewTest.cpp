@@ -21,6 +21,7 @@
 #include "qa_polls/qa/VMQAInputTextView.h"
 #include "qa_polls/qa/VMQAItemView.h"
 #include "qa_polls/qa/VMQAView.h"
+#include "qa_polls/tests/QAWebinarMeetingTest.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimConfContext.h"
 #include "sim/SimQAComponent.h"
@@ -35,22 +36,13 @@ using QorString = Qor::CStringT<char>;
 
 // A ready webinar whose Q&A component holds q1 from Ann; the local user is
 // "me@x" and a panelist unless a test makes them an attendee.
-class QABlockTest : public MeetingTest {
+class QABlockTest : public QAWebinarMeetingTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
+        QAWebinarMeetingTest::SetUp();
         if (HasFatalFailure())
             return;
-        makeLocalUser(confApp());
-        confApp().confContext().flags().webinar = true;
-        qa().answers().set(&IVelaQAComponent::GetMyJID, QorString("me@x"));
-        qa().answers().set(&IVelaQAComponent::IsWebinarAttendee, false);
-        ASSERT_TRUE(makeMeetingReady(layer()));
-        manager = managers::qaMgr();
-        ASSERT_NE(manager, nullptr);
-        window = manager->qaWindowController();
-        ASSERT_NE(window, nullptr) << "the manager makes its window";
         qa().addQuestion({ "q1", "ann@x", "Ann", "Why?", 1'700'000'000 });
     }
     void TearDown() override
@@ -58,12 +50,9 @@ protected:
         if (block)
             block->cleanUp();
         block = nullptr;
-        window = nullptr;
-        manager = nullptr;
-        MeetingTest::TearDown();
+        QAWebinarMeetingTest::TearDown();
     }
 
-    sim::SimQAComponent& qa() { return confApp().qaComponent(); }
     void beAttendee() { qa().answers().set(&IVelaQAComponent::IsWebinarAttendee, true); }
     // The block of q1 as the window files it.
     VMQAView& showQuestion(const char* questionId = "q1")
@@ -79,8 +68,6 @@ protected:
         return color && color->isEqualToColor(*ui::Color::colorWithSRGBRed(red / 255, green / 255, blue / 255, 1));
     }
 
-    std::shared_ptr<VMQAUIMgr> manager;
-    std::shared_ptr<VMQAWindowController> window;
     std::shared_ptr<VMQAView> block;
 };
 

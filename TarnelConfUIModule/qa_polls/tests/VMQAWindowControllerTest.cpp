@@ -28,6 +28,7 @@
 #include "qa_polls/qa/VMQAQuestionInput.h"
 #include "qa_polls/qa/VMQATabView.h"
 #include "qa_polls/qa/VMQAView.h"
+#include "qa_polls/tests/QAWebinarMeetingTest.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimConfContext.h"
 #include "sim/SimConfStatus.h"
@@ -44,35 +45,11 @@ using QorString = Qor::CStringT<char>;
 using QALists = QAQuestionLists;
 using Ids = std::vector<std::string>;
 
-// A ready webinar whose local user "me@x" is a panelist unless a test makes
-// them an attendee; the window is the one the Q&A manager made.
-class QAWindowTest : public MeetingTest {
-protected:
-    void SetUp() override
-    {
-        MeetingTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        makeLocalUser(confApp());
-        confApp().confContext().flags().webinar = true;
-        qa().answers().set(&IVelaQAComponent::GetMyJID, QorString("me@x"));
-        qa().answers().set(&IVelaQAComponent::IsWebinarAttendee, false);
-        ASSERT_TRUE(makeMeetingReady(layer()));
-        manager = managers::qaMgr();
-        ASSERT_NE(manager, nullptr);
-        window = manager->qaWindowController();
-        ASSERT_NE(window, nullptr) << "the Q&A manager makes its window controller";
-    }
-    void TearDown() override
-    {
-        window = nullptr;
-        manager = nullptr;
-        MeetingTest::TearDown();
-    }
-
+// The webinar of the Q&A tests, with ways to play the component's events
+// and read the window's lists.
+class QAWindowTest : public QAWebinarMeetingTest {
 public:
     // Open to the rows of the tables, which play on the fixture.
-    sim::SimQAComponent& qa() { return confApp().qaComponent(); }
     void beAttendee() { qa().answers().set(&IVelaQAComponent::IsWebinarAttendee, true); }
     void beHost(bool host) { confApp().confStatus().answers().set(&IQorConfStatus::IsMyselfHost, host); }
     void raise(auto operation, auto... args) { ASSERT_TRUE(layer().raise(operation, args...)); }
@@ -100,9 +77,6 @@ public:
     }
     std::shared_ptr<ui::Button> tab(int64_t tag) { return std::dynamic_pointer_cast<ui::Button>(window->tabContainer()->viewWithTag(tag)); }
     static std::string word(const char* key) { return VPBundleHelper::localizedString(key); }
-
-    std::shared_ptr<VMQAUIMgr> manager;
-    std::shared_ptr<VMQAWindowController> window;
 };
 
 TEST_F(QAWindowTest, TheWindowIsMadeOnFirstUseAndShowsTheOpenTabForAPanelist)
@@ -420,6 +394,8 @@ TEST_F(QAWindowTest, ThePopoverFollowsTheOptionsAndTheirWebSupport)
     manager->setAllowAttendUpvote(true);
     manager->showQAWindow();
     EXPECT_FALSE(window->settingButton()->isHidden());
+    EXPECT_NE(window->settingButton()->normalImage(), nullptr) << "the button shows its artwork";
+    EXPECT_EQ(window->settingButton()->imagePosition(), ui::ImagePosition::ImageOnly);
     auto* settings = window->settings();
     EXPECT_EQ(settings->attendViewAnsweredButton()->state(), ui::ControlState::On);
     for (const auto& button : { settings->attendViewAllButton(), settings->attendCanUpvoteButton(), settings->attendCanAnswerButton() }) {
