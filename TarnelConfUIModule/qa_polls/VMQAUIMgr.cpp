@@ -11,11 +11,6 @@
 #include "qa_polls/VMQAWindowController.h"
 #include "ui/Window.h"
 
-std::shared_ptr<VMQAWindowController> VMQAWindowController::initWithQAMgr(const std::weak_ptr<VMQAUIMgr>&)
-{
-    return nullptr;
-}
-
 VMQAUIMgr::VMQAUIMgr() = default;
 
 std::shared_ptr<VMQAUIMgr> VMQAUIMgr::create()

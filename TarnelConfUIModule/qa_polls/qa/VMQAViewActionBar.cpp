@@ -12,6 +12,7 @@
 #include "core/MeetingManagers.h"
 #include "qa_polls/VMQAUIMgr.h"
 #include "qa_polls/VMQAWindowController.h"
+#include "qa_polls/qa/QAControlLooks.h"
 #include "qa_polls/qa/VMAnswerInputView.h"
 #include "qa_polls/qa/VMQAInputTextView.h"
 #include "qa_polls/qa/VMQAItemView.h"
@@ -29,11 +30,6 @@ constexpr double kQAViewBarMaxButtonWidth = 127;
 // A line count from which the bar no longer grows.
 constexpr int64_t kQAViewBarScrollingLines = 9;
 
-ui::ColorRef qaViewBarColor(double red, double green, double blue)
-{
-    return ui::Color::colorWithSRGBRed(red / 255, green / 255, blue / 255, 1);
-}
-
 std::shared_ptr<VMButton> qaViewBarButton(long tag, const std::string& title, bool hidden)
 {
     auto button = VMButton::create();
@@ -46,17 +42,6 @@ std::shared_ptr<VMButton> qaViewBarButton(long tag, const std::string& title, bo
     button->setAutoresizingMask(ui::Autoresizing::MinXMargin);
     button->setHidden(hidden);
     return button;
-}
-
-// The grey outlined look of "Answer Live" and "Cancel".
-void qaViewBarMakeGrey(VMButton& button)
-{
-    button.setNormalTitleColor(qaViewBarColor(114, 114, 135));
-    button.setBorderColor(qaViewBarColor(237, 237, 244));
-    button.setBackgroundColor(ui::Color::whiteColor());
-    button.setPressBackgoundColor(qaViewBarColor(237, 237, 244));
-    button.setPressBorderColor(qaViewBarColor(219, 219, 235));
-    button.setHoverBorderColor(qaViewBarColor(219, 219, 235));
 }
 
 // Fitted to the title, at most 127 wide (the title then becomes the
@@ -100,7 +85,7 @@ void VMQAView::addActionBarButtons(VMAnswerInputView& bar)
     auto count = ui::TextField::create(ui::Rect(0, 0, 24, 15));
     count->setTag(VMAnswerInputView::kUpvoteCountTag);
     count->setFont(ui::Font::systemFontOfSize(12));
-    count->setTextColor(qaViewBarColor(114, 114, 135));
+    count->setTextColor(qaLookColor(114, 114, 135));
     count->setIntegerValue(0);
     count->setBordered(false);
     count->setBezeled(false);
@@ -109,18 +94,18 @@ void VMQAView::addActionBarButtons(VMAnswerInputView& bar)
     bar.addSubview(count);
 
     auto byText = qaViewBarButton(VMAnswerInputView::kAnswerByTextTag, VPBundleHelper::localizedString("LN_Meeting_QA_Type_Answer_40651"), false);
-    byText->setNormalTitleColor(qaViewBarColor(12, 112, 234));
+    byText->setNormalTitleColor(qaLookColor(12, 112, 234));
     byText->setBackgroundColor(ui::Color::whiteColor());
-    byText->setBorderColor(qaViewBarColor(46, 140, 255));
-    byText->setHoverTitleColor(qaViewBarColor(12, 102, 217));
-    byText->setHoverBorderColor(qaViewBarColor(12, 102, 217));
-    byText->setPressBackgoundColor(qaViewBarColor(237, 237, 244));
+    byText->setBorderColor(qaLookColor(46, 140, 255));
+    byText->setHoverTitleColor(qaLookColor(12, 102, 217));
+    byText->setHoverBorderColor(qaLookColor(12, 102, 217));
+    byText->setPressBackgoundColor(qaLookColor(237, 237, 244));
     ui::bindAction(byText, owner, &VMQAView::onAnswerByTextButtonClicked, "onAnswerByTextButtonClicked:");
     qaViewBarFitButton(*byText, 88);
     bar.addSubview(byText);
 
     auto live = qaViewBarButton(VMAnswerInputView::kAnswerLiveTag, VPBundleHelper::localizedString("Answer Live"), false);
-    qaViewBarMakeGrey(*live);
+    qaLookMakeGreyButton(*live);
     ui::bindAction(live, owner, &VMQAView::onAnswerByLiveButtonClicked, "onAnswerByLiveButtonClicked:");
     qaViewBarFitButton(*live, 88);
     bar.addSubview(live);
@@ -128,18 +113,13 @@ void VMQAView::addActionBarButtons(VMAnswerInputView& bar)
     auto send = qaViewBarButton(VMAnswerInputView::kSendTag, VPBundleHelper::localizedString("Send"), true);
     send->setEnabled(false);
     send->setBorderWidth(0);
-    send->setNormalTitleColor(ui::Color::whiteColor());
-    send->setPressTitleColor(ui::Color::colorWithSRGBRed(0.4, 0.4, 0.4, 1));
-    send->setBackgroundColor(qaViewBarColor(45, 140, 255));
-    send->setPressBackgoundColor(qaViewBarColor(193, 193, 193));
-    send->setDisableTitleColor(ui::Color::colorWithSRGBRed(0.73, 0.73, 0.8, 1));
-    send->setDisableBackgroundColor(ui::Color::colorWithSRGBRed(0.93, 0.93, 0.96, 1));
+    qaLookMakeSendButton(*send);
     ui::bindAction(send, owner, &VMQAView::onAnswerSubmitButtonClicked, "onAnswerSubmitButtonClicked:");
     qaViewBarFitButton(*send, 80);
     bar.addSubview(send);
 
     auto cancel = qaViewBarButton(VMAnswerInputView::kCancelTag, VPBundleHelper::localizedString("Cancel"), true);
-    qaViewBarMakeGrey(*cancel);
+    qaLookMakeGreyButton(*cancel);
     ui::bindAction(cancel, owner, &VMQAView::onAnswerCancelButtonClicked, "onAnswerCancelButtonClicked:");
     qaViewBarFitButton(*cancel, 80);
     bar.addSubview(cancel);
@@ -152,7 +132,7 @@ void VMQAView::addActionBarButtons(VMAnswerInputView& bar)
     privately->setHidden(true);
     ui::TextAttributes attributes;
     attributes.font = ui::Font::systemFontOfSize(13);
-    attributes.foregroundColor = qaViewBarColor(114, 114, 135);
+    attributes.foregroundColor = qaLookColor(114, 114, 135);
     privately->setAttributedTitle(ui::AttributedString(VPBundleHelper::localizedString("Send privately"), attributes));
     privately->setLineBreakMode(ui::LineBreakMode::ByTruncatingTail);
     privately->sizeToFit();
@@ -344,11 +324,7 @@ void VMQAView::textDidChange(ui::TextView& textView)
         send->setEnabled(!field->string().empty());
     field->setFont(ui::Font::systemFontOfSize(13));
     const int64_t lines = field->string().empty() ? 0 : static_cast<int64_t>(field->layoutManager()->numberOfLineFragments());
-    if (lines == m_currentLineNumber)
-        return;
-    const bool firstLine = std::min(lines, m_currentLineNumber) == 0 && std::max(lines, m_currentLineNumber) == 1;
-    const bool beyondGrowth = lines >= kQAViewBarScrollingLines && m_currentLineNumber >= kQAViewBarScrollingLines;
-    if (!firstLine && !beyondGrowth)
+    if (qaLineCountChangeNeedsLayout(m_currentLineNumber, lines, kQAViewBarScrollingLines))
         refreshWindow();
     m_currentLineNumber = lines;
 }

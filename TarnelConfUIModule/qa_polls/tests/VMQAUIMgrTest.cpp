@@ -16,20 +16,26 @@
 #include "business/IVelaQAQuestion.h"
 #include "business/IVelaQAUI.h"
 #include "chat/VPConfChatMgr.h"
+#include "chat/window/VPChatInMeetingWindowCtrl.h"
 #include "confui/test/AlertsOnScreen.h"
 #include "confui/test/LeaveCommands.h"
 #include "confui/test/MeetingTest.h"
 #include "confui/test/ReadyMeeting.h"
 #include "confui/test/ShownAlerts.h"
-#include "confui/test/UIMgrStandIn.h"
 #include "core/MeetingManagers.h"
 #include "dialogs/VPAlertManager.h"
 #include "qa_polls/VMQAUIMgr.h"
 #include "qa_polls/VMQAUISink.h"
 #include "qa_polls/VMQAWindowController.h"
+#include "VCommonUI/VMButton.h"
+#include "qa_polls/qa/QAQuestionComposer.h"
+#include "qa_polls/qa/QAQuestionLists.h"
 #include "qa_polls/qa/VMQAQuestionInput.h"
+#include "qa_polls/qa/VMQAView.h"
+#include "qa_polls/tests/QAWebinarMeetingTest.h"
 #include "sharing/VMFitMgr.h"
 #include "sharing/VMShareMgr.h"
+#include "sim/SimChatInWebinar.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimConfContext.h"
 #include "sim/SimMeetingItem.h"
@@ -42,48 +48,6 @@ namespace {
 
 using QorString = Qor::CStringT<char>;
 using Journal = std::vector<std::string>;
-
-// The Q&A window is not built yet: this one notes what the manager hands it
-// and has a window that shows while it is "open".
-class RecordingQAWindow final : public VMQAWindowController {
-public:
-    explicit RecordingQAWindow(Journal& journal)
-        : m_journal(journal)
-    {
-    }
-
-    ui::WindowRef window() override { return m_window; }
-    void showWindow() override { m_window->orderFront(); }
-    void close() override
-    {
-        m_journal.push_back("close");
-        m_window->orderOut();
-    }
-    void tabItemSelectedWithTag(int64_t tag) override { m_journal.push_back("tab " + std::to_string(tag)); }
-    void addQuestion(IVelaQAQuestion* question) override { m_journal.push_back("question " + question->GetID().str()); }
-    // Notes the unread count the answer finds, to show what ran before it.
-    void addAnswer(IVelaQAAnswer* answer) override
-    {
-        m_journal.push_back("answer " + answer->GetID().str() + " unread " + std::to_string(managers::qaMgr()->getUnreadCount()));
-    }
-    void addDismiss(IVelaQAQuestion* question) override { m_journal.push_back("dismiss " + question->GetID().str()); }
-    void upvoteQuestionWithId(IVelaQAQuestion* question, bool orderChanged) override
-    {
-        m_journal.push_back("upvote " + question->GetID().str() + (orderChanged ? " resort" : ""));
-    }
-    void removeAllQAViews() override { m_journal.push_back("removeAll"); }
-    bool startTyping() const override { return waitsForTyping; }
-    void setIsTyping(bool typing) override { isTyping = typing; }
-    void updateUI() override { ++updates; }
-
-    bool waitsForTyping = false;
-    bool isTyping = false;
-    int updates = 0;
-
-private:
-    Journal& m_journal;
-    ui::WindowRef m_window = ui::Window::create(ui::Rect(0, 0, 360, 600), ui::WindowStyle::Titled | ui::WindowStyle::Closable);
-};
 
 // The floating sharing toolbar's manager, noting the Q&A refreshes and the
 // showing for a notification.
@@ -100,40 +64,17 @@ private:
     Journal& m_journal;
 };
 
-// The in-meeting chat is not built yet: this one notes what the manager tells it.
-class RecordingChat final : public VPConfChatMgr {
-public:
-    explicit RecordingChat(Journal& journal)
-        : m_journal(journal)
-    {
-    }
-    void updateUserlist() override { m_journal.push_back("chat updateUserlist"); }
-    void attendeeRemovedWithNodeID(uint32_t nodeId) override { m_journal.push_back("chat removed " + std::to_string(nodeId)); }
-
-private:
-    Journal& m_journal;
-};
-
 // A ready webinar whose conference has a Q&A component: the module's own Q&A
-// manager and sink, with a recording window controller, sharing toolbar
-// manager and chat in place of those not built or not watched.
-class QAMeetingTest : public MeetingTest {
+// manager, sink, window and chat, with a recording sharing toolbar manager
+// in place of the one not watched.
+class QAMeetingTest : public QAWebinarMeetingTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
+        QAWebinarMeetingTest::SetUp();
         if (HasFatalFailure())
             return;
-        makeLocalUser(confApp());
-        confApp().confContext().flags().webinar = true;
-        qa().answers().set(&IVelaQAComponent::GetMyJID, QorString("me@x"));
-        m_ui = UIMgrStandIn::takeOver();
-        m_ui->answerWith(&VPConfUIMgr::chatMgr, [this] { return std::shared_ptr<VPConfChatMgr>(m_chat); });
-        ASSERT_TRUE(makeMeetingReady(layer()));
-        manager = managers::qaMgr();
-        ASSERT_NE(manager, nullptr) << "the meeting makes its Q&A manager";
         ASSERT_EQ(qa().eventSink(), manager->sink()) << "its sink is registered with the component";
-        manager->setQaWindowController(window);
         auto share = managers::shareMgr();
         ASSERT_NE(share, nullptr);
         VMShareMgr::Makers makers;
@@ -144,11 +85,9 @@ protected:
     void TearDown() override
     {
         ui::Workspace::sharedWorkspace()->setOpener(nullptr);
-        manager = nullptr;
-        MeetingTest::TearDown();
+        QAWebinarMeetingTest::TearDown();
     }
 
-    sim::SimQAComponent& qa() { return confApp().qaComponent(); }
     bool raise(auto operation, auto... args) { return layer().raise(operation, args...); }
     std::string shownAlert()
     {
@@ -166,14 +105,28 @@ protected:
         qa().addQuestion({ "q3", "me@x", "Me", "When?" });
     }
 
+    // The question ids of a list of the window, top to bottom; none before
+    // the window is made.
+    std::vector<std::string> idsIn(QAQuestionLists::List which) const
+    {
+        std::vector<std::string> ids;
+        if (auto list = window->lists()->list(which)) {
+            for (const auto& block : list->subviews())
+                ids.push_back(std::static_pointer_cast<VMQAView>(block)->questionId());
+        }
+        return ids;
+    }
+    bool holdsAnswer(QAQuestionLists::List which, const char* questionId, const char* answerId)
+    {
+        auto block = window->lists()->getQAViewWithQuestionId(questionId, window->lists()->list(which));
+        auto* answer = qa().GetAnswerByID(QorString(answerId));
+        return block && answer && block->isAnswerExisting(answer);
+    }
+
     Journal journal;
-    std::shared_ptr<RecordingQAWindow> window = std::make_shared<RecordingQAWindow>(journal);
-    std::shared_ptr<VMQAUIMgr> manager;
 
 private:
-    std::shared_ptr<UIMgrStandIn> m_ui;
     std::shared_ptr<RecordingFitMgr> m_fit = std::make_shared<RecordingFitMgr>(journal);
-    std::shared_ptr<RecordingChat> m_chat = std::make_shared<RecordingChat>(journal);
 };
 
 TEST_F(QAMeetingTest, WithoutTheComponentQueriesAnswerTheFixedValuesAndEventsAreDropped)
@@ -202,7 +155,8 @@ TEST_F(QAMeetingTest, WithoutTheComponentQueriesAnswerTheFixedValuesAndEventsAre
         EXPECT_EQ(c.answer, c.expected) << c.query;
     ASSERT_TRUE(raise(&IVelaQAUI::OnRecieveQuestion, QorString("q1")));
     ASSERT_TRUE(raise(&IVelaQAUI::OnReloadAll));
-    EXPECT_EQ(journal, Journal { "removeAll" }) << "nothing reaches the window but the emptying";
+    EXPECT_TRUE(journal.empty()) << journal.front();
+    EXPECT_TRUE(idsIn(QAQuestionLists::Open).empty()) << "nothing reached the window";
 }
 
 TEST_F(QAMeetingTest, EachOptionSendsItsConferenceCommand)
@@ -286,80 +240,105 @@ TEST_F(QAMeetingTest, AQuestionWithAnEmptyIdOrUnknownToTheComponentIsDropped)
     ASSERT_TRUE(raise(&IVelaQAUI::OnRecieveQuestion, QorString("")));
     ASSERT_TRUE(raise(&IVelaQAUI::OnRecieveQuestion, QorString("nope")));
     EXPECT_TRUE(journal.empty()) << journal.front();
+    EXPECT_TRUE(idsIn(QAQuestionLists::Open).empty());
 }
 
-TEST_F(QAMeetingTest, AnAnswerWhileTheWindowIsVisibleIsMarkedReadBeforeTheWindowGetsIt)
+TEST_F(QAMeetingTest, AnAnswerIsFiledAndWhileTheWindowIsVisibleMarkedRead)
 {
     threeQuestions();
     ASSERT_TRUE(raise(&IVelaQAUI::OnRecieveAnswer, QorString("a1")));
+    EXPECT_EQ(qa().GetUnreadCount(), 5) << "the window is not visible";
     window->showWindow();
-    ASSERT_TRUE(raise(&IVelaQAUI::OnRecieveAnswer, QorString("a2")));
-    EXPECT_EQ(journal, (Journal { "answer a1 unread 5", "fit updateQA", "answer a2 unread 0", "fit updateQA" }));
+    qa().addAnswer("q3", { "a3", "host@x", "Host", "Soon" });
+    ASSERT_TRUE(raise(&IVelaQAUI::OnRecieveAnswer, QorString("a3")));
+    EXPECT_EQ(qa().GetUnreadCount(), 0);
+    EXPECT_TRUE(holdsAnswer(QAQuestionLists::Answered, "q1", "a1")) << "an answer marks its question answered";
+    EXPECT_TRUE(holdsAnswer(QAQuestionLists::Answered, "q3", "a3"));
+    EXPECT_EQ(journal, (Journal { "fit updateQA", "fit updateQA" }));
 }
 
 TEST_F(QAMeetingTest, ANewQuestionShowsBothToolbarsUnlessProjectorModeIsOnWhileSharing)
 {
     threeQuestions();
     ASSERT_TRUE(raise(&IVelaQAUI::OnRecieveQuestion, QorString("q1")));
-    EXPECT_EQ(journal, (Journal { "question q1", "fit updateQA", "fit showForNotify" }));
+    EXPECT_EQ(journal, (Journal { "fit updateQA", "fit showForNotify" }));
+    EXPECT_EQ(idsIn(QAQuestionLists::Open), std::vector<std::string> { "q1" });
     journal.clear();
     confApp().options().projectorMode = 1;
     confApp().share().setShareStatus(2);
     ASSERT_TRUE(raise(&IVelaQAUI::OnRecieveQuestion, QorString("q3")));
-    EXPECT_EQ(journal, (Journal { "question q3", "fit updateQA" })) << "refreshed, not shown";
+    EXPECT_EQ(journal, (Journal { "fit updateQA" })) << "refreshed, not shown";
+    EXPECT_EQ(idsIn(QAQuestionLists::Open), (std::vector<std::string> { "q1", "q3" }));
 }
 
 TEST_F(QAMeetingTest, UpvoteAndRevokeBothReachTheQuestionWithTheOrderFlag)
 {
     threeQuestions();
-    ASSERT_TRUE(raise(&IVelaQAUI::OnQuestionUpvoted, QorString("q1"), true));
-    ASSERT_TRUE(raise(&IVelaQAUI::OnQuestionUpvoteRevoked, QorString("q3"), false));
+    manager->setAllowAttendUpvote(true);
+    ASSERT_TRUE(raise(&IVelaQAUI::OnRecieveQuestion, QorString("q3")));
+    ASSERT_TRUE(raise(&IVelaQAUI::OnRecieveQuestion, QorString("q1")));
+    qa().question(QorString("q1"))->setUpvoteCount(2);
+    ASSERT_TRUE(raise(&IVelaQAUI::OnQuestionUpvoteRevoked, QorString("q1"), false));
+    EXPECT_EQ(idsIn(QAQuestionLists::Open), (std::vector<std::string> { "q3", "q1" })) << "no order change reported";
     ASSERT_TRUE(raise(&IVelaQAUI::OnQuestionUpvoted, QorString(""), true));
-    EXPECT_EQ(journal, (Journal { "upvote q1 resort", "upvote q3" }));
+    EXPECT_EQ(idsIn(QAQuestionLists::Open), (std::vector<std::string> { "q3", "q1" }));
+    ASSERT_TRUE(raise(&IVelaQAUI::OnQuestionUpvoted, QorString("q1"), true));
+    EXPECT_EQ(idsIn(QAQuestionLists::Open), (std::vector<std::string> { "q1", "q3" }));
 }
 
 TEST_F(QAMeetingTest, AChangedUserListAndARemovedAttendeeReachTheChat)
 {
+    auto chat = managers::chatMgr();
+    ASSERT_NE(chat, nullptr);
+    auto recipients = chat->chatInMeetingWindowController();
+    ASSERT_NE(recipients, nullptr) << "the meeting chat's window lists the recipients";
+    for (uint32_t id : { 50, 51 })
+        confApp().chatInWebinar().addChattedAttendee(id, "A" + std::to_string(id), "");
     ASSERT_TRUE(raise(&IVelaQAUI::OnUserListChanged));
-    ASSERT_TRUE(raise(&IVelaQAUI::OnAttendeeRemoved, uint32_t { 7 }));
-    EXPECT_EQ(journal, (Journal { "chat updateUserlist", "chat removed 7" }));
+    EXPECT_NE(recipients->getItemByID(50), nullptr);
+    EXPECT_NE(recipients->getItemByID(51), nullptr);
+    confApp().chatInWebinar().removeChattedAttendee(51);
+    ASSERT_TRUE(raise(&IVelaQAUI::OnAttendeeRemoved, uint32_t { 51 }));
+    EXPECT_EQ(recipients->getItemByID(51), nullptr);
+    EXPECT_NE(recipients->getItemByID(50), nullptr);
 }
 
 TEST_F(QAMeetingTest, AReloadReplaysEveryQuestionWithItsAnswersThenMovesTheDismissedOnes)
 {
     threeQuestions();
     ASSERT_TRUE(raise(&IVelaQAUI::OnReloadAll));
-    std::erase(journal, "fit updateQA");
-    std::erase(journal, "fit showForNotify");
-    EXPECT_EQ(journal, (Journal { "removeAll", "question q1", "answer a1 unread 5", "answer a2 unread 5", "question q2",
-                                  "question q3", "dismiss q2" }));
+    EXPECT_EQ(idsIn(QAQuestionLists::Open), std::vector<std::string> { "q3" });
+    EXPECT_EQ(idsIn(QAQuestionLists::Answered), std::vector<std::string> { "q1" });
+    EXPECT_EQ(idsIn(QAQuestionLists::Dismissed), std::vector<std::string> { "q2" });
+    EXPECT_TRUE(holdsAnswer(QAQuestionLists::Answered, "q1", "a1"));
+    EXPECT_TRUE(holdsAnswer(QAQuestionLists::Answered, "q1", "a2"));
 }
 
 TEST_F(QAMeetingTest, ASuccessfulConnectionSelectsAllQuestionsForAnAttendeeAndOpenForOthers)
 {
     const struct Case {
         bool attendee;
-        const char* tab;
-    } cases[] = { { true, "tab 231" }, { false, "tab 233" } };
+        QAQuestionLists::List shown;
+    } cases[] = { { true, QAQuestionLists::All }, { false, QAQuestionLists::Open } };
+    manager->showQAWindow();
     for (const auto& c : cases) {
         qa().answers().set(&IVelaQAComponent::IsWebinarAttendee, c.attendee);
-        journal.clear();
         ASSERT_TRUE(raise(&IVelaQAUI::NotifyConnectResult, true));
-        EXPECT_EQ(journal, Journal { c.tab });
+        for (auto which : { QAQuestionLists::All, QAQuestionLists::Open })
+            EXPECT_EQ(window->lists()->scrollView(which)->isHidden(), which != c.shown) << c.attendee << " " << which;
     }
 }
 
 TEST_F(QAMeetingTest, AFailedConnectionShowsTheConflictOnlyWhenTheSessionIsActiveElsewhere)
 {
-    window->showWindow();
+    manager->showQAWindow();
     ASSERT_TRUE(raise(&IVelaQAUI::NotifyConnectResult, false));
-    EXPECT_TRUE(journal.empty()) << "no conflict: nothing happens";
+    EXPECT_TRUE(manager->isQAWindowVisible()) << "no conflict: nothing happens";
     EXPECT_EQ(shownAlert(), "");
 
     qa().answers().set(&IVelaQAComponent::IsStreamConflict, true);
     ASSERT_TRUE(raise(&IVelaQAUI::NotifyConnectResult, false));
-    EXPECT_FALSE(window->window()->isVisible());
-    EXPECT_EQ(journal.front(), "close");
+    EXPECT_FALSE(manager->isQAWindowVisible());
     EXPECT_EQ(shownAlert(), "You are logged in from another device. Your Q&A session is inactive.");
 }
 
@@ -428,19 +407,19 @@ namespace {
 // Focusing the question input starts typing only while the window waits for it.
 TEST_F(QAMeetingTest, FocusingTheQuestionInputStartsTypingOnlyWhenTheWindowWaitsForIt)
 {
+    qa().answers().set(&IVelaQAComponent::IsWebinarAttendee, true);
+    manager->showQAWindow();
+    auto input = window->composer()->inputTextView();
+    ASSERT_NE(input, nullptr);
     for (bool waits : { false, true }) {
         SCOPED_TRACE(waits ? "waiting" : "not waiting");
-        window->waitsForTyping = waits;
-        window->isTyping = false;
-        window->updates = 0;
-        auto input = VMQAQuestionInputTextView::create(ui::Rect(0, 0, 200, 40));
-        window->window()->contentView()->addSubview(input);
+        window->setStartTyping(waits);
+        window->setIsTyping(false);
         ASSERT_TRUE(window->window()->makeFirstResponder(input));
         EXPECT_EQ(window->window()->firstResponder(), input);
-        EXPECT_EQ(window->isTyping, waits);
-        EXPECT_EQ(window->updates, waits ? 1 : 0);
+        EXPECT_EQ(window->isTyping(), waits);
+        EXPECT_EQ(window->composer()->sendButton()->isHidden(), !waits) << "the window is laid out for typing";
         window->window()->makeFirstResponder(nullptr);
-        input->removeFromSuperview();
     }
 }
 

@@ -16,10 +16,12 @@
 #include "core/MeetingManagers.h"
 #include "qa_polls/VMQAUIMgr.h"
 #include "qa_polls/VMQAWindowController.h"
+#include "qa_polls/qa/QAQuestionComposer.h"
 #include "qa_polls/qa/VMAnswerInputView.h"
 #include "qa_polls/qa/VMQAInputTextView.h"
 #include "qa_polls/qa/VMQAItemView.h"
 #include "qa_polls/qa/VMQAView.h"
+#include "qa_polls/tests/QAWebinarMeetingTest.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimConfContext.h"
 #include "sim/SimQAComponent.h"
@@ -32,32 +34,15 @@ namespace {
 
 using QorString = Qor::CStringT<char>;
 
-// Counts the window refreshes the blocks ask the manager for.
-class QABlockRefreshCounter final : public VMQAWindowController {
-public:
-    void updateUI() override { ++refreshes; }
-    void removeAllAnsweredQAViewInOpenTab() override { ++openListCleanups; }
-    int refreshes = 0;
-    int openListCleanups = 0;
-};
-
 // A ready webinar whose Q&A component holds q1 from Ann; the local user is
 // "me@x" and a panelist unless a test makes them an attendee.
-class QABlockTest : public MeetingTest {
+class QABlockTest : public QAWebinarMeetingTest {
 protected:
     void SetUp() override
     {
-        MeetingTest::SetUp();
+        QAWebinarMeetingTest::SetUp();
         if (HasFatalFailure())
             return;
-        makeLocalUser(confApp());
-        confApp().confContext().flags().webinar = true;
-        qa().answers().set(&IVelaQAComponent::GetMyJID, QorString("me@x"));
-        qa().answers().set(&IVelaQAComponent::IsWebinarAttendee, false);
-        ASSERT_TRUE(makeMeetingReady(layer()));
-        manager = managers::qaMgr();
-        ASSERT_NE(manager, nullptr);
-        manager->setQaWindowController(counter);
         qa().addQuestion({ "q1", "ann@x", "Ann", "Why?", 1'700'000'000 });
     }
     void TearDown() override
@@ -65,11 +50,9 @@ protected:
         if (block)
             block->cleanUp();
         block = nullptr;
-        manager = nullptr;
-        MeetingTest::TearDown();
+        QAWebinarMeetingTest::TearDown();
     }
 
-    sim::SimQAComponent& qa() { return confApp().qaComponent(); }
     void beAttendee() { qa().answers().set(&IVelaQAComponent::IsWebinarAttendee, true); }
     // The block of q1 as the window files it.
     VMQAView& showQuestion(const char* questionId = "q1")
@@ -85,8 +68,6 @@ protected:
         return color && color->isEqualToColor(*ui::Color::colorWithSRGBRed(red / 255, green / 255, blue / 255, 1));
     }
 
-    std::shared_ptr<VMQAUIMgr> manager;
-    std::shared_ptr<QABlockRefreshCounter> counter = std::make_shared<QABlockRefreshCounter>();
     std::shared_ptr<VMQAView> block;
 };
 
@@ -248,11 +229,17 @@ TEST_F(QABlockFieldTest, OnlyLineCountChangesThatMoveTheBarRefreshTheWindow)
         int refreshes;
     };
     const Step steps[] = { { 1, 0 }, { 0, 0 }, { 8, 1 }, { 9, 1 }, { 12, 0 } };
+    // A refresh of the Q&A window shows in its anonymous check box, which
+    // follows the option the business layer reports.
+    window->updateUI();
+    auto anonymous = window->composer()->sendAnonymousCheckBox();
+    ASSERT_NE(anonymous, nullptr);
     for (const auto& step : steps) {
         SCOPED_TRACE(step.lines);
-        const int before = counter->refreshes;
+        manager->setAllowAskQuestionAnonymously(!manager->isAllowAskQuestionAnonymously());
         typeText(step.lines == 0 ? std::string() : linesOf(step.lines));
-        EXPECT_EQ(counter->refreshes - before, step.refreshes);
+        EXPECT_EQ(anonymous->isEnabled() == manager->isAllowAskQuestionAnonymously() ? 1 : 0, step.refreshes);
+        window->updateUI();
     }
 }
 
