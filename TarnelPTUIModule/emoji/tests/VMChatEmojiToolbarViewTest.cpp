@@ -40,7 +40,7 @@ protected:
     static std::vector<long> shownTags(ui::View& bar)
     {
         std::vector<long> shown;
-        for (long tag = 100; tag <= 106; ++tag)
+        for (long tag = 100; tag <= 105; ++tag)
             if (auto view = bar.viewWithTag(tag); view && !view->isHidden())
                 shown.push_back(tag);
         return shown;
@@ -103,6 +103,7 @@ TEST_F(EmojiToolbarsTest, EditModeShowsOnlyCancelAndDeleteSelectedWhoseTitleCoun
     const int before = picker().editTypeChanges;
     bar->updateEditMode(true);
     EXPECT_EQ(shownTags(*bar), (std::vector<long> { 104, 105 }));
+    EXPECT_TRUE(bar->skinToneBtn()->isHidden());
     EXPECT_EQ(picker().editTypeChanges, before + 1);
     auto remove = button(*bar, 105);
     EXPECT_EQ(remove->title(), localized("Delete Selected"));
@@ -113,6 +114,7 @@ TEST_F(EmojiToolbarsTest, EditModeShowsOnlyCancelAndDeleteSelectedWhoseTitleCoun
     EXPECT_EQ(remove->frame().maxX(), kBarWidth - 12);
     EXPECT_EQ(remove->frame().size.width, 8 + remove->getTitleStringWidth() + 8);
     clickView(remove);
+    ASSERT_FALSE(picker().clicked.empty());
     EXPECT_EQ(picker().clicked.back(), 105);
     bar->updateDeleteBtnText(0);
     EXPECT_EQ(remove->title(), localized("Delete Selected"));
@@ -164,6 +166,7 @@ TEST_F(EmojiToolbarsTest, TheEditMenuOffersDeleteOnlyWhenThePickerSaysSoAndPasse
     picker().offersDelete = true;
     ui::Menu::setPopUpScript([](const ui::PopUpRequest&) { return ui::MenuChoice::title(localized("Delete emoji")); });
     clickView(button(*bar, 103));
+    ASSERT_FALSE(picker().clicked.empty());
     EXPECT_EQ(picker().clicked.back(), 201);
 }
 

@@ -80,7 +80,7 @@ TEST_F(SkinToneChooserTest, NearTheScreensRightEdgeThePopUpMovesLeftOntoTheScree
     window()->setFrameOrigin(ui::Point(screen.maxX() - window()->frame().size.width, 300));
     clickView(chooser->skinToneBtn());
     EXPECT_EQ(chooser->skinToneWnd()->frame().maxX(), screen.maxX());
-    EXPECT_EQ(toneButton(*chooser, 150)->frame().origin.x, 3);
+    EXPECT_EQ(toneButton(*chooser, 150)->frame().origin.x, 183) << "tone 0, the current one, at the right end";
 }
 
 TEST_F(SkinToneChooserTest, APressInAnotherWindowClosesThePopUp)

@@ -225,7 +225,7 @@ TEST_F(SysEmojiPanelRowsTest, FavouritesKeepSixteenDistinctPicksAndTheirRowGrows
 {
     useFontThatDrawsEverything();
     showPanel();
-    const auto& nature = manager->emojiUnicodeData()->getEmojiArrayByCategory(category(1))->entries;
+    const auto nature = manager->emojiUnicodeData()->getEmojiArrayByCategory(category(1))->entries;
     for (size_t index = 0; index < 8; ++index)
         manager->clickedItem(nature[index]);
     EXPECT_EQ(favourites().size(), 9u);
@@ -237,16 +237,17 @@ TEST_F(SysEmojiPanelRowsTest, FavouritesKeepSixteenDistinctPicksAndTheirRowGrows
     ASSERT_EQ(favourites().size(), 16u);
     EXPECT_EQ(favourites().back(), nature[0]) << "the default favourite went with the seventeenth";
     manager->clickedItem(nature[3]);
-    EXPECT_EQ(favourites().front(), nature[3]);
-    EXPECT_EQ(std::count(favourites().begin(), favourites().end(), nature[3]), 1);
-    EXPECT_EQ(favourites().size(), 16u);
+    const auto picked = favourites();
+    EXPECT_EQ(picked.front(), nature[3]);
+    EXPECT_EQ(std::count(picked.begin(), picked.end(), nature[3]), 1);
+    EXPECT_EQ(picked.size(), 16u);
 }
 
 TEST_F(SysEmojiPanelRowsTest, PicksWithinAMinuteAreSavedOnceAMinuteAfterTheLastAndCleanUpSavesAtOnce)
 {
     useFontThatDrawsEverything();
     showPanel();
-    const auto& food = manager->emojiUnicodeData()->getEmojiArrayByCategory(category(2))->entries;
+    const auto food = manager->emojiUnicodeData()->getEmojiArrayByCategory(category(2))->entries;
     for (size_t index = 0; index < 10; ++index) {
         manager->clickedItem(food[index]);
         advance(5);
@@ -336,6 +337,8 @@ TEST_F(SysEmojiPanelRowsTest, ThePageDrawsEveryPictureWithItsArtworkAndEveryText
     window()->contentView()->addSubview(bar);
     manager->addFavorite(entryNamed(0, "thumbsup"));
     view->emojiOutlineView()->tile();
+    // Drawn as a person sees it: the glyphs of the font files.
+    ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::FontFile);
     auto picture = ui::WindowRenderer::renderWindow(*window());
     ASSERT_TRUE(picture);
     EXPECT_TRUE(ui::WindowRenderer::writePNG(*picture, tempDir() / "emoji-page.png"));

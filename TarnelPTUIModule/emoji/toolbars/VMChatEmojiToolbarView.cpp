@@ -81,6 +81,8 @@ void VMChatEmojiToolbarView::initButtons()
     initDeleteButton();
     if (!m_skinToneBtn && VMSkinToneButton::isSupportSkinTone()) {
         m_skinToneBtn = VMSkinToneButton::create(ui::Rect(bounds().size.width - 165, 4, 155, 30));
+        // The last of the bar's tags: edit mode hides it with the page buttons.
+        m_skinToneBtn->setTag(kSkinToneTag);
         addSubview(m_skinToneBtn);
     }
     updateEditMode(false);

@@ -22,7 +22,8 @@ public:
     static constexpr long kEditTag = 103;
     static constexpr long kCancelTag = 104;
     static constexpr long kDeleteTag = 105;
-    static constexpr long kLastButtonTag = 106;
+    static constexpr long kSkinToneTag = 106;
+    static constexpr long kLastButtonTag = kSkinToneTag;
     static constexpr long kUploadMenuTag = 200;
     static constexpr long kDeleteMenuTag = 201;
 
