@@ -11,6 +11,8 @@
 #include "emoji/sysemoji/VMSysEmojCollectionView.h"
 #include "emoji/sysemoji/VMSysEmojiCellViews.h"
 #include "emoji/sysemoji/VMSysEmojiCollectionViewItem.h"
+#include "emoji/sysemoji/VMOutlineView.h"
+#include "ui/Event.h"
 #include "emoji/tests/SysEmojiPanelTestSupport.h"
 #include "emoji/unicode/EmojiEntry.h"
 #include "ui/ClipView.h"
@@ -69,7 +71,9 @@ protected:
 TEST_F(SysEmojiPanelRowsTest, TheListShowsTheDefaultFavouriteThenEveryCategoryAsHeaderAndGrid)
 {
     useFontThatDrawsEverything();
-    showPanel();
+    auto view = showPanel();
+    view->emojiScrollView()->setScrollerStyle(ui::ScrollerStyle::Legacy);
+    EXPECT_EQ(view->emojiScrollView()->scrollerStyle(), ui::ScrollerStyle::Overlay) << "the page keeps overlay scrollers";
     ASSERT_EQ(outline().numberOfRows(), 20);
     EXPECT_EQ(headerTitle(outline(), 0), localized("LN_Emoji_Cagegory_Frequently_Label_23623"));
     for (size_t index = 0; index < 9; ++index)
@@ -206,6 +210,37 @@ TEST_F(SysEmojiPanelRowsTest, AClickInsertsTheCellsEmojiAtTheCurrentToneAndPutsT
     EXPECT_EQ(picker().inserted, std::vector<std::string> { kPanelThumbsUp + "\U0001F3FD" });
     EXPECT_EQ(favourites().front(), entryNamed(0, "thumbsup"));
     EXPECT_EQ(favourites().size(), 2u);
+    clickView(thumbsUp->itemView());
+    EXPECT_EQ(picker().inserted.size(), 2u) << "a cell still selected from the last pick inserts again";
+    EXPECT_EQ(favourites().size(), 2u);
+}
+
+// The pointer over a grid highlights exactly the cell under it; leaving the
+// list clears the highlight.
+TEST_F(SysEmojiPanelRowsTest, ThePointerHighlightsOneCellAtATime)
+{
+    useFontThatDrawsEverything();
+    showPanel();
+    auto grid = gridOfRow(outline(), 3);
+    ASSERT_TRUE(grid);
+    auto hovered = [&grid] {
+        std::vector<long> cells;
+        for (long index = 0; index < grid->numberOfItems(); ++index)
+            if (std::dynamic_pointer_cast<VMSysEmojiCollectionViewItem>(grid->itemAtIndex(index))->itemView()->isHovered())
+                cells.push_back(index);
+        return cells;
+    };
+    auto pointAt = [&grid](long index) {
+        const ui::Rect cell = grid->frameForItemAtIndex(index);
+        return grid->convertPointToView(ui::Point(cell.midX(), cell.midY()), nullptr);
+    };
+    outline().mouseMoved(*sendMouse(window(), ui::EventType::MouseMoved, pointAt(2)));
+    EXPECT_EQ(hovered(), std::vector<long> { 2 });
+    outline().mouseMoved(*sendMouse(window(), ui::EventType::MouseMoved, pointAt(3)));
+    EXPECT_EQ(hovered(), std::vector<long> { 3 });
+    outline().mouseExited(*ui::Event::mouseEvent(ui::EventType::MouseExited, pointAt(3), window()->windowNumber()));
+    EXPECT_TRUE(hovered().empty());
+    EXPECT_EQ(outline().hoveredLineNum(), VMOutlineView::kNotFound);
 }
 
 TEST_F(SysEmojiPanelRowsTest, AStoredToneOutsideTheSixSkipsTonedCellsAfterTheSettingChanged)
@@ -231,6 +266,7 @@ TEST_F(SysEmojiPanelRowsTest, FavouritesKeepSixteenDistinctPicksAndTheirRowGrows
     EXPECT_EQ(favourites().size(), 9u);
     EXPECT_EQ(outline().rectOfRow(1).size.height, 68) << "the ninth favourite starts a second line";
     EXPECT_EQ(gridOfRow(outline(), 1)->numberOfItems(), 9);
+    EXPECT_EQ(gridOfRow(outline(), 1)->frameForItemAtIndex(8).origin, ui::Point(0, 34)) << "the second line holds one cell";
 
     for (size_t index = 8; index < 16; ++index)
         manager->clickedItem(nature[index]);
