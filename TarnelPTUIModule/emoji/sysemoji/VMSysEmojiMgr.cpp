@@ -177,8 +177,10 @@ void VMSysEmojiMgr::clickedItem(const std::string& entry)
 {
     if (entry.empty())
         return;
+    // Entries come back from the settings file: one without an emoji ("=")
+    // has nothing to insert and does not become a favourite.
     const auto variant = emoji_entry::variant(entry, VMEmojiUnicodeData::currentSkinTone());
-    if (!variant)
+    if (!variant || variant->value.empty())
         return;
     if (auto picker = emoji_picker::sharedPicker())
         picker->clickedUnicodeEmojiItem(variant->value);

@@ -346,6 +346,29 @@ TEST_F(SysEmojiPanelRowsTest, WithoutTheEmojiFontOnlyTheFavouritesAndCustomRemai
     EXPECT_EQ(outline().visibleRect().origin.y, 0) << "People is missing: nothing moves";
 }
 
+// Favourites come back from the settings file: entries that do not read
+// show empty cells, and picking one inserts nothing and keeps the list.
+TEST_F(SysEmojiPanelRowsTest, UnreadableSavedFavouritesShowEmptyCellsAndTheirPicksChangeNothing)
+{
+    useFontThatDrawsEverything();
+    const std::vector<std::string> saved { "no-equals", ":two:=a=b", ";;;", "=" };
+    base::Array stored;
+    for (const auto& entry : saved)
+        stored.emplace_back(entry);
+    stored.emplace_back(int64_t(42));
+    defaults().setObject(base::Value(std::move(stored)), VMEmojiUnicodeData::kFavoriteArrayKey);
+    showPanel();
+    auto grid = gridOfRow(outline(), 1);
+    ASSERT_EQ(grid->numberOfItems(), 4);
+    for (long index = 0; index < 4; ++index)
+        EXPECT_EQ(std::dynamic_pointer_cast<VMSysEmojiCollectionViewItem>(grid->itemAtIndex(index))->itemView()->emojiUnicodeString(), "");
+    for (const auto& entry : saved)
+        manager->clickedItem(entry);
+    manager->clickedItem("");
+    EXPECT_TRUE(picker().inserted.empty());
+    EXPECT_EQ(favourites(), saved);
+}
+
 // A missing section moves the ones after it up: a tag still scrolls to the
 // section it names, and the bar names the section on top, found by title.
 TEST_F(SysEmojiPanelRowsTest, WithTheCategoriesMissingTheCustomTagFindsCustomAndCustomOnTopSelectsItsTag)
