@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "ui/Window.h"
 #include "ui/WindowController.h"
@@ -34,6 +36,18 @@ public:
     virtual void schedule2CloseEmojiWnd() { }
     virtual void cancel2CloseEmojiWnd() { }
     virtual std::shared_ptr<VMSysEmojiMgr> sysEmojiMgr() { return nullptr; }
+    // A system emoji (or a product picture's name) picked in the picker's
+    // system page: it goes into the input box and the picker closes.
+    virtual void clickedUnicodeEmojiItem(const std::string& /*emoji*/) { }
+
+    // What the picker's toolbar reports: the tag of a page button (100 to
+    // 102), of Delete Selected (105) or of an Edit menu item (200, 201).
+    virtual void buttonClicked(long /*tag*/) { }
+    // The toolbar entered or left its edit mode.
+    virtual void customEmojiUIEditTypeChanged() { }
+    // Whether the Edit menu offers "Delete emoji"; nullopt while the picker
+    // has no answer (the item keeps its state).
+    virtual std::optional<bool> isNeedShowDeleteMenuItem() { return std::nullopt; }
 
 protected:
     VMChatEmojiWindowController() = default;

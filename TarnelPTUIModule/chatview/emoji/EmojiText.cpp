@@ -28,13 +28,6 @@ bool isSingleCharacter(base::Range range) { return range.length == 1; }
 
 } // namespace
 
-std::shared_ptr<VMChatEmojiWindowController> sharedPicker()
-{
-    auto chatMgr = ptmanagers::chatMgr();
-    auto emoji = chatMgr ? chatMgr->customEmojiMgr() : nullptr;
-    return emoji ? emoji->emojiWindowController() : nullptr;
-}
-
 bool isNotAnEmoji(std::string_view text)
 {
     if (text.empty())

@@ -16,10 +16,6 @@ class VMPTEmojiCell;
 // characters (composed character sequences), ranges in UTF-16 units.
 namespace chat_emoji {
 
-// The one emoji picker of the process; nil without the chat manager or its
-// custom-emoji manager.
-std::shared_ptr<VMChatEmojiWindowController> sharedPicker();
-
 // Whether the emoji font draws a whole sequence.
 using Coverage = std::function<bool(std::string_view sequence)>;
 

@@ -14,6 +14,7 @@
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
+#include "emoji/SharedEmojiPicker.h"
 #include "emoji/VMChatEmojiWindowController.h"
 #include "emoji/VMSysEmojiMgr.h"
 #include "messaging/VMMessengerAdapter.h"
@@ -23,7 +24,7 @@ namespace {
 
 std::shared_ptr<VMSysEmojiMgr> sharedSysEmojiMgr()
 {
-    auto picker = chat_emoji::sharedPicker();
+    auto picker = emoji_picker::sharedPicker();
     return picker ? picker->sysEmojiMgr() : nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include "chatview/emoji/EmojiText.h"
 #include "chatwindows/VMChatInputTextView.h"
 #include "emoji/VMChatEmojiListView.h"
+#include "emoji/SharedEmojiPicker.h"
 #include "emoji/VMChatEmojiWindowController.h"
 #include "ui/BindAction.h"
 #include "ui/Control.h"
@@ -55,7 +56,7 @@ void VMChatViewController::onEmojiButtonClicked(ui::Control& sender) { toggleEmo
 
 std::shared_ptr<VMChatEmojiWindowController> VMChatViewController::emojiWndOfThisPane()
 {
-    auto picker = chat_emoji::sharedPicker();
+    auto picker = emoji_picker::sharedPicker();
     if (!picker || !m_sessionId || !isEmojiPickerShown(*picker))
         return nullptr;
     auto served = picker->chatViewController();
@@ -64,7 +65,7 @@ std::shared_ptr<VMChatEmojiWindowController> VMChatViewController::emojiWndOfThi
 
 void VMChatViewController::toggleEmojView(ui::View* sender)
 {
-    auto picker = chat_emoji::sharedPicker();
+    auto picker = emoji_picker::sharedPicker();
     if (!picker)
         return;
     if (emojiWndOfThisPane()) {
@@ -89,7 +90,7 @@ bool VMChatViewController::isCustomEmojiAllowed(const ui::View* sender)
 
 void VMChatViewController::showEmojiWnd(ui::View* sender)
 {
-    auto picker = chat_emoji::sharedPicker();
+    auto picker = emoji_picker::sharedPicker();
     if (m_showMessageType != kShowConversation || !picker)
         return;
     picker->setIsFromEditView(sender != m_emojiButton.get());
@@ -151,7 +152,7 @@ void VMChatViewController::try2UpdateEmojiWndPosition()
 // pointer then following the sender's centre (kept off the picker's corners).
 bool VMChatViewController::emojiWndOrigin(ui::Point& origin, double& angleLocation, ui::View* sender)
 {
-    auto picker = chat_emoji::sharedPicker();
+    auto picker = emoji_picker::sharedPicker();
     auto host = fatherWindow();
     ui::WindowRef hostWindow = host ? host->window() : nullptr;
     ui::ViewRef superview = sender ? sender->superview() : nullptr;
