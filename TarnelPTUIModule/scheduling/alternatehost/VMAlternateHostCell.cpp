@@ -127,5 +127,6 @@ void VMAlternateHostCell::removeChip(ui::TextView& view, uint64_t charIndex)
     storage->beginEditing();
     storage->replaceCharactersInRange({ charIndex, 1 }, std::string_view());
     storage->endEditing();
+    view.setSelectedRange({ charIndex, 0 });
     view.didChangeText();
 }

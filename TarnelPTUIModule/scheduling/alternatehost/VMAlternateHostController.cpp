@@ -117,6 +117,9 @@ void VMAlternateHostController::selectUserInAlternateHostSearchList(const base::
             storage->beginEditing();
             storage->replaceCharactersInRange(textRange, chip);
             storage->endEditing();
+            // The platform's view leaves its selection where it was on an
+            // edit of its storage: the caret goes after the chip, as typing would leave it.
+            view->setSelectedRange({ textRange.location + 1, 0 });
             view->didChangeText();
         }
     }

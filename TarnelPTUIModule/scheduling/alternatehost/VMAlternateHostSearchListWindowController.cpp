@@ -59,7 +59,9 @@ void VMAlternateHostSearchListWindowController::loadWindow()
 
 void VMAlternateHostSearchListWindowController::windowDidLoad()
 {
-    m_tableView->setSelectionHighlightStyle(ui::TableViewSelectionHighlightStyle::None);
+    // The platform's highlight gives way to the chat table's own row colour;
+    // with no highlight style at all the chat table would paint none, and the
+    // row that Return takes would not show.
     m_tableView->setSelectedColor(ui::Color::colorWithDeviceRed(230 / 255.0, 241 / 255.0, 248 / 255.0, 1));
     auto me = self<VMAlternateHostSearchListWindowController>();
     m_tableView->setDataSource(me);
