@@ -17,6 +17,7 @@
 #include "sim/SimMeetingItem.h"
 #include "ui/Beep.h"
 #include "ui/TableColumn.h"
+#include "ui/TextMeasurer.h"
 
 namespace scheduling::test {
 namespace {
@@ -206,6 +207,16 @@ TEST_F(AlternateHostFieldTest, TheListStandsUnderTheTypedTextAndShowsSixRowsAtMo
     for (int i = 0; i < 10; ++i)
         field().doCommandBySelector("moveUp:");
     EXPECT_EQ(list()->selectedIndex(), 0) << "up stops at row 0";
+}
+
+TEST_F(AlternateHostFieldTest, ARowsNameIsSetInFromTheLeftAndCentredInTheRow)
+{
+    auto cell = VMAlternateHostSearchNameCell::create(ui::Rect(0, 0, 343, 26));
+    EXPECT_EQ(cell->textRect(), ui::Rect(5, 3, 341, 20));
+    cell->setStringValue("Bob <bob@x.com>");
+    EXPECT_EQ(cell->expansionFrameWithFrame(ui::Rect(0, 0, 0, 26)).size.width, 0) << "no expansion: none made";
+    const double textWidth = ui::TextMeasurer::shared()->sizeOfString("Bob <bob@x.com>", cell->font()).width;
+    EXPECT_DOUBLE_EQ(cell->expansionFrameWithFrame(ui::Rect(0, 0, 40, 26)).size.width, textWidth + 10);
 }
 
 TEST_F(AlternateHostFieldTest, AClickOnARowMakesItsEntryAChip)
