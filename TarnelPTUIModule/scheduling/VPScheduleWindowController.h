@@ -16,7 +16,9 @@
 #include "ui/TextViewDelegate.h"
 #include "ui/WindowController.h"
 #include "ui/WindowDelegate.h"
+#include "scheduling/VMAlternateHostListHost.h"
 
+class AlternateHostField;
 class ScheduleButtonState;
 class ScheduleMeetingItemWriter;
 class ScheduleMeetingLoader;
@@ -41,7 +43,8 @@ struct ScheduleWindowOutlets;
 class VPScheduleWindowController : public ui::WindowController,
                                    public ui::WindowDelegate,
                                    public ui::TextFieldDelegate,
-                                   public ui::TextViewDelegate {
+                                   public ui::TextViewDelegate,
+                                   public VMAlternateHostListHost {
 public:
     static constexpr int kTopicMaxLength = 128;
     static constexpr int kPasswordMaxLength = 10;
@@ -79,8 +82,21 @@ public:
     // options (password, 3rd-party text, domains, tracking fields, hosts).
     void updateButtonStatus();
     void checkScheduleButtonStatus();
+    // ---- Alternative hosts (the field's window side, in AlternateHostField) ----
     // NO while the alternative-host field is hidden or has no controller.
     bool checkAlternateHostError() const;
+    std::optional<std::string> getAlternateHostWhenSelectionChange();
+    void initAlternatehostSearchListWithString(const std::string& text);
+    // An entry of the drop-down list (a click there, or Return) becomes a chip.
+    void selectUserInAlternateHostSearchList(const base::Dictionary& userInfo) override;
+    void updateAlternateHostTextViewByEmail(const std::string& email);
+    double requiredAHTextFieldHeight() const;
+    void rearrangeAlternateHostTextField();
+    void textViewDidChangeSelection(ui::TextView& view, base::Range oldSelection) override;
+    // Tab moves on from any text view; the hosts field's list takes Down, Up and Return.
+    bool doCommandBySelector(ui::TextView& view, std::string_view selector) override;
+    std::shared_ptr<VMAlternateHostController> alternateHostController() const;
+    AlternateHostField* alternateHostField() const { return m_alternateHostField.get(); }
 
     // ---- Audio and dial-in countries ----
     // Audio types, also the tags of their buttons.
@@ -220,7 +236,7 @@ public:
     bool isSignedInUserMeetingOn() const { return m_isSignedInUserMeetingOn; }
     bool isSpecifiedDomainsMeetingOn() const { return m_isSpecifiedDomainsMeetingOn; }
     bool isSignInSameAccountMeetingOn() const { return m_isSignInSameAccountMeetingOn; }
-    base::Range alternateHostTextRange() const { return m_alternateHostTextRange; }
+    base::Range alternateHostTextRange() const;
     const std::shared_ptr<VPPasswordFormatter>& passwordFormatter() const { return m_passwordFormatter; }
 
 protected:
@@ -243,6 +259,7 @@ private:
     void resetEditors();
     void resetCalendarChoice();
     void readCalendarVisibility();
+    bool isAlternateHostTextView(const ui::TextView& view) const;
     void updateUserPMIButtonTitle();
     void proposeTopicForChosenHost();
 
@@ -262,7 +279,7 @@ private:
     std::weak_ptr<VPMainWindowController> m_mainWindowController;
     std::shared_ptr<VMEditPMIWindowController> m_pmiEditController;
     std::shared_ptr<vmTrackingFieldsController> m_trackingFieldsController;
-    std::shared_ptr<VMAlternateHostController> m_alternateHostController;
+    std::unique_ptr<AlternateHostField> m_alternateHostField;
     std::shared_ptr<VMEditCountriesWindowController> m_editCountriesWindowController;
     std::unique_ptr<ScheduleWindowOutlets> m_outlets;
     std::unique_ptr<ScheduleWhenBox> m_when;
@@ -279,7 +296,6 @@ private:
     bool m_isSignedInUserMeetingOn { false };
     bool m_isSpecifiedDomainsMeetingOn { false };
     bool m_isSignInSameAccountMeetingOn { false };
-    base::Range m_alternateHostTextRange;
     std::string m_icsFilePathForOtherCal;
     base::Subscriptions m_subscriptions;
 };

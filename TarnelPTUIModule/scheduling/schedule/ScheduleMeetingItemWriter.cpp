@@ -1,5 +1,7 @@
 #include "scheduling/schedule/ScheduleMeetingItemWriter.h"
 
+#include "scheduling/alternatehost/AlternateHostField.h"
+
 #include "core/VMAvailableDialinCountryContent.h"
 #include "core/VPMeetingItemAdapter.h"
 #include "scheduling/VMEditCountriesWindowController.h"
@@ -33,8 +35,9 @@ void ScheduleMeetingItemWriter::write(VPMeetingItemAdapter& item) const
     item.setUsePMIAsMeetingID(isOn(m_o.userPMIButton));
     writeTrackingFields(item);
     m_window.writeRecordingOption(item);
-    // The alternative hosts come from the field's controller, made with the
-    // field's drop-down list; without it the item keeps its hosts.
+    // Without the field's controller the item keeps its hosts.
+    if (!m_o.alternateHostTextView->isHidden() && m_window.alternateHostController())
+        item.setAlternateHosts(m_window.m_alternateHostField->invitedHosts());
     item.setEnableMuteOnEntry(isOn(m_o.muteParticipantsUponEntry));
     writeCountries(item);
 }

@@ -1,5 +1,7 @@
 #include "scheduling/schedule/ScheduleMeetingLoader.h"
 
+#include "scheduling/alternatehost/AlternateHostField.h"
+
 #include "VCommonUI/VPBundleHelper.h"
 #include "core/VMAvailableDialinCountryContent.h"
 #include "core/VPMeetingHelperAdapter.h"
@@ -103,8 +105,8 @@ void ScheduleMeetingLoader::initByMeetingNumber(int64_t meetingNumber)
     ScheduleButtonState(m_window).placeForEditing();
     loadTrackingValues(*options);
     m_window.loadRecordingOption(*options);
-    // Alternative hosts go into their field through its controller, made with
-    // the field's drop-down list.
+    if (!o.alternateHostTextView->isHidden() && m_window.m_alternateHostField)
+        m_window.m_alternateHostField->loadAlternateHosts(options->getAlternateHosts().value_or(std::vector<std::string> {}));
     if (!o.muteParticipantsUponEntry->isHidden())
         o.muteParticipantsUponEntry->setState(stateOf(options->isEnableMuteOnEntry()));
     loadCountries(*options);

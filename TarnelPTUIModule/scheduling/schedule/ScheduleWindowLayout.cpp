@@ -128,7 +128,11 @@ void swBuildMeetingOptions(ScheduleWindowOutlets& o, const ui::ViewRef& form)
     o.autoRecordingButton = swCheckbox(ui::Rect(kLabelX, 114, 300, 18), box, "autoRecordingButton");
     o.autoRecordingOptionMatrix = VMPlacedSubview(ui::Matrix::create(ui::Rect(), 1, 2, ui::Size(100, 18)), ui::Rect(320, 114, 210, 18), box, "autoRecordingOptionMatrix");
     o.alternateHostLabel = swLabel(ui::Rect(kLabelX, 88, 140, 17), box, "alternateHostLabel");
-    o.alternateHostTextView = swTextView(ui::Rect(160, 84, 360, 24), box, "alternateHostTextView");
+    // The hosts field stands under its label, as its controller places it.
+    o.alternateHostScrollView = VMPlacedSubview(ui::ScrollView::create(), ui::Rect(36, 53, 343, 30), box, "alternateHostScrollView");
+    o.alternateHostTextView = VMAlternateHostTextView::create(ui::Rect(0, 0, 343, 30));
+    o.alternateHostTextView->setIdentifier("alternateHostTextView");
+    o.alternateHostScrollView->setDocumentView(o.alternateHostTextView);
     o.meetingScheduleForBox = VMPlacedSubview(ui::View::create(), ui::Rect(0, 20, kBoxWidth, 60), box, "meetingScheduleForBox");
     o.meetingScheduleForButton = swCheckbox(ui::Rect(kLabelX, 34, 140, 18), o.meetingScheduleForBox, "meetingScheduleForButton");
     o.meetingScheduleForSchedulePopUp = swPopUp(ui::Rect(36, 4, 300, 24), o.meetingScheduleForBox, "meetingScheduleForSchedulePopUp");

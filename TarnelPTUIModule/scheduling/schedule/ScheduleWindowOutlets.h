@@ -13,6 +13,7 @@
 #include "ui/TextField.h"
 #include "ui/TextView.h"
 #include "ui/Window.h"
+#include "scheduling/alternatehost/VMAlternateHostTextView.h"
 
 class VMDatePicker;
 
@@ -75,7 +76,8 @@ struct ScheduleWindowOutlets {
     ui::ButtonRef autoRecordingButton;
     ui::MatrixRef autoRecordingOptionMatrix;
     ui::TextFieldRef alternateHostLabel;
-    ui::TextViewRef alternateHostTextView;
+    ui::ScrollViewRef alternateHostScrollView;
+    std::shared_ptr<VMAlternateHostTextView> alternateHostTextView;
     ui::ViewRef meetingScheduleForBox;
     ui::ButtonRef meetingScheduleForButton;
     ui::PopUpButtonRef meetingScheduleForSchedulePopUp;

@@ -10,7 +10,7 @@
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "core/VPUserProfileAdapter.h"
 #include "mainwindow/VPMainWindowController.h"
-#include "scheduling/VMAlternateHostController.h"
+#include "scheduling/alternatehost/AlternateHostField.h"
 #include "scheduling/VMEditCountriesWindowController.h"
 #include "scheduling/VMEditPMIWindowController.h"
 #include "scheduling/VMMeetingScheduleHelper.h"
@@ -155,9 +155,11 @@ void VPScheduleWindowController::initTextViews()
     o.trackingFieldsBox->setHidden(true);
     if (m_trackingFieldsController)
         m_trackingFieldsController->initTrackingFieldItemListWithUserProfile(o.trackingFieldsBox);
-    o.alternateHostTextView->setDelegate(me);
-    o.alternateHostTextView->setFont(ui::Font::systemFontOfSize(14));
-    o.alternateHostTextView->setTextContainerInset(ui::Size(1, 2));
+    m_alternateHostField = std::make_unique<AlternateHostField>(
+        *this, weakSelf<VPScheduleWindowController>(),
+        AlternateHostField::Parts { o.alternateHostLabel, o.alternateHostScrollView, o.alternateHostTextView },
+        [this] { rearrangeForm(); });
+    m_alternateHostField->setUp(me);
     o.copyTextView->setFont(ui::Font::systemFontOfSize(13));
 }
 
@@ -204,16 +206,6 @@ void VPScheduleWindowController::placeScheduleButton()
 {
     if (m_outlets)
         ScheduleButtonState(*this).relayout();
-}
-
-void VPScheduleWindowController::textDidChange(ui::TextView&) { checkScheduleButtonStatus(); }
-
-// The addresses are checked by the field's controller, which comes with the
-// field's drop-down list; without it the field holds nothing to check.
-bool VPScheduleWindowController::checkAlternateHostError() const
-{
-    return m_outlets && !m_outlets->alternateHostTextView->isHidden() && m_alternateHostController
-        && m_alternateHostController->checkAlternateHostError();
 }
 
 void VPScheduleWindowController::showWindow() { ui::WindowController::showWindow(); }
@@ -263,6 +255,7 @@ void VPScheduleWindowController::initFields()
     const bool alternativeHosts = app && app->isSupportAlternativeHost();
     o.alternateHostLabel->setHidden(!alternativeHosts);
     o.alternateHostTextView->setHidden(!alternativeHosts);
+    o.alternateHostScrollView->setHidden(!alternativeHosts);
     o.optionGoogle->setHidden(m_isHideGoogle);
     o.optionOutlook->setHidden(m_isHideOutlook);
 
@@ -352,8 +345,8 @@ void VPScheduleWindowController::resetEditors()
 {
     if (m_trackingFieldsController)
         m_trackingFieldsController->initialItems();
-    m_outlets->alternateHostTextView->setString("");
-    m_alternateHostTextRange = base::Range { 0, 0 };
+    if (m_alternateHostField)
+        m_alternateHostField->reset();
     if (m_editCountriesWindowController)
         m_editCountriesWindowController->initializeItems();
     refreshCountriesText();
@@ -432,13 +425,13 @@ void VPScheduleWindowController::cleanUp()
         pmi->cleanUp();
     if (auto tracking = std::move(m_trackingFieldsController))
         tracking->cleanup();
-    if (auto hosts = std::move(m_alternateHostController))
-        hosts->cleanUp();
+    if (m_alternateHostField)
+        m_alternateHostField->cleanUp();
     if (auto countries = std::move(m_editCountriesWindowController))
         countries->cleanUp();
     if (m_outlets) {
-        for (const auto& view : { m_outlets->thirdPartyAudioTextView, m_outlets->domainsTextView,
-                                  m_outlets->alternateHostTextView })
+        for (const ui::TextViewRef& view : { m_outlets->thirdPartyAudioTextView, m_outlets->domainsTextView,
+                                             ui::TextViewRef(m_outlets->alternateHostTextView) })
             view->setDelegate(nullptr);
         for (const auto& field : { m_outlets->subjectField, m_outlets->passwordField })
             field->setDelegate(nullptr);

@@ -15,6 +15,9 @@
 #include "core/VPUserProfileAdapter.h"
 #include "scheduling/VMEditCountriesWindowController.h"
 #include "scheduling/VPScheduleWindowController.h"
+
+#include "scheduling/alternatehost/AlternateHostField.h"
+#include "scheduling/controls/TextViewLengthLimit.h"
 #include "scheduling/schedule/ScheduleDefaults.h"
 #include "scheduling/schedule/ScheduleWindowOutlets.h"
 
@@ -328,27 +331,15 @@ void VPScheduleWindowController::updateSelectedCountriesDesField()
 bool VPScheduleWindowController::shouldChangeTextInRange(ui::TextView& view, base::Range range,
                                                          const std::optional<std::string>& text)
 {
-    if (!m_outlets || !text)
+    if (!m_outlets)
         return true;
-    uint64_t limit = 0;
     if (&view == m_outlets->thirdPartyAudioTextView.get())
-        limit = k3rdPartyTextMaxLength;
-    else if (&view == m_outlets->domainsTextView.get())
-        limit = kDomainsTextMaxLength;
-    else
-        return true;
-    const std::string current = view.string();
-    const uint64_t kept = base::utf16Length(current) - std::min<uint64_t>(range.length, base::utf16Length(current));
-    if (kept + base::utf16Length(*text) <= limit)
-        return true;
-    ui::beep();
-    if (range.length > 0) {
-        // An over-long replacement is cut to the limit.
-        const std::string result = base::substringWithRange(current, base::Range { 0, range.location }) + *text
-            + base::substringWithRange(current, base::Range { range.location + range.length, base::utf16Length(current) });
-        view.setString(base::substringWithRange(result, base::Range { 0, limit }));
-    }
-    return false;
+        return text_view_length_limit::acceptsChange(view, range, text, k3rdPartyTextMaxLength);
+    if (&view == m_outlets->domainsTextView.get())
+        return text_view_length_limit::acceptsChange(view, range, text, kDomainsTextMaxLength);
+    if (m_alternateHostField && &view == m_outlets->alternateHostTextView.get())
+        return m_alternateHostField->shouldChangeTextInRange(range, text);
+    return true;
 }
 
 int VPScheduleWindowController::audioTypeOfMeetingItem(const VPMeetingItemAdapter& item) const
