@@ -70,11 +70,14 @@ void VMChatWindowController::buildLayout()
     auto content = chatWindow->contentView();
     const ui::Rect box = content->bounds();
 
+    m_topView = ui::View::create(box);
+    m_topView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
+    content->addSubview(m_topView);
     m_splitView = VMChatSplitView::create(box);
     m_splitView->setVertical(true);
     m_splitView->setDividerStyle(ui::SplitViewDividerStyle::Thin);
     m_splitView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
-    content->addSubview(m_splitView);
+    m_topView->addSubview(m_splitView);
 
     const double h = box.size.height;
     m_listColumn = ui::View::create(ui::Rect(0, 0, kListColumnWidth, h));
