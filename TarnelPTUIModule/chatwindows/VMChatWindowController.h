@@ -17,6 +17,7 @@
 #include "chatwindows/VMChatPaneViews.h"
 #include "chatwindows/VMChatWindowSessionListView.h"
 #include "VCommonUI/VMNewMessageReceivedView.h"
+#include "VCommonUI/VMStatusMessageTextField.h"
 #include "ui/Image.h"
 #include "ui/OutlineView.h"
 #include "ui/SplitView.h"
@@ -33,11 +34,13 @@ class Event;
 class ScrollView;
 class TabView;
 class TextField;
+class TextFieldDelegate;
 class TextView;
 }
 
 class VMChatContentViewController;
 class VMChatNotifyView;
+class UserStatusMenu;
 class VMChatSplitView;
 class VMChatTabItemInfo;
 class VMChatTabItemView;
@@ -66,7 +69,8 @@ class VMChatWindowController : public ui::WindowController,
                                public ui::OutlineViewDelegate,
                                public VMNewMessageReceivedViewDelegate,
                                public VMChatWindowSessionListViewDelegate,
-                               public VMChatNotifyViewDelegate {
+                               public VMChatNotifyViewDelegate,
+                               public VMStatusMessageTextFieldDelegate {
 public:
     using NodeRef = ui::TreeNodeRef;
     using ItemRef = std::shared_ptr<VMChatTabItemInfo>;
@@ -196,7 +200,7 @@ public:
     virtual void updateAllContactsPresence();
     virtual void updateUIWithSessionID(const std::string& sessionID);
     virtual void updateNodeViewBySessionID(const std::string& sessionID);
-    virtual void updateMyStatus();
+    virtual void updateMyStatus() { updateUserImpresence(); }
     virtual void beginConnecting();
     virtual void addCreatedGroupSession(const std::string& /*groupID*/, const std::string& /*requestID*/,
                                         const std::string& /*creator*/, int32_t /*result*/) { }
@@ -207,8 +211,24 @@ public:
     virtual void addSearchResultFromWeb(const std::vector<FriendRef>& /*rows*/, const std::string& /*key*/) { }
     virtual void synchronizeUnreadMessage(const std::string& sessionID, int64_t count, int64_t markUnreadCount);
     virtual bool performDragOperation(const base::Value& /*info*/, const base::Value& /*additionalInfo*/) { return false; }
+    // ---- The user's own header over the list: avatar, name, presence, note ----
     virtual void updateMyInfo(const FriendRef& user);
     virtual void updateMyPersonNote(const std::string& note);
+    void updateUserImpresence();
+    void adjustUserInfoView() override { resetHeaderWhenUserStatusChanged(false); }
+    // Places the name and the status chevron; force: the name sits above the note.
+    void resetHeaderWhenUserStatusChanged(bool force);
+    void showMyStatusMenu();
+    // The status menu's personal-note item: adds (shows the field to type in) or removes the note.
+    void onUserPersonNoteChanged(const base::Notification& notification);
+    void statusTextFieldBeginEdit(VMStatusMessageTextField& field) override;
+    void statusTextFieldEndEdit(VMStatusMessageTextField& field) override;
+    // The note as typed: cut to its first 60 characters.
+    void noteFieldTextDidChange();
+    void noteFieldTextDidEndEdited();
+    const std::shared_ptr<ui::View>& myBasicInfoView() const { return m_myBasicInfoView; }
+    const std::shared_ptr<VMStatusMessageTextField>& noteField() const { return m_noteField; }
+    const std::shared_ptr<UserStatusMenu>& userStatusMenu() const { return m_userStatusMenu; }
     virtual void saveDraft();
     virtual void tryToCloseSynErrorNotification();
     virtual std::optional<IDs> visableUserJids() { return std::nullopt; }
@@ -378,12 +398,18 @@ private:
     void goOffline();
     void goOnline();
     void giveSplitViewHeight(double barHeight);
+    void buildMyHeader();
+    void initMyHeader();
 
     PaneMaker m_paneMaker;
     std::vector<ViewControllerRef> m_sessionViewControllers;
     base::Subscriptions m_subscriptions;
     std::shared_ptr<ui::View> m_topView;
     std::shared_ptr<VMChatNotifyView> m_notifiyView;
+    std::shared_ptr<ui::View> m_myBasicInfoView;
+    std::shared_ptr<VMStatusMessageTextField> m_noteField;
+    std::shared_ptr<UserStatusMenu> m_userStatusMenu;
+    std::shared_ptr<ui::TextFieldDelegate> m_noteFieldDelegate;
     // The all-files browser; none is made while it is not built.
     std::shared_ptr<VMChatContentViewController> m_contentViewController;
     std::shared_ptr<VMChatSplitView> m_splitView;

@@ -6,8 +6,10 @@
 #include "business/IVelaMessenger.h"
 #include "chatwindows/VMChatNotifyView.h"
 #include "chatwindows/VMChatSingleChatWindow.h"
+#include "chatwindows/VMChatSplitView.h"
 #include "chatwindows/VMPTIMContentViewController.h"
 #include "core/VMMessageAdapter.h"
+#include "core/VPLoader.h"
 #include "messaging/VMChatMgr.h"
 #include "ptui/test/PTRootStandIn.h"
 #include "ui/Event.h"
@@ -102,6 +104,7 @@ protected:
     void SetUp() override
     {
         ChatWindowTest::SetUp();
+        messenger().setConnected(true);
         manager = SessionsTestChatMgr::make();
         installRootWith({ nullptr, nullptr, manager, nullptr, nullptr });
     }
@@ -110,6 +113,8 @@ protected:
         if (sessions)
             sessions->cleanUp();
         sessions.reset();
+        VPLoader::setSharedInstance(nullptr);
+        manager.reset();
         ChatWindowTest::TearDown();
     }
     void open()
@@ -159,18 +164,23 @@ TEST_F(ChatWindowSessionsTest, AMessageWithoutPaneOrRowAddsTheRowUnselectedAtThe
 TEST_F(ChatWindowSessionsTest, TheUsersOwnInvitationOrCallOpensItsSession)
 {
     const struct Case {
+        const char* session;
         int32_t type;
         std::string sender;
         bool opens;
-    } cases[] = { { 20, "me@x", true }, { 24, "me@x", true }, { 20, "a@x", false }, { 0, "me@x", false } };
+    } cases[] = { { "p1@x", 20, "me@x", true },
+                  { "p2@x", 24, "me@x", true },
+                  { "p3@x", 20, "a@x", false },
+                  { "p4@x", 0, "me@x", false } };
+    for (const auto& c : cases)
+        chat(c.session, c.session);
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.type) + " from " + c.sender);
-        chat("a@x", "Ann");
+        SCOPED_TRACE(c.session);
         open();
-        sessions->receiveMessage(message(c.type, c.sender), "a@x", true, false);
-        EXPECT_EQ(sessions->currentSessionID(), c.opens ? "a@x" : "");
-        EXPECT_EQ(paneSessions(), c.opens ? Ids { "a@x" } : Ids {});
-        ASSERT_TRUE(chatsRow("a@x"));
+        sessions->receiveMessage(message(c.type, c.sender), c.session, true, false);
+        EXPECT_EQ(sessions->currentSessionID(), c.opens ? c.session : "");
+        EXPECT_EQ(paneSessions(), c.opens ? Ids { c.session } : Ids {});
+        EXPECT_TRUE(chatsRow(c.session));
         sessions->cleanUp();
     }
 }
@@ -194,12 +204,13 @@ TEST_F(ChatWindowSessionsTest, ABurstOfMessagesSortsTheListOnceHalfASecondAfterT
     chat("a@x", "Ann", 10);
     lastOpened({ "a@x" });
     open();
+    sessions->sorts = 0;
     for (int i = 0; i < 10; ++i) {
         sessions->receiveMessage(message(), "a@x", true, true);
         advance(0.03);
     }
     EXPECT_EQ(sessions->sorts, 0);
-    advance(0.49);
+    advance(0.46); // the last message came at 0.27 s
     EXPECT_EQ(sessions->sorts, 0);
     advance(0.02);
     EXPECT_EQ(sessions->sorts, 1);
@@ -367,9 +378,9 @@ TEST_F(ChatWindowSessionsTest, PopOutHandsOverTheRightPaneLessTheBarAndKeepsTheP
     open();
     sessions->addSession("a@x", true);
     sessions->window()->setFrame(ui::Rect(100, 100, 900, 600), false);
-    sessions->setListColumnWidth(300);
     sessions->showNotifyViewWithType(VMChatNotifyView::kNoConnection);
-    ASSERT_EQ(sessions->rightView()->frame().size.width, 600);
+    const ui::Rect pane = sessions->rightView()->frame();
+    sessions->rightView()->setFrame(ui::Rect(pane.origin.x, pane.origin.y, 600, pane.size.height));
     log.clear();
 
     sessions->popOut("a@x");

@@ -2,6 +2,7 @@
 // names, the input area's reasons, and the history background.
 #include "ChatWindowTestSupport.h"
 
+#include "VCommonUI/VPBundleHelper.h"
 #include "business/IVelaMessenger.h"
 #include "chatwindows/VMChatHistoryBackgroundView.h"
 #include "chatwindows/VMChatNotifyView.h"
@@ -99,7 +100,7 @@ TEST_F(ChatWindowViewsTest, NoticeTextsByTypeWithTheirCloseButton)
         { 14, "Ann", "To decrypt the messages, Ann must be online and a decryption key must be available.", true },
         { 14, "", "To decrypt the messages, at least one group member must be online and a decryption key must be available.", true },
         { 10, "", "Connecting...", false },
-        { 2, "a.png", "\"a.png\" failed to send", false },
+        { 2, "a.png", "\xEF\xBF\xBC\"a.png\" failed to send", false }, // the icon, then the text
         { 0, "plain words", "plain words", false },
     };
     for (const auto& c : cases) {
@@ -173,8 +174,9 @@ TEST_F(ChatWindowViewsTest, TheInputAreaSaysWhyTheUserCannotType)
             EXPECT_FALSE(area->textView()->isHidden());
             EXPECT_EQ(area->textView()->textStorage()->string(), c.text);
         }
-        if (c.status == 7)
+        if (c.status == 7) {
             EXPECT_EQ(area->name(), cut);
+        }
     }
 }
 

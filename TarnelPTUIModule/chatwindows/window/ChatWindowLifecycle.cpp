@@ -241,6 +241,9 @@ void VMChatWindowController::cleanUp()
         m_outlineView->setDataSource(nullptr);
         m_outlineView->setDelegate(nullptr);
     }
+    m_userStatusMenu.reset();
+    if (m_noteField)
+        m_noteField->cleanup();
     if (m_notifiyView) {
         m_notifiyView->setDelegate(nullptr);
         m_notifiyView->removeFromSuperview();

@@ -89,6 +89,7 @@ void VMChatWindowController::buildLayout()
     m_searchField->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::MinYMargin);
     m_sessionListBackView->addSubview(m_searchField);
 
+    buildMyHeader();
     m_listScrollView = VMChatTestScrollView::create(ui::Rect(0, 0, kListColumnWidth, h - kListTopInset));
     m_listScrollView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
     m_outlineView = VMPTUserOutlineView::create(ui::Rect(0, 0, kListColumnWidth, h - kListTopInset));
@@ -139,6 +140,7 @@ void VMChatWindowController::awakeFromNib()
     if (m_outlineView)
         m_outlineView->setBackgroundColor(listBackground());
     observeNotifications();
+    initMyHeader();
     m_timer = m_subscriptions.timer(1.0, true, [this](base::Timer&) { onTimer(); });
     if (m_newMessageRemindView) {
         m_newMessageRemindView->setIsUp(true);
