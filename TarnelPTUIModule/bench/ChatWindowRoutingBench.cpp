@@ -48,6 +48,7 @@ void addRoutingChats(sim::SimMessenger& messenger)
         buddy.setAnswer(&IVelaBuddy::GetScreenName, RoutingBenchText("Peer " + std::to_string(i)));
         auto& session = messenger.addSession(RoutingBenchText(jid));
         session.setAnswer(&IVelaChatSession::GetSessionBuddy, static_cast<IVelaBuddy*>(&buddy));
+        session.setAnswer(&IVelaChatSession::GetUnreadMessageCount, 1u);
         session.addMessage(RoutingBenchText("m" + std::to_string(i)))
             .setAnswer(&IVelaMessage::GetTimeStamp, Qor::Time::FromMilliseconds(1'700'000'000'000LL + i * 1'000LL));
         opened.emplace_back(jid);
@@ -84,6 +85,8 @@ void BM_ChatWindowRouteMessages(benchmark::State& state)
         if (!window->getChatsNode() || window->getChatsNode()->count() != kRoutingRows)
             state.SkipWithError("the chats list did not get every chat");
         auto message = VMMessageAdapter::init();
+        window->sorts = 0; // the list's own sort as it opened is not the burst's
+        window->sortMicroseconds = 0;
         module.layer().calls().clear();
         const double step = kRoutingBurst / kRoutingMessages;
         const auto began = bench_timing::Clock::now();
