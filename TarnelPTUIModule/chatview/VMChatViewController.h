@@ -259,7 +259,7 @@ public:
     bool isDisableShare();
 
     // ---- Teardown ----
-    void cleanUp();
+    virtual void cleanUp();
 
     // ---- Layout ----
     void updateInputContainer();
@@ -311,7 +311,7 @@ public:
     virtual void onSyncMessagesBack(const base::Notification& notification);
     virtual void offline();
     // Whether the newest page was asked for again after a reconnection.
-    virtual bool reqestNewPageAfterOnlineAgain();
+    bool reqestNewPageAfterOnlineAgain() override;
 
     // ==== Receiving messages, the new-message reminder and history paging ====
     using MessageList = std::vector<MessageRef>;

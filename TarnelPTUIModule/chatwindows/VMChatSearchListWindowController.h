@@ -6,6 +6,8 @@
 #include "base/Value.h"
 #include "ui/WindowController.h"
 
+class VPFriend;
+
 // The recipient search list under the new-chat recipient field: the
 // contacts that match the key typed.
 //
@@ -20,6 +22,8 @@ public:
     virtual std::optional<base::Dictionary> getSelectedUserInfo() { return std::nullopt; }
     virtual void selectNextUser() { }
     virtual void selectPreviousUser() { }
+    // A contact shown in the list changed.
+    virtual void updateContact(const std::shared_ptr<VPFriend>& /*user*/) { }
 
 protected:
     VMChatSearchListWindowController() = default;

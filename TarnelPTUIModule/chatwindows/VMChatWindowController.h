@@ -13,9 +13,11 @@
 #include "chatlists/VMPTStatusImage.h"
 #include "chatwindows/VMChatAddonResponder.h"
 #include "chatwindows/VMChatGroupListWindowController.h"
+#include "chatwindows/VMChatNotifyViewDelegate.h"
 #include "chatwindows/VMChatPaneViews.h"
 #include "chatwindows/VMChatWindowSessionListView.h"
 #include "VCommonUI/VMNewMessageReceivedView.h"
+#include "VCommonUI/VMStatusMessageTextField.h"
 #include "ui/Image.h"
 #include "ui/OutlineView.h"
 #include "ui/SplitView.h"
@@ -32,9 +34,13 @@ class Event;
 class ScrollView;
 class TabView;
 class TextField;
+class TextFieldDelegate;
 class TextView;
 }
 
+class VMChatContentViewController;
+class VMChatNotifyView;
+class UserStatusMenu;
 class VMChatSplitView;
 class VMChatTabItemInfo;
 class VMChatTabItemView;
@@ -62,7 +68,9 @@ class VMChatWindowController : public ui::WindowController,
                                public ui::OutlineViewDataSource,
                                public ui::OutlineViewDelegate,
                                public VMNewMessageReceivedViewDelegate,
-                               public VMChatWindowSessionListViewDelegate {
+                               public VMChatWindowSessionListViewDelegate,
+                               public VMChatNotifyViewDelegate,
+                               public VMStatusMessageTextFieldDelegate {
 public:
     using NodeRef = ui::TreeNodeRef;
     using ItemRef = std::shared_ptr<VMChatTabItemInfo>;
@@ -96,29 +104,43 @@ public:
     // Makes a session's pane (or the create view's), hosted by this window,
     // and keeps it among its session panes.
     ViewControllerRef createViewControllerWithSessionID(const std::string& sessionID, bool isCreateView);
-    // Hosts the pane in a tab.
-    void addSessionWithViewController(const ViewControllerRef& viewController);
+    // A pane coming back from its single-chat window: hosted in a selected
+    // tab, its session made current, the single-chat window removed.
+    virtual void addSessionWithViewController(const ViewControllerRef& viewController);
+    // The tab of that identifier (made at index 0 when missing) shows the view.
+    void setTabItemView(const ui::ViewRef& view, const std::string& sessionID, bool shouldShow);
+    void currentSessionChangedFrom(const std::string& oldSessionID, const std::string& newSessionID);
+    // Fills the pane (first time: the session's newest page) and, shown,
+    // selects its row and makes its session current.
+    void updateViewController(const ViewControllerRef& viewController, bool shouldShow, bool isFirstCreated);
+    // The pane's session gets a selected chats row and becomes current.
+    void addTabInChatListForController(const ViewControllerRef& viewController);
+    // Used by the pop-out: the pane leaves first, then the current session and the row.
+    void removeSessionShouldCleanUpViewController(const std::string& sessionID, bool shouldCleanUpViewController);
+    void removeViewController(const std::string& sessionID, bool shouldCleanUp);
     const std::vector<ViewControllerRef>& sessionViewControllers() const { return m_sessionViewControllers; }
     // The views this window supplies to the panes it makes: the group
     // members' table and the header's presence dot.
     virtual VMChatPaneViews paneViews();
     // Moves that session's pane into a single-chat window at the mouse; back into a tab.
-    virtual void popOut(const std::string& /*sessionID*/) { }
-    virtual void combine(const std::string& /*sessionID*/) { }
+    virtual void popOut(const std::string& sessionID);
+    virtual void combine(const std::string& sessionID);
+    // The right pane in screen coordinates, less the notify bar while it shows.
+    ui::Rect popOutRect();
 
     virtual void cleanUp();
     // Shows the tab of the chats with unread messages (the dock icon was clicked).
     virtual void swithToTabInCludeUnreadMessage();
     virtual std::string currentSessionID() { return m_currentSessionID; }
     // Makes the session the one shown on the right.
-    virtual void setCurrentSessionID(const std::string& sessionID) { m_currentSessionID = sessionID; }
+    virtual void setCurrentSessionID(const std::string& sessionID);
     // The view controller of an open session; nil for an empty or unknown ID.
     virtual std::shared_ptr<VMChatViewController> getChatController(const std::string& sessionID);
-    virtual void addSession(const std::string& /*sessionID*/, bool /*shouldShow*/) { }
-    // "##add_chat##" or "##add_group##".
-    virtual void addNewGroupSession(const std::string& /*pseudoSessionID*/) { }
+    virtual void addSession(const std::string& sessionID, bool shouldShow);
+    // "##chats##", "##groups##", "##add_chat##" or "##add_group##".
+    virtual void addNewGroupSession(const std::string& pseudoSessionID);
     // Types 0 (closed) and 2 (removed everywhere).
-    virtual void removeSession(const std::string& /*sessionID*/, int /*removeType*/) { }
+    virtual void removeSession(const std::string& sessionID, int removeType);
     // The create view's first message goes to the one-to-one chat with that
     // JID, or to the existing group of that ID, which the window opens.
     virtual void updateNewChatWithSessionID(const std::string& /*jid*/) { }
@@ -128,71 +150,95 @@ public:
     // Clears the unread badge of the session's row.
     virtual void cleanCellUnreadMessages(const std::string& sessionID);
     // Shows the all-files browser (YES: and selects its list entry).
-    virtual void selectContentTab(bool /*selectNode*/) { }
+    virtual void selectContentTab(bool selectNode);
     virtual void cancelSearch() { }
     // The search's "View More" row: lists every contact found.
     virtual void viewMoreSearchResult() { }
     // Asks the presence of the contacts the search rows show.
     virtual void getVisableSearchResultPresence() { }
-    // Shows the notify bar when a notice is due.
-    virtual void checkNotification() { }
+    // ---- The notify bar over the panes ----
+    // Shows the bar when a notice is due: no connection, else the retention notice once.
+    virtual void checkNotification();
+    void showNotifyViewWithType(uint64_t type);
+    void updateNotifyViewSize();
+    void closeNotifyView() override;
+    void closeNotifyViewByType(uint64_t type);
+    bool isShouldShowTimedChatBar();
+    void onTimedChatQuestionMarkClickedWithScreenX(double x, double y);
+    const std::shared_ptr<VMChatNotifyView>& notifiyView() const { return m_notifiyView; }
+    const std::shared_ptr<ui::View>& topView() const { return m_topView; }
+    const std::shared_ptr<ui::View>& rightView() const { return m_rightView; }
 
     // ---- Forwarded by session to its view controller ----
-    virtual void receiveMessage(const MessageRef& /*message*/, const std::string& /*sessionID*/, bool /*shouldScrollToEnd*/,
-                                bool /*isUnread*/) { }
-    virtual void messageSendFailed(const MessageRef& /*message*/, const std::string& /*sessionID*/) { }
-    virtual void updateAttachmentWithMessageID(const std::string& /*messageID*/, const std::string& /*sessionID*/) { }
-    virtual void updateFileProgressWithMessageID(const std::string& /*messageID*/, const std::string& /*sessionID*/,
-                                                 int64_t /*ratio*/, int64_t /*completeSize*/, int64_t /*speed*/) { }
-    virtual void fileUplaodedWithMessageID(const std::string& /*messageID*/, const std::string& /*sessionID*/,
-                                           uint32_t /*result*/) { }
-    virtual void onE2EMessageStateUpdate(const std::string& /*messageID*/, const std::string& /*sessionID*/,
-                                         uint32_t /*newState*/) { }
-    virtual void onE2ESessionStateUpdate(const std::string& /*sessionID*/, uint32_t /*newState*/) { }
-    virtual void inputStatusChangedWithStatus(uint32_t /*status*/, const std::string& /*sessionID*/) { }
-    virtual void addGroupUser(const FriendRef& /*user*/, const std::string& /*sessionID*/) { }
-    virtual void removeGroupUser(const std::string& /*jid*/, const std::string& /*sessionID*/) { }
-    virtual void stopAnimationWithID(const std::string& /*sessionID*/) { }
-    virtual void responseMessage(const std::string& /*text*/, const std::string& /*sessionID*/) { }
-    virtual void cleanUpUnreadMessages(const std::string& /*sessionID*/) { }
-    virtual void blockedUserUpdate(const std::string& /*jid*/) { }
+    virtual void receiveMessage(const MessageRef& message, const std::string& sessionID, bool shouldScrollToEnd,
+                                bool isUnread);
+    virtual void messageSendFailed(const MessageRef& message, const std::string& sessionID);
+    virtual void updateAttachmentWithMessageID(const std::string& messageID, const std::string& sessionID);
+    virtual void updateFileProgressWithMessageID(const std::string& messageID, const std::string& sessionID,
+                                                 int64_t ratio, int64_t completeSize, int64_t speed);
+    virtual void fileUplaodedWithMessageID(const std::string& messageID, const std::string& sessionID, uint32_t result);
+    virtual void onE2EMessageStateUpdate(const std::string& messageID, const std::string& sessionID, uint32_t newState);
+    virtual void onE2ESessionStateUpdate(const std::string& sessionID, uint32_t newState);
+    virtual void inputStatusChangedWithStatus(uint32_t status, const std::string& sessionID);
+    virtual void addGroupUser(const FriendRef& user, const std::string& sessionID);
+    virtual void removeGroupUser(const std::string& jid, const std::string& sessionID);
+    virtual void stopAnimationWithID(const std::string& sessionID);
+    virtual void responseMessage(const std::string& text, const std::string& sessionID);
+    virtual void cleanUpUnreadMessages(const std::string& sessionID);
+    virtual void blockedUserUpdate(const std::string& jid);
     // The fold control of a GIF's header was clicked: the current session's pane folds or unfolds it.
     void expandOrCollapsedGiphyImg(const std::shared_ptr<VMPTGiphyHeaderCell>& cell);
     // A pane sent a message: the session moves up in the window's chat list
     // and is selected, or gets a row (not built yet).
-    virtual void updateChatListWhenISendMessage(const std::string& /*sessionID*/) { }
+    virtual void updateChatListWhenISendMessage(const std::string& sessionID);
 
     // ---- The whole window ----
-    virtual void setOnline(bool /*online*/) { }
-    virtual void updateUI() { }
+    virtual void setOnline(bool online);
+    virtual void updateUI();
     virtual void updateSearchResult() { }
-    virtual void updateUserInfo(const FriendRef& /*user*/, bool /*isOnlyPreseceChanged*/) { }
-    virtual void updateAllContactsPresence() { }
-    virtual void updateUIWithSessionID(const std::string& /*sessionID*/) { }
+    virtual void updateUserInfo(const FriendRef& user, bool isOnlyPreseceChanged);
+    virtual void updateAllContactsPresence();
+    virtual void updateUIWithSessionID(const std::string& sessionID);
     virtual void updateNodeViewBySessionID(const std::string& sessionID);
-    virtual void updateMyStatus() { }
-    virtual void beginConnecting() { }
+    virtual void updateMyStatus() { updateUserImpresence(); }
+    virtual void beginConnecting();
     virtual void addCreatedGroupSession(const std::string& /*groupID*/, const std::string& /*requestID*/,
                                         const std::string& /*creator*/, int32_t /*result*/) { }
-    virtual void changeGroupChatNameWithId(const std::string& /*groupID*/, const std::string& /*newName*/) { }
-    virtual void onSipCallStatus(int /*status*/) { }
-    virtual void noticeSipRegisterResult(int64_t /*result*/) { }
-    virtual void updateWindowStatus(int64_t /*status*/) { }
+    virtual void changeGroupChatNameWithId(const std::string& groupID, const std::string& newName);
+    virtual void onSipCallStatus(int status);
+    virtual void noticeSipRegisterResult(int64_t result);
+    virtual void updateWindowStatus(int64_t status);
     virtual void addSearchResultFromWeb(const std::vector<FriendRef>& /*rows*/, const std::string& /*key*/) { }
     virtual void synchronizeUnreadMessage(const std::string& sessionID, int64_t count, int64_t markUnreadCount);
     virtual bool performDragOperation(const base::Value& /*info*/, const base::Value& /*additionalInfo*/) { return false; }
-    virtual void updateMyInfo(const FriendRef& /*user*/) { }
-    virtual void updateMyPersonNote(const std::string& /*note*/) { }
-    virtual void saveDraft() { }
-    virtual void tryToCloseSynErrorNotification() { }
+    // ---- The user's own header over the list: avatar, name, presence, note ----
+    virtual void updateMyInfo(const FriendRef& user);
+    virtual void updateMyPersonNote(const std::string& note);
+    void updateUserImpresence();
+    void adjustUserInfoView() override { resetHeaderWhenUserStatusChanged(false); }
+    // Places the name and the status chevron; force: the name sits above the note.
+    void resetHeaderWhenUserStatusChanged(bool force);
+    void showMyStatusMenu();
+    // The status menu's personal-note item: adds (shows the field to type in) or removes the note.
+    void onUserPersonNoteChanged(const base::Notification& notification);
+    void statusTextFieldBeginEdit(VMStatusMessageTextField& field) override;
+    void statusTextFieldEndEdit(VMStatusMessageTextField& field) override;
+    // The note as typed: cut to its first 60 characters.
+    void noteFieldTextDidChange();
+    void noteFieldTextDidEndEdited();
+    const std::shared_ptr<ui::View>& myBasicInfoView() const { return m_myBasicInfoView; }
+    const std::shared_ptr<VMStatusMessageTextField>& noteField() const { return m_noteField; }
+    const std::shared_ptr<UserStatusMenu>& userStatusMenu() const { return m_userStatusMenu; }
+    virtual void saveDraft();
+    virtual void tryToCloseSynErrorNotification();
     virtual std::optional<IDs> visableUserJids() { return std::nullopt; }
-    virtual void updateWebHookMessageForURL(const std::string& /*url*/, const ui::ImageRef& /*image*/) { }
-    virtual void onCodeSnippetBundleDownloadSuccess() { }
-    virtual void onReloadFileContents() { }
-    virtual void onQuerySessionFilesResponse(const std::string& /*sessionID*/, const std::string& /*requestID*/,
-                                             int32_t /*result*/, const IDs& /*fileIDs*/, int64_t /*timeStamp*/) { }
-    virtual void onQueryFilesSharedWithMeResponse(const std::string& /*requestID*/, int32_t /*result*/,
-                                                  const IDs& /*fileIDs*/, int64_t /*timeStamp*/) { }
+    virtual void updateWebHookMessageForURL(const std::string& url, const ui::ImageRef& image);
+    virtual void onCodeSnippetBundleDownloadSuccess();
+    virtual void onReloadFileContents();
+    virtual void onQuerySessionFilesResponse(const std::string& sessionID, const std::string& requestID, int32_t result,
+                                             const IDs& fileIDs, int64_t timeStamp);
+    virtual void onQueryFilesSharedWithMeResponse(const std::string& requestID, int32_t result, const IDs& fileIDs,
+                                                  int64_t timeStamp);
     virtual void onPublicRoomSearchBackWithCount(uint32_t /*count*/, uint32_t /*fromIndex*/) { }
 
     // ---- Tabs and the recipient search list, for the input boxes of its panes (not built yet) ----
@@ -265,7 +311,7 @@ public:
     bool addCellWithSessionID(const std::string& sessionID, bool shouldSelect, bool shouldAnimation, bool isAddToHeader);
     void addSessionToGroupList(const std::shared_ptr<VPFriend>& group);
     bool addSessionToGroupListByOreder(const std::string& sessionID, bool shouldExpand);
-    void sortChatsList();
+    virtual void sortChatsList();
     void moveCellToTop(const std::string& jid);
     void updateChatListLoactionWithSession(const std::string& sessionID);
     bool removeTab(const std::string& sessionID, bool atChatList);
@@ -342,9 +388,30 @@ private:
     ui::Rect visibleListRect() const;
     void schedule(const char* key, double delay, std::function<void()> action);
 
+    void scheduleSortChatsList();
+    void forEachController(const std::function<void(VMChatViewController&)>& action);
+    ViewControllerRef forwardee(const std::string& sessionID) { return getChatController(sessionID); }
+    void leaveSession(const std::string& oldSessionID);
+    bool enterSession(const std::string& newSessionID);
+    void selectNextOrClose(const std::string& sessionID, bool* keepController);
+    void fillFirstPage(VMChatViewController& controller);
+    void goOffline();
+    void goOnline();
+    void giveSplitViewHeight(double barHeight);
+    void buildMyHeader();
+    void initMyHeader();
+
     PaneMaker m_paneMaker;
     std::vector<ViewControllerRef> m_sessionViewControllers;
     base::Subscriptions m_subscriptions;
+    std::shared_ptr<ui::View> m_topView;
+    std::shared_ptr<VMChatNotifyView> m_notifiyView;
+    std::shared_ptr<ui::View> m_myBasicInfoView;
+    std::shared_ptr<VMStatusMessageTextField> m_noteField;
+    std::shared_ptr<UserStatusMenu> m_userStatusMenu;
+    std::shared_ptr<ui::TextFieldDelegate> m_noteFieldDelegate;
+    // The all-files browser; none is made while it is not built.
+    std::shared_ptr<VMChatContentViewController> m_contentViewController;
     std::shared_ptr<VMChatSplitView> m_splitView;
     std::shared_ptr<ui::View> m_listColumn;
     std::shared_ptr<ui::View> m_rightView;

@@ -25,6 +25,8 @@ public:
     virtual void showTabWithIndex(int /*index*/) { }
     virtual std::optional<std::string> getUsernameByJID(const std::string& /*jid*/) { return std::nullopt; }
     virtual void cleanUp() { }
+    // The signed-in user's JID as the panel knows it.
+    virtual std::string getMyJID() { return {}; }
     virtual void updateWithAlertModeChanged(bool /*alertWhenReceiveMessage*/) { }
     virtual void removeChatSession(const std::string& /*sessionID*/) { }
     // The contacts' JIDs its lists show now; nil when none.

@@ -175,7 +175,7 @@ void VMChatViewController::onQueryFilesResponse(const std::string& requestID, in
 void VMChatViewController::tryToUpdateVisableBuddiesVCard()
 {
     auto chats = ptmanagers::chatMgr();
-    if (!isGroupChat() || !m_membersButton->isOn() || !chats || !chats->isOnline())
+    if (!isGroupChat() || !m_membersButton || !m_membersButton->isOn() || !chats || !chats->isOnline())
         return;
     cancelPerform(kVisibleMembersRefresh);
     afterDelay(kVisibleMembersRefresh, kVisibleMembersDelay, [this] { updateVisableBuddiesVCard(); });

@@ -327,7 +327,8 @@ void VMChatViewController::setIsTabbedView(bool isTabbedView)
         return;
     if (m_statusImage)
         m_statusImage->setHidden(isTabbedView);
-    m_statusString->setHidden(isTabbedView);
+    if (m_statusString)
+        m_statusString->setHidden(isTabbedView);
     if (!isTabbedView)
         updateSingleChatOnlineStatus();
 }

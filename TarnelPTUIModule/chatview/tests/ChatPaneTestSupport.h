@@ -112,22 +112,6 @@ public:
     std::weak_ptr<VMChatNotifyViewDelegate> delegate;
 };
 
-class PlainHeader final : public VMChatTrackingAreaView {
-public:
-    explicit PlainHeader(const ui::Rect& frame)
-        : VMChatTrackingAreaView(frame)
-    {
-    }
-};
-
-class PlainHistoryBackground final : public VMChatHistoryBackgroundView {
-public:
-    explicit PlainHistoryBackground(const ui::Rect& frame)
-        : VMChatHistoryBackgroundView(frame)
-    {
-    }
-};
-
 // The chat window as host of its panes: a real window, the views it supplies
 // to the panes it makes, the session shown, and what the panes ask of it
 // ("removeSession s 0", "popOut s", "combine s").
@@ -137,7 +121,7 @@ public:
     VMChatPaneViews paneViews() override
     {
         VMChatPaneViews views;
-        views.header = [](const ui::Rect& frame) { return std::make_shared<PlainHeader>(frame); };
+        views.header = [](const ui::Rect& frame) { return VMChatTrackingAreaView::create(frame); };
         views.notifyView = [this](const ui::Rect& frame) {
             notifyViews.push_back(std::make_shared<RecordingNotifyView>(frame));
             return notifyViews.back();
@@ -150,7 +134,7 @@ public:
             inputBoxes.push_back(RecordingInputBox::create(frame));
             return inputBoxes.back();
         };
-        views.historyBackground = [](const ui::Rect& frame) { return std::make_shared<PlainHistoryBackground>(frame); };
+        views.historyBackground = [](const ui::Rect& frame) { return VMChatHistoryBackgroundView::create(frame); };
         return views;
     }
     void removeSession(const std::string& sessionID, int type) override

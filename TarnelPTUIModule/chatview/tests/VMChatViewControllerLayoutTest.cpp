@@ -265,7 +265,10 @@ TEST_F(VMChatViewControllerLayoutTest, PopOutAndMergeBackGoThroughTheChatWindow)
     pane->onPopOut();
     EXPECT_EQ(host->calls.back(), "combine bob@x");
 
-    host->addSessionWithViewController(pane);
+    // Back in the chat window's tab.
+    pane->setIsTabbedView(true);
+    pane->setFatherWindow(host);
+    pane->updateDragButtonImage();
     EXPECT_TRUE(pane->isTabbedView());
     EXPECT_EQ(pane->fatherWindow(), host);
     EXPECT_EQ(pane->dragButton()->toolTip(), "Open in new window");

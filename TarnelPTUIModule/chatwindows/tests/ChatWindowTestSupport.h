@@ -35,7 +35,12 @@ public:
         , m_log(log)
     {
     }
-    std::string sessionId() override { return m_sessionID; }
+    // The session the window gave it, else the one it was made for.
+    std::string sessionId() override
+    {
+        const std::string given = VMChatViewController::sessionId();
+        return given.empty() ? m_sessionID : given;
+    }
     void initUI() override { }
     void setIsCreateView(bool) override { }
     void updateDateStringAfterOneDayPast(const std::string& day) override { note("date " + day); }
@@ -49,7 +54,7 @@ public:
     void try2CloseEmojiWnd() override { }
 
 private:
-    void note(const std::string& what) { m_log.push_back(m_sessionID + " " + what); }
+    void note(const std::string& what) { m_log.push_back(sessionId() + " " + what); }
 
     std::string m_sessionID;
     std::vector<std::string>& m_log;

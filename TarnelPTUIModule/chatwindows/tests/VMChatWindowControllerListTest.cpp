@@ -211,7 +211,8 @@ TEST_F(ChatWindowKeysTest, CommandWClosesTheCurrentSessionAndOtherKeysGoToItsPan
 
 TEST_F(ChatWindowKeysTest, WithoutACurrentPaneNoKeyDoesAnything)
 {
-    chatWindow->selectNode(chatWindow->getNodeFromChatList("c2@x")); // selected, but no pane
+    chatWindow->selectNode(chatWindow->getNodeFromChatList("c2@x"));
+    chatWindow->removeViewController("c2@x", true); // selected, but no pane
     chatWindow->calls.clear();
     for (const auto& [key, text] : { std::pair<uint16_t, const char*> { 13, "w" }, { 125, "" }, { 126, "" } })
         press(key, text);

@@ -17,6 +17,8 @@
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
 #include "chatwindows/VMChatGroupListWindowController.h"
+#include "chatwindows/VMChatContentViewController.h"
+#include "chatwindows/VMChatNotifyView.h"
 #include "chatwindows/VMChatSplitView.h"
 #include "chatwindows/VMPTUserOutlineView.h"
 #include "core/PTManagers.h"
@@ -88,6 +90,7 @@ void VMChatWindowController::windowDidResize(ui::Window& resized)
     }
     if (pane)
         pane->try2UpdateEmojiWndPosition();
+    updateNotifyViewSize();
     scheduleSaveWindowSize();
 }
 
@@ -238,6 +241,15 @@ void VMChatWindowController::cleanUp()
         m_outlineView->setDataSource(nullptr);
         m_outlineView->setDelegate(nullptr);
     }
+    m_userStatusMenu.reset();
+    if (m_noteField)
+        m_noteField->cleanup();
+    if (m_notifiyView) {
+        m_notifiyView->setDelegate(nullptr);
+        m_notifiyView->removeFromSuperview();
+    }
+    if (m_contentViewController)
+        m_contentViewController->cleanUp();
     if (chatWindow) {
         chatWindow->setDelegate(nullptr);
         chatWindow->close();

@@ -70,11 +70,14 @@ void VMChatWindowController::buildLayout()
     auto content = chatWindow->contentView();
     const ui::Rect box = content->bounds();
 
+    m_topView = ui::View::create(box);
+    m_topView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
+    content->addSubview(m_topView);
     m_splitView = VMChatSplitView::create(box);
     m_splitView->setVertical(true);
     m_splitView->setDividerStyle(ui::SplitViewDividerStyle::Thin);
     m_splitView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
-    content->addSubview(m_splitView);
+    m_topView->addSubview(m_splitView);
 
     const double h = box.size.height;
     m_listColumn = ui::View::create(ui::Rect(0, 0, kListColumnWidth, h));
@@ -86,6 +89,7 @@ void VMChatWindowController::buildLayout()
     m_searchField->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::MinYMargin);
     m_sessionListBackView->addSubview(m_searchField);
 
+    buildMyHeader();
     m_listScrollView = VMChatTestScrollView::create(ui::Rect(0, 0, kListColumnWidth, h - kListTopInset));
     m_listScrollView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
     m_outlineView = VMPTUserOutlineView::create(ui::Rect(0, 0, kListColumnWidth, h - kListTopInset));
@@ -136,6 +140,7 @@ void VMChatWindowController::awakeFromNib()
     if (m_outlineView)
         m_outlineView->setBackgroundColor(listBackground());
     observeNotifications();
+    initMyHeader();
     m_timer = m_subscriptions.timer(1.0, true, [this](base::Timer&) { onTimer(); });
     if (m_newMessageRemindView) {
         m_newMessageRemindView->setIsUp(true);

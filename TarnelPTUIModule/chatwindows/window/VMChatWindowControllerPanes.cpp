@@ -1,6 +1,10 @@
 #include "chatwindows/VMChatWindowController.h"
 
 #include "chatview/VMChatViewController.h"
+#include "chatwindows/VMChatHistoryBackgroundView.h"
+#include "chatwindows/VMChatNotifyView.h"
+#include "chatwindows/VMChatTrackingAreaView.h"
+#include "chatwindows/VMChatWindowLeftDownView.h"
 #include "chatwindows/VMPTUserTableView.h"
 
 VMChatPaneViews VMChatWindowController::paneViews()
@@ -8,6 +12,10 @@ VMChatPaneViews VMChatWindowController::paneViews()
     VMChatPaneViews views;
     views.memberTable = [](const ui::Rect& frame) { return VMPTUserTableView::create(frame); };
     views.statusImage = [](const ui::Rect& frame) { return VMPTStatusImage::create(frame); };
+    views.header = [](const ui::Rect& frame) { return VMChatTrackingAreaView::create(frame); };
+    views.notifyView = [](const ui::Rect& frame) { return VMChatNotifyView::create(frame); };
+    views.inputContainer = [](const ui::Rect& frame) { return VMChatWindowLeftDownView::create(frame); };
+    views.historyBackground = [](const ui::Rect& frame) { return VMChatHistoryBackgroundView::create(frame); };
     return views;
 }
 
@@ -23,13 +31,4 @@ VMChatWindowController::ViewControllerRef VMChatWindowController::createViewCont
     pane->initUI();
     m_sessionViewControllers.push_back(pane);
     return pane;
-}
-
-void VMChatWindowController::addSessionWithViewController(const ViewControllerRef& viewController)
-{
-    if (!viewController)
-        return;
-    viewController->setIsTabbedView(true);
-    viewController->setFatherWindow(self<VMChatWindowController>());
-    viewController->updateDragButtonImage();
 }

@@ -22,6 +22,7 @@
 #include "mainwindow/VPMeetingListHelper.h"
 #include "chatlists/VMChatNotificationWindowController.h"
 #include "chatlists/VMIMMessageHelper.h"
+#include "chatwindows/VMChatSingleChatWindow.h"
 #include "chatwindows/VMChatWindowController.h"
 #include "messaging/VMChatMgr.h"
 #include "messaging/VPUserNotificationChatMgr.h"
@@ -78,6 +79,7 @@ VMChatMgr::Makers chatMgrMakers()
     VMChatMgr::Makers makers;
     makers.bubble = [] { return VMChatNotificationWindowController::create(); };
     makers.chatWindow = [] { return VMChatWindowController::create(); };
+    makers.singleChatWindow = [](const VMChatMgr::ViewControllerRef& pane) { return VMChatSingleChatWindow::create(pane); };
     return makers;
 }
 

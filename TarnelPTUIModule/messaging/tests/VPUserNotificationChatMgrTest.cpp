@@ -136,6 +136,8 @@ TEST_F(VPUserNotificationChatMgrTest, AReplyGoesToThePoppedOutWindowAndClearsIts
     }
     EXPECT_EQ(log->lines,
               (std::vector<std::string> { "single ann@x showWindow",
+                                          // The window became main: its pane marks the chat read.
+                                          "session ann@x CleanUnreadMessageCount()",
                                           "IVelaMessenger SendMessage({0, 0, 0, \"ann@x\", \"on my way\", \"\", [], null, "
                                           "\"\", 0, null, 0, 1, \"\"})",
                                           "session ann@x CleanUnreadMessageCount()" }))
