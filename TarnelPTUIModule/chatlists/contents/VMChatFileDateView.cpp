@@ -18,12 +18,14 @@ ui::ColorRef fileDateViewColour(double red, double green, double blue)
 
 std::shared_ptr<VMChatFileDateView> VMChatFileDateView::create(const ui::Rect& frame)
 {
-    return std::shared_ptr<VMChatFileDateView>(new VMChatFileDateView(frame));
+    std::shared_ptr<VMChatFileDateView> row(new VMChatFileDateView(frame));
+    row->buildField();
+    return row;
 }
 
-VMChatFileDateView::VMChatFileDateView(const ui::Rect& frame)
-    : VMChatGroupListBaseView(frame)
+void VMChatFileDateView::buildField()
 {
+    const ui::Rect frame = this->frame();
     auto field = ui::TextField::labelWithString("");
     field->setFont(ui::Font::systemFontOfSize(11));
     field->setAlignment(ui::TextAlignment::Center);

@@ -24,9 +24,11 @@ public:
     void drawRect(const ui::Rect& dirtyRect) override;
 
 protected:
-    explicit VMChatFileDateView(const ui::Rect& frame);
+    explicit VMChatFileDateView(const ui::Rect& frame) : VMChatGroupListBaseView(frame) { }
 
 private:
+    void buildField();
+
     int64_t m_timeStamp { 0 };
     std::string m_dateString;
 };

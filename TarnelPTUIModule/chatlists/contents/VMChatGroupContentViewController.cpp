@@ -71,8 +71,12 @@ void VMChatGroupContentViewController::buildList(VMChatContentsList& list, const
     list.scrollView = VMChatTestScrollView::create(ui::Rect(0, 0, size.width, size.height));
     list.scrollView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
     list.outline = ui::OutlineView::create(ui::Rect(0, 0, size.width, size.height));
-    list.outline->addTableColumn(ui::TableColumn::create(list.isImages ? "ImagesColumn" : "FilesColumn"));
+    auto column = ui::TableColumn::create(list.isImages ? "ImagesColumn" : "FilesColumn");
+    column->setWidth(size.width);
+    list.outline->addTableColumn(column);
     list.outline->setHeaderView(nullptr);
+    list.outline->setAutoresizingMask(ui::Autoresizing::WidthSizable);
+    list.outline->sizeLastColumnToFit();
     list.scrollView->setDocumentView(list.outline);
     page->addSubview(list.scrollView);
     list.progress = ui::ProgressIndicator::create(ui::Rect((size.width - kContentsProgressSide) / 2,

@@ -14,12 +14,14 @@
 
 std::shared_ptr<VMChatTimedSpearatorView> VMChatTimedSpearatorView::create(const ui::Rect& frame)
 {
-    return std::shared_ptr<VMChatTimedSpearatorView>(new VMChatTimedSpearatorView(frame));
+    std::shared_ptr<VMChatTimedSpearatorView> row(new VMChatTimedSpearatorView(frame));
+    row->buildTextView();
+    return row;
 }
 
-VMChatTimedSpearatorView::VMChatTimedSpearatorView(const ui::Rect& frame)
-    : VMChatGroupListBaseView(frame)
+void VMChatTimedSpearatorView::buildTextView()
 {
+    const ui::Rect frame = this->frame();
     m_textView = ui::TextView::create(ui::Rect(0, 0, frame.size.width, frame.size.height));
     m_textView->setEditable(false);
     m_textView->setDrawsBackground(false);

@@ -23,8 +23,10 @@ public:
     void drawRect(const ui::Rect& dirtyRect) override;
 
 protected:
-    explicit VMChatTimedSpearatorView(const ui::Rect& frame);
+    explicit VMChatTimedSpearatorView(const ui::Rect& frame) : VMChatGroupListBaseView(frame) { }
 
 private:
+    void buildTextView();
+
     std::shared_ptr<ui::TextView> m_textView;
 };

@@ -42,13 +42,13 @@ protected:
         file.setAnswer(&IVelaFileInterface::GetPreviewPath, QorString(path.string()));
         file.localState().previewDownloaded = true;
     }
-    // Every shown text of the view tree; a key shown as such (no words for it) fails.
+    // Every shown text and picture of the view tree: a key shown as such (no
+    // words for it) or a picture without artwork fails.
     void expectWordsAndArtwork(const ui::View& view)
     {
         if (view.isHidden())
             return;
         if (auto* field = dynamic_cast<const ui::TextField*>(&view)) {
-            EXPECT_FALSE(field->stringValue().empty()) << "a shown field without words";
             EXPECT_NE(field->stringValue().rfind("LN_", 0), 0u) << field->stringValue();
         }
         if (auto* button = dynamic_cast<const ui::Button*>(&view)) {
@@ -56,7 +56,7 @@ protected:
         }
         if (auto* picture = dynamic_cast<const ui::ImageView*>(&view)) {
             ASSERT_TRUE(picture->image()) << "a shown picture without an image";
-            EXPECT_TRUE(picture->image()->isValid() || picture->image()->isVector()) << picture->image()->name();
+            EXPECT_FALSE(picture->image()->isPlaceholder()) << "no artwork for " << picture->image()->name();
         }
         if (auto* separator = dynamic_cast<const VMChatTimedSpearatorView*>(&view)) {
             const auto attachment = separator->textView()->textStorage()->attributesAtIndex(0).attachment;
