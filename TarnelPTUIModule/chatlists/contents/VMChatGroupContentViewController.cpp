@@ -15,6 +15,8 @@ namespace {
 constexpr ui::Size kContentsPaneSize { 290, 500 };
 constexpr double kContentsTabStripHeight = 36;
 constexpr double kContentsTabButtonHeight = 24;
+// Room on both sides of a tab's title, so the two titles do not touch.
+constexpr double kContentsTabButtonPadding = 24;
 constexpr double kContentsProgressSide = 16;
 
 } // namespace
@@ -94,8 +96,10 @@ void VMChatGroupContentViewController::awakeFromNib()
     m_hasLoading = true;
     m_imagesButton->setTitle(VPBundleHelper::localizedString("Images"));
     m_filesButton->setTitle(VPBundleHelper::localizedString("All Files"));
-    m_imagesButton->sizeToFit();
-    m_filesButton->sizeToFit();
+    for (const auto& button : { m_imagesButton, m_filesButton }) {
+        button->sizeToFit();
+        button->setFrameSize({ button->frame().size.width + kContentsTabButtonPadding, kContentsTabButtonHeight });
+    }
     for (VMChatContentsList* list : { &m_images, &m_files }) {
         list->loadingStatus = VMChatContentsList::kIdle;
         list->progress->setHidden(true);
