@@ -19,6 +19,24 @@ constexpr double kContentsTabButtonHeight = 24;
 constexpr double kContentsTabButtonPadding = 24;
 constexpr double kContentsProgressSide = 16;
 
+// Turns the chosen tab on. Its list's first page is asked for once;
+// afterwards only the progress animation follows the shown list.
+void contentsShowList(VMChatContentsList& chosen, VMChatContentsList& other, VMChatOnOffButton& on,
+                      VMChatOnOffButton& off, ui::TabView& tabs, long tab, const std::function<void()>& firstPage)
+{
+    off.setOn(false);
+    on.setOn(true);
+    tabs.selectTabViewItemAtIndex(tab);
+    if (!chosen.hasInit) {
+        firstPage();
+        return;
+    }
+    if (other.loadingStatus == VMChatContentsList::kFurtherPage)
+        other.progress->stopAnimation();
+    if (chosen.loadingStatus == VMChatContentsList::kFurtherPage)
+        chosen.progress->startAnimation();
+}
+
 } // namespace
 
 std::shared_ptr<VMChatGroupContentViewController>
@@ -207,32 +225,14 @@ void VMChatGroupContentViewController::cleanAllData()
 
 void VMChatGroupContentViewController::showImages()
 {
-    m_filesButton->setOn(false);
-    m_imagesButton->setOn(true);
-    m_tabView->selectTabViewItemAtIndex(kImagesTab);
-    if (!m_images.hasInit) {
-        initImagesData();
-        return;
-    }
-    if (m_files.loadingStatus == VMChatContentsList::kFurtherPage)
-        m_files.progress->stopAnimation();
-    if (m_images.loadingStatus == VMChatContentsList::kFurtherPage)
-        m_images.progress->startAnimation();
+    contentsShowList(m_images, m_files, *m_imagesButton, *m_filesButton, *m_tabView, kImagesTab,
+                     [this] { initImagesData(); });
 }
 
 void VMChatGroupContentViewController::showFiles()
 {
-    m_imagesButton->setOn(false);
-    m_filesButton->setOn(true);
-    m_tabView->selectTabViewItemAtIndex(kFilesTab);
-    if (!m_files.hasInit) {
-        initFilesData();
-        return;
-    }
-    if (m_images.loadingStatus == VMChatContentsList::kFurtherPage)
-        m_images.progress->stopAnimation();
-    if (m_files.loadingStatus == VMChatContentsList::kFurtherPage)
-        m_files.progress->startAnimation();
+    contentsShowList(m_files, m_images, *m_filesButton, *m_imagesButton, *m_tabView, kFilesTab,
+                     [this] { initFilesData(); });
 }
 
 VMChatContentsList& VMChatGroupContentViewController::selectedList()
