@@ -16,6 +16,7 @@
 #include "VCommonUI/VMPTRoundImageView.h"
 #include "core/PTManagers.h"
 #include "core/VPAvatarLoader.h"
+#include "chatlists/VMChatGroupContentViewController.h"
 #include "chatview/pane/VMChatPushOnPushOffButton.h"
 #include "chatview/tests/ChatPaneMembersTestSupport.h"
 #include "messaging/VMChatGroupListInfo.h"
@@ -156,6 +157,32 @@ TEST_F(ChatPaneMembersTest, TheMemberSearchHighlightsMovesAndOpensTheChatOfAHit)
     EXPECT_FALSE(pane->isSearchMember());
     EXPECT_EQ(field.stringValue(), "");
     EXPECT_EQ(table->numberOfRows(), 13);
+}
+
+// The first press makes the chat's contents pane, in the contents page; the
+// button shows and hides it; later presses reuse it.
+TEST_F(ChatPaneMembersTest, TheContentsButtonMakesTheChatsContentsPaneOnceAndShowsAndHidesIt)
+{
+    setMemberCount(2);
+    openPane();
+    EXPECT_EQ(pane->contentViewController(), nullptr) << "made on first use";
+    pane->contentsButton()->setOn(true);
+    pane->contentsButtonClicked();
+    const auto contents = pane->contentViewController();
+    ASSERT_NE(contents, nullptr);
+    EXPECT_EQ(contents->sessionID(), kGroup);
+    EXPECT_FALSE(contents->isOneToOneChat());
+    EXPECT_TRUE(contents->isVisable());
+    EXPECT_FALSE(contents->isCleanData()) << "shown, it asked for its first page";
+    EXPECT_EQ(contents->view()->superview().get(), pane->tabView()->tabViewItemAtIndex(1)->view().get());
+
+    pane->contentsButton()->setOn(false);
+    pane->contentsButtonClicked();
+    EXPECT_FALSE(contents->isVisable());
+    pane->contentsButton()->setOn(true);
+    pane->contentsButtonClicked();
+    EXPECT_EQ(pane->contentViewController(), contents);
+    EXPECT_TRUE(contents->isVisable());
 }
 
 TEST_F(ChatPaneMembersTest, ContentsReplaceTheMemberPageAndTheActiveButtonCollapsesThePane)
