@@ -136,6 +136,8 @@ std::shared_ptr<VMCodeEditMgr> VMCodeEditMgr::create()
     return manager;
 }
 
+VMCodeEditMgr::VMCodeEditMgr() = default;
+
 VMCodeEditMgr::~VMCodeEditMgr() = default;
 
 // Every section of the add-on's property file applies: the platform's

@@ -69,7 +69,7 @@ public:
     void setCodeEditorWindowForTesting(std::shared_ptr<VMCodeEditorWnd> window) { m_codeEditorWnd = std::move(window); }
 
 protected:
-    VMCodeEditMgr() = default;
+    VMCodeEditMgr();
     void init();
 
 private:

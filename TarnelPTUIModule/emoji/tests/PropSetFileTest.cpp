@@ -38,7 +38,7 @@ TEST_F(PropSetFileTest, ReadingStoresTheLinesTheFileMeans)
         { "k=one\\\ntwo\n", { { "k", "onetwo" } } },
         { "k=one\\\n  two\n", { { "k", "one  two" } } },
         { "k=one\\\n\nj=2", { { "j", "2" } , { "k", "one" } } },
-        { "\xEF\xBB\xBFa=1\r\nb=2\rc=3", { { "a", "1" }, { "b", "2" }, { "c", "3" } } },
+        { "\xEF\xBB\xBF" "a=1\r\nb=2\rc=3", { { "a", "1" }, { "b", "2" }, { "c", "3" } } },
         { "   \n\t\n=novalue\n", {} },
         { "module cpp\nm=1\n", { { "m", "1" }, { "module cpp", "1" } } },
     };

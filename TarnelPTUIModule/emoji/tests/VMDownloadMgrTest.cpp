@@ -110,6 +110,12 @@ protected:
                                                           reinterpret_cast<const char*>(signingKey.sign(signedBytes).bytes.data()), 64)));
         return server.url("/addons/Scintilla.zip");
     }
+    // The service's answer to the editor's add-on checks.
+    void announce(const std::string& version, const std::string& url)
+    {
+        ptApp().setAddOnRelease(sim::SimWebService::kCodeSnippetAddOnPackage,
+                                { Qor::CStringT<char>(version), Qor::CStringT<char>(url) });
+    }
     // The user asks for the editor and presses the dialog's Download button;
     // the service answers; the run loop turns until the chat manager hears.
     bool askForTheEditorAndDownload()
@@ -143,7 +149,7 @@ private:
 TEST_F(CodeSnippetAddOnTest, AGoodPackageInstallsBothPiecesAndTheEditorLoadsIt)
 {
     const std::string bytes = packageBytes("4.2.0.1");
-    ptApp().setAddOnRelease(sim::SimWebService::kCodeSnippetAddOnPackage, { "4.2.0.1", servePackage(bytes, bytes) });
+    announce("4.2.0.1", servePackage(bytes, bytes));
 
     downloads->checkUpdateForType(VMDownloadMgr::kCheckCodeSnippet);
     ASSERT_TRUE(downloads->codeSnippetDownloader());
@@ -180,7 +186,7 @@ TEST_F(CodeSnippetAddOnTest, ARefusedPackageInstallsNothingAndTheDialogShowsTheF
     };
     for (const Case& c : cases) {
         chats->heard.clear();
-        ptApp().setAddOnRelease(sim::SimWebService::kCodeSnippetAddOnPackage, { "4.2.0.1", c.url });
+        announce("4.2.0.1", c.url);
         ASSERT_TRUE(askForTheEditorAndDownload()) << c.name;
         EXPECT_EQ(chats->heard, std::vector<bool> { false }) << c.name;
         EXPECT_FALSE(VMDownloadMgr::isCodeSnippetInstalled()) << c.name;
@@ -191,7 +197,7 @@ TEST_F(CodeSnippetAddOnTest, ARefusedPackageInstallsNothingAndTheDialogShowsTheF
         EXPECT_EQ(downloads->codeSnippetDownloader(), nullptr);
     }
 
-    ptApp().setAddOnRelease(sim::SimWebService::kCodeSnippetAddOnPackage, { "4.2.0.1", "file:///etc/passwd" });
+    announce("4.2.0.1", "file:///etc/passwd");
     downloads->checkUpdateForType(VMDownloadMgr::kCheckCodeSnippet);
     downloads->codeSnippetDownloader()->firstButton()->performClick();
     advance(sim::SimPTApp::kReportDelay);
@@ -203,11 +209,16 @@ TEST_F(CodeSnippetAddOnTest, ARefusedPackageInstallsNothingAndTheDialogShowsTheF
 // of the same version is not fetched again.
 TEST_F(CodeSnippetAddOnTest, AnAnswerToAnEarlierCheckOrForTheInstalledVersionDownloadsNothing)
 {
+    // The first check is answered without an address: the dialog offers to try again.
+    announce("4.2.0.1", "");
     downloads->checkUpdateForType(VMDownloadMgr::kCheckCodeSnippet);
     downloads->codeSnippetDownloader()->firstButton()->performClick();
     const auto earlier = ptApp().webService().lastRequestId();
-    downloads->codeSnippetDownloader()->firstButton()->performClick();
     ASSERT_TRUE(earlier);
+    advance(sim::SimPTApp::kReportDelay);
+    ASSERT_TRUE(downloads->codeSnippetDownloader()->firstButton()->isEnabled());
+    downloads->codeSnippetDownloader()->firstButton()->performClick();
+    ASSERT_NE(ptApp().webService().lastRequestId()->str(), earlier->str());
     downloads->checkUpdateReturn("4.2.0.1", server.url("/addons/Scintilla.zip"), std::nullopt, earlier->str(), 0);
     EXPECT_FALSE(downloads->codeSnippetDownloader()->isDownloading());
 
