@@ -35,6 +35,7 @@
 #include "ui/AttributedString.h"
 #include "ui/RTF.h"
 #include "ui/TextStorage.h"
+#include "ptui/test/CodeSnippetAddOn.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ void BM_CodeSnippetRefresh(benchmark::State& state)
 {
     const auto rtf = writeSnippetFile();
     for (auto _ : state) {
-        VMDownloadMgr::setInstalledForTesting(VMDownloadMgr::kCodeSnippetAddon, false);
+        ptui::test::placeCodeSnippetAddOn(false);
         chat_pane_bench::ShownChatPane shown(kSnippetSession, [](sim::SimChatSession& session) {
             for (int i = 0; i < kSnippetChat; ++i) {
                 if (isSnippet(i))
@@ -161,7 +162,7 @@ void BM_CodeSnippetRefresh(benchmark::State& state)
         if (cardsIn(*pane.textView()) != kSnippetChat / kEvery)
             throw std::runtime_error("the app cards are not in the list");
 
-        VMDownloadMgr::setInstalledForTesting(VMDownloadMgr::kCodeSnippetAddon, true);
+        ptui::test::placeCodeSnippetAddOn(true);
         pane.setIChatViewFlag(VMChatViewController::kRefreshCodeSnippetsFlag);
         const auto began = Clock::now();
         pane.refreshAllCodeSnippetMsg();
@@ -170,7 +171,7 @@ void BM_CodeSnippetRefresh(benchmark::State& state)
         if (snippetsWithTip(*pane.textView()) != 0)
             throw std::runtime_error("a snippet kept its download tip");
     }
-    VMDownloadMgr::setInstalledForTesting(VMDownloadMgr::kCodeSnippetAddon, false);
+    ptui::test::placeCodeSnippetAddOn(false);
     VMCodeSnippetUploadDownloadMgr::setSharedInstanceForTesting(nullptr);
     std::filesystem::remove(rtf);
 }

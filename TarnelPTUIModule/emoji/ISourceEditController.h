@@ -2,20 +2,25 @@
 
 #include <cstdint>
 
-// The bridge through which the code-snippet writers read the editor's text
-// and styles. Operations in slot order; no virtual destructor. Only the
-// operations the file writers use are declared yet; the others are reserved
-// slots until the snippet editor is built.
+#include "emoji/snippets/StyleDefinition.h"
+
+class PropSetFile;
+
+// The bridge through which the code-snippet writers read the editor's text,
+// styles and properties. Operations in slot order; no virtual destructor.
 class ISourceEditController {
 public:
-    virtual intptr_t SourceEditReserved_0() { return 0; }        // 0: the property set
+    // The add-on's property set; null when there is none.
+    virtual PropSetFile* Props() = 0;                             // 0
     // The length of the editor text in bytes.
     virtual intptr_t LengthDocument() = 0;                        // 1
-    virtual intptr_t SourceEditReserved_2() { return 0; }        // 2: a style's definition
-    virtual intptr_t SourceEditReserved_3() { return 0; }        // 3: a message
-    virtual intptr_t SourceEditReserved_4() { return 0; }        // 4: a message answering a pointer
+    // The appearance of a style number; nothing specified without an editor.
+    virtual StyleDefinition StyleDefinitionFor(int style) = 0;    // 2
+    virtual intptr_t Call(uint32_t message, uintptr_t wParam = 0, intptr_t lParam = 0) = 0; // 3
+    virtual void* CallReturnPointer(uint32_t message, uintptr_t wParam = 0, intptr_t lParam = 0) = 0; // 4
     // An editor message whose lParam points to a text buffer.
     virtual intptr_t CallString(uint32_t message, uintptr_t wParam, char* lParam) = 0; // 5
+    virtual intptr_t CallString2(uint32_t message, uintptr_t wParam, char* lParam) = 0; // 6
 
 protected:
     ISourceEditController() = default;

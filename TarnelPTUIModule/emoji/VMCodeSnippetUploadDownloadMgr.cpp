@@ -47,3 +47,17 @@ void VMCodeSnippetUploadDownloadMgr::postDownloadCompletion(const std::string& s
         kDownloadCompletionNotification, {},
         base::Dictionary { { "sessionID", sessionID }, { "messageID", messageID }, { "result", result } });
 }
+
+std::optional<std::string> VMCodeSnippetUploadDownloadMgr::codeSnippetFileDir(const std::string& sessionID,
+                                                                              const std::optional<std::string>& subDir)
+{
+    VMCodeSnippetUploadDownloadMgr* manager = sharedInstance();
+    return manager ? manager->snippetFolder(sessionID, subDir) : std::nullopt;
+}
+
+std::optional<std::string> VMCodeSnippetUploadDownloadMgr::editCodeSnippetWebFileIdDir(const std::string& sessionID,
+                                                                                       const std::string& messageID)
+{
+    VMCodeSnippetUploadDownloadMgr* manager = sharedInstance();
+    return manager ? manager->editFolder(sessionID, messageID) : std::nullopt;
+}

@@ -44,6 +44,21 @@ public:
     // archive; nothing when the session has no pane.
     virtual void sendCodeSnippetMsg(const std::string& sessionID, const std::string& filePath);
 
+    // The folder for a new snippet's files of the session (a new one on each
+    // call without a sub-folder), and for an edit of a sent snippet; nil
+    // when none can be formed. Not built yet: the shared manager's
+    // snippetFolder and editFolder answer them, nil by default.
+    static std::optional<std::string> codeSnippetFileDir(const std::string& sessionID, const std::optional<std::string>& subDir);
+    static std::optional<std::string> editCodeSnippetWebFileIdDir(const std::string& sessionID, const std::string& messageID);
+    virtual std::optional<std::string> snippetFolder(const std::string& /*sessionID*/, const std::optional<std::string>& /*subDir*/)
+    {
+        return std::nullopt;
+    }
+    virtual std::optional<std::string> editFolder(const std::string& /*sessionID*/, const std::string& /*messageID*/)
+    {
+        return std::nullopt;
+    }
+
     // Posted when a snippet message's files were downloaded and checked, or
     // timed out: {"sessionID", "messageID", "result" (0 success)}.
     static constexpr const char* kDownloadCompletionNotification = "kIM_NotifyCodeSnippetDownloadCompletionResult";

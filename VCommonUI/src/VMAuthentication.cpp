@@ -1,5 +1,8 @@
 #include "VCommonUI/VMAuthentication.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "base/Log.h"
 #include "base/ProcessTable.h"
 #include "base/Singleton.h"
@@ -50,6 +53,24 @@ int32_t VMAuthentication::authenticate(const std::string& toolPath) { return m_b
 int32_t VMAuthentication::executeCommandSynced(const std::string& toolPath, const std::vector<std::string>& args)
 {
     return m_backend->execute(toolPath, args);
+}
+
+bool VMAuthentication::authRemovePath(const std::string& path)
+{
+    std::error_code error;
+    if (path.empty() || !std::filesystem::exists(std::filesystem::symlink_status(path, error)))
+        return false;
+    return authenticate("/bin/rm") == kErrAuthorizationSuccess
+        && executeCommandSynced("/bin/rm", { "-rf", path }) == kErrAuthorizationSuccess;
+}
+
+bool VMAuthentication::authCopyPath(const std::string& source, const std::string& target)
+{
+    std::error_code error;
+    if (source.empty() || target.empty() || !std::filesystem::exists(source, error))
+        return false;
+    return authenticate("/bin/cp") == kErrAuthorizationSuccess
+        && executeCommandSynced("/bin/cp", { "-R", source, target }) == kErrAuthorizationSuccess;
 }
 
 int32_t VMAuthentication::killProcess(const std::string& processName, int32_t signal)

@@ -91,4 +91,27 @@ TEST_F(VMAuthenticationTest, TheDefaultBackendRefusesEverything)
     EXPECT_EQ(auth().killProcess("soundd", 9), VMAuthentication::kErrAuthorizationDenied) << "no delegate to tell";
 }
 
+// The file operations ask once with the delegate's prompt and run the
+// system's tool with the path as one argument; a refusal answers NO; an
+// empty path or a missing source asks nothing.
+TEST_F(VMAuthenticationTest, PrivilegedRemoveAndCopyAskWithThePromptAndRunTheTool)
+{
+    const auto source = tempDir() / "piece";
+    std::filesystem::create_directories(source);
+    EXPECT_TRUE(auth().authRemovePath(source.string()));
+    EXPECT_TRUE(auth().authCopyPath(source.string(), (tempDir() / "copy").string()));
+    EXPECT_EQ(recorder->log, (std::vector<std::string> {
+                                 "authorize /bin/rm | Enter your password", "execute /bin/rm -rf " + source.string(),
+                                 "authorize /bin/cp | Enter your password",
+                                 "execute /bin/cp -R " + source.string() + " " + (tempDir() / "copy").string() }));
+
+    recorder->log.clear();
+    recorder->authorizeAnswers["/bin/cp"] = VMAuthentication::kErrAuthorizationCanceled;
+    EXPECT_FALSE(auth().authCopyPath(source.string(), (tempDir() / "copy").string()));
+    EXPECT_EQ(recorder->log.size(), 1u) << "nothing runs after a refusal";
+    EXPECT_FALSE(auth().authRemovePath(""));
+    EXPECT_FALSE(auth().authCopyPath((tempDir() / "missing").string(), (tempDir() / "copy").string()));
+    EXPECT_EQ(recorder->log.size(), 1u);
+}
+
 } // namespace

@@ -29,18 +29,13 @@
 #include "sim/SimPTApp.h"
 #include "ui/AttributedString.h"
 #include "ui/RTF.h"
+#include "ptui/test/CodeSnippetAddOn.h"
 
 namespace ptui::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The add-on downloader: the add-on types it was asked to fetch.
-class RecordingAddonDownloads final : public VMDownloadMgr {
-public:
-    void checkUpdateForType(int type) override { asked.push_back(type); }
-    std::vector<int> asked;
-};
 
 // The code editor window: what it was asked to open ("new <session>", "edit <session> <message>").
 class RecordingCodeEditor final : public VMCodeEditorWnd {
@@ -87,8 +82,8 @@ public:
     std::vector<std::string> downloads;
 };
 
-// The chat with Bob whose pane shows; the editor, the add-on downloader and
-// the snippet transfers are recording stand-ins; the setting starts off.
+// The chat with Bob whose pane shows; the editor and the snippet transfers
+// are recording stand-ins; the setting starts off.
 class ChatPaneSnippetTest : public ChatPaneClicksTest {
 protected:
     void SetUp() override
@@ -96,7 +91,6 @@ protected:
         ChatPaneClicksTest::SetUp();
         VMCodeEditMgr::setSharedInstanceForTesting(editors);
         VMCodeSnippetUploadDownloadMgr::setSharedInstanceForTesting(snippets);
-        ptmanagers::ptUIMgr()->setDownloadMgrForTesting(addons);
         base::UserDefaults::standardUserDefaults()->setBool(false, VMChatViewController::kShowCodeSnippetSetting);
         const fs::path rtf = tempDir() / "code.rtf";
         std::ofstream(rtf, std::ios::binary) << ui::RtfWriter::write(ui::AttributedString("print(1)"));
@@ -106,7 +100,7 @@ protected:
     }
     void TearDown() override
     {
-        VMDownloadMgr::setInstalledForTesting(VMDownloadMgr::kCodeSnippetAddon, false);
+        ptui::test::placeCodeSnippetAddOn(false);
         VMCodeEditMgr::setSharedInstanceForTesting(nullptr);
         VMCodeSnippetUploadDownloadMgr::setSharedInstanceForTesting(nullptr);
         ChatPaneClicksTest::TearDown();
@@ -121,7 +115,7 @@ protected:
     }
     static void installAddon(bool installed)
     {
-        VMDownloadMgr::setInstalledForTesting(VMDownloadMgr::kCodeSnippetAddon, installed);
+        ptui::test::placeCodeSnippetAddOn(installed);
     }
     static void setShowSetting(bool on)
     {
@@ -149,7 +143,12 @@ protected:
 
     std::shared_ptr<RecordingCodeEditManager> editors { std::make_shared<RecordingCodeEditManager>() };
     std::shared_ptr<RecordingSnippetFiles> snippets { std::make_shared<RecordingSnippetFiles>() };
-    std::shared_ptr<RecordingAddonDownloads> addons { std::make_shared<RecordingAddonDownloads>() };
+    // The add-on's download dialog the running client shows; null while none is.
+    static VMDownloaderRef addOnDialog()
+    {
+        auto downloads = ptmanagers::downloadMgr();
+        return downloads ? downloads->codeSnippetDownloader() : nullptr;
+    }
 };
 
 TEST_F(ChatPaneSnippetTest, TheButtonShowsWithTheEditorAndTheSettingAndTurningItOffClosesTheEditor)
@@ -177,12 +176,14 @@ TEST_F(ChatPaneSnippetTest, WithoutTheAddOnTheButtonAndAnEditFetchItForThisChat)
     auto chats = ptmanagers::chatMgr();
     ASSERT_TRUE(chats);
     pane->codeSnippetButton()->performClick();
-    EXPECT_EQ(addons->asked, std::vector<int> { 1 });
+    const VMDownloaderRef dialog = addOnDialog();
+    ASSERT_TRUE(dialog) << "the add-on's download dialog opens";
+    EXPECT_TRUE(dialog->window()->isVisible());
     EXPECT_EQ(chats->downloadCodeSnippetSession(), kSession);
     EXPECT_EQ(chats->downloadCodeSnippetMsgId(), "");
 
     pane->onCodeSnippetEdit(receiveSnippet("s1"));
-    EXPECT_EQ(addons->asked, (std::vector<int> { 1, 1 }));
+    EXPECT_EQ(addOnDialog(), dialog) << "the open dialog is brought to the front";
     EXPECT_EQ(chats->downloadCodeSnippetMsgId(), "s1");
     EXPECT_TRUE(editors->editor->opened.empty());
     EXPECT_FALSE(showSetting());
@@ -200,7 +201,7 @@ TEST_F(ChatPaneSnippetTest, WithTheAddOnTheEditorOpensAndTheFirstClickTurnsTheBu
     pane->onCodeSnippetEdit(receiveSnippet("s1"));
     EXPECT_EQ(editors->editor->opened,
               (std::vector<std::string> { "new bob@x reset", std::string("edit bob@x s1") }));
-    EXPECT_TRUE(addons->asked.empty());
+    EXPECT_EQ(addOnDialog(), nullptr);
 }
 
 TEST_F(ChatPaneSnippetTest, ACompletionRebuildsTheSnippetOrTakesTheTimeOutRoad)

@@ -8,6 +8,7 @@
 #include "core/VMPTUIMgr.h"
 #include "core/VMSecurityMgr.h"
 #include "core/root/VPConfWindowFollower.h"
+#include "emoji/VMDownloadMgr.h"
 #include "core/VPConferenceStatusIndicator.h"
 #include "core/trust/VPGDPRConfirmDlg.h"
 #include "core/VPJoinConfHelper.h"
@@ -101,6 +102,8 @@ std::shared_ptr<VMDirectShareMgr> VPLoaderFactory::createDirectShareMgr() { retu
 std::shared_ptr<VMSecurityMgr> VPLoaderFactory::createSecurityMgr() { return VMSecurityMgr::create(); }
 
 std::shared_ptr<VMPTAlertMgr> VPLoaderFactory::createAlertMgr() { return VMPTAlertMgr::create(); }
+
+std::shared_ptr<VMDownloadMgr> VPLoaderFactory::createDownloadMgr() { return VMDownloadMgr::create(); }
 
 std::shared_ptr<VMWaitingPromoteWindowController> VPLoaderFactory::createWaitingPromoteWindowController()
 {

@@ -80,7 +80,7 @@ public:
     virtual std::shared_ptr<VMPTUIEventCenter> createEventCenter();
     virtual std::shared_ptr<VMDirectShareMgr> createDirectShareMgr();
     virtual std::shared_ptr<VMIMScreenShotMgr> createScreenShotMgr() { return nullptr; }
-    virtual std::shared_ptr<VMDownloadMgr> createDownloadMgr() { return nullptr; }
+    virtual std::shared_ptr<VMDownloadMgr> createDownloadMgr();
     virtual std::shared_ptr<VMPTAlertMgr> createAlertMgr();
     virtual std::shared_ptr<VMSecurityMgr> createSecurityMgr();
 

@@ -13,11 +13,17 @@
 
 namespace {
 
-// An editor holding a text, answering the two operations the writer uses.
+// An editor holding a text, answering the two operations the writer uses
+// (the others answer nothing).
 class TextEditor final : public ISourceEditController {
 public:
     explicit TextEditor(std::string text) : m_text(std::move(text)) { }
+    PropSetFile* Props() override { return nullptr; }
     intptr_t LengthDocument() override { return static_cast<intptr_t>(m_text.size()); }
+    StyleDefinition StyleDefinitionFor(int) override { return {}; }
+    intptr_t Call(uint32_t, uintptr_t, intptr_t) override { return 0; }
+    void* CallReturnPointer(uint32_t, uintptr_t, intptr_t) override { return nullptr; }
+    intptr_t CallString2(uint32_t message, uintptr_t wParam, char* lParam) override { return CallString(message, wParam, lParam); }
     intptr_t CallString(uint32_t message, uintptr_t wParam, char* lParam) override
     {
         messages.push_back(message);

@@ -333,7 +333,6 @@ TEST_F(PTUIWiringTest, TheDeclaredAccessorsAreTheListedOnesAndTheRunningClientLo
     for (int asked = 0; asked < 2; ++asked) {
         EXPECT_EQ(ptmanagers::callHistoryHelper(), nullptr);
         EXPECT_EQ(ptmanagers::screenShotMgr(), nullptr);
-        EXPECT_EQ(ptmanagers::downloadMgr(), nullptr);
     }
     base::Log::setSink(nullptr);
     ptmanagers::setMissingReporter(&failUnlessDeclared);

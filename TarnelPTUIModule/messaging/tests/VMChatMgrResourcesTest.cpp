@@ -19,6 +19,7 @@
 #include "ui/AttributedString.h"
 #include "ui/ScreenCaptureTool.h"
 #include "ui/TextStorage.h"
+#include "ptui/test/CodeSnippetAddOn.h"
 
 namespace ptui::test {
 namespace {
@@ -158,7 +159,7 @@ TEST_F(VMChatMgrResourcesTest, TheCodeSnippetAddOnResumesTheWaitingAction)
     // Snippets waiting for the add-on: the pane's refresh clears the mark.
     ann->setIChatViewFlag(VMChatViewController::kRefreshCodeSnippetsFlag);
     manager.setDownloadCodeSnippetSession("ann@x");
-    VMDownloadMgr::setInstalledForTesting(VMDownloadMgr::kCodeSnippetAddon, true); // the download installed it
+    ptui::test::placeCodeSnippetAddOn(true); // the download installed it
     manager.onCodeSnippetBundleDownload(true);
     EXPECT_EQ(log->lines, std::vector<std::string> { "chat onCodeSnippetBundleDownloadSuccess" });
     EXPECT_TRUE(defaults->boolForKey(VMChatViewController::kShowCodeSnippetSetting))
@@ -172,7 +173,7 @@ TEST_F(VMChatMgrResourcesTest, TheCodeSnippetAddOnResumesTheWaitingAction)
     manager.setDownloadCodeSnippetMsgId("m1");
     ann->setIChatViewFlag(VMChatViewController::kRefreshCodeSnippetsFlag);
     manager.onCodeSnippetBundleDownload(false);
-    VMDownloadMgr::setInstalledForTesting(VMDownloadMgr::kCodeSnippetAddon, false);
+    ptui::test::placeCodeSnippetAddOn(false);
     EXPECT_TRUE(log->lines.empty());
     EXPECT_EQ(ann->iChatViewFlag(), VMChatViewController::kRefreshCodeSnippetsFlag) << "no add-on: nothing to refresh";
     EXPECT_FALSE(defaults->boolForKey(VMChatViewController::kShowCodeSnippetSetting));

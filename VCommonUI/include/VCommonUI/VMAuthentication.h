@@ -65,6 +65,11 @@ public:
     // The process id of the first process of that command name; 0 when none runs.
     int32_t getPID(const std::string& processName) const;
     int32_t runAppleScript(const std::string& script, std::string& errorDescription);
+    // Privileged file operations: the right is asked for with the delegate's
+    // prompt, then the system's remove or copy tool runs with it. NO for an
+    // empty path, a missing source, a refusal or a failure.
+    bool authRemovePath(const std::string& path);
+    bool authCopyPath(const std::string& source, const std::string& target);
 
     VMAuthentication();
 

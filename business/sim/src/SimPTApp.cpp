@@ -89,7 +89,7 @@ SimPTApp::SimPTApp(CallLog& log)
     , m_callHistoryMgr(log)
     , m_webService(log)
 {
-    answerPhoneAddOnChecks();
+    answerAddOnChecks();
 }
 
 SimPTApp::~SimPTApp() = default;

@@ -32,14 +32,20 @@ IVelaWebService* SimPTApp::GetWebService()
     return offered<IVelaWebService>(PTAppHelper::WebService, &m_webService);
 }
 
-// The service answers a check of the phone's add-on a moment later: the
-// installed package is the latest (no version, nothing to download).
-void SimPTApp::answerPhoneAddOnChecks()
+// The service answers every add-on check a moment later on the add-on
+// update slot with the release set for its code (none: no version, nothing
+// to download); a check of the phone's package is answered on the phone's
+// own slot too, where the installed package counts as the latest.
+void SimPTApp::answerAddOnChecks()
 {
     m_webService.answerChecksWith([this](int32_t packageCode, const QorString& requestId) {
-        if (packageCode != SimWebService::kPhoneAddOnPackage)
-            return;
-        reportLater([requestId](ITNPTAppSink& sink) { sink.OnSIPSDKCheckUpdate(QorString(), QorString(), QorString(), requestId, 0); });
+        const auto found = m_addOnReleases.find(packageCode);
+        const AddOnRelease release = found == m_addOnReleases.end() ? AddOnRelease {} : found->second;
+        reportLater([requestId, release](ITNPTAppSink& sink) {
+            sink.OnCheckUpdateResult(release.version, release.downloadURL, QorString(), requestId, 0);
+        });
+        if (packageCode == SimWebService::kPhoneAddOnPackage)
+            reportLater([requestId](ITNPTAppSink& sink) { sink.OnSIPSDKCheckUpdate(QorString(), QorString(), QorString(), requestId, 0); });
     });
 }
 

@@ -365,6 +365,13 @@ public:
     SimPrivacyConsent& privacyConsent() { return m_privacyConsent; }
     SimCallHistoryMgr& callHistoryMgr() { return m_callHistoryMgr; }
     SimWebService& webService() { return m_webService; }
+    // What the service names as the newest version of an add-on (by its
+    // check code) and where to fetch it; both empty unless set.
+    struct AddOnRelease {
+        QorString version;
+        QorString downloadURL;
+    };
+    void setAddOnRelease(int32_t packageCode, AddOnRelease release) { m_addOnReleases[packageCode] = std::move(release); }
     // What DataOperation was handed: each code with its bytes, oldest first.
     struct DataHandedOver {
         int32_t code { 0 };
@@ -379,7 +386,7 @@ private:
     // Calls the sink kReportDelay seconds later on the main run loop, while
     // this object and the sink are still there.
     void reportLater(std::function<void(ITNPTAppSink&)> report);
-    void answerPhoneAddOnChecks();
+    void answerAddOnChecks();
     void finishSignIn(int32_t result, const SimAccounts::Account* account);
 
     bool invitationText(const QorString& meetingId, QorString InvitationTexts::*text, QorString& answer) const;
@@ -411,6 +418,7 @@ private:
     SimPrivacyConsent m_privacyConsent;
     SimCallHistoryMgr m_callHistoryMgr;
     SimWebService m_webService;
+    std::map<int32_t, AddOnRelease> m_addOnReleases;
     std::vector<DataHandedOver> m_dataOperations;
 
     std::set<PTAppHelper> m_absentHelpers;

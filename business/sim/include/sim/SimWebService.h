@@ -17,6 +17,8 @@ class SimWebService final : public IVelaWebService {
 public:
     // The package code of the phone's add-on.
     static constexpr int32_t kPhoneAddOnPackage = 4;
+    // The package code of the code-snippet editing component.
+    static constexpr int32_t kCodeSnippetAddOnPackage = 5;
     using Answerer = std::function<void(int32_t packageCode, const QorString& requestId)>;
 
     explicit SimWebService(CallLog& log);
