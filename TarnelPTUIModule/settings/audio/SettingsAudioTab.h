@@ -7,6 +7,7 @@
 
 #include "base/Object.h"
 #include "settings/audio/AudioTabOutlets.h"
+#include "ui/MenuItem.h"
 
 // The stereo choice of the signed-in user, in the settings store.
 inline constexpr const char* kVelaStereoKey = "VelaStereo";

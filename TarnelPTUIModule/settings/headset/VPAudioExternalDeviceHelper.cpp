@@ -1,11 +1,8 @@
 #include "settings/VPAudioExternalDeviceHelper.h"
 
-#include <cstring>
-
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "base/NotificationCenter.h"
 #include "base/RunLoop.h"
-#include "base/Strings.h"
 #include "base/TextCompare.h"
 #include "core/PTManagers.h"
 #include "core/VPLoader.h"
@@ -13,6 +10,7 @@
 #include "mainwindow/VPCMDWindowManager.h"
 #include "mainwindow/VPMainWindowController.h"
 #include "phone/VMSIPCallHelper.h"
+#include "settings/headset/SupportedDeviceTable.h"
 #include "settings/headset/VPAudioExternalDeviceMgr.h"
 
 namespace {
@@ -35,15 +33,6 @@ VPCMDWindowManager* headsetCallWindows()
 {
     auto main = ptmanagers::mainWindowController();
     return main ? main->invitationCallMgr() : nullptr;
-}
-
-// A NUL-terminated field of at most `size` bytes; none when it is no UTF-8 text.
-std::optional<std::string> headsetTableField(const char* field, size_t size)
-{
-    const std::string text(field, strnlen(field, size));
-    if (!base::isValidUtf8(text))
-        return std::nullopt;
-    return text;
 }
 
 } // namespace
@@ -78,15 +67,7 @@ void VPAudioExternalDeviceHelper::initDeviceDictionary()
     const char* table = nullptr;
     int count = 0;
     VVHost_GetSupportHidDeviceList(&table, &count);
-    if (!table)
-        return;
-    for (int i = 0; i < count && i < kVVHostSupportedDeviceRecords; ++i) {
-        const char* record = table + static_cast<size_t>(i) * kVVHostSupportedDeviceRecordSize;
-        auto name = headsetTableField(record, kVVHostSupportedDeviceFieldSize);
-        auto plugin = headsetTableField(record + kVVHostSupportedDeviceFieldSize, kVVHostSupportedDeviceFieldSize);
-        if (name && plugin)
-            m_deviceDictionary.emplace_back(std::move(*name), std::move(*plugin));
-    }
+    m_deviceDictionary = supported_device_table::read(table, count);
 }
 
 void VPAudioExternalDeviceHelper::updateDefaultMicName(const std::string& micName)

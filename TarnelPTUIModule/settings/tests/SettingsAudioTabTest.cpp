@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,23 +19,16 @@
 #include "settings/tests/SettingWindowTestSupport.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimPTApp.h"
+#include "ui/BitmapImageRep.h"
 #include "ui/Image.h"
 #include "ui/Menu.h"
 #include "ui/MenuItem.h"
+#include "ui/WindowRenderer.h"
 
 namespace ptui::test {
 namespace {
 
 using AudioTabQor = IQorAudioAPI::QorString;
-
-QorDeviceInfo_s audioTabDevice(const char* id, const char* name, bool inUse = false)
-{
-    QorDeviceInfo_s device;
-    device.deviceId = id;
-    device.deviceName = name;
-    device.isSelected = inUse ? 1 : 0;
-    return device;
-}
 
 class SettingsAudioTabTest : public SettingWindowTest {
 protected:
@@ -69,10 +63,10 @@ TEST_F(SettingsAudioTabTest, TheMicrophoneMenuListsNamedDevicesAfterSameAsSystem
     };
     const Case cases[] = {
         { "empty", {}, false, {}, "" },
-        { "one in use", { audioTabDevice("a", "A", true), audioTabDevice("b", "B") }, false, { "Same as System", "A", "B" }, "A" },
-        { "following the system", { audioTabDevice("a", "A", true), audioTabDevice("b", "B") }, true,
+        { "one in use", { settingsAudioDevice("a", "A", true), settingsAudioDevice("b", "B") }, false, { "Same as System", "A", "B" }, "A" },
+        { "following the system", { settingsAudioDevice("a", "A", true), settingsAudioDevice("b", "B") }, true,
           { "Same as System", "A", "B" }, "Same as System" },
-        { "a nameless device", { audioTabDevice("n", ""), audioTabDevice("b", "B", true) }, false,
+        { "a nameless device", { settingsAudioDevice("n", ""), settingsAudioDevice("b", "B", true) }, false,
           { "Same as System", "B" }, "B" },
     };
     openAudioTab();
@@ -88,8 +82,8 @@ TEST_F(SettingsAudioTabTest, TheMicrophoneMenuListsNamedDevicesAfterSameAsSystem
 
 TEST_F(SettingsAudioTabTest, PickingADeviceSelectsItByTheFirstMatchingNameAndSameAsSystemByEmptyStrings)
 {
-    audio().setMics({ audioTabDevice("x1", "X", true), audioTabDevice("x2", "X") });
-    audio().setSpeakers({ audioTabDevice("s1", "S", true) });
+    audio().setMics({ settingsAudioDevice("x1", "X", true), settingsAudioDevice("x2", "X") });
+    audio().setSpeakers({ settingsAudioDevice("s1", "S", true) });
     openAudioTab();
     ui::PopUpButton& mics = *o().microphoneDevices;
     ASSERT_EQ(mics.itemTitles(), (std::vector<std::string> { "Same as System", "X", "X" }));
@@ -107,7 +101,7 @@ TEST_F(SettingsAudioTabTest, PickingADeviceSelectsItByTheFirstMatchingNameAndSam
 
 TEST_F(SettingsAudioTabTest, ASelectAnswerOfZeroChangesNothingButTheMenuStillShowsTheName)
 {
-    audio().setMics({ audioTabDevice("a", "A", true), audioTabDevice("b", "B") });
+    audio().setMics({ settingsAudioDevice("a", "A", true), settingsAudioDevice("b", "B") });
     openAudioTab();
     struct Case {
         int32_t answer;
@@ -126,7 +120,7 @@ TEST_F(SettingsAudioTabTest, ASelectAnswerOfZeroChangesNothingButTheMenuStillSho
 
 TEST_F(SettingsAudioTabTest, TheMeetingToolbarsDeviceChoiceReachesTheTabAndOneWithoutInfoIsIgnored)
 {
-    audio().setMics({ audioTabDevice("a", "A", true), audioTabDevice("b", "B") });
+    audio().setMics({ settingsAudioDevice("a", "A", true), settingsAudioDevice("b", "B") });
     openAudioTab();
     const size_t before = calls().count(&IQorAudioAPI::SelectMic);
     base::NotificationCenter::defaultCenter()->post("Noti_Conf_Change_Mic");
@@ -206,9 +200,9 @@ TEST_F(SettingsAudioTabTest, TheNoCallbackEventWarnsOnlyDuringACall)
 
 TEST_F(SettingsAudioTabTest, ADeviceListEventFromAWorkerThreadRebuildsTheMenuOnceOnTheMainLoop)
 {
-    audio().setMics({ audioTabDevice("a", "A", true) });
+    audio().setMics({ settingsAudioDevice("a", "A", true) });
     openAudioTab();
-    audio().setMics({ audioTabDevice("a", "A", true), audioTabDevice("b", "B") });
+    audio().setMics({ settingsAudioDevice("a", "A", true), settingsAudioDevice("b", "B") });
     std::thread worker([this] { settings().onDeviceStatusChanged(1, 0, 0); });
     worker.join();
     EXPECT_EQ(o().microphoneDevices->numberOfItems(), 2);
@@ -322,6 +316,21 @@ TEST_F(SettingsAudioTabTest, EveryTextHasWordsAndBothSectionIconsHaveArtwork)
         EXPECT_TRUE(icon->image()->isValid());
         EXPECT_EQ(icon->imageScaling(), ui::ImageScaling::AxesIndependently);
     }
+}
+
+// The picture of the shown tab, written where the test's temporary files go.
+TEST_F(SettingsAudioTabTest, TheShownTabDrawsIntoAPicture)
+{
+    audio().setMics({ settingsAudioDevice("a", "Built-in Microphone", true) });
+    audio().setSpeakers({ settingsAudioDevice("s", "Built-in Output", true) });
+    audio().setVolumes(180, 120);
+    openAudioTab();
+    const ui::BitmapImageRepRef picture = ui::WindowRenderer::renderWindow(*window());
+    ASSERT_TRUE(picture);
+    EXPECT_GT(picture->pixelsWide(), 0);
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "settings-audio-tab.png";
+    EXPECT_TRUE(ui::WindowRenderer::writePNG(*picture, file));
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
 }
 
 } // namespace

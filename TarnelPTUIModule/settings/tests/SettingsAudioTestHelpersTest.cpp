@@ -18,23 +18,14 @@ namespace {
 
 using TestHelpersQor = IQorAudioAPI::QorString;
 
-QorDeviceInfo_s testHelpersDevice(const char* id, const char* name)
-{
-    QorDeviceInfo_s device;
-    device.deviceId = id;
-    device.deviceName = name;
-    device.isSelected = 1;
-    return device;
-}
-
 // The Settings window's own test helpers, driven through the audio tab's buttons.
 class SettingsAudioTestHelpersTest : public SettingWindowTest {
 protected:
     void SetUp() override
     {
         SettingWindowTest::SetUp();
-        confApp().audio().setMics({ testHelpersDevice("mic-1", "Mic") });
-        confApp().audio().setSpeakers({ testHelpersDevice("spk-1", "Speaker One") });
+        confApp().audio().setMics({ settingsAudioDevice("mic-1", "Mic", true) });
+        confApp().audio().setSpeakers({ settingsAudioDevice("spk-1", "Speaker One", true) });
         confApp().audio().setVolumes(100, 100);
         open(1);
     }

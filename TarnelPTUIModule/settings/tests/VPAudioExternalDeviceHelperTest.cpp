@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,15 +19,6 @@
 
 namespace ptui::test {
 namespace {
-
-QorDeviceInfo_s headsetTestDevice(const char* id, const char* name, bool inUse)
-{
-    QorDeviceInfo_s device;
-    device.deviceId = id;
-    device.deviceName = name;
-    device.isSelected = inUse ? 1 : 0;
-    return device;
-}
 
 // The Settings window's own headset bridge, made at module start on a
 // recording device host that supports two headsets.
@@ -79,7 +71,7 @@ TEST_F(VPAudioExternalDeviceHelperTest, TheMicrophoneInUseChoosesTheFirstSupport
     open(1);
     for (const Case& c : cases) {
         // Through the audio tab: the microphone in use goes to the bridge as the menu is built.
-        confApp().audio().setMics({ headsetTestDevice("m", c.microphone, true) });
+        confApp().audio().setMics({ settingsAudioDevice("m", c.microphone, true) });
         settings().audioTab()->initMicrophones();
         if (*c.microphone == '\0')
             headset().updateDefaultMicName(c.microphone);
@@ -87,6 +79,25 @@ TEST_F(VPAudioExternalDeviceHelperTest, TheMicrophoneInUseChoosesTheFirstSupport
         EXPECT_EQ(host->targets.back(), c.plugin) << c.microphone;
         EXPECT_EQ(headset().isUsingExternalDevice(), c.using_) << c.microphone;
     }
+}
+
+TEST_F(VPAudioExternalDeviceHelperTest, OnlyASelectAnswerOfOneWithANameRetargetsTheHeadset)
+{
+    confApp().audio().setMics({ settingsAudioDevice("a", "Headset X", true), settingsAudioDevice("b", "Other", false) });
+    open(1);
+    struct Case {
+        int32_t answer;
+        std::optional<std::string> name;
+        size_t retargets;
+    };
+    const Case cases[] = { { 0, "Other", 0 }, { 2, "Other", 0 }, { 1, std::nullopt, 0 }, { 1, "Other", 1 } };
+    for (const Case& c : cases) {
+        confApp().audio().answers().set(&IQorAudioAPI::SelectMic, c.answer);
+        const size_t before = host->targets.size();
+        settings().audioTab()->onChangeMicByDeviceId(std::string("b"), c.name);
+        EXPECT_EQ(host->targets.size() - before, c.retargets) << c.answer;
+    }
+    EXPECT_EQ(host->targets.back(), "");
 }
 
 TEST_F(VPAudioExternalDeviceHelperTest, TheMuteStateIsSentOnlyWhenTheDeviceDiffers)
