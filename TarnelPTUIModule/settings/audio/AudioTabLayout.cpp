@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kAudioTabWidth = 670;
 constexpr double kAudioTabMenuX = 317;
-constexpr double kAudioTabMenuWidth = 300;
+constexpr double kAudioTabMenuWidth = 280;
 constexpr double kAudioTabOptionWidth = 620;
 
 ui::TextFieldRef makeAudioLabel(const ui::Rect& frame)
@@ -44,8 +44,8 @@ ui::LevelIndicatorRef makeAudioMeter(double y)
 
 void loadSpeakerSection(AudioTabOutlets& o)
 {
-    o.speakerSettingIcon = ui::ImageView::create(ui::Rect(20, 318, 32, 32));
-    o.speakerTitle = makeAudioLabel(ui::Rect(60, 326, 100, 17));
+    o.speakerSettingIcon = ui::ImageView::create(ui::Rect(12, 318, 32, 32));
+    o.speakerTitle = makeAudioLabel(ui::Rect(50, 326, 80, 17));
     o.speakerTest = ui::Button::buttonWithTitle("", nullptr);
     o.speakerTest->setFrame(ui::Rect(180, 320, 120, 28));
     o.speakerDevices = ui::PopUpButton::create(ui::Rect(kAudioTabMenuX, 321, kAudioTabMenuWidth, 26));
@@ -58,8 +58,8 @@ void loadSpeakerSection(AudioTabOutlets& o)
 
 void loadMicrophoneSection(AudioTabOutlets& o)
 {
-    o.microphoneSettingIcon = ui::ImageView::create(ui::Rect(20, 158, 32, 32));
-    o.microphoneTitle = makeAudioLabel(ui::Rect(60, 166, 100, 17));
+    o.microphoneSettingIcon = ui::ImageView::create(ui::Rect(12, 158, 32, 32));
+    o.microphoneTitle = makeAudioLabel(ui::Rect(50, 166, 80, 17));
     o.microphoneTest = ui::Button::buttonWithTitle("", nullptr);
     o.microphoneTest->setFrame(ui::Rect(180, 160, 120, 28));
     o.microphoneDevices = ui::PopUpButton::create(ui::Rect(kAudioTabMenuX, 161, kAudioTabMenuWidth, 26));

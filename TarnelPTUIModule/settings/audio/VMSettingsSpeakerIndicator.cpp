@@ -93,8 +93,11 @@ void VMSettingsSpeakerIndicator::drawRect(const ui::Rect& /*dirtyRect*/)
         ui::Size(b.size.width - kSpeakerBalloonTextMargin, ui::TextMeasurer::kUnbounded));
     ui::TextDrawingAttributes drawing;
     drawing.font = look.font;
+    // Text is drawn in the fill colour.
+    const ui::ColorRef textColor = ui::Color::colorWithCalibratedWhite(0.2, 1);
+    context->setFillColor(textColor);
     base::Dictionary attributes = drawing.toDictionary();
-    attributes.set("NSColor", base::Value(ui::Color::colorWithCalibratedWhite(0.2, 1)));
+    attributes.set("NSColor", base::Value(textColor));
     context->drawText(currentString(),
                       ui::Rect(b.origin.x + (b.size.width - text.width) / 2,
                                b.origin.y + (b.size.height - text.height) / 2 + 1, text.width, text.height),

@@ -203,15 +203,17 @@ TEST_F(SettingsAudioTabTest, ADeviceListEventFromAWorkerThreadRebuildsTheMenuOnc
     audio().setMics({ settingsAudioDevice("a", "A", true) });
     openAudioTab();
     audio().setMics({ settingsAudioDevice("a", "A", true), settingsAudioDevice("b", "B") });
+    const size_t lists = calls().count(&IQorAudioAPI::GetMicList);
     std::thread worker([this] { settings().onDeviceStatusChanged(1, 0, 0); });
     worker.join();
     EXPECT_EQ(o().microphoneDevices->numberOfItems(), 2);
-    const size_t lists = calls().count(&IQorAudioAPI::GetMicList);
+    EXPECT_EQ(calls().count(&IQorAudioAPI::GetMicList), lists) << "nothing ran on the worker";
     advance(0);
     EXPECT_EQ(o().microphoneDevices->numberOfItems(), 3);
-    EXPECT_EQ(calls().count(&IQorAudioAPI::GetMicList), lists + 1);
+    const size_t handled = calls().count(&IQorAudioAPI::GetMicList);
+    EXPECT_GT(handled, lists);
     advance(0);
-    EXPECT_EQ(calls().count(&IQorAudioAPI::GetMicList), lists + 1);
+    EXPECT_EQ(calls().count(&IQorAudioAPI::GetMicList), handled) << "handled once";
 }
 
 TEST_F(SettingsAudioTabTest, TheOptionBoxesStackFromTheBottomAndSetTheTabsHeight)

@@ -85,8 +85,9 @@ TEST_F(SettingsAudioTestHelpersTest, ASilentSpeakerIsRaisedToThirtyPercentWhenAT
         const size_t before = calls().count(&IQorAudioAPI::SetSpeakerVolume);
         o().speakerTest->performClick();
         EXPECT_EQ(calls().count(&IQorAudioAPI::SetSpeakerVolume) - before, c.writes) << c.volume;
-        if (c.writes)
+        if (c.writes) {
             EXPECT_EQ(calls().last(&IQorAudioAPI::SetSpeakerVolume).arguments, std::tuple(76.5f));
+        }
         o().speakerTest->performClick();
     }
 }
