@@ -277,6 +277,8 @@ void VMSettingWindowController::handleDeviceStatus(int32_t command, uint32_t par
             m_audioTab->onSpeakerStatusChanged(param);
         break;
     case kSettingsCameraStatus:
+        // Not built yet: the video tab's own refresh of its camera menu goes
+        // first once that tab exists.
         if (status)
             status->onCameraStatusChanged(static_cast<int32_t>(param));
         break;
