@@ -15,3 +15,6 @@ constexpr const char* kNotiPTRequestConfExitFullScreen = "Noti_PTRequestConfExit
 constexpr const char* kNotiOpenBrowser = "Noti_Open_Browser";
 constexpr const char* kNotiConfParam2 = "Noti_Conf_Param2";
 constexpr const char* kNotiConfParam3 = "kNoti_Conf_Param3";
+constexpr const char* kNotiAudioErrorNoCallback = "Noti_Audio_Error_No_Callback";
+constexpr const char* kParamDeviceId = "Param_Device_Id";
+constexpr const char* kParamDeviceName = "Param_Device_Name";

@@ -9,6 +9,7 @@
 #include "base/Object.h"
 #include "base/Subscriptions.h"
 #include "base/Value.h"
+#include "settings/VPAudioSettingSinkProtocol.h"
 #include "ui/Forward.h"
 #include "ui/Geometry.h"
 #include "ui/WindowController.h"
@@ -19,6 +20,8 @@ class IQorConfMgrAPI;
 class IQorConfStatus;
 class IQorRecordAPI;
 class IQorShareAPI;
+class IQorAudioAPI;
+class SettingsAudioTab;
 class SettingsGeneralTab;
 class SettingsRecordTab;
 class VMDiagnosticMgr;
@@ -46,8 +49,10 @@ class ToolbarItem;
 // it on a tab.
 //
 // Each pane's own steps are members called by name; those of panes not built
-// yet stay empty.
-class VMSettingWindowController : public ui::WindowController, public ui::WindowDelegate {
+// yet stay empty. It is also the audio settings sink the media helper feeds.
+class VMSettingWindowController : public ui::WindowController,
+                                  public ui::WindowDelegate,
+                                  public VPAudioSettingSinkProtocol {
 public:
     static std::shared_ptr<VMSettingWindowController> create();
     ~VMSettingWindowController() override;
@@ -122,10 +127,43 @@ public:
     virtual void stopTimer();
     void onTimer();
     bool isTimerRunning() const { return m_timer != nullptr; }
-    // The volume controls of the audio pane, refreshed with every tick; empty
-    // until that pane is built.
-    virtual void updateMicVolumn() { }
-    virtual void updateSpeakerVolumn() { }
+
+    // The volume controls of the audio pane, refreshed with every tick.
+    virtual void updateMicVolumn();
+    virtual void updateSpeakerVolumn();
+
+    // The audio pane (its own object does the work while the window is loaded).
+    virtual void initAudioTab();
+    virtual void initAudioVideoImages();
+    virtual void updateAudioTab();
+    virtual void closeAudioWizardIfNeeded();
+    virtual void resetAudioTabControlsSizeToFit();
+    virtual void initDeviceVolumes();
+    virtual void resetAudioDevices();
+    virtual void startSelectedRecordingMic();
+    virtual void stopTestingMicrophone();
+    virtual void stopTestingSpeaker();
+    virtual void restoreStereo();
+    virtual void disableStereo();
+    virtual void updatePreserveOriginalSoundCheckBox();
+    virtual void closeAudioSettingWindowWhenAudioWizardStart();
+    virtual void autoJoinAudioChanged(const base::Notification& notification);
+    virtual void confSpeakerChanged(const base::Notification& notification);
+    virtual void confMicrophoneChanged(const base::Notification& notification);
+    // The window is shown with the audio pane selected.
+    bool isAudioSettingShowing();
+    IQorAudioAPI* getAudioApi();
+    // Posts "Noti_SettingsChangedForConference" when there is a value.
+    void notifyConferenceDeviceChanged(int32_t type, const std::optional<std::string>& deviceID);
+
+    // The media helper: device events, levels and volume changes. Events that
+    // arrive off the main thread are handled on the main run loop.
+    void onDeviceStatusChanged(int32_t command, uint32_t param, uint32_t handle) override;
+    void onMicLevelChanged(uint32_t level) override;
+    void onSpeakerLevelChanged(uint32_t level) override;
+    void onVolumeChange(uint32_t /*volume*/, bool /*isMic*/) override { }
+    void cleanUpAudioDevice() override;
+    void updateMicrophoneTestButton() override;
 
     // The general pane.
     void initGeneralTab();
@@ -137,22 +175,15 @@ public:
     // Steps of the other panes, called by name; each stays empty until its
     // pane is built.
     virtual void sendFeedbackCompleteNotification(const base::Notification& /*notification*/) { }
-    virtual void autoJoinAudioChanged(const base::Notification& /*notification*/) { }
     virtual void confCameraChanged(const base::Notification& /*notification*/) { }
-    virtual void confSpeakerChanged(const base::Notification& /*notification*/) { }
-    virtual void confMicrophoneChanged(const base::Notification& /*notification*/) { }
     virtual void myVideoDeviceRunStarted(const base::Notification& /*notification*/) { }
     virtual void videoVirtualBkImageDidDownloaded(const base::Notification& /*notification*/) { }
-    virtual void initAudioTab() { }
     virtual void initAccountTab() { }
     virtual void initFeedbackTab() { }
     virtual void initVideoTab() { }
-    virtual void initAudioVideoImages() { }
     virtual void initAccessibilityTab() { }
     virtual void initNotificationsTab() { }
     virtual void initButtonAccessibility() { }
-    virtual void updateAudioTab() { }
-    virtual void closeAudioWizardIfNeeded() { }
     virtual void updateVideoTab() { }
     virtual void updateFeedbackTab() { }
     virtual void updateAccountTab() { }
@@ -162,7 +193,6 @@ public:
     virtual void updateVoicePromptCheckBox() { }
     virtual void updateChatReminderCheckBox() { }
     virtual void updateNotificationTab() { }
-    virtual void resetAudioTabControlsSizeToFit() { }
     virtual void layoutFeedBackView() { }
     virtual void layoutAccessibilityView() { }
     virtual void relayoutNotificationTab() { }
@@ -172,37 +202,26 @@ public:
     virtual void initVideoVBImages() { }
     virtual void selectNoImageButton() { }
     virtual void clearVideoVB() { }
-    virtual void initDeviceVolumes() { }
-    virtual void cleanUpAudioDevice() { }
-    virtual void resetAudioDevices() { }
-    virtual void startSelectedRecordingMic() { }
-    virtual void stopTestingMicrophone() { }
-    virtual void stopTestingSpeaker() { }
     virtual void resetVideoDevices() { }
     virtual void previewVideo(bool /*preview*/) { }
-    virtual void restoreStereo() { }
-    virtual void disableStereo() { }
-    virtual void updatePreserveOriginalSoundCheckBox() { }
-    virtual void closeAudioSettingWindowWhenAudioWizardStart() { }
     // Refreshes a part of the notifications page: "GeneralNotify",
     // "DndSchedule", "InCall" or "GroupSetting".
     virtual void updateNotificationViewUI(const std::string& /*key*/) { }
     virtual void onMyAccountUpdated() { }
-    // The media helper: device status commands, levels and volume changes.
-    virtual void onDeviceStatusChanged(int32_t /*command*/, uint32_t /*param*/, uint32_t /*handle*/) { }
-    virtual void onMicLevelChanged(uint32_t /*level*/) { }
-    virtual void onSpeakerLevelChanged(uint32_t /*level*/) { }
-    virtual void onVolumeChange(uint32_t /*volume*/, bool /*isMic*/) { }
 
     // The objects the window owns.
     virtual VPDeviceStatusHelper* deviceStatus() { return m_deviceStatus.get(); }
     VMDiagnosticMgr* diagnosticMgr() const { return m_diagnosticMgr.get(); }
+    std::shared_ptr<VPSpeakerSettingTestHelper> speakerTestHelper() const { return m_speakerTestHelper; }
+    std::shared_ptr<VPMicrophoneSettingTestHelper> microphoneTestHelper() const { return m_microphoneTestHelper; }
+    std::shared_ptr<VPAudioExternalDeviceHelper> audioExternalDeviceHelper() const { return m_audioExternalDeviceHelper; }
 
     // The window's parts, loaded on first use.
     std::shared_ptr<ui::Toolbar> toolbar();
     SettingWindowOutlets& outlets();
     SettingsGeneralTab* generalTab();
     SettingsRecordTab* recordTab();
+    SettingsAudioTab* audioTab();
 
 protected:
     VMSettingWindowController();
@@ -212,6 +231,9 @@ protected:
 
 private:
     void registerObservers();
+    void handleDeviceStatus(int32_t command, uint32_t param, uint32_t handle);
+    // The audio pane once the window is loaded; null before.
+    SettingsAudioTab* loadedAudioTab() const { return m_audioTab.get(); }
     void writeSettingDefaults();
     void awakeFromNib();
     void runSetUpSteps();
@@ -223,6 +245,7 @@ private:
     std::unique_ptr<SettingWindowOutlets> m_outlets;
     std::shared_ptr<SettingsGeneralTab> m_generalTab;
     std::shared_ptr<SettingsRecordTab> m_recordTab;
+    std::shared_ptr<SettingsAudioTab> m_audioTab;
     std::shared_ptr<base::Timer> m_timer;
     // The pane in the content view; none while empty.
     std::string m_selectedSettingViewIdentifier;

@@ -2,33 +2,56 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "VCommonUI/VMExternalDeviceHelperProtocol.h"
 #include "base/Object.h"
 
-// The headset bridge: published on the shared interface bridge as its
-// external device object, it passes the call state to the current external
-// headset, and a headset's pick-up or hang-up to the incoming-call manager
-// (acceptCallFromDevice / denyCallFromDevice).
-//
-// Not built yet: no headset device manager exists, so there is no headset to
-// tell and every operation does nothing.
+class VPAudioExternalDeviceMgr;
+
+// The bridge between the headset device host and the client: it picks the
+// supported headset whose name occurs in the microphone's name, passes the
+// client's mute and call state to it, and turns its buttons into client
+// actions (mute the meeting or the phone call, answer an incoming meeting
+// call, leave the meeting). The Settings window makes the one helper and
+// publishes it on the shared interface bridge.
 class VPAudioExternalDeviceHelper : public base::Object, public VMExternalDeviceHelperProtocol {
 public:
-    static std::shared_ptr<VPAudioExternalDeviceHelper> create()
-    {
-        return std::shared_ptr<VPAudioExternalDeviceHelper>(new VPAudioExternalDeviceHelper());
-    }
+    // Supported device name and plugin id, in the device host's table order.
+    using DeviceList = std::vector<std::pair<std::string, std::string>>;
 
-    void updateDefaultMicName(const std::string& /*micName*/) override { }
-    void setDeviceMicMuted(bool /*muted*/) override { }
-    bool isDeviceMicMuted() override { return false; }
-    bool isUsingExternalDevice() override { return false; }
-    // 0 an incoming call rings, 2 ringing ended outside a meeting.
-    void setDeviceCallState(uint32_t /*state*/) override { }
-    void syncMeetingAudioStatus2Device() override { }
+    static std::shared_ptr<VPAudioExternalDeviceHelper> create();
+    ~VPAudioExternalDeviceHelper() override;
 
-protected:
+    void updateDefaultMicName(const std::string& micName) override;
+    void setDeviceMicMuted(bool muted) override;
+    bool isDeviceMicMuted() override;
+    bool isUsingExternalDevice() override;
+    void setDeviceCallState(uint32_t state) override;
+    void syncMeetingAudioStatus2Device() override;
+    void syncSIPAudioStatus2Device() { }
+    void syncDeviceStatus2MRK() { }
+
+    // The device's buttons, from the companion.
+    void onAudioMuted(bool muted);
+    void onCallAccepted();
+    void onCallDeclined();
+    void cleanup();
+
+    const DeviceList& deviceDictionary() const { return m_deviceDictionary; }
+    const std::optional<std::string>& externalDeviceID() const { return m_externalDeviceID; }
+
+private:
     VPAudioExternalDeviceHelper() = default;
+    void init();
+    void initDeviceDictionary();
+    void setTargetPluginID();
+    void delayResetDeviceCallState();
+
+    std::unique_ptr<VPAudioExternalDeviceMgr> m_externalDeviceMgr;
+    DeviceList m_deviceDictionary;
+    std::optional<std::string> m_externalDeviceID;
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "base/Singleton.h"
 
 namespace {
 
@@ -41,6 +42,13 @@ VMHotkeyCenter::~VMHotkeyCenter()
 }
 
 base::UserDefaults* VMHotkeyCenter::hotkeyUserDefaults() { return base::UserDefaults::standardUserDefaults(); }
+
+std::shared_ptr<ui::UserDefaultsController> VMHotkeyCenter::hotkeyUserDefaultsController()
+{
+    static base::Singleton<ui::UserDefaultsController> controller(
+        [] { return ui::UserDefaultsController::create(&VMHotkeyCenter::hotkeyUserDefaults); });
+    return controller.strong();
+}
 
 bool VMHotkeyCenter::registerHotKey(const VMHotkeyRef& hotkey, bool global)
 {

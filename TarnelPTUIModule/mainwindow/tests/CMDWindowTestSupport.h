@@ -24,6 +24,7 @@
 #include "phone/VMSIPCallHelper.h"
 #include "phone/VPPTSIPRingHelper.h"
 #include "ptui/test/PTRootStandIn.h"
+#include "ptui/test/RecordingDeviceHost.h"
 #include "ptui/test/PreMeetingTest.h"
 #include "qorlib/QorString.h"
 #include "settings/VMNotificationSettingHelper.h"
@@ -31,13 +32,6 @@
 #include "signin/VPLoginWindowController.h"
 
 namespace mainwindow::test {
-
-// The headset bridge (declared for a later issue): the call states it was given.
-class RecordingHeadsetBridge final : public VPAudioExternalDeviceHelper {
-public:
-    void setDeviceCallState(uint32_t state) override { states.push_back(state); }
-    std::vector<uint32_t> states;
-};
 
 // The phone's ring tones (their own issue): the hang-up tones played, one for
 // each call the user ends.
@@ -68,6 +62,8 @@ protected:
         chatMakers.notifySettingHelper = [settings = dnd] { return settings; };
         ptui::test::installRootWith({ phone, nullptr, VMChatMgr::create(chatMakers), nullptr, nullptr });
         VPPTMediaHelper::sharedMediaHelper()->setSipRingHelper(hangUpTones);
+        deviceHost = ptui::test::RecordingDeviceHost::install({});
+        headset = VPAudioExternalDeviceHelper::create();
         VMUIInterfaceBridge::sharedBridge()->setVmPExternalDeviceHelper(headset);
         auto& login = *ptmanagers::loginController();
         login.setMakers({ [this] {
@@ -120,7 +116,18 @@ protected:
     void setCallStatus(uint32_t status) { ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, status); }
     void setActiveMeeting(uint64_t number) { ptApp().setActiveMeeting(number); }
 
-    std::shared_ptr<RecordingHeadsetBridge> headset = std::make_shared<RecordingHeadsetBridge>();
+    // The module's headset bridge on a recording device host (the device host
+    // is declared for a later issue); the call states it sent to the device.
+    std::shared_ptr<ptui::test::RecordingDeviceHost::Log> deviceHost;
+    std::shared_ptr<VPAudioExternalDeviceHelper> headset;
+    std::vector<uint32_t> headsetStates() const
+    {
+        std::vector<uint32_t> states;
+        for (const auto& [kind, value] : deviceHost->sent)
+            if (kind == VVState_CallState)
+                states.push_back(value);
+        return states;
+    }
     // The module's own phone; the SIP service's status says whether a call runs.
     std::shared_ptr<VMSIPCallHelper> phone = VMSIPCallHelper::create();
     std::shared_ptr<HangUpTones> hangUpTones = std::make_shared<HangUpTones>();

@@ -41,7 +41,7 @@ TEST_F(VPCMDWindowAnswersTest, AfterSixtySecondsEveryWindowClosesAndTheAnswerabl
     EXPECT_EQ(declines(), 1u);
     EXPECT_EQ(ringsPlayed(), 2u);
     EXPECT_FALSE(ringing());
-    EXPECT_EQ(headset->states, (std::vector<uint32_t> { 0, 0 })) << "in a meeting the headset keeps its state";
+    EXPECT_EQ(headsetStates(), (std::vector<uint32_t> { 0, 0 })) << "in a meeting the headset keeps its state";
 }
 
 TEST_F(VPCMDWindowAnswersTest, AcceptingOneOfTwoJoinsItAndTheOtherIsMissedAndDeclined)
@@ -107,7 +107,7 @@ TEST_F(VPCMDWindowAnswersTest, TheRingStopsAFifthOfASecondAfterTheLastWindow)
     advance(0.01);
     EXPECT_FALSE(ringing());
     EXPECT_EQ(manager().ringTimer(), nullptr);
-    EXPECT_EQ(headset->states.back(), 2u) << "outside a meeting the headset hears the call ended";
+    EXPECT_EQ(headsetStates().back(), 2u) << "outside a meeting the headset hears the call ended";
 }
 
 // Mended: the reset used to leave the ring and its timer running with
@@ -160,6 +160,28 @@ TEST_F(VPCMDWindowAnswersTest, AHeadsetAnswersTheFirstVisibleWindowOnly)
     ASSERT_EQ(manager().controllers().size(), 1u);
     EXPECT_EQ(window(0).model()->friendId(), "bob@x");
     manager().acceptCallFromDevice();
+    EXPECT_EQ(calls().count(&ITNPTAppMeetingAPI::AcceptVideoCall), 1u);
+}
+
+} // namespace
+} // namespace mainwindow::test
+
+namespace mainwindow::test {
+namespace {
+
+// The headset's buttons through the module's headset bridge, as the device
+// host reports them.
+TEST_F(VPCMDWindowAnswersTest, TheHeadsetsButtonsAnswerTheVisibleCallWindow)
+{
+    ASSERT_NE(deviceHost->callback, nullptr);
+    deviceHost->callback->OnCallControl(0);
+    EXPECT_EQ(calls().count(&ITNPTAppMeetingAPI::AcceptVideoCall), 0u) << "a pick-up with no window does nothing";
+    manager().incomeaVideoCall(invitation("ann@x", "Ann", 100));
+    manager().incomeaVideoCall(invitation("bob@x", "Bob", 200));
+    deviceHost->callback->OnCallControl(1);
+    ASSERT_EQ(manager().controllers().size(), 1u);
+    EXPECT_EQ(window(0).model()->friendId(), "bob@x");
+    deviceHost->callback->OnCallControl(0);
     EXPECT_EQ(calls().count(&ITNPTAppMeetingAPI::AcceptVideoCall), 1u);
 }
 

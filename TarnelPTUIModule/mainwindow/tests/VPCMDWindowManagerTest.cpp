@@ -104,14 +104,14 @@ TEST_F(VPCMDWindowManagerTest, DoNotDisturbSilencesTheRingButTheTimerRuns)
     for (bool quiet : { false, true }) {
         dnd->on = quiet;
         const size_t played = ringsPlayed();
-        headset->states.clear();
+        deviceHost->sent.clear();
         manager().incomeaVideoCall(invitation(quiet ? "bob@x" : "ann@x", "A", quiet ? 200 : 100));
         EXPECT_EQ(ringsPlayed() - played, quiet ? 0u : 1u);
         ASSERT_NE(manager().ringTimer(), nullptr);
         EXPECT_TRUE(manager().ringTimer()->isValid());
         // A new window restarts the 60 s: the running timer stops first.
         const std::vector<uint32_t> expected = quiet ? std::vector<uint32_t> { 2, 0 } : std::vector<uint32_t> { 0 };
-        EXPECT_EQ(headset->states, expected);
+        EXPECT_EQ(headsetStates(), expected);
     }
 }
 

@@ -50,11 +50,11 @@ TEST_F(VPCMDWindowPhoneFormTest, AcceptEndsThePhoneCallFirst)
 TEST_F(VPCMDWindowPhoneFormTest, DeclineLeavesTheHeadsetAlone)
 {
     manager().incomeaVideoCall(invitation("ann@x", "Ann", 100));
-    const auto states = headset->states;
+    const auto states = headsetStates();
     clickView(form().declineButton());
     EXPECT_EQ(calls().count(&ITNPTAppMeetingAPI::DeclineVideoCall), 1u);
     EXPECT_EQ(hangUpTones->played, 0);
-    EXPECT_EQ(headset->states, states);
+    EXPECT_EQ(headsetStates(), states);
 }
 
 // A known caller gets a picture (here made from the name) and the call's

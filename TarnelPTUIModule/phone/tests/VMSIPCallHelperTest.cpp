@@ -2,8 +2,12 @@
 // answered and ended, the meeting's audio session, and the headset's mute.
 #include <gtest/gtest.h>
 
+#include "base/test/NotificationRecorder.h"
 #include "business/ITNPTAppAPI.h"
+#include "business/ITNPTAppMeetingAPI.h"
 #include "phone/tests/SIPCallHelperTestSupport.h"
+#include "ptui/test/RecordingDeviceHost.h"
+#include "settings/VPAudioExternalDeviceHelper.h"
 
 namespace ptui::test {
 namespace {
@@ -277,6 +281,29 @@ TEST_F(SIPCallHelperTest, WithoutTheAddOnThePhoneIsOffAndNothingRegisters)
     EXPECT_TRUE(helper()->isWebSIPConfigurationEnabled()) << "the account itself is there";
     helper()->onIPChanged(std::nullopt, std::string(kLocalIP));
     EXPECT_TRUE(sentTypes().empty());
+}
+
+// The headset bridge on a recording device host: during a phone call the
+// headset's mute button mutes the call, and the meeting hears nothing of it.
+TEST_F(SIPCallHelperTest, TheHeadsetsMuteButtonMutesThePhoneCallDuringOne)
+{
+    auto deviceHost = RecordingDeviceHost::install({ { "Headset X", "pid-1" } });
+    auto headset = VPAudioExternalDeviceHelper::create();
+    headset->updateDefaultMicName("USB Headset X");
+    ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, 2u);
+    registered();
+    callIn(20);
+    helper()->onSIPServiceStatusChanged(50);
+    ASSERT_TRUE(helper()->isInSIPCall());
+    base::test::NotificationRecorder meeting({ "Noti_Logitech_Mic_Status_Changed" });
+    sentTypes();
+    const unsigned char muted = 1;
+    deviceHost->callback->OnStateChanged(VVState_MicMute, const_cast<unsigned char*>(&muted));
+    ASSERT_EQ(sentTypes(), Types { kMuteCall });
+    EXPECT_EQ(decoded(*sent().back()).fields,
+              (std::vector<ArchiveField> { { "CallID", std::string("c1") }, { "Mute", int32_t(1) } }));
+    EXPECT_EQ(meeting.count(), 0u);
+    headset->cleanup();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "VCommonUI/VMUIInterfaceBridge.h"
+#include "business/QorConfRecords.h"
 #include "core/PTManagers.h"
 #include "core/VPPTUtilHelper.h"
 #include "ptui/test/PreMeetingTest.h"
@@ -71,6 +72,16 @@ inline std::vector<uint8_t> statisticRecordWithFields(size_t size,
         for (size_t byte = 0; byte < 4; ++byte)
             bytes[offset + byte] = static_cast<uint8_t>(value >> (8 * byte));
     return bytes;
+}
+
+// An audio device as the audio interface lists it.
+inline QorDeviceInfo_s settingsAudioDevice(const char* id, const char* name, bool inUse = false)
+{
+    QorDeviceInfo_s device;
+    device.deviceId = id;
+    device.deviceName = name;
+    device.isSelected = inUse ? 1 : 0;
+    return device;
 }
 
 // The pre-meeting module up on one screen, the Settings window opened the way

@@ -65,7 +65,7 @@ void load(SettingWindowOutlets& outlets, ui::Toolbar::ItemMaker maker)
     for (const std::string& identifier : firstToolbarItems())
         outlets.toolbar->insertItemWithItemIdentifier(identifier, outlets.toolbar->items().size());
     outlets.window->setToolbar(outlets.toolbar);
-    for (ui::ViewRef* pane : { &outlets.audioView, &outlets.videoView, &outlets.accountView,
+    for (ui::ViewRef* pane : { &outlets.videoView, &outlets.accountView,
                                &outlets.statisticView, &outlets.feedbackView, &outlets.accessibilityView })
         *pane = makePane();
     outlets.notificationsView = makePane(kNotificationsPaneHeight);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "VCommonUI/VMUIInterfaceBridge.h"
 #include "VCommonUI/VMUtil.h"
 #include "VCommonUI/VMWindowAdditions.h"
 #include "base/NotificationCenter.h"
@@ -15,9 +16,11 @@
 #include "core/VPPTUtilHelper.h"
 #include "settings/SettingsNotifications.h"
 #include "settings/VMDiagnosticMgr.h"
+#include "settings/VPAudioExternalDeviceHelper.h"
 #include "settings/VPMicrophoneSettingTestHelper.h"
 #include "settings/VPSpeakerSettingTestHelper.h"
 #include "settings/general/SettingsGeneralTab.h"
+#include "settings/audio/SettingsAudioTab.h"
 #include "settings/record/SettingsRecordTab.h"
 #include "settings/window/SettingTabs.h"
 #include "settings/window/SettingWindowOutlets.h"
@@ -61,8 +64,16 @@ VMSettingWindowController::VMSettingWindowController()
 }
 
 // Its owner runs cleanUp before it lets the controller go; what is left goes
-// with the members.
-VMSettingWindowController::~VMSettingWindowController() = default;
+// with the members. The headset bridge lives as long as the controller.
+VMSettingWindowController::~VMSettingWindowController()
+{
+    if (!m_audioExternalDeviceHelper)
+        return;
+    VMUIInterfaceBridge* bridge = VMUIInterfaceBridge::sharedBridge();
+    if (bridge && bridge->vmPExternalDeviceHelper() == m_audioExternalDeviceHelper)
+        bridge->setVmPExternalDeviceHelper(nullptr);
+    std::exchange(m_audioExternalDeviceHelper, nullptr)->cleanup();
+}
 
 void VMSettingWindowController::init()
 {
@@ -70,7 +81,12 @@ void VMSettingWindowController::init()
     m_deviceStatus = VPDeviceStatusHelper::create();
     m_diagnosticMgr = VMDiagnosticMgr::create();
     m_diagnosticMgr->setDelegate(this);
-    // The device tests and the headset bridge are made here once they exist.
+    std::shared_ptr<VPAudioSettingSinkProtocol> sink = self<VMSettingWindowController>();
+    m_speakerTestHelper = VPSpeakerSettingTestHelper::create(sink);
+    m_microphoneTestHelper = VPMicrophoneSettingTestHelper::create(sink);
+    m_audioExternalDeviceHelper = VPAudioExternalDeviceHelper::create();
+    if (VMUIInterfaceBridge* bridge = VMUIInterfaceBridge::sharedBridge())
+        bridge->setVmPExternalDeviceHelper(m_audioExternalDeviceHelper);
     writeSettingDefaults();
     m_videoVBInited = false;
 }
@@ -106,6 +122,7 @@ void VMSettingWindowController::loadWindow()
 {
     m_generalTab = SettingsGeneralTab::create(self<VMSettingWindowController>());
     m_recordTab = SettingsRecordTab::create(self<VMSettingWindowController>());
+    m_audioTab = SettingsAudioTab::create(self<VMSettingWindowController>());
     std::weak_ptr<VMSettingWindowController> weak = self<VMSettingWindowController>();
     setting_window_layout::load(*m_outlets, [weak](const std::string& identifier) -> ui::ToolbarItemRef {
         auto me = weak.lock();
@@ -113,6 +130,7 @@ void VMSettingWindowController::loadWindow()
     });
     m_outlets->generalView = m_generalTab->view();
     m_outlets->recordView = m_recordTab->view();
+    m_outlets->audioView = m_audioTab->view();
     m_outlets->window->setDelegate(self<VMSettingWindowController>());
     setWindow(m_outlets->window);
     awakeFromNib();
@@ -268,13 +286,15 @@ void VMSettingWindowController::cleanUp()
     if (auto helper = std::exchange(m_deviceStatus, nullptr))
         helper->cleanup();
     if (auto helper = std::exchange(m_speakerTestHelper, nullptr))
-        helper->cleanUp();
+        helper->cleanup();
     if (auto helper = std::exchange(m_microphoneTestHelper, nullptr))
         helper->cleanUp();
     if (m_generalTab)
         m_generalTab->cleanUp();
     if (m_recordTab)
         m_recordTab->cleanUp();
+    if (m_audioTab)
+        m_audioTab->cleanUp();
     if (auto manager = std::exchange(m_diagnosticMgr, nullptr))
         manager->cleanUp();
     m_selectedSettingViewIdentifier.clear();

@@ -11,6 +11,7 @@
 #include "base/Subscriptions.h"
 #include "base/UserDefaults.h"
 #include "ui/Event.h"
+#include "ui/UserDefaultsController.h"
 
 // The user-defaults key of the push-to-talk switch, and the identifier of the
 // push-to-talk hot key.
@@ -35,6 +36,8 @@ public:
 
     // The defaults that hold the hot-key settings (the standard store).
     static base::UserDefaults* hotkeyUserDefaults();
+    // The one shared controller of those defaults that settings controls bind to.
+    static std::shared_ptr<ui::UserDefaultsController> hotkeyUserDefaultsController();
 
     // Not retained.
     std::shared_ptr<VMHotkeyCenterDelegate> delegate() const { return m_delegate.lock(); }

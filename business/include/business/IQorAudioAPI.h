@@ -66,8 +66,8 @@ public:
     // NO when they could not be read.
     virtual bool GetMicAGCOption(int32_t& option) = 0;              // 29
     virtual bool GetMicAECOption(int32_t& option) = 0;              // 30
-    // The selected speaker's (microphone's) volume, 0 to 1; `flag` is 0.
-    // NO when it could not be read.
+    // The selected speaker's (microphone's) volume, 0 to 255; `flag` 1 reads
+    // the device afresh. NO when it could not be read.
     virtual bool GetSpeakerVolume(float& volume, int32_t flag) = 0; // 31
     virtual bool GetMicVolume(float& volume, int32_t flag) = 0;     // 32
     // Plays a named ring sound of a type and fills in its handle; 1 when it plays.
@@ -146,6 +146,23 @@ public:
     virtual int SetOriginalSoundMicId(const QorString& micId) = 0;  // 91
     // Whether everyone is muted by the host now.
     virtual bool IsMuteAllOn() = 0;                                 // 92
+    // Sets the selected microphone's (speaker's) volume, 0 to 255.
+    virtual void SetMicVolume(const float& volume) = 0;             // 93
+    virtual void SetSpeakerVolume(const float& volume) = 0;         // 94
+    // Switches the microphone's automatic gain control; `reason` is 1 for the user's choice.
+    virtual void SetMicAGCOption(bool on, int32_t reason) = 0;      // 95
+    // No join-audio prompt in meetings that use another provider's audio.
+    virtual bool IsNotShowAudioDialogFor3rdAudio() = 0;             // 96
+    virtual void SetNotShowAudioDialogFor3rdAudio(bool on) = 0;     // 97
+    // Stereo audio (1: on); the second setter is the one used on sign-out.
+    virtual int32_t GetStereoOption() = 0;                          // 98
+    virtual void SetStereoOption(bool on) = 0;                      // 99
+    virtual void SetStereoOptionOnLogout(bool on) = 0;              // 100
+    // Push-to-talk: holding the space key unmutes while muted.
+    virtual void SetPushToTalk(bool on) = 0;                        // 101
+    // The option of using the microphone's original sound in meetings (1: offered).
+    virtual int32_t GetOriginalSoundOption() = 0;                   // 102
+    virtual void SetOriginalSoundOption(bool on) = 0;               // 103
 
 protected:
     IQorAudioAPI() = default;

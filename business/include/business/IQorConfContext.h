@@ -315,6 +315,11 @@ public:
     virtual bool IsWebSupportAttendeeAnswerQuestion() = 0;           // 239
     // The meeting forbids saving its chat.
     virtual bool IsSaveChatOff() = 0;                                // 240
+    // The account offers each audio option: no join-audio prompt with another
+    // provider's audio, stereo, and the microphone's original sound.
+    virtual bool IsNotShowAudioDialogOptionOn() = 0;                 // 241
+    virtual bool IsStereoAllowed() = 0;                              // 242
+    virtual bool IsOriginalSoundAllowed() = 0;                       // 243
 
 protected:
     IQorConfContext() = default;

@@ -29,6 +29,17 @@ const OwnAnswers& simAudioOwnAnswers()
         answeredByCall<&IQorAudioAPI::SetMuteOnEntry>(),
         answeredByField<&IQorAudioAPI::GetSpeakerCount>("setSpeakers(...)"),
         answeredByField<&IQorAudioAPI::GetStatisticInfo>("setStatisticRecord(...)"),
+        answeredByCall<&IQorAudioAPI::SetMicVolume>(),
+        answeredByCall<&IQorAudioAPI::SetSpeakerVolume>(),
+        answeredByCall<&IQorAudioAPI::SetMicAGCOption>(),
+        answeredByField<&IQorAudioAPI::IsNotShowAudioDialogFor3rdAudio>("SetNotShowAudioDialogFor3rdAudio(...)"),
+        answeredByCall<&IQorAudioAPI::SetNotShowAudioDialogFor3rdAudio>(),
+        answeredByField<&IQorAudioAPI::GetStereoOption>("SetStereoOption(...)"),
+        answeredByCall<&IQorAudioAPI::SetStereoOption>(),
+        answeredByCall<&IQorAudioAPI::SetStereoOptionOnLogout>(),
+        answeredByCall<&IQorAudioAPI::SetPushToTalk>(),
+        answeredByField<&IQorAudioAPI::GetOriginalSoundOption>("SetOriginalSoundOption(...)"),
+        answeredByCall<&IQorAudioAPI::SetOriginalSoundOption>(),
     });
     return table;
 }
@@ -326,6 +337,72 @@ int32_t SimAudio::GetStatisticInfo(void* record, uint32_t size)
 {
     m_recorder.log<&IQorAudioAPI::GetStatisticInfo>(record, size);
     return m_statistics.fill(record, size);
+}
+
+void SimAudio::SetMicVolume(const float& volume)
+{
+    m_recorder.log<&IQorAudioAPI::SetMicVolume>(volume);
+    m_micVolume = volume;
+}
+
+void SimAudio::SetSpeakerVolume(const float& volume)
+{
+    m_recorder.log<&IQorAudioAPI::SetSpeakerVolume>(volume);
+    m_speakerVolume = volume;
+}
+
+void SimAudio::SetMicAGCOption(bool on, int32_t reason)
+{
+    m_recorder.log<&IQorAudioAPI::SetMicAGCOption>(on, reason);
+    m_micAGC = on ? 1 : 0;
+}
+
+bool SimAudio::IsNotShowAudioDialogFor3rdAudio()
+{
+    m_recorder.log<&IQorAudioAPI::IsNotShowAudioDialogFor3rdAudio>();
+    return m_notShowAudioDialog;
+}
+
+void SimAudio::SetNotShowAudioDialogFor3rdAudio(bool on)
+{
+    m_recorder.log<&IQorAudioAPI::SetNotShowAudioDialogFor3rdAudio>(on);
+    m_notShowAudioDialog = on;
+}
+
+int32_t SimAudio::GetStereoOption()
+{
+    m_recorder.log<&IQorAudioAPI::GetStereoOption>();
+    return m_stereo ? 1 : 0;
+}
+
+void SimAudio::SetStereoOption(bool on)
+{
+    m_recorder.log<&IQorAudioAPI::SetStereoOption>(on);
+    m_stereo = on;
+}
+
+void SimAudio::SetStereoOptionOnLogout(bool on)
+{
+    m_recorder.log<&IQorAudioAPI::SetStereoOptionOnLogout>(on);
+    m_stereo = on;
+}
+
+void SimAudio::SetPushToTalk(bool on)
+{
+    m_recorder.log<&IQorAudioAPI::SetPushToTalk>(on);
+    m_pushToTalk = on;
+}
+
+int32_t SimAudio::GetOriginalSoundOption()
+{
+    m_recorder.log<&IQorAudioAPI::GetOriginalSoundOption>();
+    return m_originalSoundOption ? 1 : 0;
+}
+
+void SimAudio::SetOriginalSoundOption(bool on)
+{
+    m_recorder.log<&IQorAudioAPI::SetOriginalSoundOption>(on);
+    m_originalSoundOption = on;
 }
 
 bool SimAudio::IsMuteAllOn() { return logAndAnswer<&IQorAudioAPI::IsMuteAllOn>(m_recorder, m_answers); }

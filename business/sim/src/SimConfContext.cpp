@@ -517,4 +517,16 @@ bool SimConfContext::IsSaveChatOff()
     return logAndAnswer<&IQorConfContext::IsSaveChatOff>(m_recorder, m_answers);
 }
 
+bool SimConfContext::IsNotShowAudioDialogOptionOn()
+{
+    return logAndAnswer<&IQorConfContext::IsNotShowAudioDialogOptionOn>(m_recorder, m_answers);
+}
+
+bool SimConfContext::IsStereoAllowed() { return logAndAnswer<&IQorConfContext::IsStereoAllowed>(m_recorder, m_answers); }
+
+bool SimConfContext::IsOriginalSoundAllowed()
+{
+    return logAndAnswer<&IQorConfContext::IsOriginalSoundAllowed>(m_recorder, m_answers);
+}
+
 } // namespace sim

@@ -82,7 +82,23 @@ public:
     // Copies the scripted statistics; answers 0 (not filled) until a test scripts them.
     int32_t GetStatisticInfo(void* record, uint32_t size) override;
 
+    // The volumes are kept (0 to 255) and read back by the getters.
+    void SetMicVolume(const float& volume) override;
+    void SetSpeakerVolume(const float& volume) override;
+    // Kept as the option the getter reads (1 or 0).
+    void SetMicAGCOption(bool on, int32_t reason) override;
+    bool IsNotShowAudioDialogFor3rdAudio() override;
+    void SetNotShowAudioDialogFor3rdAudio(bool on) override;
+    int32_t GetStereoOption() override;
+    void SetStereoOption(bool on) override;
+    void SetStereoOptionOnLogout(bool on) override;
+    void SetPushToTalk(bool on) override;
+    int32_t GetOriginalSoundOption() override;
+    void SetOriginalSoundOption(bool on) override;
+
     Answers& answers() { return m_answers; }
+    bool pushToTalk() const { return m_pushToTalk; }
+    void setStereoOption(bool on) { m_stereo = on; }
 
     void setAudioType(int32_t type) { m_audioType = type; }
     void setMics(std::vector<QorDeviceInfo_s> mics) { m_mics = std::move(mics); }
@@ -119,6 +135,10 @@ private:
     bool m_autoJoinComputerAudio { false };
     bool m_muteOnEntry { false };
     ScriptedRecord m_statistics;
+    bool m_notShowAudioDialog { false };
+    bool m_stereo { false };
+    bool m_pushToTalk { false };
+    bool m_originalSoundOption { false };
 };
 
 } // namespace sim

@@ -106,6 +106,10 @@ public:
     uint32_t GetConfOptions() override;
     int32_t GetAccountRole() override;
     bool IsSaveChatOff() override;
+    // NO unless a test answers YES.
+    bool IsNotShowAudioDialogOptionOn() override;
+    bool IsStereoAllowed() override;
+    bool IsOriginalSoundAllowed() override;
     bool IsParticipantFeedbackEnabled() override;
     bool IsAutoStartVideo() override;
     bool IsCameraControlAllowed() override;

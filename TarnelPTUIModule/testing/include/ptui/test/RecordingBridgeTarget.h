@@ -20,7 +20,18 @@ public:
     {
         events.push_back({ type, subType, param });
     }
+    struct DeviceStatus {
+        uint32_t cmd;
+        uint32_t param;
+        uint32_t handle;
+        bool operator==(const DeviceStatus&) const = default;
+    };
+    void deviceStatusChangedWithCmd(uint32_t cmd, uint32_t param, uint32_t handle) override
+    {
+        deviceStatuses.push_back({ cmd, param, handle });
+    }
     std::vector<Event> events;
+    std::vector<DeviceStatus> deviceStatuses;
 };
 
 } // namespace ptui::test
