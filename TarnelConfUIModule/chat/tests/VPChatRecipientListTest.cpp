@@ -10,6 +10,7 @@
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorConfStatus.h"
+#include "business/IVelaQAUI.h"
 #include "chat/recipients/VPChatUserOutlineView.h"
 #include "sim/SimChatInWebinar.h"
 #include "sim/SimConfStatus.h"
@@ -212,6 +213,23 @@ TEST_F(VPChatRecipientListTest, APanelistsAttendeesComeAndGoRowByRow)
     EXPECT_EQ(listed().back(), (std::pair<int32_t, int32_t>(kCarol, 4))) << "an excluded attendee is not added";
     controller->attendeeRemovedWithNodeID(52);
     EXPECT_EQ(listed(), (Rows { { 1, 2 }, { 0, 5 } })) << "the last one goes with its separator, and Dan replaced Carol";
+}
+
+
+// The Q&A component tells of attendees who chatted joining and leaving; the
+// webinar's Q&A manager passes both to the meeting chat's recipient list.
+TEST_F(VPChatRecipientListTest, TheQAComponentsUserListChangesAndRemovalsReachTheList)
+{
+    readyRoster(true);
+    for (uint32_t id : { 50, 51 })
+        confApp().chatInWebinar().addChattedAttendee(id, "A" + std::to_string(id), "");
+    ASSERT_TRUE(layer().raise(&IVelaQAUI::OnUserListChanged));
+    EXPECT_NE(controller->getItemByID(50), nullptr);
+    EXPECT_NE(controller->getItemByID(51), nullptr);
+    confApp().chatInWebinar().removeChattedAttendee(51);
+    ASSERT_TRUE(layer().raise(&IVelaQAUI::OnAttendeeRemoved, uint32_t { 51 }));
+    EXPECT_EQ(controller->getItemByID(51), nullptr);
+    EXPECT_NE(controller->getItemByID(50), nullptr);
 }
 
 } // namespace

@@ -15,8 +15,6 @@
 #include "business/IVelaQAAnswer.h"
 #include "business/IVelaQAQuestion.h"
 #include "business/IVelaQAUI.h"
-#include "chat/VPConfChatMgr.h"
-#include "chat/window/VPChatInMeetingWindowCtrl.h"
 #include "confui/test/AlertsOnScreen.h"
 #include "confui/test/LeaveCommands.h"
 #include "confui/test/MeetingTest.h"
@@ -284,23 +282,6 @@ TEST_F(QAMeetingTest, UpvoteAndRevokeBothReachTheQuestionWithTheOrderFlag)
     EXPECT_EQ(idsIn(QAQuestionLists::Open), (std::vector<std::string> { "q3", "q1" }));
     ASSERT_TRUE(raise(&IVelaQAUI::OnQuestionUpvoted, QorString("q1"), true));
     EXPECT_EQ(idsIn(QAQuestionLists::Open), (std::vector<std::string> { "q1", "q3" }));
-}
-
-TEST_F(QAMeetingTest, AChangedUserListAndARemovedAttendeeReachTheChat)
-{
-    auto chat = managers::chatMgr();
-    ASSERT_NE(chat, nullptr);
-    auto recipients = chat->chatInMeetingWindowController();
-    ASSERT_NE(recipients, nullptr) << "the meeting chat's window lists the recipients";
-    for (uint32_t id : { 50, 51 })
-        confApp().chatInWebinar().addChattedAttendee(id, "A" + std::to_string(id), "");
-    ASSERT_TRUE(raise(&IVelaQAUI::OnUserListChanged));
-    EXPECT_NE(recipients->getItemByID(50), nullptr);
-    EXPECT_NE(recipients->getItemByID(51), nullptr);
-    confApp().chatInWebinar().removeChattedAttendee(51);
-    ASSERT_TRUE(raise(&IVelaQAUI::OnAttendeeRemoved, uint32_t { 51 }));
-    EXPECT_EQ(recipients->getItemByID(51), nullptr);
-    EXPECT_NE(recipients->getItemByID(50), nullptr);
 }
 
 TEST_F(QAMeetingTest, AReloadReplaysEveryQuestionWithItsAnswersThenMovesTheDismissedOnes)

@@ -64,6 +64,9 @@ class VMPTRoundImageView;
 class VMSegmentedControl;
 class VMWindowWidges;
 class VMPopoverContent;
+class VMChatOnOffButton;
+class VMPopController;
+class VMPopControllerFrameView;
 
 // Pop-up bubble, title views and the formatted entry field
 class VMBOPopupDlg;
