@@ -238,6 +238,21 @@ TEST_F(AudioMgrTipsTest, TheArrowTipPointsAtTheDeviceMenuWhileThereIsAChoiceToMa
     }
 }
 
+// Before the conference makes the meeting ready (or with none), the echo
+// report opens nothing: there is no computer audio to have lost.
+class AudioMgrTipsBeforeReadyTest : public AudioMgrTipsTest {
+protected:
+    bool readyAtStart() const override { return false; }
+};
+
+TEST_F(AudioMgrTipsBeforeReadyTest, AnEchoBeforeTheMeetingIsReadyOpensNoWindow)
+{
+    auto hub = managers::notificationCenter();
+    ASSERT_NE(hub, nullptr);
+    hub->deviceStatusChangedWithCmd(1, 10, 0);
+    EXPECT_FALSE(audio()->isAudioInfoWindowVisible());
+}
+
 TEST_F(AudioMgrTipsTest, EchoAndPoorAudioReportTheWayOut)
 {
     auto hub = managers::notificationCenter();

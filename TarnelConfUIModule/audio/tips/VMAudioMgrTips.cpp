@@ -14,6 +14,7 @@
 #include "core/VMUserHelper.h"
 #include "core/VPConfEventHandler.h"
 #include "core/VPConfHelper.h"
+#include "core/VPConfUIMgr.h"
 #include "breakout/VMBreakoutSessionMgr.h"
 #include "dialogs/VPAlertManager.h"
 #include "meetingwindow/VMMainUIMgr.h"
@@ -184,6 +185,11 @@ void VMAudioMgr::lowSpeakerVolumeDetected()
 void VMAudioMgr::deviceStatusChangedWithCmd(uint32_t cmd, uint32_t param, uint32_t)
 {
     if (cmd != kDeviceCmdMicrophone || param != kDeviceParamEcho)
+        return;
+    // The settings window passes the echo on whether a meeting runs or not;
+    // without a ready meeting there is no computer audio to have lost.
+    auto uiMgr = managers::uiMgr();
+    if (!uiMgr || !uiMgr->isConfReady())
         return;
     if (m_audioInfoWindowController)
         m_audioInfoWindowController->showFeedbackErrorInfo(

@@ -212,7 +212,7 @@ bool VMChatNotifyView::buildRetentionText(uint64_t type)
     if (type == kRetentionWithSettings) {
         link(settings, imSettingsURL());
         m_content->appendAttributedString(
-            ui::AttributedString(" " + VPBundleHelper::localizedString("LN_Or_33477") + " ", attributes));
+            ui::AttributedString(std::string(" ").append(VPBundleHelper::localizedString("LN_Or_33477")).append(" "), attributes));
     }
     link(learnMore, learnMoreURL());
     m_content->appendAttributedString(ui::AttributedString(" ", attributes));

@@ -329,10 +329,11 @@ void VMChatEmojiToolbarView::popupEditMenu()
     if (!m_settingMenu)
         initMenu();
     auto controller = pickerController();
-    const std::optional<bool> offersDelete = controller ? controller->isNeedShowDeleteMenuItem() : std::nullopt;
-    if (auto item = m_settingMenu->itemWithTag(kDeleteMenuTag); item && offersDelete) {
-        item->setEnabled(*offersDelete);
-        if (*offersDelete)
+    const std::optional<bool> answer = controller ? controller->isNeedShowDeleteMenuItem() : std::nullopt;
+    if (auto item = m_settingMenu->itemWithTag(kDeleteMenuTag); item && answer.has_value()) {
+        const bool offersDelete = answer.value_or(false);
+        item->setEnabled(offersDelete);
+        if (offersDelete)
             ui::bindAction(item, self<VMChatEmojiToolbarView>(), &VMChatEmojiToolbarView::onSettingMenuClicked, "onSettingMenuClicked:");
         else
             item->setTargetAction({});

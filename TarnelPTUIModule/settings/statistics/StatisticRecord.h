@@ -18,8 +18,10 @@ public:
     {
         if (offset + 4 > Size)
             return 0;
-        return static_cast<uint32_t>(m_bytes[offset]) | static_cast<uint32_t>(m_bytes[offset + 1]) << 8 |
-               static_cast<uint32_t>(m_bytes[offset + 2]) << 16 | static_cast<uint32_t>(m_bytes[offset + 3]) << 24;
+        std::array<uint8_t, 4> b;
+        std::memcpy(b.data(), m_bytes.data() + offset, b.size());
+        return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 | static_cast<uint32_t>(b[2]) << 16 |
+               static_cast<uint32_t>(b[3]) << 24;
     }
     int32_t i32(size_t offset) const { return static_cast<int32_t>(u32(offset)); }
     float f32(size_t offset) const
