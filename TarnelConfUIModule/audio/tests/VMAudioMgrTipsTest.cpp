@@ -249,6 +249,7 @@ TEST_F(AudioMgrTipsBeforeReadyTest, AnEchoBeforeTheMeetingIsReadyOpensNoWindow)
 {
     auto hub = managers::notificationCenter();
     ASSERT_NE(hub, nullptr);
+    ASSERT_NE(audio()->audioInfoWindowController(), nullptr) << "the window exists: only the meeting's state keeps it shut";
     hub->deviceStatusChangedWithCmd(1, 10, 0);
     EXPECT_FALSE(audio()->isAudioInfoWindowVisible());
 }

@@ -187,7 +187,6 @@ public:
     double heightOfRowByItem(ui::OutlineView& outlineView, const ui::OutlineItem& item) override;
     bool shouldSelectItem(ui::OutlineView& outlineView, const ui::OutlineItem& item) override;
     bool shouldCollapseItem(ui::OutlineView& outlineView, const ui::OutlineItem& item) override;
-    void itemDidExpand(ui::OutlineView& outlineView, const ui::OutlineItem& item) override;
     // The row's name as a tooltip when its cell could not show it whole.
     std::optional<std::string> toolTipForItem(ui::OutlineView& outlineView, const ui::OutlineItem& item) override;
 

@@ -319,8 +319,6 @@ bool VPChatInMeetingWindowCtrl::shouldCollapseItem(ui::OutlineView&, const ui::O
     return true;
 }
 
-void VPChatInMeetingWindowCtrl::itemDidExpand(ui::OutlineView&, const ui::OutlineItem&) { }
-
 std::optional<std::string> VPChatInMeetingWindowCtrl::toolTipForItem(ui::OutlineView&, const ui::OutlineItem& item)
 {
     auto entry = chooserEntry(item);

@@ -95,12 +95,11 @@ size_t TextMeasurer::lengthOfPrefixFitting(std::string_view text, const FontRef&
         candidate.append(suffix);
         return sizeOfString(candidate, font).width <= width;
     };
-    // ends[low] fits (or is the empty beginning); ends[high] does not.
-    size_t low = 0;
-    size_t high = ends.size();
     if (fits(ends.back()))
         return ends.back();
-    --high;
+    // ends[low] fits (or is the empty beginning); ends[high] does not.
+    size_t low = 0;
+    size_t high = ends.size() - 1;
     while (high - low > 1) {
         const size_t middle = low + (high - low) / 2;
         (fits(ends[middle]) ? low : high) = middle;
