@@ -1,7 +1,8 @@
 // The Q&A window of a big webinar: a reload of 2,000 questions with three
 // answers each into the panelist's lists, then 500 upvotes that change the
-// order. Reported: the wall time of each phase and the question look-ups one
-// re-sort of the Open list makes, with upvoting on and, for comparison, off.
+// order. Every question has answers, so all of them stand in the Answered
+// list. Reported: the wall time of each phase and the question look-ups one
+// re-sort of that list makes, with upvoting on and, for comparison, off.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -27,7 +28,12 @@ constexpr int kQABenchUpvotes = 500;
 
 using QABenchString = Qor::CStringT<char>;
 
-std::string qaBenchQuestionId(int index) { return "q" + std::to_string(index); }
+std::string qaBenchQuestionId(int index)
+{
+    std::string id = "q";
+    id += std::to_string(index);
+    return id;
+}
 
 void qaBenchFill(sim::SimQAComponent& qa)
 {
@@ -83,7 +89,7 @@ void BM_QAWindowReloadAndUpvotes(benchmark::State& state)
         auto window = manager->qaWindowController();
         module.layer().calls().setCountOnly(false);
         module.layer().calls().clear();
-        window->lists()->reSortQuestionInView(window->lists()->list(QAQuestionLists::Open));
+        window->lists()->reSortQuestionInView(window->lists()->list(QAQuestionLists::Answered));
         lookupsPerSort = static_cast<double>(module.layer().calls().calls(sim::operationKey(&IVelaQAComponent::GetQuestionByID)).size());
         state.ResumeTiming();
     }

@@ -170,8 +170,11 @@ void VMQAUIMgr::answerSenderUserNameChangedWithId(const std::string&)
 // dismissed questions, so a reload rebuilds the lists live events build.
 void VMQAUIMgr::reloadData()
 {
-    if (m_qaWindowController)
-        m_qaWindowController->removeAllQAViews();
+    auto window = m_qaWindowController;
+    if (window) {
+        window->removeAllQAViews();
+        window->beginReload();
+    }
     auto* qa = VMConfHelper::getQAComponent();
     const int32_t count = qa ? qa->GetQuestionCount() : 0;
     for (int32_t index = 0; index < count; ++index) {
@@ -190,6 +193,8 @@ void VMQAUIMgr::reloadData()
         if (question && question->IsDismissed())
             questionMarkedAsDismissedWithId(question->GetID().str());
     }
+    if (window)
+        window->endReload();
 }
 
 void VMQAUIMgr::connectEndedWithResult(bool success)

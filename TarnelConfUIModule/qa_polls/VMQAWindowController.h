@@ -83,6 +83,11 @@ public:
     virtual void userEndLivingReply(IVelaQAQuestion* question);
     virtual void removeAllQAViews();
     virtual void resortAllQuestion();
+    // A reload files every item between these two: the lists are ordered
+    // and laid out, and the tab counts and empty-list texts brought up to
+    // date, once at the end.
+    void beginReload();
+    void endReload();
     // Takes the answered questions out of the Open list (a panelist stopped
     // typing an answer there).
     virtual void removeAllAnsweredQAViewInOpenTab();
@@ -133,6 +138,9 @@ protected:
 
 private:
     bool isAttendee() const;
+    // The tab counts and empty-list texts after filing, unless a reload is on.
+    void updateAfterFiling();
+    void dismissPanelistBlock(const std::string& questionId, bool answered);
     // The list whose reading position a resize keeps.
     ui::ViewRef listOfSelectedTab() const;
     void buildTitleBar(ui::View& content);
@@ -155,6 +163,7 @@ private:
     bool m_isTyping { false };
     bool m_startTyping { false };
     bool m_needUpdateTabView { false };
+    bool m_reloading { false };
     base::Subscriptions m_subscriptions;
     // The pending updateHeight after a resize.
     base::Subscriptions m_heightUpdate;

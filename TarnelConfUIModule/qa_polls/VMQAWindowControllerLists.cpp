@@ -47,8 +47,7 @@ void VMQAWindowController::addQuestion(IVelaQAQuestion* question)
     } else {
         m_lists->addQuestion(question, m_lists->list(QAFilingLists::Open), true);
     }
-    updateTabView();
-    updateNoQuestionTextField();
+    updateAfterFiling();
 }
 
 void VMQAWindowController::addAnswer(IVelaQAAnswer* answer)
@@ -76,8 +75,7 @@ void VMQAWindowController::addAnswer(IVelaQAAnswer* answer)
             m_lists->addAnswer(answer, open);
         }
     }
-    updateTabView();
-    updateNoQuestionTextField();
+    updateAfterFiling();
 }
 
 void VMQAWindowController::addDismiss(IVelaQAQuestion* question)
@@ -92,11 +90,24 @@ void VMQAWindowController::addDismiss(IVelaQAQuestion* question)
                 m_lists->relayoutQAView(m_lists->list(which));
         }
     } else {
-        const auto from = m_lists->list(question->IsMarkedAsAnswered() ? QAFilingLists::Answered : QAFilingLists::Open);
-        m_lists->moveQuestion(questionId, from, m_lists->list(QAFilingLists::Dismissed));
+        dismissPanelistBlock(questionId, question->IsMarkedAsAnswered());
     }
-    updateTabView();
-    updateNoQuestionTextField();
+    updateAfterFiling();
+}
+
+// The block moves from Answered when the question is answered, else from
+// Open. A reload files a dismissed question's answers straight into
+// Dismissed, leaving its question block in Open: that one is dropped, so a
+// dismissed question never shows as open.
+void VMQAWindowController::dismissPanelistBlock(const std::string& questionId, bool answered)
+{
+    const auto dismissed = m_lists->list(QAFilingLists::Dismissed);
+    const auto from = m_lists->list(answered ? QAFilingLists::Answered : QAFilingLists::Open);
+    if (m_lists->moveQuestion(questionId, from, dismissed))
+        return;
+    const auto open = m_lists->list(QAFilingLists::Open);
+    if (answered && m_lists->getQAViewWithQuestionId(questionId, dismissed))
+        m_lists->removeQAViewWithQuestion(questionId, open);
 }
 
 void VMQAWindowController::reopenQuestion(IVelaQAQuestion* question)
@@ -113,8 +124,7 @@ void VMQAWindowController::reopenQuestion(IVelaQAQuestion* question)
         const auto to = m_lists->list(question->IsMarkedAsAnswered() ? QAFilingLists::Answered : QAFilingLists::Open);
         m_lists->moveQuestion(questionId, m_lists->list(QAFilingLists::Dismissed), to);
     }
-    updateTabView();
-    updateNoQuestionTextField();
+    updateAfterFiling();
 }
 
 void VMQAWindowController::upvoteQuestionWithId(IVelaQAQuestion* question, bool isOrderChanged)
@@ -166,6 +176,30 @@ void VMQAWindowController::changeNameWithId(const std::string& senderJid, const 
         if (auto block = m_lists->getQAViewWithQuestionId(questionId, m_lists->list(which)))
             block->resetNameWithId(senderJid);
     }
+}
+
+void VMQAWindowController::updateAfterFiling()
+{
+    if (m_reloading)
+        return;
+    updateTabView();
+    updateNoQuestionTextField();
+}
+
+void VMQAWindowController::beginReload()
+{
+    m_reloading = true;
+    m_lists->beginBatch();
+}
+
+void VMQAWindowController::endReload()
+{
+    if (!m_reloading)
+        return;
+    m_reloading = false;
+    m_lists->endBatch();
+    updateTabView();
+    updateNoQuestionTextField();
 }
 
 void VMQAWindowController::removeAllQAViews()

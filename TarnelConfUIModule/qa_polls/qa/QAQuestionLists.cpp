@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "VCommonUI/VMPTRoundImageView.h"
@@ -114,7 +115,7 @@ void QAQuestionLists::addQuestion(IVelaQAQuestion* question, const ui::ViewRef& 
     if (!shouldRelayout)
         return;
     relayoutQAView(list);
-    if (isScollBarAtBottomForView(list))
+    if (!isBatching() && isScollBarAtBottomForView(list))
         scrollToBottomForView(list);
 }
 
@@ -148,7 +149,7 @@ bool QAQuestionLists::moveQuestion(const std::string& questionId, const ui::View
     relayoutQAView(from);
     reSortQuestionInView(to);
     relayoutQAView(to);
-    if (isScollBarAtBottomForView(to))
+    if (!isBatching() && isScollBarAtBottomForView(to))
         scrollToBottomForView(to);
     return true;
 }
@@ -186,7 +187,7 @@ void QAQuestionLists::removeAnsweredQAViews(const ui::ViewRef& list)
 
 void QAQuestionLists::reSortQuestionInView(const ui::ViewRef& list)
 {
-    if (!list || list->subviews().size() < 2)
+    if (!list || list->subviews().size() < 2 || noteForBatch(list, m_pendingSort))
         return;
     const bool byUpvotes = m_lookups.upvoteOrder && m_lookups.upvoteOrder();
     std::vector<QAListsSortKey> keys;
@@ -230,7 +231,7 @@ double QAQuestionLists::getRequiredQAViewHeight(const ui::ViewRef& list) const
 
 void QAQuestionLists::relayoutQAView(const ui::ViewRef& list)
 {
-    if (!list)
+    if (!list || noteForBatch(list, m_pendingLayout))
         return;
     const double width = list->frame().size.width;
     for (const auto& view : list->subviews()) {
@@ -239,6 +240,31 @@ void QAQuestionLists::relayoutQAView(const ui::ViewRef& list)
             block->relayout();
     }
     stackFromTop(*list);
+}
+
+bool QAQuestionLists::noteForBatch(const ui::ViewRef& list, std::array<bool, Count>& pending)
+{
+    if (!isBatching())
+        return false;
+    const auto found = std::find(m_lists.begin(), m_lists.end(), list);
+    if (found == m_lists.end())
+        return false;
+    pending[static_cast<size_t>(found - m_lists.begin())] = true;
+    return true;
+}
+
+void QAQuestionLists::endBatch()
+{
+    if (m_batchDepth == 0 || --m_batchDepth > 0)
+        return;
+    const auto sort = std::exchange(m_pendingSort, {});
+    const auto layout = std::exchange(m_pendingLayout, {});
+    for (int which = All; which < Count; ++which) {
+        if (sort[which])
+            reSortQuestionInView(m_lists[which]);
+        if (sort[which] || layout[which])
+            relayoutQAView(m_lists[which]);
+    }
 }
 
 // The list is as high as its blocks, or its scroll view; its blocks hang

@@ -68,8 +68,17 @@ public:
 
     void cleanUp();
 
+    // Between these two, ordering and stacking a list are only noted; the
+    // last end orders and stacks each noted list once. A reload files
+    // thousands of items, and ordering after each would cost the square.
+    void beginBatch() { ++m_batchDepth; }
+    void endBatch();
+    bool isBatching() const { return m_batchDepth > 0; }
+
 private:
     void stackFromTop(ui::View& list);
+    // True when a batch is open; then `pending` notes the list.
+    bool noteForBatch(const ui::ViewRef& list, std::array<bool, Count>& pending);
 
     Lookups m_lookups;
     std::array<ui::ViewRef, Count> m_lists;
@@ -77,4 +86,7 @@ private:
     // The scroll anchor kept across a resize.
     std::weak_ptr<ui::View> m_lastView;
     float m_addHeight { 0 };
+    int m_batchDepth { 0 };
+    std::array<bool, Count> m_pendingSort {};
+    std::array<bool, Count> m_pendingLayout {};
 };

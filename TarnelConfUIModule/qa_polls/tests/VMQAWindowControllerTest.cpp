@@ -258,6 +258,37 @@ TEST_F(QAWindowTest, TheOpenTabKeepsItsListWhileTheUserAnswersTheLastOpenQuestio
     EXPECT_FALSE(window->qaContainer()->isHidden());
 }
 
+// A reload replays every item; the lists are ordered and stacked once at
+// the end, so the question look-ups grow with the items, not their square.
+TEST_F(QAWindowTest, AReloadFilesEverythingAndOrdersEachListOnceAtTheEnd)
+{
+    manager->setAllowAttendUpvote(true);
+    manager->showQAWindow();
+    constexpr int questions = 40;
+    for (int index = 0; index < questions; ++index) {
+        const std::string id = "q" + std::to_string(index);
+        auto& question = qa().addQuestion({ QorString(id), "ann@x", "Ann", "Why?", 100 + index });
+        question.setUpvoteCount(index == 7 ? 9u : 0u);
+        question.setDismissed(index == 3);
+        for (const char* answer : { "-a", "-b" })
+            qa().addAnswer(QorString(id), { QorString(id + answer), "bob@x", "Bob", "Because" });
+    }
+    calls().clear();
+    raise(&IVelaQAUI::OnReloadAll);
+
+    EXPECT_LT(calls().calls(&IVelaQAComponent::GetQuestionByID).size(), 6u * 3 * questions) << "look-ups grow with the items";
+    EXPECT_EQ(idsIn(QALists::Open), Ids {}) << "every question has its answers";
+    const Ids answered = idsIn(QALists::Answered);
+    ASSERT_EQ(answered.size(), static_cast<size_t>(questions - 1));
+    EXPECT_EQ(answered[0], "q7") << "the upvoted question first";
+    EXPECT_EQ(answered[1], "q0");
+    EXPECT_EQ(idsIn(QALists::Dismissed), Ids { "q3" }) << "and not left in Answered or Open";
+    EXPECT_TRUE(holdsAnswer(QALists::Answered, "q39", "q39-b"));
+    const auto openList = list(QALists::Answered);
+    EXPECT_DOUBLE_EQ(openList->subviews().front()->frame().maxY(), openList->frame().size.height) << "stacked from the top";
+    EXPECT_EQ(tab(VMQAWindowController::kAnsweredTag)->title(), word("Answered") + "(39)");
+}
+
 TEST_F(QAWindowTest, TabTitlesCarryTheComponentsCounts)
 {
     manager->showQAWindow();

@@ -124,6 +124,30 @@ TEST_F(SettingsAudioTestHelpersTest, TheTestSoundRepeatsOnlyWhenItsOwnSoundEnds)
     EXPECT_EQ(o().speakerTest->title(), "Test Speaker");
 }
 
+// The simulated engine reports by itself through the device sink the module
+// registered with the conference service: levels
+// while testing, the end of the test sound, a device plugged in.
+TEST_F(SettingsAudioTestHelpersTest, TheEnginesOwnReportsDriveTheTabThroughTheModulesSink)
+{
+    o().speakerTest->performClick();
+    advance(0.35);
+    EXPECT_DOUBLE_EQ(o().speakerIndeicator->doubleValue(), 40);
+    advance(3);
+    EXPECT_EQ(calls().count(&IQorAudioAPI::PlayTestRingtone), 2u) << "the ended sound plays again while testing";
+    o().speakerTest->performClick();
+
+    confApp().audio().setMicLevel(63);
+    o().microphoneTest->performClick();
+    ASSERT_EQ(micStatus(), VPMicrophoneSettingTestHelper::kRecording);
+    advance(0.25);
+    EXPECT_DOUBLE_EQ(o().microphoneIndeicator->doubleValue(), 63);
+
+    const long items = o().microphoneDevices->numberOfItems();
+    confApp().audio().plugDevice(true, settingsAudioDevice("mic-2", "Headset Mic"));
+    advance(0);
+    EXPECT_EQ(o().microphoneDevices->numberOfItems(), items + 1);
+}
+
 TEST_F(SettingsAudioTestHelpersTest, TheBalloonsArrowPointsAtTheButtonThenAtTheMenu)
 {
     VMSettingsSpeakerIndicator& balloon = *o().speakerTestIndicator;

@@ -1,5 +1,7 @@
 #include "sim/SimAudio.h"
 
+#include <algorithm>
+
 namespace sim {
 
 namespace {
@@ -295,20 +297,57 @@ int32_t SimAudio::PlayTestRingtone(const QorString& speakerId, uint32_t& handle,
 {
     handle = ++m_lastSoundHandle;
     m_recorder.log<&IQorAudioAPI::PlayTestRingtone>(speakerId, mode);
-    return answerOr<&IQorAudioAPI::PlayTestRingtone>(m_answers, 1);
+    const int32_t result = answerOr<&IQorAudioAPI::PlayTestRingtone>(m_answers, 1);
+    if (result == 1)
+        m_reports.testSoundStarted(handle, m_testSoundSeconds, [this] { return m_speakerTestLevel; });
+    return result;
 }
 
-void SimAudio::StopTestSound(uint32_t handle) { m_recorder.log<&IQorAudioAPI::StopTestSound>(handle); }
+void SimAudio::StopTestSound(uint32_t handle)
+{
+    m_recorder.log<&IQorAudioAPI::StopTestSound>(handle);
+    m_reports.testSoundStopped(handle);
+}
 
 void SimAudio::SetMicTestIdle(bool idle) { m_recorder.log<&IQorAudioAPI::SetMicTestIdle>(idle); }
 
 int32_t SimAudio::StartMicTestRecording(const QorString& micId, int32_t mode)
 {
     m_recorder.log<&IQorAudioAPI::StartMicTestRecording>(micId, mode);
-    return answerOr<&IQorAudioAPI::StartMicTestRecording>(m_answers, 1);
+    const int32_t result = answerOr<&IQorAudioAPI::StartMicTestRecording>(m_answers, 1);
+    if (result == 1)
+        m_reports.captureStarted([this] { return static_cast<uint32_t>(std::max(m_micLevel, 0)); });
+    return result;
 }
 
-void SimAudio::StopMicTestRecording() { m_recorder.log<&IQorAudioAPI::StopMicTestRecording>(); }
+void SimAudio::StopMicTestRecording()
+{
+    m_recorder.log<&IQorAudioAPI::StopMicTestRecording>();
+    m_reports.captureStopped();
+}
+
+void SimAudio::plugDevice(bool microphone, QorDeviceInfo_s device)
+{
+    auto& devices = microphone ? m_mics : m_speakers;
+    device.isSelected = 0;
+    devices.push_back(std::move(device));
+    m_reports.reportStatus(microphone ? SimAudioReports::kMicStatus : SimAudioReports::kSpeakerStatus, SimAudioReports::kDeviceFound, 0);
+}
+
+bool SimAudio::unplugDevice(bool microphone, const QorString& deviceId)
+{
+    auto& devices = microphone ? m_mics : m_speakers;
+    const auto found = std::find_if(devices.begin(), devices.end(), [&](const QorDeviceInfo_s& device) { return device.deviceId == deviceId; });
+    if (deviceId.IsEmpty() || found == devices.end())
+        return false;
+    const bool wasSelected = found->isSelected != 0;
+    devices.erase(found);
+    if (wasSelected && !devices.empty())
+        devices.front().isSelected = 1;
+    const uint32_t value = devices.empty() ? SimAudioReports::kDeviceGone : SimAudioReports::kDeviceListChanged;
+    m_reports.reportStatus(microphone ? SimAudioReports::kMicStatus : SimAudioReports::kSpeakerStatus, value, 0);
+    return true;
+}
 
 int32_t SimAudio::PlayMicTestRecording(uint32_t& handle)
 {

@@ -16,6 +16,11 @@ SimBusinessLayer::SimBusinessLayer(Options options)
     // exact interface types, so the cast is made to them and nothing else.
     m_ptAppModule.SetInterface(kPTAppClass, static_cast<ITNPTAppAPI*>(m_ptApp.get()));
     m_confAppModule.SetInterface(kConfAppClass, static_cast<IQorConfMgrAPI*>(m_confApp.get()));
+    // The audio engine reports its devices to the device sink registered
+    // with the conference service.
+    m_confApp->audio().reports().setReporters(
+        [this](uint32_t status, uint32_t param, uint32_t handle) { raiseDeviceStatusChanged(status, param, handle); },
+        [this](uint32_t level, bool microphone) { raise(&IQorDeviceUIAPI::OnDeviceLevelChanged, level, 0u, microphone ? 1 : 0); });
 }
 
 SimBusinessLayer::~SimBusinessLayer()

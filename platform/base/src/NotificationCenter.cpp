@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "base/Log.h"
 #include "base/Singleton.h"
@@ -11,6 +13,22 @@ namespace base {
 
 namespace {
 constexpr const char* kCenterLog = "notifications";
+
+// The observers of a name are kept apart by the sender they observe (none
+// for any sender), so that a post passes only its own sender's observers:
+// thousands of views each observing their own changes under one name would
+// otherwise make every post pass all of them. The key is the name, a
+// separator no name holds, and the sender's address; empty for the
+// observers of any name, who are kept in one list.
+std::string notificationListKey(const std::string& name, const void* sender)
+{
+    if (name.empty())
+        return {};
+    std::string key = name;
+    key += '\0';
+    key += std::to_string(reinterpret_cast<uintptr_t>(sender));
+    return key;
+}
 } // namespace
 
 struct NotificationCenter::Registration {
@@ -84,7 +102,7 @@ void NotificationCenter::add(RegistrationRef registration)
     std::lock_guard lock(m_mutex);
     registration->sequence = m_nextSequence++;
     m_byObserver[registration->observer].push_back(registration);
-    listFor(registration->name).push_back(std::move(registration));
+    listFor(notificationListKey(registration->name, registration->sender)).push_back(std::move(registration));
 }
 
 void NotificationCenter::post(std::string name, Value object, std::optional<Dictionary> userInfo)
@@ -131,24 +149,23 @@ void NotificationCenter::drop(const RegistrationRef& registration)
 
 NotificationCenter::RegistrationList NotificationCenter::observersOf(const Notification& notification) const
 {
-    static const RegistrationList none;
     const void* sender = notification.object().identity();
     std::lock_guard lock(m_mutex);
-    auto found = m_byName.find(notification.name());
-    const RegistrationList& named = found == m_byName.end() ? none : found->second;
-
-    // Both lists are in registration order; merging them keeps that order
-    // across observers of this name and observers of any name.
     RegistrationList result;
-    result.reserve(named.size() + m_anyName.size());
-    auto a = named.begin();
-    auto b = m_anyName.begin();
-    while (a != named.end() || b != m_anyName.end()) {
-        bool takeNamed = b == m_anyName.end() || (a != named.end() && (*a)->sequence < (*b)->sequence);
-        const RegistrationRef& next = takeNamed ? *a++ : *b++;
-        if (next->acceptsSender(sender))
-            result.push_back(next);
+    auto appendNamed = [&](const void* observedSender) {
+        auto found = m_byName.find(notificationListKey(notification.name(), observedSender));
+        if (found != m_byName.end())
+            result.insert(result.end(), found->second.begin(), found->second.end());
+    };
+    appendNamed(nullptr);
+    if (sender)
+        appendNamed(sender);
+    for (const auto& registration : m_anyName) {
+        if (registration->acceptsSender(sender))
+            result.push_back(registration);
     }
+    // The lists are each in registration order; the whole is put in it too.
+    std::sort(result.begin(), result.end(), [](const RegistrationRef& a, const RegistrationRef& b) { return a->sequence < b->sequence; });
     return result;
 }
 
@@ -174,18 +191,20 @@ void NotificationCenter::removeObserver(const void* observer, std::string_view n
         unlink(registration);
 }
 
-NotificationCenter::RegistrationList& NotificationCenter::listFor(const std::string& name)
+// Takes a key of notificationListKey.
+NotificationCenter::RegistrationList& NotificationCenter::listFor(const std::string& key)
 {
-    return name.empty() ? m_anyName : m_byName[name];
+    return key.empty() ? m_anyName : m_byName[key];
 }
 
 void NotificationCenter::unlink(const RegistrationRef& registration)
 {
     registration->removed.store(true, std::memory_order_release);
-    auto& list = listFor(registration->name);
+    const std::string key = notificationListKey(registration->name, registration->sender);
+    auto& list = listFor(key);
     std::erase(list, registration);
-    if (list.empty() && !registration->name.empty())
-        m_byName.erase(registration->name);
+    if (list.empty() && !key.empty())
+        m_byName.erase(key);
 }
 
 } // namespace base

@@ -6,13 +6,17 @@
 #include "business/IQorAudioAPI.h"
 #include "sim/Answers.h"
 #include "sim/Recorder.h"
+#include "sim/SimAudioReports.h"
 #include "sim/ScriptedRecord.h"
 
 namespace sim {
 
 // Audio in the running meeting: how the user joined audio, the microphones
 // and speakers with their follow-the-system flags, the microphone's level
-// and original sound.
+// and original sound. Like the engine, it reports by itself (see
+// SimAudioReports): a test sound ends after its length, levels come while
+// a speaker is tested or a microphone captured, and plugged or removed
+// devices are announced.
 class SimAudio final : public IQorAudioAPI {
 public:
     explicit SimAudio(CallLog& log);
@@ -115,6 +119,17 @@ public:
     void setMuteOnEntryState(bool on) { m_muteOnEntry = on; }
     void setStatisticRecord(std::vector<uint8_t> bytes, int32_t result = 1) { m_statistics = { std::move(bytes), result }; }
 
+    SimAudioReports& reports() { return m_reports; }
+    void setTestSoundLength(double seconds) { m_testSoundSeconds = seconds; }
+    // The level reported while the speaker test plays (0 to 100).
+    void setSpeakerTestLevel(uint32_t level) { m_speakerTestLevel = level; }
+    // A device plugged in joins its list and is announced as found.
+    void plugDevice(bool microphone, QorDeviceInfo_s device);
+    // A removed device leaves its list (the first one left takes over when it
+    // was in use) and is announced: the list changed, or no device is left.
+    // NO when no device has that id.
+    bool unplugDevice(bool microphone, const QorString& deviceId);
+
 private:
     Recorder m_recorder;
     Answers m_answers;
@@ -139,6 +154,9 @@ private:
     bool m_stereo { false };
     bool m_pushToTalk { false };
     bool m_originalSoundOption { false };
+    double m_testSoundSeconds { 3.0 };
+    uint32_t m_speakerTestLevel { 40 };
+    SimAudioReports m_reports;
 };
 
 } // namespace sim
