@@ -11,12 +11,12 @@
 namespace confui::test {
 namespace {
 
-using W = VMAnnoToolWindow;
-using Kind = ui::DrawOperation::Kind;
+using AnnoTW = VMAnnoToolWindow;
+using AnnoDrawKind = ui::DrawOperation::Kind;
 
 class VMAnnoToolButtonTest : public AnnotationMeetingTest {
 protected:
-    static std::vector<ui::DrawOperation> drawn(const std::shared_ptr<VMImageBackgroundButton>& button, Kind kind)
+    static std::vector<ui::DrawOperation> drawn(const std::shared_ptr<VMImageBackgroundButton>& button, AnnoDrawKind kind)
     {
         ui::GraphicsContext context;
         button->displayInContext(context);
@@ -30,14 +30,14 @@ protected:
 
 TEST_F(VMAnnoToolButtonTest, AToolButtonDrawsItsImageAtTheTopAndItsTitleUnderIt)
 {
-    auto mouse = showOwnToolWindow()->buttonWithTag(W::kMouseTag);
+    auto mouse = showOwnToolWindow()->buttonWithTag(AnnoTW::kMouseTag);
     ASSERT_TRUE(mouse && mouse->normalImage());
     const ui::Size image = mouse->normalImage()->size();
-    auto images = drawn(mouse, Kind::DrawImage);
+    auto images = drawn(mouse, AnnoDrawKind::DrawImage);
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(images[0].rect, ui::Rect((50 - image.width) / 2, 2, image.width, image.height));
     EXPECT_TRUE(images[0].respectFlipped);
-    auto titles = drawn(mouse, Kind::DrawText);
+    auto titles = drawn(mouse, AnnoDrawKind::DrawText);
     ASSERT_EQ(titles.size(), 1u);
     EXPECT_EQ(titles[0].text, "Mouse");
     EXPECT_EQ(titles[0].rect, ui::Rect(0, image.height + 1, 50, 17));
@@ -45,8 +45,8 @@ TEST_F(VMAnnoToolButtonTest, AToolButtonDrawsItsImageAtTheTopAndItsTitleUnderIt)
     mouse->setNormalImage(nullptr);
     mouse->setHoverImage(nullptr);
     mouse->setPressImage(nullptr);
-    EXPECT_TRUE(drawn(mouse, Kind::DrawImage).empty());
-    titles = drawn(mouse, Kind::DrawText);
+    EXPECT_TRUE(drawn(mouse, AnnoDrawKind::DrawImage).empty());
+    titles = drawn(mouse, AnnoDrawKind::DrawText);
     ASSERT_EQ(titles.size(), 1u);
     EXPECT_EQ(titles[0].rect, ui::Rect(0, 2, 50, 17)) << "2 points below the top without an image";
 }
@@ -55,7 +55,7 @@ TEST_F(VMAnnoToolButtonTest, AToolButtonDrawsItsImageAtTheTopAndItsTitleUnderIt)
 // only while the pointer is over it.
 TEST_F(VMAnnoToolButtonTest, APressedCloseButtonWithoutItsPressedImageFollowsThePointer)
 {
-    auto close = showOwnToolWindow()->buttonWithTag(W::kCloseTag);
+    auto close = showOwnToolWindow()->buttonWithTag(AnnoTW::kCloseTag);
     ASSERT_TRUE(close && close->hoverImage() && close->normalImage());
     close->setPressImage(nullptr);
     close->setHighlighted(true);
@@ -65,7 +65,7 @@ TEST_F(VMAnnoToolButtonTest, APressedCloseButtonWithoutItsPressedImageFollowsThe
     } cases[] = { { true, close->hoverImage() }, { false, close->normalImage() } };
     for (const Case& c : cases) {
         close->setHovered(c.hovered);
-        auto images = drawn(close, Kind::DrawImage);
+        auto images = drawn(close, AnnoDrawKind::DrawImage);
         ASSERT_EQ(images.size(), 1u) << c.hovered;
         EXPECT_EQ(images[0].image, c.image) << c.hovered;
         const double width = c.image->size().width / c.image->size().height * 14;

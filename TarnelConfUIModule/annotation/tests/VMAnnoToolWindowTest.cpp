@@ -21,23 +21,23 @@
 namespace confui::test {
 namespace {
 
-using W = VMAnnoToolWindow;
+using AnnoTW = VMAnnoToolWindow;
 
-enum class Role { Presenter, HostViewer, Viewer };
+enum class PaletteRole { Presenter, HostViewer, Viewer };
 
 class VMAnnoToolWindowTest : public AnnotationMeetingTest {
 protected:
     // The tool window of a user in that role, against a drawing component of
     // that version, as the manager shows it.
-    std::shared_ptr<W> paletteFor(Role role, int64_t composerVersion, bool whiteboard = false)
+    std::shared_ptr<AnnoTW> paletteFor(PaletteRole role, int64_t composerVersion, bool whiteboard = false)
     {
         std::shared_ptr<VMAnnotationMgr> manager;
-        if (role == Role::Presenter) {
+        if (role == PaletteRole::Presenter) {
             sendShare();
             manager = own();
         } else {
             confApp().share().setShareStatus(0);
-            confApp().user(kMe)->info().host = role == Role::HostViewer;
+            confApp().user(kMe)->info().host = role == PaletteRole::HostViewer;
             if (!std::exchange(m_receiving, true))
                 receiveShare();
             manager = ofMainWindow();
@@ -52,7 +52,7 @@ protected:
     std::shared_ptr<VMAnnotationMgr> manager() const { return m_manager; }
 
     // The visible buttons' tags and x in the row, left to right.
-    static std::vector<std::pair<long, double>> row(const W& palette)
+    static std::vector<std::pair<long, double>> row(const AnnoTW& palette)
     {
         std::vector<std::pair<long, double>> placed;
         for (const auto& view : palette.contentView()->subviews())
@@ -78,7 +78,7 @@ protected:
 
     // A press at the centre of the button, drag steps by the offsets (on the
     // screen), and a release where the last step ended.
-    static void pressDragRelease(const std::shared_ptr<W>& palette, long tag, const std::vector<ui::Point>& steps)
+    static void pressDragRelease(const std::shared_ptr<AnnoTW>& palette, long tag, const std::vector<ui::Point>& steps)
     {
         const ui::Rect button = palette->buttonFrameOfTag(tag);
         ui::Point pointer(button.origin.x + button.size.width / 2, button.origin.y + button.size.height / 2);
@@ -90,7 +90,7 @@ protected:
         send(palette, ui::EventType::LeftMouseUp, pointer);
     }
     // A mouse event at a screen point, in the window's coordinates as they are now.
-    static void send(const std::shared_ptr<W>& palette, ui::EventType type, ui::Point onScreen)
+    static void send(const std::shared_ptr<AnnoTW>& palette, ui::EventType type, ui::Point onScreen)
     {
         const ui::Point origin = palette->frame().origin;
         ui::Application::sharedApplication()->sendEvent(
@@ -108,23 +108,23 @@ TEST_F(VMAnnoToolWindowTest, EachUserGetsTheButtonsOfTheirRoleInOneRowSizedToThe
     using Row = std::vector<std::pair<long, double>>;
     const struct Case {
         const char* what;
-        Role role;
+        PaletteRole role;
         int64_t version;
         bool whiteboard;
         double width;
         Row row;
     } cases[] = {
-        { "presenter", Role::Presenter, 410, false, 618,
-          Row { { W::kCloseTag, 5 }, { W::kMouseTag, 21 }, { W::kSelectTag, 73 }, { W::kTextTag, 125 }, { W::kDrawTag, 177 },
-                { W::kSpotlightTag, 229 }, { W::kEraserTag, 301 }, { W::kFormatTag, 353 }, { W::kUndoTag, 405 },
-                { W::kRedoTag, 457 }, { W::kClearTag, 509 }, { W::kSaveTag, 561 } } },
-        { "viewer", Role::Viewer, 409, false, 462,
-          Row { { W::kCloseTag, 5 }, { W::kMouseTag, 21 }, { W::kDrawTag, 73 }, { W::kSpotlightTag, 125 }, { W::kEraserTag, 197 },
-                { W::kFormatTag, 249 }, { W::kUndoTag, 301 }, { W::kRedoTag, 353 }, { W::kClearTag, 405 } } },
-        { "presenter of a whiteboard", Role::Presenter, 410, true, 566,
-          Row { { W::kCloseTag, 5 }, { W::kSelectTag, 21 }, { W::kTextTag, 73 }, { W::kDrawTag, 125 }, { W::kSpotlightTag, 177 },
-                { W::kEraserTag, 249 }, { W::kFormatTag, 301 }, { W::kUndoTag, 353 }, { W::kRedoTag, 405 },
-                { W::kClearTag, 457 }, { W::kSaveTag, 509 } } },
+        { "presenter", PaletteRole::Presenter, 410, false, 618,
+          Row { { AnnoTW::kCloseTag, 5 }, { AnnoTW::kMouseTag, 21 }, { AnnoTW::kSelectTag, 73 }, { AnnoTW::kTextTag, 125 }, { AnnoTW::kDrawTag, 177 },
+                { AnnoTW::kSpotlightTag, 229 }, { AnnoTW::kEraserTag, 301 }, { AnnoTW::kFormatTag, 353 }, { AnnoTW::kUndoTag, 405 },
+                { AnnoTW::kRedoTag, 457 }, { AnnoTW::kClearTag, 509 }, { AnnoTW::kSaveTag, 561 } } },
+        { "viewer", PaletteRole::Viewer, 409, false, 462,
+          Row { { AnnoTW::kCloseTag, 5 }, { AnnoTW::kMouseTag, 21 }, { AnnoTW::kDrawTag, 73 }, { AnnoTW::kSpotlightTag, 125 }, { AnnoTW::kEraserTag, 197 },
+                { AnnoTW::kFormatTag, 249 }, { AnnoTW::kUndoTag, 301 }, { AnnoTW::kRedoTag, 353 }, { AnnoTW::kClearTag, 405 } } },
+        { "presenter of a whiteboard", PaletteRole::Presenter, 410, true, 566,
+          Row { { AnnoTW::kCloseTag, 5 }, { AnnoTW::kSelectTag, 21 }, { AnnoTW::kTextTag, 73 }, { AnnoTW::kDrawTag, 125 }, { AnnoTW::kSpotlightTag, 177 },
+                { AnnoTW::kEraserTag, 249 }, { AnnoTW::kFormatTag, 301 }, { AnnoTW::kUndoTag, 353 }, { AnnoTW::kRedoTag, 405 },
+                { AnnoTW::kClearTag, 457 }, { AnnoTW::kSaveTag, 509 } } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,8 +133,8 @@ TEST_F(VMAnnoToolWindowTest, EachUserGetsTheButtonsOfTheirRoleInOneRowSizedToThe
         EXPECT_TRUE(palette->isVisible());
         EXPECT_EQ(palette->frame().size, ui::Size(c.width, 43));
         EXPECT_EQ(row(*palette), c.row);
-        EXPECT_EQ(palette->buttonWithTag(W::kCloseTag)->frame().origin.y, 27) << "2 points from the top";
-        EXPECT_EQ(palette->buttonWithTag(W::kSpotlightTag)->frame().size, ui::Size(70, 43));
+        EXPECT_EQ(palette->buttonWithTag(AnnoTW::kCloseTag)->frame().origin.y, 27) << "2 points from the top";
+        EXPECT_EQ(palette->buttonWithTag(AnnoTW::kSpotlightTag)->frame().size, ui::Size(70, 43));
         manager()->hideAnnoToolWindow();
     }
 }
@@ -143,21 +143,21 @@ TEST_F(VMAnnoToolWindowTest, ClearOffersTheChoicesTheRoleAllows)
 {
     const struct Case {
         const char* what;
-        Role role;
+        PaletteRole role;
         int64_t version;
         std::vector<long> menu; // empty: no menu, the user's own drawings go at once
     } cases[] = {
-        { "presenter", Role::Presenter, 410, { 15, 16, 17 } },
-        { "host viewer, recent component", Role::HostViewer, 421, { 15, 16 } },
-        { "host viewer, older component", Role::HostViewer, 420, {} },
-        { "plain viewer", Role::Viewer, 421, {} },
+        { "presenter", PaletteRole::Presenter, 410, { 15, 16, 17 } },
+        { "host viewer, recent component", PaletteRole::HostViewer, 421, { 15, 16 } },
+        { "host viewer, older component", PaletteRole::HostViewer, 420, {} },
+        { "plain viewer", PaletteRole::Viewer, 421, {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto palette = paletteFor(c.role, c.version);
         ASSERT_TRUE(palette);
         calls().clear();
-        ASSERT_TRUE(ui::SyntheticEvents::clickView(*palette->buttonWithTag(W::kClearTag)));
+        ASSERT_TRUE(ui::SyntheticEvents::clickView(*palette->buttonWithTag(AnnoTW::kClearTag)));
         auto menu = palette->clearMenu();
         if (c.menu.empty()) {
             EXPECT_FALSE(menu);
@@ -174,7 +174,7 @@ TEST_F(VMAnnoToolWindowTest, ClearOffersTheChoicesTheRoleAllows)
 
 TEST_F(VMAnnoToolWindowTest, ThePresentersMenuClearsTheViewersDrawingsAndAHostChangeClosesIt)
 {
-    auto palette = paletteFor(Role::Presenter, 410);
+    auto palette = paletteFor(PaletteRole::Presenter, 410);
     palette->onClearButtonClicked();
     auto menu = palette->clearMenu();
     ASSERT_TRUE(menu);
@@ -189,7 +189,8 @@ TEST_F(VMAnnoToolWindowTest, ThePresentersMenuClearsTheViewersDrawingsAndAHostCh
     palette->onClearButtonClicked();
     menu = palette->clearMenu();
     ASSERT_TRUE(menu && menu->isShowing());
-    base::NotificationCenter::defaultCenter()->post("Noti_Host_Changed", base::Value(), base::Dictionary {});
+    base::NotificationCenter::defaultCenter()->post("Noti_Host_Changed", base::Value(),
+                                                    base::Dictionary { { "param", static_cast<int64_t>(kMe) } });
     EXPECT_FALSE(palette->clearMenu());
     EXPECT_FALSE(menu->isShowing());
 }
@@ -199,7 +200,7 @@ TEST_F(VMAnnoToolWindowTest, ThePresentersMenuClearsTheViewersDrawingsAndAHostCh
 // the screens' right edge.
 TEST_F(VMAnnoToolWindowTest, APressThatMovedThePaletteFiresNothing)
 {
-    auto palette = paletteFor(Role::Presenter, 410);
+    auto palette = paletteFor(PaletteRole::Presenter, 410);
     ASSERT_TRUE(palette);
     const struct Case {
         const char* what;
@@ -217,14 +218,14 @@ TEST_F(VMAnnoToolWindowTest, APressThatMovedThePaletteFiresNothing)
         SCOPED_TRACE(c.what);
         palette->setFrameOrigin(ui::Point(300, 400));
         calls().clear();
-        pressDragRelease(palette, W::kUndoTag, c.steps);
+        pressDragRelease(palette, AnnoTW::kUndoTag, c.steps);
         EXPECT_EQ(palette->frame().origin, ui::Point(300 + c.moved.x, 400 + c.moved.y));
         EXPECT_EQ(calls().count(&IQorAnnotationAPI::Undo), c.fires ? 1u : 0u);
     }
 
     // The two screens side by side end at x 2720.
     palette->setFrameOrigin(ui::Point(2600, 400));
-    pressDragRelease(palette, W::kUndoTag, { { 300, 0 } });
+    pressDragRelease(palette, AnnoTW::kUndoTag, { { 300, 0 } });
     EXPECT_EQ(palette->frame().origin, ui::Point(2720 - 618, 400));
     // The background drags it as well.
     palette->setFrameOrigin(ui::Point(300, 400));
@@ -236,9 +237,9 @@ TEST_F(VMAnnoToolWindowTest, APressThatMovedThePaletteFiresNothing)
 
 TEST_F(VMAnnoToolWindowTest, DrawOpensTheShapePanelUnderItsButton)
 {
-    auto palette = paletteFor(Role::Presenter, 410);
+    auto palette = paletteFor(PaletteRole::Presenter, 410);
     palette->setFrameOrigin(ui::Point(100, 500));
-    ASSERT_TRUE(ui::SyntheticEvents::clickView(*palette->buttonWithTag(W::kDrawTag)));
+    ASSERT_TRUE(ui::SyntheticEvents::clickView(*palette->buttonWithTag(AnnoTW::kDrawTag)));
     auto shape = manager()->shapePanel();
     EXPECT_EQ(shape->frame(), ui::Rect(197, 365, 210, 130));
     EXPECT_TRUE(shape->isVisible());
@@ -247,28 +248,28 @@ TEST_F(VMAnnoToolWindowTest, DrawOpensTheShapePanelUnderItsButton)
 
 TEST_F(VMAnnoToolWindowTest, TheCurrentToolIsMarkedOnItsButton)
 {
-    auto palette = paletteFor(Role::Presenter, 410);
-    auto draw = palette->buttonWithTag(W::kDrawTag);
+    auto palette = paletteFor(PaletteRole::Presenter, 410);
+    auto draw = palette->buttonWithTag(AnnoTW::kDrawTag);
     EXPECT_EQ(imageName(draw->normalImage()), "annotation_thin_curve_press") << "the pen, taken on show";
     manager()->startAnnotationWithType(15);
     EXPECT_EQ(imageName(draw->normalImage()), "annotation_rect_semi_fill_normal");
     EXPECT_EQ(imageName(draw->backgroundImage()), "bg_switch_hilighted");
-    ASSERT_TRUE(ui::SyntheticEvents::clickView(*palette->buttonWithTag(W::kEraserTag)));
+    ASSERT_TRUE(ui::SyntheticEvents::clickView(*palette->buttonWithTag(AnnoTW::kEraserTag)));
     EXPECT_EQ(annotationOf(manager()).toolType(), 7);
     EXPECT_EQ(imageName(draw->normalImage()), "annotation_thin_curve_normal");
     EXPECT_EQ(draw->backgroundImage(), nullptr);
-    EXPECT_EQ(imageName(palette->buttonWithTag(W::kEraserTag)->backgroundImage()), "bg_switch_hilighted");
+    EXPECT_EQ(imageName(palette->buttonWithTag(AnnoTW::kEraserTag)->backgroundImage()), "bg_switch_hilighted");
 
     annotationOf(manager()).setUndoRedo(false, false);
     manager()->annotationUndoRedoDidChanged();
-    EXPECT_TRUE(palette->buttonWithTag(W::kUndoTag)->isEnabled());
-    EXPECT_TRUE(palette->buttonWithTag(W::kRedoTag)->isEnabled());
+    EXPECT_TRUE(palette->buttonWithTag(AnnoTW::kUndoTag)->isEnabled());
+    EXPECT_TRUE(palette->buttonWithTag(AnnoTW::kRedoTag)->isEnabled());
 }
 
 TEST_F(VMAnnoToolWindowTest, AViewersSpotlightButtonIsTheArrow)
 {
-    auto palette = paletteFor(Role::Viewer, 421);
-    auto arrow = palette->buttonWithTag(W::kSpotlightTag);
+    auto palette = paletteFor(PaletteRole::Viewer, 421);
+    auto arrow = palette->buttonWithTag(AnnoTW::kSpotlightTag);
     EXPECT_EQ(arrow->title(), "Arrow");
     EXPECT_EQ(imageName(arrow->normalImage()), "annotation_arrow_normal");
     ASSERT_TRUE(ui::SyntheticEvents::clickView(*arrow));
@@ -280,8 +281,8 @@ TEST_F(VMAnnoToolWindowTest, AViewersSpotlightButtonIsTheArrow)
 // After its manager's clean-up a late click does nothing.
 TEST_F(VMAnnoToolWindowTest, ACleanedUpPaletteActsNoMore)
 {
-    auto palette = paletteFor(Role::Presenter, 410);
-    auto undo = palette->buttonWithTag(W::kUndoTag);
+    auto palette = paletteFor(PaletteRole::Presenter, 410);
+    auto undo = palette->buttonWithTag(AnnoTW::kUndoTag);
     manager()->cleanUp();
     EXPECT_FALSE(palette->isVisible());
     EXPECT_FALSE(palette->annotationMgr());
