@@ -47,19 +47,13 @@ public:
     static constexpr int32_t kDrawButtonTag = 11;
     static constexpr int32_t kClearButtonTag = 14;
 
-    // Makers of the tool window (on first show) and of the saved notice (at
-    // creation): the one place a test puts recording ones. An empty maker
-    // stands for the running client's.
-    struct Windows {
-        std::function<std::shared_ptr<VMAnnoToolWindow>()> toolWindow;
-        std::function<std::shared_ptr<VMAnnoSavedWindowCtrl>(const std::shared_ptr<VMAnnotationMgr>&)> savedWindowCtrl;
-    };
-    // The running client's makers; neither window is built yet, so both answer null.
+    // The tool window (made on first show) and the saved notice (made with
+    // the manager).
     static std::shared_ptr<VMAnnoToolWindow> makeToolWindow();
     static std::shared_ptr<VMAnnoSavedWindowCtrl> makeSavedWindowCtrl(const std::shared_ptr<VMAnnotationMgr>& manager);
 
     // Makes the format, shape and spotlight panels and the saved notice.
-    static std::shared_ptr<VMAnnotationMgr> initWithShareView(const ui::ViewRef& shareView, Windows windows = {});
+    static std::shared_ptr<VMAnnotationMgr> initWithShareView(const ui::ViewRef& shareView);
     ~VMAnnotationMgr() override;
 
     // The share view the manager annotates; null for the own-share manager.
@@ -165,5 +159,4 @@ private:
     std::shared_ptr<VMAnnoSpotlightPanel> m_spotlightPanel;
     std::shared_ptr<VMAnnoSavedWindowCtrl> m_annoSavedWindowCtrl;
     ui::ColorRef m_color;
-    std::function<std::shared_ptr<VMAnnoToolWindow>()> m_makeToolWindow;
 };

@@ -28,15 +28,17 @@ uint8_t channelByte(double component) { return static_cast<uint8_t>(static_cast<
 
 } // namespace
 
-std::shared_ptr<VMAnnoToolWindow> VMAnnotationMgr::makeToolWindow() { return nullptr; }
+std::shared_ptr<VMAnnoToolWindow> VMAnnotationMgr::makeToolWindow() { return VMAnnoToolWindow::create(); }
 
-std::shared_ptr<VMAnnoSavedWindowCtrl> VMAnnotationMgr::makeSavedWindowCtrl(const std::shared_ptr<VMAnnotationMgr>&) { return nullptr; }
+std::shared_ptr<VMAnnoSavedWindowCtrl> VMAnnotationMgr::makeSavedWindowCtrl(const std::shared_ptr<VMAnnotationMgr>& manager)
+{
+    return VMAnnoSavedWindowCtrl::initWithManager(manager);
+}
 
-std::shared_ptr<VMAnnotationMgr> VMAnnotationMgr::initWithShareView(const ui::ViewRef& shareView, Windows windows)
+std::shared_ptr<VMAnnotationMgr> VMAnnotationMgr::initWithShareView(const ui::ViewRef& shareView)
 {
     std::shared_ptr<VMAnnotationMgr> manager(new VMAnnotationMgr());
     manager->m_shareView = shareView;
-    manager->m_makeToolWindow = windows.toolWindow ? std::move(windows.toolWindow) : &VMAnnotationMgr::makeToolWindow;
     manager->m_colorPanel = VMColorPanel::create();
     manager->m_colorPanel->setColorDelegate(manager);
     manager->m_colorPanel->setFontPanelDelegate(manager);
@@ -44,7 +46,7 @@ std::shared_ptr<VMAnnotationMgr> VMAnnotationMgr::initWithShareView(const ui::Vi
     manager->m_shapePanel->setShapeDelegate(manager);
     manager->m_spotlightPanel = VMAnnoSpotlightPanel::create();
     manager->m_spotlightPanel->setSpotlightDelegate(manager);
-    manager->m_annoSavedWindowCtrl = windows.savedWindowCtrl ? windows.savedWindowCtrl(manager) : makeSavedWindowCtrl(manager);
+    manager->m_annoSavedWindowCtrl = makeSavedWindowCtrl(manager);
     return manager;
 }
 

@@ -104,8 +104,8 @@ void VMAnnotationMgr::showAnnoToolWindowBelowStatusWindow(const ui::WindowRef& s
 {
     if (!shouldShowAnnotationMenu())
         return;
-    if (!m_toolPanel && m_makeToolWindow) {
-        m_toolPanel = m_makeToolWindow();
+    if (!m_toolPanel) {
+        m_toolPanel = makeToolWindow();
         if (m_toolPanel)
             m_toolPanel->setAnnotationMgr(weakSelf<VMAnnotationMgr>());
     }

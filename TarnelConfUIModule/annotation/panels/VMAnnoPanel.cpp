@@ -66,14 +66,19 @@ std::shared_ptr<VMAnnoPanelBgView> VMAnnoPanelBgView::create(const ui::Rect& fra
 
 void VMAnnoPanelBgView::drawRect(const ui::Rect&)
 {
+    drawRoundedGradient(bounds(), ui::Color::colorWithDeviceRed(0.13, 0.13, 0.13, 1), ui::Color::colorWithDeviceRed(0.27, 0.27, 0.27, 1),
+                        ui::Color::colorWithDeviceRed(0.13, 0.13, 0.13, 1));
+}
+
+void VMAnnoPanelBgView::drawRoundedGradient(const ui::Rect& outer, const ui::ColorRef& edge, const ui::ColorRef& top,
+                                            const ui::ColorRef& bottom)
+{
     auto* context = ui::GraphicsContext::current();
     if (!context)
         return;
-    const ui::Rect outer = bounds();
-    context->setFillColor(ui::Color::colorWithDeviceRed(0.13, 0.13, 0.13, 1));
+    context->setFillColor(edge);
     ui::BezierPath::bezierPathWithRoundedRect(outer, kCornerRadius, kCornerRadius)->fill();
     const ui::Rect inner(outer.origin.x + 1, outer.origin.y + 1, outer.size.width - 2, outer.size.height - 2);
-    const auto gradient = ui::Gradient::create(ui::Color::colorWithDeviceRed(0.27, 0.27, 0.27, 1),
-                                               ui::Color::colorWithDeviceRed(0.13, 0.13, 0.13, 1));
+    const auto gradient = ui::Gradient::create(top, bottom);
     gradient->drawInBezierPath(*ui::BezierPath::bezierPathWithRoundedRect(inner, kCornerRadius, kCornerRadius), -90);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/VMInvisibleInSharing.h"
+#include "ui/Color.h"
 #include "ui/Image.h"
 #include "ui/Panel.h"
 #include "ui/View.h"
@@ -50,6 +51,11 @@ class VMAnnoPanelBgView : public ui::View {
 public:
     static std::shared_ptr<VMAnnoPanelBgView> create(const ui::Rect& frame);
     void drawRect(const ui::Rect& dirtyRect) override;
+    // The annotation windows' background: the rect as a rounded rectangle
+    // (radius 4) filled with `edge`, and one point inside it a gradient from
+    // `top` at the top to `bottom` at the bottom.
+    static void drawRoundedGradient(const ui::Rect& rect, const ui::ColorRef& edge, const ui::ColorRef& top,
+                                    const ui::ColorRef& bottom);
 
 protected:
     using ui::View::View;

@@ -1,15 +1,14 @@
 #pragma once
 
 // A ready meeting on two screens with its three annotation managers (the
-// own share's, the meeting window's and the second window's), each the
-// module's own with recording stand-ins of the windows not built yet.
+// own share's, the meeting window's and the second window's), each made by
+// the module's own factory with its own windows.
 
-#include <map>
 #include <memory>
 
+#include "annotation/VMAnnoSavedWindowCtrl.h"
+#include "annotation/VMAnnoToolWindow.h"
 #include "annotation/VMAnnotationMgr.h"
-#include "confui/test/AnnotationWindows.h"
-#include "confui/test/DeclaredMakers.h"
 #include "confui/test/LiveMeetingTestSupport.h"
 #include "meetingwindow/VMAuxUIMgr.h"
 #include "sharing/VPConfSharingMainViewController.h"
@@ -19,28 +18,12 @@ namespace confui::test {
 
 class AnnotationMeetingTest : public LiveMeetingTest {
 protected:
-    void beforeStartUp() override
-    {
-        LiveMeetingTest::beforeStartUp();
-        DeclaredMakers makers;
-        makers.annotationMgrs([windows = m_windows](const ui::ViewRef& shareView) {
-            auto& made = (*windows)[shareView.get()];
-            made = std::make_shared<AnnotationWindows>();
-            return VMAnnotationMgr::initWithShareView(shareView, made->makers());
-        });
-        makers.install();
-    }
     void SetUp() override
     {
         LiveMeetingTest::SetUp();
         if (HasFatalFailure())
             return;
         makeReadyOnTwoScreens();
-    }
-    void TearDown() override
-    {
-        LiveMeetingTest::TearDown();
-        DeclaredMakers::uninstall();
     }
 
     static std::shared_ptr<VMAnnotationMgr> own() { return managers::getAnnotationMgrWithShareView(nullptr); }
@@ -57,13 +40,19 @@ protected:
     {
         return confApp().annotation(manager->shareView().get());
     }
-    // The recording windows made for a manager.
-    AnnotationWindows& windowsOf(const std::shared_ptr<VMAnnotationMgr>& manager) { return *(*m_windows)[manager->shareView().get()]; }
-
-private:
-    std::shared_ptr<std::map<const void*, std::shared_ptr<AnnotationWindows>>> m_windows {
-        std::make_shared<std::map<const void*, std::shared_ptr<AnnotationWindows>>>()
-    };
+    // The user sends a share, and the own-share manager shows its tool window.
+    std::shared_ptr<VMAnnoToolWindow> showOwnToolWindow()
+    {
+        sendShare();
+        own()->showAnnoToolWindowBelowStatusWindow(nullptr);
+        return own()->toolPanel();
+    }
+    // The saved notice's window once it was shown (null before).
+    static ui::WindowRef noticeWindowOf(const std::shared_ptr<VMAnnotationMgr>& manager)
+    {
+        auto notice = manager ? manager->annoSavedWindowCtrl() : nullptr;
+        return notice && notice->isWindowLoaded() ? notice->window() : nullptr;
+    }
 };
 
 } // namespace confui::test

@@ -74,8 +74,9 @@ TEST_F(VMAnnotationMgrTest, SavesNameTheNextFreeNumberOfTheirKindInTheLocalSaveF
 
     EXPECT_EQ(savedPaths(), (std::vector<std::string> { f + "/Whiteboard[1].png", f + "/Screenshot[1].png", f + "/Whiteboard[2].png" }));
     EXPECT_TRUE(std::filesystem::exists(f + "/Whiteboard[2].png")) << "the picture is written";
-    EXPECT_EQ(windowsOf(mine).savedWindow->calls, (std::vector<std::string> { "showSavedWindow", "showSavedWindow" }));
-    EXPECT_EQ(windowsOf(second).savedWindow->calls, (std::vector<std::string> { "showSavedWindow" }));
+    EXPECT_TRUE(noticeWindowOf(mine)->isVisible()) << "each saving manager's notice shows";
+    EXPECT_TRUE(noticeWindowOf(second)->isVisible());
+    EXPECT_FALSE(noticeWindowOf(ofMainWindow())->isVisible());
 }
 
 TEST_F(VMAnnotationMgrTest, AnEmptySaveFolderSavesNothingAndUsesNoNumber)
@@ -84,7 +85,7 @@ TEST_F(VMAnnotationMgrTest, AnEmptySaveFolderSavesNothingAndUsesNoNumber)
     ASSERT_TRUE(mine);
     mine->saveAnnotation();
     EXPECT_EQ(calls().count(&IQorAnnotationAPI::SaveSnapshot), 0u);
-    EXPECT_TRUE(windowsOf(mine).savedWindow->calls.empty()) << "no notice";
+    EXPECT_FALSE(noticeWindowOf(mine)->isVisible()) << "no notice";
 
     sim::SimTemporaryFolder folder("annotation-saves");
     confApp().record().setLocalSaveFolder(folder.path().string());
@@ -114,12 +115,11 @@ TEST_F(VMAnnotationMgrTest, AFileOfAnEarlierMeetingIsNotOverwritten)
 // shows it.
 TEST_F(VMAnnotationMgrTest, APickedColourGoesToEveryToolTypeThenTheToolWindow)
 {
-    sendAShare();
+    auto tool = showOwnToolWindow();
     auto mine = own();
-    mine->showAnnoToolWindowBelowStatusWindow(nullptr);
-    auto tool = windowsOf(mine).toolWindow;
     ASSERT_TRUE(tool);
-    tool->calls.clear();
+    const auto format = tool->buttonWithTag(VMAnnoToolWindow::kFormatTag);
+    const auto before = format->normalImage();
     calls().clear();
 
     mine->colorPanelDidSelectColor(VMAnnotationMgr::QorColorToNSColor(VMColorPanel::kPalette[8]));
@@ -128,7 +128,9 @@ TEST_F(VMAnnotationMgrTest, APickedColourGoesToEveryToolTypeThenTheToolWindow)
     ASSERT_EQ(colours.size(), 30u);
     for (int32_t type = 1; type <= 30; ++type)
         EXPECT_EQ(colours[static_cast<size_t>(type - 1)].arguments, std::tuple(type, int64_t { 0x7996F6 }));
-    EXPECT_EQ(tool->calls, (std::vector<std::string> { "updateUI" }));
+    ASSERT_TRUE(format->normalImage());
+    EXPECT_NE(format->normalImage(), before) << "the Format button shows the new colour";
+    EXPECT_EQ(format->pressImage(), format->normalImage());
 }
 
 TEST_F(VMAnnotationMgrTest, EveryPaletteColourSurvivesTheConversionBothWays)
@@ -199,7 +201,7 @@ TEST_F(VMAnnotationMgrTest, AViewerWithoutTheSharersComposerGetsNoToolWindow)
     auto viewer = ofMainWindow();
     annotationOf(viewer).setRemoteComposer(0);
     viewer->showAnnoToolWindowBelowStatusWindow(nullptr);
-    EXPECT_FALSE(windowsOf(viewer).toolWindow);
+    EXPECT_FALSE(viewer->toolPanel());
     EXPECT_EQ(calls().count(&IQorAnnotationAPI::SetToolType), 0u);
 }
 
@@ -217,9 +219,10 @@ TEST_F(VMAnnotationMgrTest, TheToolWindowGoesBelowTheStatusWindowOrAboveItNearTh
         auto status = ui::Window::create(ui::Rect(100, c.statusY, 400, 40), ui::WindowStyle::Borderless);
         annotationOf(mine).SetToolType(5);
         mine->showAnnoToolWindowBelowStatusWindow(status);
-        auto tool = windowsOf(mine).toolWindow;
+        auto tool = mine->toolPanel();
         ASSERT_TRUE(tool);
-        EXPECT_EQ(tool->frame(), ui::Rect(c.origin.x, c.origin.y, 445, 43)) << c.statusY;
+        const double width = tool->frame().size.width;
+        EXPECT_EQ(tool->frame(), ui::Rect(100 + (400 - width) / 2, c.origin.y, width, 43)) << c.statusY;
         EXPECT_TRUE(tool->isVisible());
         EXPECT_EQ(tool->level(), VMUtil::getPopUpWindowLevel());
         EXPECT_EQ(annotationOf(mine).toolType(), 1) << "the pen again";
@@ -249,10 +252,8 @@ TEST_F(VMAnnotationMgrTest, AClickOutsideAVisiblePanelClosesIt)
 
 TEST_F(VMAnnotationMgrTest, ClosingAllPanelsButOneKeepsThatOne)
 {
-    sendAShare();
+    auto tool = showOwnToolWindow();
     auto mine = own();
-    mine->showAnnoToolWindowBelowStatusWindow(nullptr);
-    auto tool = windowsOf(mine).toolWindow;
     ASSERT_TRUE(tool);
     const struct Case {
         int32_t tag;
@@ -262,18 +263,17 @@ TEST_F(VMAnnotationMgrTest, ClosingAllPanelsButOneKeepsThatOne)
         { 11, false, true, false, false }, { 14, false, false, false, true }, { 99, true, true, true, true },
     };
     for (const Case& c : cases) {
+        tool->onClearButtonClicked();
+        ASSERT_TRUE(tool->clearMenu() && tool->clearMenu()->isShowing());
         mine->colorPanel()->orderFront();
         mine->shapePanel()->orderFront();
         mine->spotlightPanel()->orderFront();
-        tool->menu = VMMenu::create();
-        tool->menu->window()->orderFront();
         mine->closeAllPanelsExcept(c.tag);
         EXPECT_EQ(mine->colorPanel()->isVisible(), c.format) << c.tag;
         EXPECT_EQ(mine->shapePanel()->isVisible(), c.shape) << c.tag;
         EXPECT_EQ(mine->spotlightPanel()->isVisible(), c.spotlight) << c.tag;
-        EXPECT_EQ(tool->menu != nullptr, c.clearMenu) << c.tag;
-        if (tool->menu)
-            tool->menu->closeAllMenu();
+        EXPECT_EQ(tool->clearMenu() != nullptr, c.clearMenu) << c.tag;
+        tool->closeClearMenu();
     }
 }
 
@@ -294,10 +294,11 @@ TEST_F(VMAnnotationMgrTest, ClosingKeepsAWhiteboardsToolAndHidingDoesNot)
     auto mine = own();
     annotationOf(mine).answers().set(&IQorAnnotationAPI::IsSharingWhiteboard, true);
     mine->showAnnoToolWindowBelowStatusWindow(nullptr);
+    mine->annoSavedWindowCtrl()->showSavedWindow();
     mine->closeAnnoToolWindow();
     EXPECT_EQ(annotationOf(mine).toolType(), 1);
     EXPECT_FALSE(mine->isAnnoToolWindowShowing());
-    EXPECT_EQ(windowsOf(mine).savedWindow->calls, (std::vector<std::string> { "closeSavedWindow" }));
+    EXPECT_FALSE(noticeWindowOf(mine)->isVisible()) << "the notice goes with it";
     mine->hideAnnoToolWindow();
     EXPECT_EQ(annotationOf(mine).toolType(), 0);
 }

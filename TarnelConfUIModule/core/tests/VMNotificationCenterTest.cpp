@@ -21,7 +21,7 @@
 #include "VCommonUI/VMSpeecher.h"
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "annotation/VMAnnotationMgr.h"
-#include "confui/test/AnnotationWindows.h"
+#include "annotation/VMAnnoToolWindow.h"
 #include "annotation/VMRemoteControlUserListWindowController.h"
 #include "base/CodeBundle.h"
 #include "base/NotificationCenter.h"
@@ -590,37 +590,44 @@ TEST_F(VMNotificationCenterTest, ASecondMonitorIsNotTakenUpOnceTheMeetingIsReady
 }
 
 // The meeting holds the module's annotation manager of a share view, whose
-// tool window (a recording one: it is not built yet) is on screen.
+// tool window is on screen: a tool change marks the tool on its Draw button,
+// an undo change enables Undo and Redo again.
 TEST_F(VMNotificationCenterTest, AnnotationChangesReachOnlyTheManagerOfTheNamedShareView)
 {
     const auto view = ui::View::create(ui::Rect(0, 0, 10, 10));
-    auto windows = std::make_shared<AnnotationWindows>();
-    auto annotation = VMAnnotationMgr::initWithShareView(view, windows->makers());
+    auto annotation = VMAnnotationMgr::initWithShareView(view);
     confApp().annotation(view.get()).setRemoteComposer(1);
     annotation->showAnnoToolWindowBelowStatusWindow(nullptr);
-    ASSERT_TRUE(windows->toolWindow);
+    auto tool = annotation->toolPanel();
+    ASSERT_TRUE(tool);
     auto ui = UIMgrStandIn::takeOver();
     ui->answer(&VPConfUIMgr::annotationMgrArray, std::vector<std::shared_ptr<VMAnnotationMgr>> { annotation });
     const auto otherView = ui::View::create(ui::Rect(0, 0, 10, 10));
     struct Case {
         const char* what;
         std::optional<base::Value> view;
-        Texts expected;
+        bool reaches;
     };
     const Case cases[] = {
-        { "no view", std::nullopt, {} },
-        { "a view without a manager", base::Value::pointer(otherView.get()), {} },
-        { "a text", base::Value("view"), {} },
-        { "the managed view", base::Value::pointer(view.get()), { "updateUI", "updateRedoUndoButtons" } },
+        { "no view", std::nullopt, false },
+        { "a view without a manager", base::Value::pointer(otherView.get()), false },
+        { "a text", base::Value("view"), false },
+        { "the managed view", base::Value::pointer(view.get()), true },
     };
+    const auto draw = tool->buttonWithTag(VMAnnoToolWindow::kDrawTag);
+    const auto undo = tool->buttonWithTag(VMAnnoToolWindow::kUndoTag);
     for (const auto& c : cases) {
-        windows->toolWindow->calls.clear();
+        confApp().annotation(view.get()).SetToolType(1);
+        tool->updateUI();
+        confApp().annotation(view.get()).SetToolType(21);
+        undo->setEnabled(false);
         base::Dictionary info;
         if (c.view)
             info.set("param2", *c.view);
         post("Noti_Annotation_Tool_Changed", info);
         post("Noti_Annotation_UndoRedo_Changed", info);
-        EXPECT_EQ(windows->toolWindow->calls, c.expected) << c.what;
+        EXPECT_EQ(draw->normalImage()->name(), c.reaches ? "annotation_fillrect_press" : "annotation_thin_curve_press") << c.what;
+        EXPECT_EQ(undo->isEnabled(), c.reaches) << c.what;
     }
     annotation->cleanUp();
 }

@@ -16,7 +16,6 @@
 #include "confui/test/MeetingWindowsShown.h"
 #include "confui/test/QueryHelperTestSupport.h"
 #include "confui/test/UIMgrFactoryStandIn.h"
-#include "annotation/VMAnnoSavedWindowCtrl.h"
 #include "annotation/VMAnnotationMgr.h"
 #include "audio/VMAudioMgr.h"
 #include "chat/VPConfChatMgr.h"
@@ -86,15 +85,21 @@ private:
     std::string m_name;
 };
 
-// The saved notice of an annotation manager is not built yet: this one writes
-// its clean-up, the first step of its manager's, into the journal.
-class JournaledSavedNotice final : public VMAnnoSavedWindowCtrl {
+// An annotation manager of a share view that writes its clean-up into the
+// journal before it cleans up.
+class JournaledAnnotationMgr final : public VMAnnotationMgr {
 public:
-    JournaledSavedNotice(std::shared_ptr<UIMgrJournal> journal, std::string name)
-        : m_journal(std::move(journal)), m_name(std::move(name)) { }
-    void cleanUp() override { m_journal->push_back("annotation " + m_name + ".cleanUp"); }
+    JournaledAnnotationMgr(ui::ViewRef shareView, std::shared_ptr<UIMgrJournal> journal, std::string name)
+        : m_view(std::move(shareView)), m_journal(std::move(journal)), m_name(std::move(name)) { }
+    ui::ViewRef shareView() const override { return m_view.lock(); }
+    void cleanUp() override
+    {
+        m_journal->push_back("annotation " + m_name + ".cleanUp");
+        VMAnnotationMgr::cleanUp();
+    }
 
 private:
+    std::weak_ptr<ui::View> m_view;
     std::shared_ptr<UIMgrJournal> m_journal;
     std::string m_name;
 };
@@ -179,11 +184,7 @@ void recordRealCreations(UIMgrFactoryStandIn& factory, const std::shared_ptr<UIM
     factory.answerWith(&F::createAnnotationMgr, [journal](const ui::ViewRef& shareView) -> std::shared_ptr<VMAnnotationMgr> {
         const auto name = annotationName(shareView);
         journal->push_back("create annotation " + name);
-        VMAnnotationMgr::Windows windows;
-        windows.savedWindowCtrl = [journal, name](const std::shared_ptr<VMAnnotationMgr>&) {
-            return std::make_shared<JournaledSavedNotice>(journal, name);
-        };
-        return VMAnnotationMgr::initWithShareView(shareView, windows);
+        return std::make_shared<JournaledAnnotationMgr>(shareView, journal, name);
     });
     factory.watchThrough(&F::makeDeclared, [journal](std::string_view manager) { journal->push_back("create " + std::string(manager)); });
 }

@@ -15,8 +15,6 @@
 #include "business/IQorAnnotationAPI.h"
 #include "business/IVelaQAComponent.h"
 #include "confui/test/AlertsOnScreen.h"
-#include "confui/test/AnnotationWindows.h"
-#include "confui/test/DeclaredMakers.h"
 #include "core/VPConfHelper.h"
 #include "meetingwindow/VMUserMeetingPreferences.h"
 #include "sim/SimShareSource.h"
@@ -254,30 +252,8 @@ TEST_F(VMFitStatusViewMenuTest, ScaleItemsSetTheFactorAndTheMode)
     EXPECT_EQ(view->moreMenu(), nullptr);
 }
 
-// The meeting's received shares each with the module's annotation manager,
-// whose tool window (not built yet) is a recording one.
-class VMFitStatusViewMenuAnnotationTest : public VMFitStatusViewMenuTest {
-protected:
-    void beforeStartUp() override
-    {
-        VMFitStatusViewMenuTest::beforeStartUp();
-        DeclaredMakers makers;
-        makers.annotationMgrs([windows = m_windows](const ui::ViewRef& shareView) {
-            return VMAnnotationMgr::initWithShareView(shareView, windows->makers());
-        });
-        makers.install();
-    }
-    void TearDown() override
-    {
-        VMFitStatusViewMenuTest::TearDown();
-        DeclaredMakers::uninstall();
-    }
-    // The tool window last made.
-    std::shared_ptr<RecordingAnnoToolWindow> toolWindow() const { return m_windows->toolWindow; }
-
-private:
-    std::shared_ptr<AnnotationWindows> m_windows { std::make_shared<AnnotationWindows>() };
-};
+// The meeting's received shares, each with the module's annotation manager.
+using VMFitStatusViewMenuAnnotationTest = VMFitStatusViewMenuTest;
 
 // Annotate on a share whose sender stopped supporting annotation only logs,
 // and the menu stays open; while supported it toggles the tool window.
@@ -301,12 +277,12 @@ TEST_F(VMFitStatusViewMenuAnnotationTest, AnnotateActsOnlyWhileTheSenderSupports
     EXPECT_EQ(calls().last(&IQorConfMgrAPI::LogClientAction).arguments,
               std::tuple(Qor::CStringT<char>("FIT"), Qor::CStringT<char>("Annotate"), Qor::CStringT<char>("")));
     EXPECT_EQ(calls().count(&IQorAnnotationAPI::SetToolType), 0u);
-    EXPECT_FALSE(toolWindow()) << "no tool window is made";
+    EXPECT_FALSE(annotation->toolPanel()) << "no tool window is made";
     EXPECT_EQ(view->moreMenu(), menu) << "the menu stays open";
 
     confApp().share().answers().set(&IQorShareAPI::IsSenderSupportAnnotation, true);
     choose(menu, StatusBarView::kAnnotateItem);
-    ASSERT_TRUE(toolWindow());
+    ASSERT_TRUE(annotation->toolPanel());
     EXPECT_TRUE(annotation->isAnnoToolWindowShowing());
     EXPECT_EQ(calls().last(&IQorAnnotationAPI::SetToolType).arguments, std::tuple(1)) << "the pen is taken";
     EXPECT_EQ(view->moreMenu(), nullptr);
