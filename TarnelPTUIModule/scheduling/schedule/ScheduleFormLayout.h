@@ -55,7 +55,6 @@ private:
     void stackAdvancedItems();
     // Answers the field's height.
     double placeAlternateHostField();
-    void placeButtonRow();
     void setUpColours();
     void setUpLinkButton(const ui::ViewRef& view);
 

@@ -161,6 +161,7 @@ TEST_F(ScheduleFormLayoutTest, EveryShownTextOfEachPageHasWords)
         EXPECT_TRUE(wordless.empty()) << page << ": " << testing::PrintToString(wordless);
         auto picture = ui::WindowRenderer::renderWindow(*form().window);
         ASSERT_TRUE(picture) << page;
+        // SCHEDULE_PICTURES names a folder to keep the pictures in, for a person to look at.
         if (const char* dir = std::getenv("SCHEDULE_PICTURES"))
             ui::WindowRenderer::writePNG(*picture, std::filesystem::path(dir) / (std::string(page) + ".png"));
     }
