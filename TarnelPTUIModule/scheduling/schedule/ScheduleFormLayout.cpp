@@ -25,7 +25,7 @@ bool scheduleLayoutShown(const ui::ViewRef& view) { return view && !view->isHidd
 
 void scheduleLayoutSetY(const ui::ViewRef& view, double y)
 {
-    view->setFrameOrigin(ui::Point(view->frame().origin.x, y));
+    view->setFrameOrigin(ui::Point { view->frame().origin.x, y });
 }
 
 ui::ColorRef scheduleLayoutRGB(double red, double green, double blue)
@@ -48,14 +48,14 @@ void ScheduleFormLayout::setUp()
     o.openICSFileButton->sizeToFit();
     const double copyWidth = o.openICSFileButton->superview()->frame().size.width;
     ui::Rect ics = o.openICSFileButton->frame();
-    o.openICSFileButton->setFrameOrigin(ui::Point(copyWidth - kScheduleLayoutICSRightMargin - ics.size.width, ics.origin.y));
+    o.openICSFileButton->setFrameOrigin(ui::Point { copyWidth - kScheduleLayoutICSRightMargin - ics.size.width, ics.origin.y });
     o.copyToClipboardButton->sizeToFit();
     ui::Rect copy = o.copyToClipboardButton->frame();
     o.copyToClipboardButton->setFrameOrigin(
-        ui::Point(o.openICSFileButton->frame().minX() - kScheduleLayoutCopyGap - copy.size.width, copy.origin.y));
+        ui::Point { o.openICSFileButton->frame().minX() - kScheduleLayoutCopyGap - copy.size.width, copy.origin.y });
     o.needPasswordButton->sizeToFit();
     o.passwordField->setFrameOrigin(
-        ui::Point(o.needPasswordButton->frame().maxX() + kScheduleLayoutPasswordGap, o.passwordField->frame().origin.y));
+        ui::Point { o.needPasswordButton->frame().maxX() + kScheduleLayoutPasswordGap, o.passwordField->frame().origin.y });
     for (const auto& button : { o.enableJoinBeforeHost, o.userPMIButton, o.enableCNMeeting, o.muteParticipantsUponEntry,
                                 o.autoRecordingButton, o.recurringButton })
         button->sizeToFit();
@@ -79,7 +79,7 @@ void ScheduleFormLayout::setUpLinkButton(const ui::ViewRef& view)
     button->setAttributedTitle(ui::AttributedString(button->title(), attributes));
     const double height = button->frame().size.height;
     button->sizeToFit();
-    button->setFrameSize(ui::Size(button->frame().size.width, height));
+    button->setFrameSize(ui::Size { button->frame().size.width, height });
 }
 
 void ScheduleFormLayout::setUpColours()
@@ -214,7 +214,7 @@ void ScheduleFormLayout::stackAdvancedItems()
     if (scheduleLayoutShown(o.autoRecordingOptionMatrix)) {
         const ui::Rect checkbox = o.autoRecordingButton->frame();
         y = checkbox.origin.y - kRowHeight;
-        o.autoRecordingOptionMatrix->setFrameOrigin(ui::Point(checkbox.origin.x + kScheduleLayoutMatrixIndent, y));
+        o.autoRecordingOptionMatrix->setFrameOrigin(ui::Point { checkbox.origin.x + kScheduleLayoutMatrixIndent, y });
     }
     if (scheduleLayoutShown(o.meetingScheduleForBox))
         below(o.meetingScheduleForBox,
@@ -302,7 +302,7 @@ void ScheduleFormLayout::scrollToBeginning()
     const ScheduleWindowOutlets& o = outlets();
     const double visible = o.mainContentView->contentSize().height;
     const double height = o.scheduleMainBox->frame().size.height;
-    o.mainContentView->contentView()->scrollToPoint(ui::Point(0, std::max(0.0, height - visible)));
+    o.mainContentView->contentView()->scrollToPoint(ui::Point { 0, std::max(0.0, height - visible) });
 }
 
 void ScheduleFormLayout::scrollToMeetingOptions()
@@ -313,7 +313,7 @@ void ScheduleFormLayout::scrollToMeetingOptions()
         scrollToBeginning();
         return;
     }
-    o.mainContentView->contentView()->scrollToPoint(ui::Point(0, o.meetingOptionBox->frame().maxY() - visible));
+    o.mainContentView->contentView()->scrollToPoint(ui::Point { 0, o.meetingOptionBox->frame().maxY() - visible });
 }
 
 // The window takes the size of the selected page's first view, its top
@@ -355,7 +355,7 @@ void ScheduleFormLayout::rearrangeMeetingCalendarSubItems()
     if (shown.size() < 2)
         return;
     if (o.optionGoogle->isHidden() && o.optionOutlook->isHidden()) {
-        o.optionUrl->setFrameOrigin(ui::Point(o.meetingCalendarBox->frame().size.width / 2, o.optionUrl->frame().origin.y));
+        o.optionUrl->setFrameOrigin(ui::Point { o.meetingCalendarBox->frame().size.width / 2, o.optionUrl->frame().origin.y });
         return;
     }
     // The row keeps iCal's margin on its right too.
@@ -366,7 +366,7 @@ void ScheduleFormLayout::rearrangeMeetingCalendarSubItems()
     double x = o.optionICal->frame().maxX();
     for (size_t index = 1; index < shown.size(); ++index) {
         x += gap;
-        shown[index]->setFrameOrigin(ui::Point(x, shown[index]->frame().origin.y));
+        shown[index]->setFrameOrigin(ui::Point { x, shown[index]->frame().origin.y });
         x += shown[index]->frame().size.width;
     }
 }

@@ -51,7 +51,7 @@ void VPScheduleWindowController::updateMeetingItemPSO(VPMeetingItemAdapter& item
 void VPScheduleWindowController::rearrangeMeetingOptionsSubItemsNotAdvanceUIModePSO()
 {
     const auto& option = m_outlets->onlySignInSameAccountJoin;
-    option->setFrameOrigin(ui::Point(option->frame().origin.x, ScheduleFormLayout::kHiddenY));
+    option->setFrameOrigin(ui::Point { option->frame().origin.x, ScheduleFormLayout::kHiddenY });
 }
 
 ui::Rect VPScheduleWindowController::rearrangeMeetingOptionsSubItemsAdvanceUIModePSO(const ui::Rect& frame)
@@ -59,7 +59,7 @@ ui::Rect VPScheduleWindowController::rearrangeMeetingOptionsSubItemsAdvanceUIMod
     const auto& option = m_outlets->onlySignInSameAccountJoin;
     if (option->isHidden())
         return frame;
-    option->setFrameOrigin(ui::Point(option->frame().origin.x, frame.origin.y - ScheduleFormLayout::kRowHeight));
+    option->setFrameOrigin(ui::Point { option->frame().origin.x, frame.origin.y - ScheduleFormLayout::kRowHeight });
     return option->frame();
 }
 
