@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Date.h"
+#include "base/Notification.h"
 #include "base/Strings.h"
 #include "base/Subscriptions.h"
 #include "base/TimeZone.h"
@@ -20,6 +21,9 @@
 
 class AlternateHostField;
 class ScheduleButtonState;
+class ScheduleCalendarExport;
+class ScheduleFormLayout;
+class ScheduleRequest;
 class ScheduleMeetingItemWriter;
 class ScheduleMeetingLoader;
 class ScheduleWhenBox;
@@ -199,16 +203,58 @@ public:
     void clickRecurringButton();
     void updateRecurringButtonAndBox();
 
+    // ---- Requests and their results (ScheduleRequest) ----
+    // Schedules the form as a new meeting, or saves it into the edited one.
+    virtual void clickScheduleButton();
+    void onScheduleAction();
+    void onEditScheduledMeeting();
+    // Acts on a result only while the "loading" tab waits for one.
+    void scheduleMeetingSuccessNotification(const base::Notification& notification);
+    // The failure text of a result code; the edition layer answers it.
+    virtual std::string stringWithErrorCodePSO(int code, const std::string& errMsg) const;
+    // The description the alternative-host codes show for the refused hosts.
+    std::string replaceStringWithErrorCode(int code) const;
+    bool isWaitingForResult() const;
+
+    // ---- Calendar export (ScheduleCalendarExport) ----
+    void clickOptionButton(const ui::ButtonRef& sender);
+    void clearAllOptions();
+    std::string lastSelectedCalendarType() const;
+    void setLastSelectedCalendarType(const std::string& type);
+    void performAddtoCalAfterScheduleSuccess(const std::shared_ptr<VPMeetingItemAdapter>& item);
+    void performAddtoGoogleAfterScheduleSuccess(const std::shared_ptr<VPMeetingItemAdapter>& item);
+    void performAddtoOutlookAfterScheduleSuccess(const std::shared_ptr<VPMeetingItemAdapter>& item);
+    void performSaveICSForOtherCalAfterScheduleSuccess(const std::shared_ptr<VPMeetingItemAdapter>& item);
+    std::optional<std::string> createICSFileFromMeetingItem(const std::shared_ptr<VPMeetingItemAdapter>& item);
+    std::string generateMailBody(const std::shared_ptr<VPMeetingItemAdapter>& item) const;
+    void clickCopyToClipboardButton();
+    void clickOpenICSFileButton();
+    void clickCopyCloseButton();
+    const std::string& icsFilePathForOtherCal() const;
+
+    // ---- Layout, advanced-options mode and box sizing (ScheduleFormLayout) ----
+    void clickAdvanceOptionsButton();
+    double requiredMeetingBoxHeight();
+    void rearrangeMeetingOptionsSubItems();
+    void adjustMeetingOptionBoxForRearrangeSubItems();
+    void adjustMainBox();
+    double allowedMaxMainBoxHeight() const;
+    void scrollToBeginning();
+    void scrollToMeetingOptions();
+    void updateTabSize();
+    void switchTabViewName(const std::string& identifier);
+    void rearrangeMeetingCalendarSubItems();
+    // The option box, the main box and the window fitted to what is shown.
+    void rearrangeForm();
+
     // ---- Actions of the layout ----
     void clickErrorOKButton();
     void clickScheduleForButton();
     void clickEditCountriesButton();
-    // Built by the requests, options and export of the window; no effect yet.
-    virtual void clickScheduleButton() { }
-    void clickCopyCloseButton() { }
 
     // ---- Delegates ----
     bool windowShouldClose(ui::Window&) override { return true; }
+    // A result that arrives after the window closed is not waited for.
     void windowWillClose(ui::Window& window) override;
     void windowDidBecomeMain(ui::Window& window) override;
     bool doCommandBySelector(ui::TextField& field, std::string_view selector) override;
@@ -221,17 +267,19 @@ public:
     virtual void initPMISettingPSO(const VPMeetingItemAdapter& item);
     virtual void initByMeetingNumberPSO(const VPMeetingItemAdapter& item);
     virtual void updateMeetingItemPSO(VPMeetingItemAdapter& item);
-    virtual void rearrangeMeetingOptionsSubItemsNotAdvanceUIModePSO() { }
-    virtual ui::Rect rearrangeMeetingOptionsSubItemsAdvanceUIModePSO(const ui::Rect& frame) { return frame; }
-    virtual double requiredMeetingBoxHeightPSO(double height) { return height; }
+    virtual void rearrangeMeetingOptionsSubItemsNotAdvanceUIModePSO();
+    // Places the edition's options below the item of that frame; answers the
+    // frame of the last one placed.
+    virtual ui::Rect rearrangeMeetingOptionsSubItemsAdvanceUIModePSO(const ui::Rect& frame);
+    virtual double requiredMeetingBoxHeightPSO(double height);
 
     // ---- State ----
     const ScheduleWindowOutlets* outlets() const { return m_outlets.get(); }
     int64_t meetingNumberforEdit() const { return m_meetingNumberforEdit; }
     bool advanceUIMode() const { return m_advanceUIMode; }
     int addedLines() const { return m_addedLines; }
-    bool isHideGoogle() const { return m_isHideGoogle; }
-    bool isHideOutlook() const { return m_isHideOutlook; }
+    bool isHideGoogle() const;
+    bool isHideOutlook() const;
     bool isCNMeetingOn() const { return m_isCNMeetingOn; }
     bool isSignedInUserMeetingOn() const { return m_isSignedInUserMeetingOn; }
     bool isSpecifiedDomainsMeetingOn() const { return m_isSpecifiedDomainsMeetingOn; }
@@ -244,6 +292,9 @@ protected:
 
 private:
     friend class ScheduleButtonState;
+    friend class ScheduleCalendarExport;
+    friend class ScheduleFormLayout;
+    friend class ScheduleRequest;
     friend class ScheduleMeetingItemWriter;
     friend class ScheduleMeetingLoader;
 
@@ -268,9 +319,6 @@ private:
     void applyPasswordRule() { checkIfPasswordRequired(); }
     void initOptionButtons();
     void refreshCountriesText() { updateSelectedCountriesDesField(); }
-    // Built by the requests, export and layout of the window; no effect yet.
-    void rearrangeForm() { }
-    void scheduleMeetingSuccessNotification() { }
     void placeAudioButtons();
     void initAudioButtons();
     void setAudioType(int type);
@@ -284,18 +332,18 @@ private:
     std::unique_ptr<ScheduleWindowOutlets> m_outlets;
     std::unique_ptr<ScheduleWhenBox> m_when;
     std::unique_ptr<ScheduleMeetingLoader> m_loader;
+    std::unique_ptr<ScheduleRequest> m_request;
+    std::unique_ptr<ScheduleCalendarExport> m_calendarExport;
+    std::unique_ptr<ScheduleFormLayout> m_layout;
     std::shared_ptr<VPMaxLengthFormatter> m_topicFormatter;
     std::shared_ptr<VPPasswordFormatter> m_passwordFormatter;
     int64_t m_meetingNumberforEdit { 0 };
     bool m_advanceUIMode { false };
     int m_addedLines { 0 };
     bool m_hasResized4AudioOption { false };
-    bool m_isHideGoogle { false };
-    bool m_isHideOutlook { false };
     bool m_isCNMeetingOn { false };
     bool m_isSignedInUserMeetingOn { false };
     bool m_isSpecifiedDomainsMeetingOn { false };
     bool m_isSignInSameAccountMeetingOn { false };
-    std::string m_icsFilePathForOtherCal;
     base::Subscriptions m_subscriptions;
 };

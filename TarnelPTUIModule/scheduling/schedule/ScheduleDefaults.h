@@ -11,6 +11,8 @@ namespace schedule_defaults {
 
 constexpr const char* kUsePMIKey = "VPScheduleMeetingUsePMIKey";
 constexpr const char* kEnableCNMeetingKey = "VPScheduleEnableCNMeetingKey";
+constexpr const char* kSpecifiedDomainsListKey = "SpecifiedDomainsListOption";
+constexpr const char* kLastSelectedCalendarTypeKey = "LastSelectedCalendarType";
 
 // A stored "ON"/"OFF" switch: on when present and not "OFF".
 inline bool switchIsOn(const char* key)

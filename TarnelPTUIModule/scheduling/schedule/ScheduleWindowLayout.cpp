@@ -25,6 +25,15 @@ ui::ViewRef swPage(const ui::TabViewRef& tabView, const char* identifier)
     return view;
 }
 
+// A page whose first view holds its controls: the window takes that view's size.
+ui::ViewRef swPageContent(const ui::TabViewRef& tabView, const char* identifier)
+{
+    auto page = swPage(tabView, identifier);
+    auto content = ui::View::create(ui::Rect(0, 0, kWidth, kHeight));
+    page->addSubview(content);
+    return content;
+}
+
 ui::TextFieldRef swLabel(const ui::Rect& frame, const ui::ViewRef& parent, const char* identifier)
 {
     return VMPlacedSubview(ui::TextField::labelWithString({}), frame, parent, identifier);
@@ -45,9 +54,12 @@ ui::ButtonRef swRadio(const ui::Rect& frame, const ui::ViewRef& parent, const ch
     return VMPlacedSubview(ui::Button::radioButtonWithTitle({}), frame, parent, identifier);
 }
 
+// The boxes of the form hang from its top edge.
 ui::BoxRef swBox(double y, double height, const ui::ViewRef& parent, const char* identifier)
 {
-    return VMPlacedSubview(ui::Box::create(), ui::Rect(10, y, kBoxWidth, height), parent, identifier);
+    auto box = VMPlacedSubview(ui::Box::create(), ui::Rect(10, y, kBoxWidth, height), parent, identifier);
+    box->setAutoresizingMask(ui::Autoresizing::MinYMargin);
+    return box;
 }
 
 ui::PopUpButtonRef swPopUp(const ui::Rect& frame, const ui::ViewRef& parent, const char* identifier)
@@ -62,12 +74,13 @@ ui::TextViewRef swTextView(const ui::Rect& frame, const ui::ViewRef& parent, con
 
 void swBuildTopicAndWhen(ScheduleWindowOutlets& o, const ui::ViewRef& form)
 {
-    o.topicBox = swBox(900, 70, form, "topicBox");
+    o.topicBox = swBox(955, 40, form, "topicBox");
+    o.topicBox->setTitlePosition(ui::TitlePosition::NoTitle);
     auto topic = o.topicBox->contentView();
-    o.mainTopic = swLabel(ui::Rect(kLabelX, 16, 100, 17), topic, "mainTopic");
-    o.subjectField = VMPlacedSubview(ui::TextField::create(), ui::Rect(kFieldX, 12, 390, 24), topic, "subjectField");
+    o.mainTopic = swLabel(ui::Rect(kLabelX, 10, 100, 17), topic, "mainTopic");
+    o.subjectField = VMPlacedSubview(ui::TextField::create(), ui::Rect(kFieldX, 6, 390, 24), topic, "subjectField");
 
-    o.whenBox = swBox(740, 150, form, "whenBox");
+    o.whenBox = swBox(795, 150, form, "whenBox");
     auto when = o.whenBox->contentView();
     o.startEndDatePickerBox = VMPlacedSubview(ui::View::create(), ui::Rect(0, 36, kBoxWidth, 96), when, "startEndDatePickerBox");
     auto pickers = o.startEndDatePickerBox;
@@ -88,7 +101,7 @@ void swBuildTopicAndWhen(ScheduleWindowOutlets& o, const ui::ViewRef& form)
 
 void swBuildVideoAndAudio(ScheduleWindowOutlets& o, const ui::ViewRef& form)
 {
-    o.videoOptionBox = swBox(650, 80, form, "videoOptionBox");
+    o.videoOptionBox = swBox(705, 80, form, "videoOptionBox");
     auto video = o.videoOptionBox->contentView();
     o.startOptionMatrix = VMPlacedSubview(ui::Matrix::create(ui::Rect(), 2, 1, ui::Size(160, 18)), ui::Rect(330, 8, 160, 44), video, "startOptionMatrix");
     o.startOptionMatrix->cellAtRow(0, 0)->setTitle("Screen sharing only");
@@ -98,7 +111,7 @@ void swBuildVideoAndAudio(ScheduleWindowOutlets& o, const ui::ViewRef& form)
     o.mainVideoParticipant = swLabel(ui::Rect(kLabelX, 8, 100, 17), video, "mainVideoParticipant");
     o.attendeeVideoOptionMatrix = VMPlacedSubview(ui::Matrix::create(ui::Rect(), 1, 2, ui::Size(80, 18)), ui::Rect(kFieldX, 8, 170, 18), video, "attendeeVideoOptionMatrix");
 
-    o.audioOptionBox = swBox(540, 100, form, "audioOptionBox");
+    o.audioOptionBox = swBox(595, 100, form, "audioOptionBox");
     auto audio = o.audioOptionBox->contentView();
     o.telephonyButton = swRadio(ui::Rect(kLabelX, 60, 120, 18), audio, "telephonyButton");
     o.voipButton = swRadio(ui::Rect(140, 60, 100, 18), audio, "voipButton");
@@ -113,7 +126,7 @@ void swBuildVideoAndAudio(ScheduleWindowOutlets& o, const ui::ViewRef& form)
 
 void swBuildMeetingOptions(ScheduleWindowOutlets& o, const ui::ViewRef& form)
 {
-    o.meetingOptionBox = swBox(140, 390, form, "meetingOptionBox");
+    o.meetingOptionBox = swBox(195, 390, form, "meetingOptionBox");
     auto box = o.meetingOptionBox->contentView();
     o.needPasswordButton = swCheckbox(ui::Rect(kLabelX, 344, 240, 18), box, "needPasswordButton");
     o.passwordField = VMPlacedSubview(ui::TextField::create(), ui::Rect(270, 341, 160, 24), box, "passwordField");
@@ -138,25 +151,29 @@ void swBuildMeetingOptions(ScheduleWindowOutlets& o, const ui::ViewRef& form)
     o.meetingScheduleForSchedulePopUp = swPopUp(ui::Rect(36, 4, 300, 24), o.meetingScheduleForBox, "meetingScheduleForSchedulePopUp");
     o.meetingScheduleForEditingLabel = swLabel(ui::Rect(160, 35, 300, 17), o.meetingScheduleForBox, "meetingScheduleForEditingLabel");
     o.trackingFieldsBox = VMPlacedSubview(ui::View::create(), ui::Rect(0, 0, kBoxWidth, 20), box, "trackingFieldsBox");
-    o.advanceOptionsButton = swButton(ui::Rect(380, 0, 150, 20), box, "advanceOptionsButton");
+    o.advanceOptionsButton = swButton(ui::Rect(kLabelX, 0, 150, 20), box, "advanceOptionsButton");
 }
 
 void swBuildCalendarAndStatus(ScheduleWindowOutlets& o, const ui::ViewRef& form)
 {
-    o.meetingCalendarBox = swBox(40, 90, form, "meetingCalendarBox");
+    o.meetingCalendarBox = swBox(95, 90, form, "meetingCalendarBox");
     auto calendar = o.meetingCalendarBox->contentView();
     o.optionICal = swRadio(ui::Rect(kLabelX, 44, 100, 18), calendar, "optionICal");
     o.optionGoogle = swRadio(ui::Rect(130, 44, 140, 18), calendar, "optionGoogle");
     o.optionOutlook = swRadio(ui::Rect(280, 44, 100, 18), calendar, "optionOutlook");
     o.optionUrl = swRadio(ui::Rect(390, 44, 140, 18), calendar, "optionUrl");
+    o.optionEmail = swRadio(ui::Rect(kLabelX, 44, 100, 18), calendar, "optionEmail");
+    o.optionEmail->setHidden(true);
     o.optionICalTip = swLabel(ui::Rect(kLabelX, 10, 250, 17), calendar, "optionICalTip");
     o.optionGoogleTip = swLabel(ui::Rect(270, 10, 250, 17), calendar, "optionGoogleTip");
 
-    o.startSchedulingField = swLabel(ui::Rect(20, 10, 300, 17), form, "startSchedulingField");
-    o.errorMessageField = swLabel(ui::Rect(20, 10, 300, 17), form, "errorMessageField");
-    o.addToCalButton = swButton(ui::Rect(330, 4, 70, 24), form, "addToCalButton");
-    o.addToGoogleButton = swButton(ui::Rect(400, 4, 70, 24), form, "addToGoogleButton");
-    o.sendEmailButton = swButton(ui::Rect(470, 4, 70, 24), form, "sendEmailButton");
+    // The older status row of the layout stays below the form, out of
+    // sight: the form still mirrors the schedule button's state onto it.
+    o.startSchedulingField = swLabel(ui::Rect(20, -100, 300, 17), form, "startSchedulingField");
+    o.errorMessageField = swLabel(ui::Rect(20, -100, 300, 17), form, "errorMessageField");
+    o.addToCalButton = swButton(ui::Rect(330, -100, 70, 24), form, "addToCalButton");
+    o.addToGoogleButton = swButton(ui::Rect(400, -100, 70, 24), form, "addToGoogleButton");
+    o.sendEmailButton = swButton(ui::Rect(470, -100, 70, 24), form, "sendEmailButton");
 }
 
 void swBuildMain(ScheduleWindowOutlets& o, const ui::ViewRef& page)
@@ -175,23 +192,23 @@ void swBuildMain(ScheduleWindowOutlets& o, const ui::ViewRef& page)
 
 void swBuildOtherPages(ScheduleWindowOutlets& o)
 {
-    auto loading = swPage(o.tabView, "loading");
+    auto loading = swPageContent(o.tabView, "loading");
     o.loadingScheduling = swLabel(ui::Rect(0, 340, kWidth, 20), loading, "loadingScheduling");
     o.loadingScheduling->setAlignment(ui::TextAlignment::Center);
     o.loadingIndicator = VMPlacedSubview(ui::ProgressIndicator::create(), ui::Rect(kWidth / 2 - 16, 290, 32, 32), loading, "loadingIndicator");
     o.loadingIndicator->setStyle(ui::ProgressIndicatorStyle::Spinning);
 
-    auto error = swPage(o.tabView, "error");
+    auto error = swPageContent(o.tabView, "error");
     o.errorTextField = VMPlacedSubview(ui::TextField::wrappingLabelWithString({}), ui::Rect(40, 300, kWidth - 80, 80), error, "errorTextField");
     o.errorOKButton = swButton(ui::Rect(kWidth / 2 - 50, 240, 100, 28), error, "errorOKButton");
 
-    auto copy = swPage(o.tabView, "copy");
+    auto copy = swPageContent(o.tabView, "copy");
     o.copyTitle = swLabel(ui::Rect(20, 610, kWidth - 40, 24), copy, "copyTitle");
     o.copyPromptInfo = swLabel(ui::Rect(20, 580, kWidth - 40, 20), copy, "copyPromptInfo");
     o.copyTextView = swTextView(ui::Rect(20, 100, kWidth - 40, 470), copy, "copyTextView");
-    o.copyToClipboardButton = swButton(ui::Rect(20, 40, 160, 28), copy, "copyToClipboardButton");
+    o.copyToClipboardButton = swButton(ui::Rect(190, 40, 160, 28), copy, "copyToClipboardButton");
     o.openICSFileButton = swButton(ui::Rect(190, 40, 200, 28), copy, "openICSFileButton");
-    o.copyCloseButton = swButton(ui::Rect(kWidth - 120, 40, 100, 28), copy, "copyCloseButton");
+    o.copyCloseButton = swButton(ui::Rect(20, 40, 100, 28), copy, "copyCloseButton");
 }
 
 } // namespace

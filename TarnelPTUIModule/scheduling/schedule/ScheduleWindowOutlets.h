@@ -90,6 +90,7 @@ struct ScheduleWindowOutlets {
     ui::ButtonRef optionGoogle;
     ui::ButtonRef optionUrl;
     ui::ButtonRef optionOutlook;
+    ui::ButtonRef optionEmail; // never shown; every reset turns it off
     ui::TextFieldRef optionICalTip;
     ui::TextFieldRef optionGoogleTip;
 

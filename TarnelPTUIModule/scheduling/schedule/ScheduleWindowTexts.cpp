@@ -49,6 +49,8 @@ void setScheduleWindowTexts(const ScheduleWindowOutlets& o, const std::function<
     o.meetingOptionBox->setTitle(VPBundleHelper::localizedString("Meeting Options"));
     scheduleTextsSetTitle(o.needPasswordButton, "Require meeting password");
     scheduleTextsSetTitle(o.enableJoinBeforeHost, "Enable join before host");
+    // The personal meeting ID is added to this title once it is known.
+    scheduleTextsSetTitle(o.userPMIButton, "Use Personal Meeting ID");
     o.meetingCalendarBox->setTitle(VPBundleHelper::localizedString("Calendar"));
     scheduleTextsSetTitle(o.optionICal, "iCal");
     scheduleTextsSetTitle(o.optionGoogle, "Google Calendar");

@@ -23,7 +23,9 @@
 #include "scheduling/schedule/ScheduleMeetingItemWriter.h"
 #include "scheduling/schedule/ScheduleMeetingLoader.h"
 #include "scheduling/schedule/ScheduleButtonState.h"
-#include "ui/Workspace.h"
+#include "scheduling/schedule/ScheduleCalendarExport.h"
+#include "scheduling/schedule/ScheduleFormLayout.h"
+#include "scheduling/schedule/ScheduleRequest.h"
 #include "scheduling/vmTrackingFieldsController.h"
 #include "ui/Font.h"
 
@@ -31,7 +33,6 @@ namespace {
 
 using schedule_defaults::kEnableCNMeetingKey;
 using schedule_defaults::kUsePMIKey;
-constexpr const char* kLastSelectedCalendarTypeKey = "LastSelectedCalendarType";
 
 using schedule_defaults::stateOf;
 using schedule_defaults::switchIsOn;
@@ -53,8 +54,14 @@ void VPScheduleWindowController::init(VPMainWindowController& main)
     m_trackingFieldsController = vmTrackingFieldsController::init();
     m_meetingNumberforEdit = 0;
     m_loader = std::make_unique<ScheduleMeetingLoader>(*this);
-    observe("Noti_PT_Schedule_Meeting", &VPScheduleWindowController::scheduleMeetingSuccessNotification);
-    observe("Noti_PT_Update_Meeting", &VPScheduleWindowController::scheduleMeetingSuccessNotification);
+    m_request = std::make_unique<ScheduleRequest>(*this);
+    m_calendarExport = std::make_unique<ScheduleCalendarExport>(*this);
+    m_layout = std::make_unique<ScheduleFormLayout>(*this);
+    for (const char* name : { "Noti_PT_Schedule_Meeting", "Noti_PT_Update_Meeting" })
+        m_subscriptions.observe(name, nullptr, [this](const base::Notification& notification) {
+            auto keepAlive = self<VPScheduleWindowController>();
+            scheduleMeetingSuccessNotification(notification);
+        });
     observe("Noti_PT_Personal_Meeting_ID_Updated", &VPScheduleWindowController::updateUserPMIButtonTitle);
     observe(base::kSystemTimeZoneDidChangeNotification, &VPScheduleWindowController::systemTimeZoneChanged);
     observe("kNoti_Schedule_TrackingFieldValueChanged", &VPScheduleWindowController::checkScheduleButtonStatus);
@@ -99,6 +106,14 @@ void VPScheduleWindowController::loadWindow()
     initOptionButtons();
     bind(o.editCountriesButton, &VPScheduleWindowController::clickEditCountriesButton, "clickEditCountriesButton:");
     bind(o.copyCloseButton, &VPScheduleWindowController::clickCopyCloseButton, "clickCopyCloseButton:");
+    bind(o.copyToClipboardButton, &VPScheduleWindowController::clickCopyToClipboardButton, "clickCopyToClipboardButton:");
+    bind(o.openICSFileButton, &VPScheduleWindowController::clickOpenICSFileButton, "clickOpenICSFileButton:");
+    bind(o.advanceOptionsButton, &VPScheduleWindowController::clickAdvanceOptionsButton, "clickAdvanceOptionsButton:");
+    for (const auto& choice : { o.optionICal, o.optionGoogle, o.optionOutlook, o.optionUrl })
+        choice->setAction([weak, chosen = std::weak_ptr<ui::Button>(choice)](ui::Control&) {
+            if (auto controller = weak.lock())
+                controller->clickOptionButton(chosen.lock());
+        }, "clickOptionButton:");
 }
 
 void VPScheduleWindowController::windowDidLoad()
@@ -121,6 +136,8 @@ void VPScheduleWindowController::awakeFromNib()
     initLocalStrings();
     initTextFields();
     initTextViews();
+    if (m_layout)
+        m_layout->setUp();
     m_outlets->advanceOptionsButton->setHidden(false);
     m_advanceUIMode = false;
     initFields();
@@ -256,8 +273,8 @@ void VPScheduleWindowController::initFields()
     o.alternateHostLabel->setHidden(!alternativeHosts);
     o.alternateHostTextView->setHidden(!alternativeHosts);
     o.alternateHostScrollView->setHidden(!alternativeHosts);
-    o.optionGoogle->setHidden(m_isHideGoogle);
-    o.optionOutlook->setHidden(m_isHideOutlook);
+    o.optionGoogle->setHidden(isHideGoogle());
+    o.optionOutlook->setHidden(isHideOutlook());
 
     rearrangeForm();
     applyPasswordRule();
@@ -266,10 +283,13 @@ void VPScheduleWindowController::initFields()
 
 void VPScheduleWindowController::readCalendarVisibility()
 {
-    auto* app = VPPTAppInterfaceAdapter::sharedPTAppHelperInstance();
-    m_isHideGoogle = app && app->isGoogleCalenderOFF();
-    m_isHideOutlook = !ui::Workspace::URLForApplicationWithBundleIdentifier("com.microsoft.Outlook");
+    if (m_calendarExport)
+        m_calendarExport->readVisibility();
 }
+
+bool VPScheduleWindowController::isHideGoogle() const { return m_calendarExport && m_calendarExport->isHideGoogle(); }
+
+bool VPScheduleWindowController::isHideOutlook() const { return m_calendarExport && m_calendarExport->isHideOutlook(); }
 
 void VPScheduleWindowController::initInitialItems()
 {
@@ -277,7 +297,10 @@ void VPScheduleWindowController::initInitialItems()
     o.window->setTitle(VPBundleHelper::localizedString("Schedule a new meeting"));
     m_advanceUIMode = false;
     o.advanceOptionsButton->setImage(VPBundleHelper::getImageByName("1003"));
-    o.tabView->selectTabViewItemWithIdentifier(base::Value(std::string("main")));
+    // A blank form waits for no result.
+    if (m_request)
+        m_request->cancel();
+    switchTabViewName("main");
 
     m_when->initStartDate();
 
@@ -352,29 +375,10 @@ void VPScheduleWindowController::resetEditors()
     refreshCountriesText();
 }
 
-// One choice is on: the stored one while it is shown, Other Calendars for a
-// hidden or unknown one, and with nothing stored Google Calendar for a user
-// signed in with Google, else iCal.
 void VPScheduleWindowController::resetCalendarChoice()
 {
-    const ScheduleWindowOutlets& o = *m_outlets;
-    for (const auto& choice : { o.optionICal, o.optionGoogle, o.optionOutlook, o.optionUrl })
-        choice->setState(ui::ControlState::Off);
-    // The visibility this set-up gives the choices decides.
-    readCalendarVisibility();
-    auto* defaults = base::UserDefaults::standardUserDefaults();
-    const std::string last = defaults ? defaults->stringForKey(kLastSelectedCalendarTypeKey).value_or("") : "";
-    auto* app = VPPTAppInterfaceAdapter::sharedPTAppHelperInstance();
-    ui::ButtonRef chosen = o.optionUrl;
-    if (last.empty())
-        chosen = app && app->isLoginGoogle() && !m_isHideGoogle ? o.optionGoogle : o.optionICal;
-    else if (last == "ical")
-        chosen = o.optionICal;
-    else if (last == "google" && !m_isHideGoogle)
-        chosen = o.optionGoogle;
-    else if (last == "outlook" && !m_isHideOutlook)
-        chosen = o.optionOutlook;
-    chosen->setState(ui::ControlState::On);
+    if (m_calendarExport)
+        m_calendarExport->resetChoice();
 }
 
 void VPScheduleWindowController::clickEditCountriesButton()
@@ -385,10 +389,7 @@ void VPScheduleWindowController::clickEditCountriesButton()
 
 void VPScheduleWindowController::fieldTextChange() { updateButtonStatus(); }
 
-void VPScheduleWindowController::clickErrorOKButton()
-{
-    m_outlets->tabView->selectTabViewItemWithIdentifier(base::Value(std::string("main")));
-}
+void VPScheduleWindowController::clickErrorOKButton() { switchTabViewName("main"); }
 
 bool VPScheduleWindowController::doCommandBySelector(ui::TextField& field, std::string_view selector)
 {
@@ -404,6 +405,8 @@ void VPScheduleWindowController::controlKeyUp(ui::TextField& field, const ui::Ev
 
 void VPScheduleWindowController::windowWillClose(ui::Window&)
 {
+    if (m_request)
+        m_request->cancel();
     if (m_outlets && m_outlets->startDatePicker)
         m_outlets->startDatePicker->cleanUp();
 }
@@ -438,7 +441,10 @@ void VPScheduleWindowController::cleanUp()
     }
     if (m_when)
         m_when->clearTimeZones();
-    m_icsFilePathForOtherCal.clear();
+    if (m_request)
+        m_request->cancel();
+    if (m_calendarExport)
+        m_calendarExport->clearIcsFilePath();
     if (auto shown = m_outlets ? m_outlets->window : nullptr)
         shown->close();
 }

@@ -295,6 +295,8 @@ void VPScheduleWindowController::adjustAudioOptionsBox()
         moveDown(view, -by);
     moveDown(o.meetingOptionBox, by);
     moveDown(o.meetingCalendarBox, by);
+    // The form and the window follow the boxes.
+    adjustMainBox();
 }
 
 void VPScheduleWindowController::updateSelectedCountriesDesField()

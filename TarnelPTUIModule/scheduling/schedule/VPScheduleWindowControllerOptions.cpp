@@ -32,7 +32,6 @@ constexpr const char* kHostVideoKey = "HostVideoOption";
 constexpr const char* kAttendeeVideoKey = "AttendeeVideoOption";
 constexpr const char* kOnlySignedInKey = "OnlySignedInUserJoinOption";
 constexpr const char* kOnlyDomainsKey = "OnlySpecifiedDomainsJoinOption";
-constexpr const char* kDomainsListKey = "SpecifiedDomainsListOption";
 constexpr const char* kSameAccountKey = "OnlySignedInSameAccountJoin";
 
 base::UserDefaults* defaults() { return base::UserDefaults::standardUserDefaults(); }
@@ -238,7 +237,7 @@ void VPScheduleWindowController::initSignedInUserJoinOption()
     const bool enforced = profile && profile->enforceJoinLoginSpecifiedDomainsDefaultOn();
     o.onlySpecifiedDomainsJoin->setState(stateOf(enforced || flagOr(kOnlyDomainsKey, true)));
     auto* stored = defaults();
-    auto domains = stored ? stored->stringForKey(kDomainsListKey) : std::nullopt;
+    auto domains = stored ? stored->stringForKey(schedule_defaults::kSpecifiedDomainsListKey) : std::nullopt;
     if (!domains && profile)
         domains = profile->getRestrictJoinUserDomains();
     o.domainsTextView->setString(domains.value_or(""));

@@ -6,6 +6,8 @@
 #include "VCommonUI/VMProductBuildMgr.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "core/VPMeetingItemAdapter.h"
+#include "scheduling/schedule/ScheduleFormLayout.h"
+#include "scheduling/schedule/ScheduleRequest.h"
 #include "scheduling/schedule/ScheduleWindowOutlets.h"
 
 void VPScheduleWindowController::initLocalStringsPSO()
@@ -44,4 +46,29 @@ void VPScheduleWindowController::updateMeetingItemPSO(VPMeetingItemAdapter& item
         return;
     const auto& option = m_outlets->onlySignInSameAccountJoin;
     item.turnOnSignedInSameAccountMeeting(option->isHidden() || option->state() == ui::ControlState::On);
+}
+
+void VPScheduleWindowController::rearrangeMeetingOptionsSubItemsNotAdvanceUIModePSO()
+{
+    const auto& option = m_outlets->onlySignInSameAccountJoin;
+    option->setFrameOrigin(ui::Point { option->frame().origin.x, ScheduleFormLayout::kHiddenY });
+}
+
+ui::Rect VPScheduleWindowController::rearrangeMeetingOptionsSubItemsAdvanceUIModePSO(const ui::Rect& frame)
+{
+    const auto& option = m_outlets->onlySignInSameAccountJoin;
+    if (option->isHidden())
+        return frame;
+    option->setFrameOrigin(ui::Point { option->frame().origin.x, frame.origin.y - ScheduleFormLayout::kRowHeight });
+    return option->frame();
+}
+
+double VPScheduleWindowController::requiredMeetingBoxHeightPSO(double height)
+{
+    return m_outlets->onlySignInSameAccountJoin->isHidden() ? height : height + ScheduleFormLayout::kRowHeight;
+}
+
+std::string VPScheduleWindowController::stringWithErrorCodePSO(int code, const std::string& errMsg) const
+{
+    return ScheduleRequest::errorText(code, errMsg);
 }

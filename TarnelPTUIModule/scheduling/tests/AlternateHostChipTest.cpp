@@ -46,6 +46,7 @@ TEST_F(AlternateHostChipTest, ALabelIsTheNameOrTheAddressAndLongOnesAreCut)
 TEST_F(AlternateHostChipTest, AClickOnTheCrossRemovesExactlyThatChipAndOneOnTheLabelSelectsIt)
 {
     schedule();
+    form().advanceOptionsButton->performClick(); // the hosts field shows among the advanced options
     form().window->makeKeyAndOrderFront();
     addChip("Ann", "ann@x.com");
     addChip("Bob", "bob@x.com");

@@ -81,6 +81,12 @@ bool Workspace::openFile(const std::filesystem::path& path)
     return absolute && open({ OpenRequest::Kind::File, absolute->string() });
 }
 
+bool Workspace::openFile(const std::filesystem::path& path, std::string_view applicationIdentifier)
+{
+    auto absolute = existingAbsolutePath(path, "openFile");
+    return absolute && open({ OpenRequest::Kind::File, absolute->string(), std::string(applicationIdentifier) });
+}
+
 bool Workspace::selectFile(const std::filesystem::path& path)
 {
     auto absolute = existingAbsolutePath(path, "selectFile");
@@ -101,13 +107,23 @@ bool Workspace::open(OpenRequest request)
 // starts with "-" and xdg-open cannot mistake it for an option.
 bool Workspace::spawnOpener(const OpenRequest& request)
 {
-    std::string argument = request.target;
+    std::string program = kOpenerProgram;
+    std::vector<std::string> arguments { request.target };
     if (request.kind == OpenRequest::Kind::Reveal)
-        argument = std::filesystem::path(request.target).parent_path().string();
+        arguments = { std::filesystem::path(request.target).parent_path().string() };
+    if (!request.application.empty()) {
+        auto entry = URLForApplicationWithBundleIdentifier(request.application);
+        if (!entry) {
+            base::Log::warning("ui", "workspace openFile: no application " + request.application);
+            return false;
+        }
+        program = kApplicationOpenerProgram;
+        arguments = { "launch", entry->string(), request.target };
+    }
     int error = 0;
-    auto pid = childprocess::spawn(kOpenerProgram, { argument }, true, error);
+    auto pid = childprocess::spawn(program, arguments, true, error);
     if (!pid) {
-        base::Log::error("ui", std::string("workspace: cannot start ") + kOpenerProgram + ": " + std::strerror(error));
+        base::Log::error("ui", "workspace: cannot start " + program + ": " + std::strerror(error));
         return false;
     }
     openerChildren().add(*pid);

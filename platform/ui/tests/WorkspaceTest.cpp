@@ -35,10 +35,10 @@ protected:
 
     // A fake opener program first on PATH that writes its arguments, each
     // followed by a NUL, to a file.
-    void installFakeOpener()
+    void installFakeOpener(const char* program = Workspace::kOpenerProgram)
     {
         fs::create_directories(tempDir() / "bin");
-        fs::path script = tempDir() / "bin" / Workspace::kOpenerProgram;
+        fs::path script = tempDir() / "bin" / program;
         std::ofstream(script) << "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" << recordPath().string() << "'\n";
         chmod(script.c_str(), 0755);
         setenv("PATH", ((tempDir() / "bin").string() + ":" + m_oldPath).c_str(), 1);
@@ -98,6 +98,33 @@ TEST_F(WorkspaceTest, OpenFileAndRevealGiveTheFileOrItsFolder)
     EXPECT_EQ(openerArguments(), std::vector<std::string> { file.string() });
     ASSERT_TRUE(workspace().selectFile(file));
     EXPECT_EQ(openerArguments(), std::vector<std::string> { (tempDir() / "my folder").string() });
+}
+
+TEST_F(WorkspaceTest, OpenFileWithAnApplicationLaunchesItsDesktopEntryOnTheFile)
+{
+    installFakeOpener(Workspace::kApplicationOpenerProgram);
+    const fs::path dataHome = tempDir() / "data";
+    fs::create_directories(dataHome / "applications");
+    const fs::path entry = dataHome / "applications" / "org.example.Mail.desktop";
+    std::ofstream(entry) << "[Desktop Entry]\nType=Application\nName=Mail\nExec=mail %f\n";
+    const char* oldHome = std::getenv("XDG_DATA_HOME");
+    const char* oldDirs = std::getenv("XDG_DATA_DIRS");
+    const std::string savedHome = oldHome ? oldHome : "", savedDirs = oldDirs ? oldDirs : "";
+    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    setenv("XDG_DATA_DIRS", (tempDir() / "none").c_str(), 1);
+    fs::path file = tempDir() / "invite $(id).ics";
+    std::ofstream(file) << "x";
+
+    ASSERT_TRUE(workspace().openFile(file, "org.example.Mail"));
+    EXPECT_EQ(openerArguments(), (std::vector<std::string> { "launch", entry.string(), file.string() }));
+    EXPECT_FALSE(workspace().openFile(file, "org.example.Missing")) << "not installed";
+    EXPECT_FALSE(workspace().openFile(tempDir() / "gone.ics", "org.example.Mail")) << "no file";
+
+    auto& requests = recordRequests();
+    EXPECT_TRUE(workspace().openFile(file, "org.example.Other"));
+    EXPECT_EQ(requests, (std::vector<OpenRequest> { { OpenRequest::Kind::File, file.string(), "org.example.Other" } }));
+    oldHome ? setenv("XDG_DATA_HOME", savedHome.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    oldDirs ? setenv("XDG_DATA_DIRS", savedDirs.c_str(), 1) : unsetenv("XDG_DATA_DIRS");
 }
 
 TEST_F(WorkspaceTest, MissingOpenerProgramFailsWithAnError)

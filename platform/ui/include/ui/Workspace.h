@@ -24,6 +24,7 @@ struct OpenRequest {
     enum class Kind { URL, File, Reveal };
     Kind kind { Kind::URL };
     std::string target; // the address, or the file's absolute path
+    std::string application {}; // a file's program by identifier; empty: the default handler
     bool operator==(const OpenRequest&) const = default;
 };
 
@@ -33,8 +34,10 @@ struct OpenRequest {
 //
 // Requests go to the opener. The default opener starts xdg-open with the
 // address or path as its one argument through posix_spawn (no shell, so no
-// character of it is interpreted); revealing a file opens its folder. Tests
-// install a recording opener instead.
+// character of it is interpreted); revealing a file opens its folder; a file
+// for a named application goes to "gio launch" with that application's
+// desktop entry and the path, each one argument. Tests install a recording
+// opener instead.
 class Workspace final {
 public:
     using Opener = std::function<bool(const OpenRequest&)>;
@@ -42,6 +45,7 @@ public:
     using Launcher = std::function<RunningApplicationRef(const std::filesystem::path&, const std::vector<std::string>&,
                                                          const std::string&)>;
     static constexpr const char* kOpenerProgram = "xdg-open";
+    static constexpr const char* kApplicationOpenerProgram = "gio";
 
     static Workspace* sharedWorkspace();
 
@@ -52,6 +56,10 @@ public:
     bool openURL(std::string_view url);
     // False when nothing exists at the path.
     bool openFile(const std::filesystem::path& path);
+    // Opens the file with the installed application of that identifier (see
+    // URLForApplicationWithBundleIdentifier); false when nothing exists at the
+    // path, or, for the default opener, when no such application is installed.
+    bool openFile(const std::filesystem::path& path, std::string_view applicationIdentifier);
     // Shows the file in the file manager; false when nothing exists at the path.
     bool selectFile(const std::filesystem::path& path);
     // An empty opener restores the default one.
