@@ -132,14 +132,14 @@ TEST_F(VMCallHistoryHelperTest, CallsComeBackNewestFirstAndCanBeDeletedOrCleared
     history().addMeetingCallHistory("bo@x", "111", true, 51, 0, "m-old", base::Date(1000));
     history().addMeetingCallHistory("bo@x", "333", true, 51, 0, "m-new", base::Date(3000));
     history().addMeetingCallHistory("bo@x", "222", true, 51, 0, "m-mid", base::Date(2000));
-    auto calls = history().getCallHistory();
-    ASSERT_TRUE(calls.has_value());
+    auto listed = history().getCallHistory();
+    ASSERT_TRUE(listed.has_value());
     std::vector<std::string> order;
-    for (const auto& item : *calls)
+    for (const auto& item : *listed)
         order.push_back(item->callId);
     EXPECT_EQ(order, (std::vector<std::string> { "m-new", "m-mid", "m-old" }));
-    EXPECT_EQ(calls->front()->callStartTime, 3000000);
-    EXPECT_EQ(calls->front()->callerDisplayName, "Bo Park");
+    EXPECT_EQ(listed->front()->callStartTime, 3000000);
+    EXPECT_EQ(listed->front()->callerDisplayName, "Bo Park");
 
     EXPECT_EQ(history().getCallHistoryMeetingIDByID(std::string("m-mid")), std::optional<std::string>("222"));
     EXPECT_EQ(history().getCallHistoryMeetingIDByID(std::string("nope")), std::nullopt);

@@ -154,14 +154,14 @@ TEST_F(VMIncomingCallMgrTest, OnlyTheShownCallsEndClosesTheWindowAndEveryCloseSt
 {
     struct Case {
         const char* how;
-        std::function<void(VMIncomingCallMgrTest&)> close;
+        std::function<void()> close;
     };
     const Case cases[] = {
-        { "decline", [](VMIncomingCallMgrTest&) { view().declineBtn()->performClick(); } },
-        { "received", [](VMIncomingCallMgrTest&) { sip().incomingCallMgr()->onReceivedCall(otherCall("in-5")); } },
-        { "declined", [](VMIncomingCallMgrTest&) { sip().incomingCallMgr()->onDeclinedCall(otherCall("in-5")); } },
-        { "ended", [](VMIncomingCallMgrTest& t) { t.phone->callEnded(); } },
-        { "sign-out", [](VMIncomingCallMgrTest&) { sip().incomingCallMgr()->closeWindow(); } },
+        { "decline", [] { view().declineBtn()->performClick(); } },
+        { "received", [] { sip().incomingCallMgr()->onReceivedCall(otherCall("in-5")); } },
+        { "declined", [] { sip().incomingCallMgr()->onDeclinedCall(otherCall("in-5")); } },
+        { "ended", [this] { phone->callEnded(); } },
+        { "sign-out", [] { sip().incomingCallMgr()->closeWindow(); } },
     };
     for (const Case& c : cases) {
         callComesIn("in-5");
@@ -170,7 +170,7 @@ TEST_F(VMIncomingCallMgrTest, OnlyTheShownCallsEndClosesTheWindowAndEveryCloseSt
         sip().incomingCallMgr()->onDeclinedCall(otherCall("in-6"));
         sip().incomingCallMgr()->onReceivedCall(nullptr);
         EXPECT_TRUE(windowShows()) << c.how << ": another call's end leaves it open";
-        c.close(*this);
+        c.close();
         EXPECT_FALSE(windowShows()) << c.how;
         EXPECT_FALSE(ringing()) << c.how;
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "VCommonUI/VMBlockAlert.h"
+#include "VCommonUI/VPAlert.h"
 #include "base/NotificationCenter.h"
 #include "business/IQorAudioAPI.h"
 #include "core/PTManagers.h"
