@@ -171,14 +171,15 @@ base::Value VMPTUIEventCenter::mainWindowNumber()
     return base::Value(static_cast<int32_t>(window->windowNumber()));
 }
 
-// The phone-call warning comes first; without one (no call, or no warning
+// The phone-call warning comes first and, asked on its own behalf, confirms
+// or refuses the web join itself; without a warning (no call, or no warning
 // manager) the web join is confirmed at once.
 void VMPTUIEventCenter::webJoinNotificationWhenInSIPCall(const base::Notification& notification)
 {
     const base::Value value = VPPTSinkEventHandler::parseNotify(notification);
     auto sip = ptmanagers::sipCallHelper();
     VMSIPWarningDlgController* warning = sip ? sip->sipWarningDlgMgr() : nullptr;
-    if (warning && warning->try2ShowDlgBeforeEnterMeeting(this, {}, true))
+    if (warning && warning->try2ShowDlgBeforeEnterMeeting(warning, nullptr, nullptr, value, true))
         return;
     if (VPPTAppHelperAdapter* app = appHelper())
         app->webJoinConfirmInSIP(value.objectAs<VPMeetingItemAdapter>(), true);

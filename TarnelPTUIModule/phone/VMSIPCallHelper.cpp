@@ -58,8 +58,8 @@ std::shared_ptr<VMSIPCallHelper> VMSIPCallHelper::create()
 
 VMSIPCallHelper::~VMSIPCallHelper() { VMSIPCallHelper::cleanUp(); }
 
-// The phone's windows, its incoming-call window, its warning and the add-on's
-// download are made by their own managers once those are built.
+// The phone tab's manager and the add-on's download are made by their own
+// managers once those are built.
 void VMSIPCallHelper::initComponents()
 {
     m_isCallServiceReady = false;
@@ -70,6 +70,7 @@ void VMSIPCallHelper::initComponents()
     m_sipConfig.reset();
     m_activeCallItem = VMSIPCallItem::create();
     m_sipCallUtil = VMSIPUtil::create();
+    m_incomingCallMgr = VMIncomingCallMgr::create();
     m_networkConnectionHelper = VMPNetworkConnectionHelper::initWithSink(
         std::static_pointer_cast<VMSIPCallHelper>(shared_from_this()));
     std::weak_ptr<VMSIPCallHelper> weak = std::static_pointer_cast<VMSIPCallHelper>(shared_from_this());
@@ -77,6 +78,7 @@ void VMSIPCallHelper::initComponents()
         if (auto helper = weak.lock())
             helper->notifyToSetSIPStatus();
     });
+    m_sipWarningDlgMgr = VMSIPWarningDlgController::create();
     m_sipCallDownloadRequestId.clear();
 }
 

@@ -55,8 +55,9 @@ public:
     static std::shared_ptr<VMSIPCallHelper> create();
     ~VMSIPCallHelper() override;
 
-    // The collaborators the helper cannot make yet (their classes are built
-    // later); a test puts recording ones in their places here.
+    // The helper's collaborators; a test puts recording ones in their places
+    // here. The phone tab's manager and the add-on's download are not made by
+    // the helper yet (their classes are built later).
     struct Components {
         std::shared_ptr<VMSipUIMgr> sipCallUIHelper;
         std::shared_ptr<VMIncomingCallMgr> incomingCallMgr;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/Object.h"
+#include "phone/VMSIPReminderView.h"
 #include "ui/View.h"
 
 // The phone tab's view.
@@ -13,23 +14,6 @@ public:
     // What the call view shows: 0 the dial screen, 2 to 4 a call before the
     // answer, 5 the talking screen, 6 and 7 the in-call keypad.
     virtual int curSipCallViewType() const { return 0; }
-
-protected:
-    using ui::View::View;
-};
-
-// Told when the active-call reminder strip should appear or disappear.
-class VMSIPReminderViewDelegate {
-public:
-    virtual ~VMSIPReminderViewDelegate() = default;
-    virtual void onSipReminderViewVisibleShouldChanged() = 0;
-};
-
-// The strip that reminds of an active phone call outside the phone tab.
-class VMSIPReminderView : public ui::View {
-public:
-    // Not retained.
-    virtual void setPrivateDelegate(const std::shared_ptr<VMSIPReminderViewDelegate>& /*delegate*/) { }
 
 protected:
     using ui::View::View;

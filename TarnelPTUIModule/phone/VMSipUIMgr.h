@@ -30,6 +30,11 @@ public:
     virtual void notifySIPCallIncoming(const Item& /*call*/) { }
     virtual void notifyOnSipCallEstablished() { }
     virtual void notifyOnSipCallTerminated() { }
+    // Brings the phone tab's dial panel forward.
+    virtual void navigateToSIPDialPanel() { }
+    // Whether the typed number empties once the dial request that set it succeeds.
+    virtual bool isClearSIPAddrInputField() const { return false; }
+    virtual void setIsClearSIPAddrInputField(bool /*clear*/) { }
 
 protected:
     VMSipUIMgr() = default;

@@ -35,12 +35,17 @@ VMBlockAlert::~VMBlockAlert()
 
 void VMBlockAlert::show()
 {
+    listAsShown();
+    m_alert->show();
+}
+
+void VMBlockAlert::listAsShown()
+{
     if (ShownBlockAlerts* shown = shownBlockAlerts()) {
         auto me = self<VMBlockAlert>();
         if (std::find(shown->alerts.begin(), shown->alerts.end(), me) == shown->alerts.end())
             shown->alerts.push_back(me);
     }
-    m_alert->show();
 }
 
 void VMBlockAlert::close()
@@ -49,6 +54,20 @@ void VMBlockAlert::close()
     m_alert->close();
     if (ShownBlockAlerts* shown = shownBlockAlerts())
         std::erase(shown->alerts, keepAlive);
+}
+
+void VMBlockAlert::forceClose()
+{
+    m_alert->cleanUp();
+    close();
+}
+
+std::shared_ptr<VMBlockAlert> VMBlockAlert::fetchAlertWithIdentifier(const std::string& identifier)
+{
+    for (const auto& alert : shownAlerts())
+        if (!identifier.empty() && alert->identifier() == identifier)
+            return alert;
+    return nullptr;
 }
 
 bool VMBlockAlert::isVisible() const { return m_alert->isVisible(); }
@@ -96,5 +115,17 @@ void VMBlockAlert::showSheetModalForWindow(const ui::WindowRef& window, Completi
         m_alert->setAlertTitle({});
         m_alert->setAlertContent({});
     }
-    m_alert->beginSheetModalForWindow(window, std::move(handler));
+    if (window) {
+        m_alert->beginSheetModalForWindow(window, std::move(handler));
+        return;
+    }
+    // Answered or not, the alert leaves the list when it closes.
+    std::weak_ptr<VMBlockAlert> weak = self<VMBlockAlert>();
+    m_alert->showWithCompletion([weak, handler = std::move(handler)](long response) {
+        if (auto alert = weak.lock())
+            alert->close();
+        if (handler)
+            handler(response);
+    });
+    listAsShown();
 }

@@ -1,6 +1,7 @@
 #include "VCommonUI/VPAlert.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "VCommonUI/VPBundleHelper.h"
 #include "ui/Application.h"
@@ -74,6 +75,12 @@ void VPAlert::show()
         panel->makeKeyAndOrderFront();
 }
 
+void VPAlert::showWithCompletion(std::function<void(long response)> completion)
+{
+    m_shownCompletion = std::move(completion);
+    show();
+}
+
 std::optional<long> VPAlert::runModal()
 {
     auto keepAlive = self<VPAlert>();
@@ -109,6 +116,7 @@ void VPAlert::close()
 void VPAlert::cleanUp()
 {
     m_delegate.reset();
+    m_shownCompletion = nullptr;
     close();
 }
 
@@ -145,5 +153,7 @@ std::optional<long> VPAlert::finish(ui::ModalResponse response)
     long tag = m_tags[static_cast<size_t>(index)];
     if (auto delegate = m_delegate.lock())
         delegate->buttonDidClickedWithAlertType(m_alertType, tag);
+    if (auto completion = std::exchange(m_shownCompletion, nullptr))
+        completion(response);
     return tag;
 }

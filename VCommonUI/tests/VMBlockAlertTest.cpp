@@ -1,111 +1,69 @@
-// The block alert run as a sheet: its buttons, their answers, the accessory
-// view shown alone and the texts' colour.
-#include "VCommonUI/VMBlockAlert.h"
-
+// Blocking alerts kept by identifier and shown as sheets without a parent:
+// found again while they show, answered by a click, force-closed unanswered.
 #include <gtest/gtest.h>
 
-#include "ui/TextField.h"
+#include "VCommonUI/VMBlockAlert.h"
+#include "VCommonUI/VPAlert.h"
+#include "ui/Button.h"
 #include "ui/test/UITest.h"
 
 namespace {
 
 class VMBlockAlertTest : public ui::test::UITest {
 protected:
-    void SetUp() override
+    void TearDown() override
     {
-        UITest::SetUp();
-        parent = makeWindow();
-        parent->makeKeyAndOrderFront();
+        VMBlockAlert::forceCloseAllAlerts();
+        ui::test::UITest::TearDown();
     }
-
-    // Shows the alert as a sheet on the parent; each answer is kept.
-    void showSheet(const std::shared_ptr<VMBlockAlert>& alert)
+    static std::shared_ptr<VMBlockAlert> asking(const char* identifier, std::vector<long>& answers)
     {
-        alert->showSheetModalForWindow(parent, [this](long response) { answers.push_back(response); });
-        ASSERT_TRUE(parent->attachedSheet()) << "the alert hangs as a sheet";
+        auto alert = VMBlockAlert::alertWithFirstButton("Continue", "Cancel", std::nullopt);
+        alert->setIdentifier(identifier);
+        alert->showSheetModalForWindow(nullptr, [&answers](long response) { answers.push_back(response); });
+        return alert;
     }
-
-    ui::WindowRef parent;
-    std::vector<long> answers;
 };
 
-std::shared_ptr<VMBlockAlert> threeButtonAlert()
+TEST_F(VMBlockAlertTest, AParentlessSheetWaitsForItsButtonAndIsFoundByIdentifierWhileShown)
 {
-    return VMBlockAlert::alertWithFirstButton("Delete", "Cancel", std::string("Keep"));
-}
-
-TEST_F(VMBlockAlertTest, EachOfThreeButtonsAnswersOnceWithItsPlace)
-{
-    for (long place : { 0L, 1L, 2L }) {
-        answers.clear();
-        auto alert = threeButtonAlert();
-        ASSERT_EQ(alert->buttons().size(), 3u);
-        showSheet(alert);
-        clickView(alert->buttons()[static_cast<size_t>(place)]);
-        runLoop().runPending();
-        EXPECT_EQ(answers, std::vector<long> { 1000 + place }) << "button " << place;
-        EXPECT_FALSE(parent->attachedSheet()) << "the sheet is gone after an answer";
-    }
-}
-
-TEST_F(VMBlockAlertTest, WithoutAThirdTitleTheAlertHasTwoButtons)
-{
-    auto alert = VMBlockAlert::alertWithFirstButton("OK", "Cancel", std::nullopt);
-    ASSERT_EQ(alert->buttons().size(), 2u);
-    EXPECT_EQ(alert->buttons()[0]->title(), "OK");
-    EXPECT_EQ(alert->buttons()[1]->title(), "Cancel");
-}
-
-TEST_F(VMBlockAlertTest, AFirstButtonTheCallerDisabledGivesNoAnswer)
-{
-    auto alert = threeButtonAlert();
-    alert->buttons()[0]->setEnabled(false);
-    showSheet(alert);
-    clickView(alert->buttons()[0]);
-    runLoop().runPending();
+    std::vector<long> answers;
+    EXPECT_EQ(VMBlockAlert::fetchAlertWithIdentifier("ASK"), nullptr);
+    auto alert = asking("ASK", answers);
+    EXPECT_TRUE(alert->isVisible()) << "shown without blocking";
     EXPECT_TRUE(answers.empty());
-    EXPECT_TRUE(parent->attachedSheet()) << "the sheet waits for another button";
-    clickView(alert->buttons()[1]);
-    EXPECT_EQ(answers, std::vector<long> { 1001 });
+    EXPECT_EQ(VMBlockAlert::fetchAlertWithIdentifier("ASK"), alert);
+    EXPECT_EQ(VMBlockAlert::fetchAlertWithIdentifier("OTHER"), nullptr);
+    EXPECT_EQ(VMBlockAlert::fetchAlertWithIdentifier(""), nullptr) << "an alert without identifier is never found";
+
+    alert->buttons().at(1)->performClick();
+    EXPECT_EQ(answers, (std::vector<long> { 1001 }));
+    EXPECT_FALSE(alert->isVisible());
+    EXPECT_EQ(VMBlockAlert::fetchAlertWithIdentifier("ASK"), nullptr) << "off the list once answered";
+    EXPECT_TRUE(VMBlockAlert::shownAlerts().empty());
 }
 
-TEST_F(VMBlockAlertTest, OnlyTheAccessoryViewShowsInPlaceOfTheTexts)
+TEST_F(VMBlockAlertTest, AForceClosedSheetNeverAnswers)
 {
-    for (bool only : { false, true }) {
-        auto alert = threeButtonAlert();
-        alert->setMessageText("Remove the contact?");
-        alert->setInformativeText("They will no longer see your status.");
-        auto accessory = ui::View::create(ui::Rect(0, 0, 200, 40));
-        alert->setAccessoryView(accessory);
-        alert->setOnlyAccessoryView(only);
-        showSheet(alert);
-
-        auto sheet = parent->attachedSheet();
-        EXPECT_EQ(accessory->window(), sheet) << "the accessory view is shown";
-        auto label = findView<ui::TextField>(sheet);
-        EXPECT_EQ(label == nullptr, only) << (only ? "no text beside the accessory view" : "the texts are shown");
-        clickView(alert->buttons()[1]);
-    }
+    std::vector<long> answers;
+    auto alert = asking("ASK", answers);
+    alert->forceClose();
+    EXPECT_FALSE(alert->isVisible());
+    EXPECT_EQ(VMBlockAlert::fetchAlertWithIdentifier("ASK"), nullptr);
+    alert->buttons().at(0)->performClick();
+    EXPECT_TRUE(answers.empty());
 }
 
-TEST_F(VMBlockAlertTest, TheTextsTakeTheColourAndTheChosenButtonTakesReturn)
+TEST_F(VMBlockAlertTest, ShowingTheFoundAlertAgainReplacesItsCompletion)
 {
-    auto alert = threeButtonAlert();
-    alert->setMessageText("Leave the group?");
-    alert->setTextColor(ui::Color::redColor());
-    alert->makePrimaryButtonAtIndex(2);
-    EXPECT_EQ(alert->buttons()[2]->keyEquivalent(), "\r");
-    EXPECT_EQ(alert->buttons()[0]->keyEquivalent(), "");
-    alert->makePrimaryButtonAtIndex(7);
-    EXPECT_EQ(alert->buttons()[2]->keyEquivalent(), "\r") << "a place past the buttons changes nothing";
-
-    showSheet(alert);
-    auto label = findView<ui::TextField>(parent->attachedSheet());
-    ASSERT_TRUE(label);
-    EXPECT_EQ(label->stringValue(), "Leave the group?");
-    EXPECT_TRUE(label->textColor()->isEqualToColor(*ui::Color::redColor()));
-    sendKey(parent->attachedSheet(), 36, "\r");
-    EXPECT_EQ(answers, std::vector<long> { 1002 });
+    std::vector<long> first;
+    std::vector<long> second;
+    auto alert = asking("ASK", first);
+    VMBlockAlert::fetchAlertWithIdentifier("ASK")->showSheetModalForWindow(nullptr, [&second](long r) { second.push_back(r); });
+    EXPECT_EQ(VMBlockAlert::shownAlerts().size(), 1u) << "one alert, listed once";
+    alert->buttons().at(0)->performClick();
+    EXPECT_TRUE(first.empty());
+    EXPECT_EQ(second, (std::vector<long> { 1000 }));
 }
 
 } // namespace

@@ -14,7 +14,8 @@
 #include "core/VPLoader.h"
 #include "ptui/test/PTRootStandIn.h"
 #include "emoji/VMCodeSnippetUploadDownloadMgr.h"
-#include "phone/VMCallHistoryHelper.h"
+#include "business/CallHistoryMgr.h"
+#include "sim/SimPTApp.h"
 #include "ui/Color.h"
 #include "ui/RTF.h"
 
@@ -120,19 +121,17 @@ TEST_F(MessageRunsTest, AFailedTextIsFollowedByAResendRunInTheLiveListOnly)
     }
 }
 
-// The call history answers a meeting number for one call.
-class KnownCallHistory : public VMCallHistoryHelper {
-public:
-    std::optional<std::string> getCallHistoryMeetingIDByID(const std::optional<std::string>& id) override
-    {
-        return id == "c2" ? std::optional<std::string>("987") : std::nullopt;
-    }
-};
 
 TEST_F(MessageRunsTest, CallsAndFiles)
 {
     setProductDomain("https://d.example");
-    installRootWithCallHistory(std::make_shared<KnownCallHistory>());
+    // The call history knows a meeting number for one call.
+    vCallHistory_s stored;
+    stored.callType = 1;
+    stored.direction = 1;
+    stored.callID = Qor::CStringT<char>("c2");
+    stored.callNumber = Qor::CStringT<char>("987");
+    ASSERT_TRUE(ptApp().callHistoryMgr().AddCallHistory(stored));
 
     auto declined = list().contentStringFromMessage(message("c1", kBob, at(0), 52));
     auto call = cellIn<VMPTMissCallCell>(declined);
@@ -145,7 +144,6 @@ TEST_F(MessageRunsTest, CallsAndFiles)
     ASSERT_TRUE(known);
     EXPECT_EQ(known->message(), "Missed Call");
     EXPECT_EQ(known->url(), "https://d.example/j/987");
-    VPLoader::setSharedInstance(nullptr);
 
     // Files: own ones waiting, received ones missing from disk.
     auto own = message("f1", kMe, at(0), 10);

@@ -27,12 +27,15 @@
 #include "chatwindows/VMChatWindowController.h"
 #include "messaging/VMChatMgr.h"
 #include "messaging/VPUserNotificationChatMgr.h"
+#include "phone/VMCallHistoryHelper.h"
 #include "phone/VMSIPCallHelper.h"
 #include "signin/VMSSLVerifyWindowController.h"
 #include "signin/VPNewVersionUpdateWindowController.h"
 #include "signin/VPLoginWindowController.h"
 
 std::shared_ptr<VPLoaderFactory> VPLoaderFactory::create() { return std::shared_ptr<VPLoaderFactory>(new VPLoaderFactory()); }
+
+std::shared_ptr<VMCallHistoryHelper> VPLoaderFactory::createCallHistoryHelper() { return VMCallHistoryHelper::create(); }
 
 std::shared_ptr<VPLoginWindowController> VPLoaderFactory::createLoginController() { return VPLoginWindowController::create(); }
 

@@ -64,7 +64,7 @@ public:
     virtual std::shared_ptr<VMChatMgr> createUserNotificationChatMgr();
     virtual std::shared_ptr<VMPTUIMgr> createUIMgr();
     virtual std::shared_ptr<VMSIPCallHelper> createSIPCallHelper();
-    virtual std::shared_ptr<VMCallHistoryHelper> createCallHistoryHelper() { return nullptr; }
+    virtual std::shared_ptr<VMCallHistoryHelper> createCallHistoryHelper();
     virtual std::shared_ptr<VMCalendarUtilHelper> createCalendarUtilHelper();
 
     // The root's windows made when first needed.

@@ -331,7 +331,7 @@ TEST_F(PTUIWiringTest, TheDeclaredAccessorsAreTheListedOnesAndTheRunningClientLo
     });
     ptmanagers::setMissingReporter(nullptr);
     for (int asked = 0; asked < 2; ++asked) {
-        EXPECT_EQ(ptmanagers::callHistoryHelper(), nullptr);
+        EXPECT_NE(ptmanagers::callHistoryHelper(), nullptr) << "the running client keeps its call history";
         EXPECT_EQ(ptmanagers::screenShotMgr(), nullptr);
     }
     base::Log::setSink(nullptr);

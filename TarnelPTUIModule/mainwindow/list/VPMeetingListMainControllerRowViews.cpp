@@ -157,8 +157,8 @@ void VPMeetingListMainController::updateMeetingButtons()
     });
 }
 
-void VPMeetingListMainController::onDeleteMeeting(int64_t)
+void VPMeetingListMainController::onDeleteMeeting(int64_t meetingNumber)
 {
     if (VMSIPWarningDlgController* warning = meetinglist::sipWarningDlgMgr())
-        warning->closeWhenDelegateRelease(this);
+        warning->closeWhenMeetingDeleted(this, meetingNumber);
 }

@@ -22,7 +22,7 @@
 #include "messaging/VMChatMgr.h"
 #include "core/VPPTMediaHelper.h"
 #include "phone/VMSIPCallHelper.h"
-#include "phone/VPPTSIPRingHelper.h"
+#include "sim/SimConfApp.h"
 #include "ptui/test/PTRootStandIn.h"
 #include "ptui/test/RecordingDeviceHost.h"
 #include "ptui/test/PreMeetingTest.h"
@@ -32,14 +32,6 @@
 #include "signin/VPLoginWindowController.h"
 
 namespace mainwindow::test {
-
-// The phone's ring tones (their own issue): the hang-up tones played, one for
-// each call the user ends.
-class HangUpTones final : public VPPTSIPRingHelper {
-public:
-    void playOnceHangUpRinging() override { ++played; }
-    int played { 0 };
-};
 
 // The notification settings (their own issue): whether do-not-disturb is on now.
 class DoNotDisturbSetting final : public VMNotificationSettingHelper {
@@ -51,8 +43,8 @@ public:
 // The pre-meeting module brought up as the host does, signed in as far as
 // the main window, whose own incoming-call manager is the one under test;
 // the ring is the module's own media helper, heard in the simulated audio
-// layer; the headset, the phone's ring tones and the do-not-disturb setting
-// are recorded in their places; the phone is the module's own.
+// layer, as are the phone's own tones; the headset and the do-not-disturb
+// setting are recorded in their places; the phone is the module's own.
 class CMDWindowTest : public ptui::test::PreMeetingTest {
 protected:
     void SetUp() override
@@ -61,7 +53,8 @@ protected:
         VMChatMgr::Makers chatMakers;
         chatMakers.notifySettingHelper = [settings = dnd] { return settings; };
         ptui::test::installRootWith({ phone, nullptr, VMChatMgr::create(chatMakers), nullptr, nullptr });
-        VPPTMediaHelper::sharedMediaHelper()->setSipRingHelper(hangUpTones);
+        // Loud enough for the phone's own hang-up tone to sound.
+        confApp().audio().setVolumes(100, 0);
         deviceHost = ptui::test::RecordingDeviceHost::install({});
         headset = VPAudioExternalDeviceHelper::create();
         VMUIInterfaceBridge::sharedBridge()->setVmPExternalDeviceHelper(headset);
@@ -130,7 +123,14 @@ protected:
     }
     // The module's own phone; the SIP service's status says whether a call runs.
     std::shared_ptr<VMSIPCallHelper> phone = VMSIPCallHelper::create();
-    std::shared_ptr<HangUpTones> hangUpTones = std::make_shared<HangUpTones>();
+    // The hang-up tones the phone played, one for each call the user ended.
+    int hangUpTonesPlayed()
+    {
+        int played = 0;
+        for (const auto& call : calls().calls(&IQorAudioAPI::PlaySound))
+            played += call.arg<0>().str().ends_with("/Hangup") ? 1 : 0;
+        return played;
+    }
     void setPhoneCall(bool inCall)
     {
         phone->onSIPServiceStatusChanged(inCall ? VMSIPCallHelper::kStatusInCall : VMSIPCallHelper::kStatusRegistered);

@@ -42,7 +42,7 @@ TEST_F(VPCMDWindowPhoneFormTest, AcceptEndsThePhoneCallFirst)
 {
     manager().incomeaVideoCall(invitation("ann@x", "Ann", 100));
     clickView(form().acceptButton());
-    EXPECT_EQ(hangUpTones->played, 1) << "the phone call was hung up";
+    EXPECT_EQ(hangUpTonesPlayed(), 1) << "the phone call was hung up";
     EXPECT_EQ(calls().count(&ITNPTAppMeetingAPI::AcceptVideoCall), 1u);
     EXPECT_TRUE(manager().controllers().empty());
 }
@@ -53,7 +53,7 @@ TEST_F(VPCMDWindowPhoneFormTest, DeclineLeavesTheHeadsetAlone)
     const auto states = headsetStates();
     clickView(form().declineButton());
     EXPECT_EQ(calls().count(&ITNPTAppMeetingAPI::DeclineVideoCall), 1u);
-    EXPECT_EQ(hangUpTones->played, 0);
+    EXPECT_EQ(hangUpTonesPlayed(), 0);
     EXPECT_EQ(headsetStates(), states);
 }
 

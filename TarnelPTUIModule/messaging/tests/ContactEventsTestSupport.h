@@ -369,7 +369,7 @@ public:
 class RecordingCallHistory final : public VMCallHistoryHelper {
 public:
     void addMeetingCallHistory(const std::string& jid, const std::string& meeting, bool incoming, uint32_t status,
-                               int32_t audioOnly, const std::string& callID, base::Date) override
+                               int32_t audioOnly, const std::string& callID, std::optional<base::Date>) override
     {
         entries.push_back(jid + "|" + meeting + "|" + yesNo(incoming) + "|" + std::to_string(status) + "|"
                           + std::to_string(audioOnly) + "|" + callID);

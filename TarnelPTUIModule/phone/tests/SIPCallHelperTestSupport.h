@@ -88,13 +88,15 @@ public:
     {
         m_log->push_back("history setSipConfig " + (config ? config->userName.value_or("nil") : std::string("nil")));
     }
-    void addSipCallHistory(const std::shared_ptr<VMSIPCallItem>& call, int32_t status, bool calleeDeclined) override
+    bool addSipCallHistory(const std::shared_ptr<VMSIPCallItem>& call, int32_t status, bool calleeDeclined) override
     {
         m_log->push_back("history add " + callText(call) + " " + std::to_string(status) + " " + (calleeDeclined ? "YES" : "NO"));
+        return true;
     }
-    void addMissedCallIn(const std::string& id, const std::string& uri, const std::string& number, const std::string& name) override
+    bool addMissedCallIn(const std::string& id, const std::string& uri, const std::string& number, const std::string& name) override
     {
         m_log->push_back("history missed " + id + " " + uri + " " + number + " " + name);
+        return true;
     }
 
 private:

@@ -46,7 +46,10 @@ public:
     {
         return givenOr(m_members.chatMgr, [this] { return VPLoaderFactory::createUserNotificationChatMgr(); });
     }
-    std::shared_ptr<VMCallHistoryHelper> createCallHistoryHelper() override { return m_callHistoryHelper; }
+    std::shared_ptr<VMCallHistoryHelper> createCallHistoryHelper() override
+    {
+        return givenOr(m_callHistoryHelper, [this] { return VPLoaderFactory::createCallHistoryHelper(); });
+    }
     std::shared_ptr<VPNewVersionUpdateWindowController> createUpdateWindowController() override
     {
         return givenOr(m_members.updateWindowController, [this] { return VPLoaderFactory::createUpdateWindowController(); });
@@ -68,7 +71,10 @@ public:
         : m_callHistory(std::move(callHistory))
     {
     }
-    std::shared_ptr<VMCallHistoryHelper> createCallHistoryHelper() override { return m_callHistory; }
+    std::shared_ptr<VMCallHistoryHelper> createCallHistoryHelper() override
+    {
+        return givenOr(m_callHistory, [this] { return VPLoaderFactory::createCallHistoryHelper(); });
+    }
 
 private:
     std::shared_ptr<VMCallHistoryHelper> m_callHistory;

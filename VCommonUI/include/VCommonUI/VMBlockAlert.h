@@ -16,7 +16,9 @@ class VPAlert;
 // one is kept on a process-wide list until it closes, so that a step that
 // must start from a clear screen (signing in) can close them all at once.
 // Made with its buttons, it also runs as a sheet whose completion hears which
-// button answered (1000, 1001 or 1002, in the order given).
+// button answered (1000, 1001 or 1002, in the order given). An alert may
+// carry an identifier, under which a manager finds its own shown alert again
+// rather than stacking a second one.
 class VMBlockAlert : public base::Object {
 public:
     using CompletionHandler = std::function<void(long response)>;
@@ -34,6 +36,8 @@ public:
     void show();
     // Closes the alert and takes it off the list.
     void close();
+    // Closes the alert without an answer: a pending completion never runs.
+    void forceClose();
     bool isVisible() const;
 
     void setMessageText(const std::string& text);
@@ -48,8 +52,15 @@ public:
     // That button answers Return instead of the first.
     void makePrimaryButtonAtIndex(size_t index);
     // Runs as a sheet on the window; the handler runs once with the answer of
-    // the button pressed. A disabled button cannot answer.
+    // the button pressed. A disabled button cannot answer. Without a window
+    // the alert is shown and listed without blocking, and the handler runs
+    // when a button answers (never when the alert is force-closed).
     void showSheetModalForWindow(const ui::WindowRef& window, CompletionHandler handler);
+
+    const std::string& identifier() const { return m_identifier; }
+    void setIdentifier(std::string identifier) { m_identifier = std::move(identifier); }
+    // The shown alert carrying that identifier; nil when none is listed.
+    static std::shared_ptr<VMBlockAlert> fetchAlertWithIdentifier(const std::string& identifier);
 
     // Closes every listed alert.
     static void forceCloseAllAlerts();
@@ -59,6 +70,9 @@ protected:
     VMBlockAlert() = default;
 
 private:
+    void listAsShown();
+
     std::shared_ptr<VPAlert> m_alert;
     bool m_onlyAccessoryView { false };
+    std::string m_identifier;
 };

@@ -53,6 +53,10 @@ public:
     std::vector<long> buttonTags() const { return m_tags; }
 
     void show();
+    // Shows the alert without blocking, like show(), and once a button answers
+    // runs `completion` with its answer (1000 for the first ...) after the
+    // delegate; cleanUp() drops it unanswered.
+    void showWithCompletion(std::function<void(long response)> completion);
     // The tag of the button that answered; nullopt when the run ended otherwise.
     std::optional<long> runModal();
     // Runs as a sheet on the window (modally without one): the completion
@@ -61,7 +65,8 @@ public:
     void beginSheetModalForWindow(const ui::WindowRef& window, std::function<void(long response)> completion);
     bool isVisible() const;
     void close();
-    // Closes the alert and forgets the delegate; nothing is told any more.
+    // Closes the alert and forgets the delegate and a pending completion;
+    // nothing is told any more.
     void cleanUp();
 
     ui::WindowRef window() const;
@@ -80,6 +85,7 @@ private:
     std::optional<ui::AttributedString> m_attributedContent;
     std::vector<long> m_tags;
     bool m_runningModal { false };
+    std::function<void(long response)> m_shownCompletion;
 };
 
 using VPAlertRef = std::shared_ptr<VPAlert>;

@@ -89,12 +89,17 @@ void SimAudio::SetAECOption(int32_t option) { m_recorder.log<&IQorAudioAPI::SetA
 
 int SimAudio::MuteMyAudio(bool mute) { return logAndAnswer<&IQorAudioAPI::MuteMyAudio>(m_recorder, m_answers, mute); }
 
-void SimAudio::StopSound(uint32_t handle) { m_recorder.log<&IQorAudioAPI::StopSound>(handle); }
+void SimAudio::StopSound(uint32_t handle)
+{
+    m_recorder.log<&IQorAudioAPI::StopSound>(handle);
+    m_playingSounds.erase(handle);
+}
 
 void SimAudio::PlaySound(const QorString& path, uint32_t& handle, int32_t mode)
 {
     handle = ++m_lastSoundHandle;
     m_recorder.log<&IQorAudioAPI::PlaySound>(path, mode);
+    m_playingSounds.insert(handle);
 }
 
 int32_t SimAudio::GetMicList(std::vector<QorDeviceInfo_s>& mics)
@@ -149,7 +154,10 @@ int32_t SimAudio::PlayRingSound(const QorString& soundName, uint32_t& handle, in
 {
     handle = ++m_lastSoundHandle;
     m_recorder.log<&IQorAudioAPI::PlayRingSound>(soundName, soundType);
-    return answerOr<&IQorAudioAPI::PlayRingSound>(m_answers, 1);
+    const int32_t result = answerOr<&IQorAudioAPI::PlayRingSound>(m_answers, 1);
+    if (result == 1)
+        m_playingSounds.insert(handle);
+    return result;
 }
 
 int32_t SimAudio::GetMicLevel()

@@ -100,6 +100,13 @@ bool SimBusinessLayer::raiseDeviceStatusChanged(uint32_t status, uint32_t param,
     return raise(&IQorDeviceUIAPI::OnDeviceStatusChanged, status, param, handle);
 }
 
+bool SimBusinessLayer::raiseSoundFinished(uint32_t handle)
+{
+    if (!m_confApp->audio().finishSound(handle))
+        return false;
+    return raise(&ITNPTAppSink::OnDeviceStatusChanged, 0u, 1u, handle);
+}
+
 bool SimBusinessLayer::raiseUserEvent(uint32_t event, uint32_t value)
 {
     return raise(&IQorConfUIAPI::OnUserEvent, event, value);

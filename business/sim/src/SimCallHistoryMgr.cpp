@@ -57,9 +57,9 @@ bool SimCallHistoryMgr::DeleteCallHistory(const QorString& callID)
 bool SimCallHistoryMgr::AddCallHistory(const vCallHistory_s& call)
 {
     m_recorder.log<&CallHistoryMgr::AddCallHistory>(call);
-    if (call.callID.IsEmpty())
+    if (m_refusesAdds)
         return false;
-    const auto found = std::ranges::find(m_calls, call.callID, &vCallHistory_s::callID);
+    const auto found = call.callID.IsEmpty() ? m_calls.end() : std::ranges::find(m_calls, call.callID, &vCallHistory_s::callID);
     if (found != m_calls.end()) {
         const size_t index = static_cast<size_t>(found - m_calls.begin());
         m_calls.erase(found);

@@ -58,9 +58,18 @@ IVelaBuddy* SimMessenger::GetBuddyByPhoneNumber(const QorString& number)
     return logAndAnswer<&IVelaMessenger::GetBuddyByPhoneNumber>(m_recorder, m_answers, number);
 }
 
+// The listed contact whose SIP phone number it is, unless a test set the answer.
 IVelaBuddy* SimMessenger::GetBuddyBySipPhone(const QorString& number)
 {
-    return logAndAnswer<&IVelaMessenger::GetBuddyBySipPhone>(m_recorder, m_answers, number);
+    m_recorder.log<&IVelaMessenger::GetBuddyBySipPhone>(number);
+    if (IVelaBuddy* const* set = m_answers.answerSet(&IVelaMessenger::GetBuddyBySipPhone))
+        return *set;
+    if (number.IsEmpty())
+        return nullptr;
+    for (const auto& [jid, buddy] : m_buddies)
+        if (buddy->answer(&IVelaBuddy::GetSipPhoneNumber) == number)
+            return buddy.get();
+    return nullptr;
 }
 
 bool SimMessenger::AddBuddyByEmail(const QorString& email)

@@ -1,7 +1,10 @@
 // The simulated business layer's phone services: the call history, the web
-// service's package checks and the data handed to the meeting side.
+// service's package checks, the data handed to the meeting side, the sounds
+// of the conference audio and the contacts found by SIP number.
 #include <gtest/gtest.h>
 
+#include "business/IVelaBuddy.h"
+#include "sim/SimConfApp.h"
 #include "sim/SimPTApp.h"
 #include "sim/test/BusinessTest.h"
 
@@ -28,7 +31,10 @@ TEST_F(SimPhoneServicesTest, TheCallHistoryKeepsCallsAndCountsUnansweredIncoming
     ASSERT_NE(history, nullptr);
     std::vector<vCallHistory_s> calls;
     EXPECT_EQ(history->GetAllCallHistory(calls), 0) << "nothing stored";
-    EXPECT_FALSE(history->AddCallHistory(phoneCall("", 1, 1))) << "a call without an id";
+    ptApp().callHistoryMgr().setRefusesAdds(true);
+    EXPECT_FALSE(history->AddCallHistory(phoneCall("c1", 1, 1))) << "a store that refuses";
+    EXPECT_EQ(history->GetAllCallHistory(calls), 0);
+    ptApp().callHistoryMgr().setRefusesAdds(false);
     EXPECT_TRUE(history->AddCallHistory(phoneCall("c1", 1, 1)));
     EXPECT_TRUE(history->AddCallHistory(phoneCall("c2", 2, 0)));
     EXPECT_TRUE(history->AddCallHistory(phoneCall("c3", 1, 2)));
@@ -42,8 +48,46 @@ TEST_F(SimPhoneServicesTest, TheCallHistoryKeepsCallsAndCountsUnansweredIncoming
     EXPECT_EQ(calls.size(), 3u) << "clearing the missed calls keeps them in the history";
     EXPECT_TRUE(history->DeleteCallHistory("c1"));
     EXPECT_FALSE(history->DeleteCallHistory("c1"));
+    EXPECT_TRUE(history->AddCallHistory(phoneCall("", 2, 0)));
+    EXPECT_TRUE(history->AddCallHistory(phoneCall("", 2, 0)));
+    EXPECT_EQ(history->GetAllCallHistory(calls), 1);
+    EXPECT_EQ(calls.size(), 4u) << "calls without an id are each kept";
     EXPECT_TRUE(history->ClearAllCallHistory());
     EXPECT_EQ(history->GetCallHistoryByID("c2", found), 0);
+}
+
+TEST_F(SimPhoneServicesTest, SoundsPlayUntilStoppedOrFinishedAndOnlyAPlayingSoundCanFinish)
+{
+    SimAudio& audio = confApp().audio();
+    uint32_t ring = 0;
+    uint32_t tone = 0;
+    ASSERT_EQ(audio.PlayRingSound(QorString(""), ring, 7), 1);
+    audio.PlaySound(QorString("/r/dtmf_a"), tone, 0);
+    EXPECT_NE(ring, tone);
+    EXPECT_EQ(audio.playingSounds(), (std::set<uint32_t> { ring, tone }));
+    audio.StopSound(tone);
+    EXPECT_EQ(audio.playingSounds(), (std::set<uint32_t> { ring }));
+    EXPECT_FALSE(layer().raiseSoundFinished(tone)) << "a stopped sound does not finish";
+    EXPECT_FALSE(layer().raiseSoundFinished(ring)) << "finished, but no module hears it here";
+    EXPECT_TRUE(audio.playingSounds().empty());
+
+    audio.answers().set(&IQorAudioAPI::PlayRingSound, 0);
+    ASSERT_EQ(audio.PlayRingSound(QorString(""), ring, 7), 0);
+    EXPECT_TRUE(audio.playingSounds().empty()) << "a ring that failed to start does not play";
+}
+
+TEST_F(SimPhoneServicesTest, AContactIsFoundByItsSipNumberUnlessATestSetTheAnswer)
+{
+    SimMessenger& messenger = ptApp().messenger();
+    messenger.addBuddy(QorString("ann@x")).setAnswer(&IVelaBuddy::GetSipPhoneNumber, QorString("5550123"));
+    messenger.addBuddy(QorString("bo@x"));
+    IVelaBuddy* found = messenger.GetBuddyBySipPhone(QorString("5550123"));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->GetJID(), QorString("ann@x"));
+    EXPECT_EQ(messenger.GetBuddyBySipPhone(QorString("5550999")), nullptr);
+    EXPECT_EQ(messenger.GetBuddyBySipPhone(QorString("")), nullptr) << "a contact without a number is not found by none";
+    messenger.setAnswer(&IVelaMessenger::GetBuddyBySipPhone, static_cast<IVelaBuddy*>(nullptr));
+    EXPECT_EQ(messenger.GetBuddyBySipPhone(QorString("5550123")), nullptr);
 }
 
 TEST_F(SimPhoneServicesTest, PackageChecksGetTheirOwnIdsUnlessTheyFail)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "business/IQorAudioAPI.h"
@@ -118,6 +119,11 @@ public:
     bool autoJoinComputerAudio() const { return m_autoJoinComputerAudio; }
     void setMuteOnEntryState(bool on) { m_muteOnEntry = on; }
     void setStatisticRecord(std::vector<uint8_t> bytes, int32_t result = 1) { m_statistics = { std::move(bytes), result }; }
+    // The handles of the sounds and rings playing: from their start until
+    // stopped or finished (SimBusinessLayer::raiseSoundFinished).
+    const std::set<uint32_t>& playingSounds() const { return m_playingSounds; }
+    // The sound ended by itself; false when it was not playing.
+    bool finishSound(uint32_t handle) { return m_playingSounds.erase(handle) != 0; }
 
     SimAudioReports& reports() { return m_reports; }
     void setTestSoundLength(double seconds) { m_testSoundSeconds = seconds; }
@@ -135,6 +141,7 @@ private:
     Answers m_answers;
     int32_t m_audioType { 2 };
     uint32_t m_lastSoundHandle { 0 };
+    std::set<uint32_t> m_playingSounds;
     std::vector<QorDeviceInfo_s> m_mics;
     std::vector<QorDeviceInfo_s> m_speakers;
     int32_t m_micLevel { 0 };

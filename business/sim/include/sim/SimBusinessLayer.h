@@ -122,6 +122,10 @@ public:
     bool raiseIMEvent(uint32_t event, uintptr_t itemOrValue);
     bool raiseSSOSitesFetched(uint32_t value);
     bool raiseDeviceStatusChanged(uint32_t status, uint32_t param, uint32_t handle);
+    // A sound of the conference audio played to its end: it stops playing
+    // and the pre-meeting sink hears device status 0 with parameter 1 and its
+    // handle. False when no such sound plays or there is no sink.
+    bool raiseSoundFinished(uint32_t handle);
     bool raiseUserEvent(uint32_t event, uint32_t value);
     // The list is handed over as the conference module does: the address of a
     // pointer to the first element (a null pointer for an empty list).

@@ -149,6 +149,7 @@ public:
     IVelaBuddy* GetBuddyAt(uint32_t index) override;
     IVelaBuddy* GetBuddyByJID(const QorString& jid, int32_t flags, int32_t extra) override;
     IVelaBuddy* GetBuddyByPhoneNumber(const QorString& number) override;
+    // The listed contact with that SIP phone number; an answer a test set wins.
     IVelaBuddy* GetBuddyBySipPhone(const QorString& number) override;
     bool GetJidsByEmail(const QorString& email, JIDList& jids) override;
     bool IsMyFriend(const QorString& jid) override;

@@ -48,12 +48,12 @@ private:
     ui::ViewRef m_view = ui::View::create(ui::Rect(0, 0, 360, 400));
 };
 
-// The phone tab, declared for a later issue: its view and a reminder strip
-// of the given height.
+// The phone tab, declared for a later issue: its view and the real reminder
+// bar at the given height.
 class RecordingSIPCalls final : public VMSIPCallsViewController {
 public:
     explicit RecordingSIPCalls(double stripHeight)
-        : m_strip(std::make_shared<Strip>(ui::Rect(0, 0, 360, stripHeight)))
+        : m_strip(VMSIPReminderView::create(ui::Rect(0, 0, 360, stripHeight)))
     {
     }
     std::shared_ptr<VMCallView> sipCallView() override { return m_view; }
@@ -64,13 +64,6 @@ private:
     public:
         CallView()
             : VMCallView(ui::Rect(0, 0, 360, 400))
-        {
-        }
-    };
-    class Strip final : public VMSIPReminderView {
-    public:
-        explicit Strip(const ui::Rect& frame)
-            : VMSIPReminderView(frame)
         {
         }
     };
