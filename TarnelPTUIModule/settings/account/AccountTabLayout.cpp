@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kAccountPaneWidth = 670;
 constexpr double kAccountPaneHeight = 300;
-constexpr ui::Rect kAccountPictureFrame { 285, 180, 100, 100 };
+const ui::Rect kAccountPictureFrame { 285, 180, 100, 100 };
 
 ui::TextFieldRef accountCentredLabel(const ui::Rect& frame)
 {

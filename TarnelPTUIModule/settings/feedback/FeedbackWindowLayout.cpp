@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr ui::Rect kFeedbackEvaluatePage { 0, 0, 360, 200 };
-constexpr ui::Rect kFeedbackReasonsPage { 0, 0, 360, 300 };
+const ui::Rect kFeedbackEvaluatePage { 0, 0, 360, 200 };
+const ui::Rect kFeedbackReasonsPage { 0, 0, 360, 300 };
 constexpr const char* kFeedbackReasonTexts[] = { "Others could not hear me", "I could not hear others",
                                                  "Others could not see me",  "I could not see others",
                                                  "Poor audio quality",       "Poor video quality" };

@@ -98,14 +98,16 @@ TEST_F(SettingsAccessibilityTabTest, AStoredCaptionSizeAboveZeroMovesTheSliderAn
         double slider;
         const char* tip;
     };
-    // The layout puts the slider at 20.
-    for (const Case& c : { Case { 24, 24, "(24)" }, Case { 0, 20, "(20)" }, Case { -3, 20, "(20)" } }) {
+    // The layout puts the slider at 20; the pane is refreshed each time it is selected.
+    util().setSettingsItemIntValueForKey("VelaClosedCaptionFontSize", 0);
+    openAccessibility();
+    for (const Case& c : { Case { 0, 20, "(20)" }, Case { -3, 20, "(20)" }, Case { 24, 24, "(24)" } }) {
         util().setSettingsItemIntValueForKey("VelaClosedCaptionFontSize", c.stored);
-        openAccessibility();
+        settings().selectToolbarItemWithIdentifier("general");
+        settings().selectToolbarItemWithIdentifier("accessibility");
         EXPECT_EQ(tab().fontSizeSlider()->doubleValue(), c.slider) << c.stored;
         EXPECT_EQ(tab().fontSizeSliderTip()->stringValue(), c.tip) << c.stored;
         EXPECT_EQ(tab().textDemo()->font()->pointSize(), c.slider) << c.stored;
-        ptmanagers::loginController()->destroySettingWindow();
     }
 }
 

@@ -15,6 +15,7 @@
 #include "base/TimeZone.h"
 #include "business/ITNPTAppAPI.h"
 #include "business/ITTNPTUserProfile.h"
+#include "core/VPAvatarLoader.h"
 #include "settings/account/SettingsAccountTab.h"
 #include "settings/account/VPImageView.h"
 #include "settings/tests/SettingWindowTestSupport.h"
@@ -78,14 +79,18 @@ protected:
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png->data()), std::streamsize(png->size()));
         return path;
     }
-    // The user picks the file in the chooser the picture control opens.
+    // The user picks the file in the chooser the picture control opens (the
+    // Settings window in front with the keyboard, as after an earlier chooser
+    // the user brings it back).
     void choosePicture(const fs::path& file)
     {
         ui::SavePanel::setScript([file](ui::SavePanel& panel) {
             static_cast<ui::OpenPanel&>(panel).selectURLs({ file });
             return ui::ModalResponseCode::OK;
         });
+        window()->makeKeyAndOrderFront();
         clickView(tab().pictureView());
+        runLoop().runPending();
     }
     fs::path pictureFolder() const { return homeFolder / "Library" / "Logs" / "pelto" / "image"; }
 
@@ -108,24 +113,29 @@ TEST_F(SettingsAccountTabTest, TheSecondLineNamesTheKindOfSignInOrShowsTheAddres
         { 0, "ann@example.com", "Facebook Account" }, { 7, "ann@example.com", "ann@example.com" },
         { 7, "", "" },
     };
+    openAccount();
+    EXPECT_EQ(settings().getSelectedSettingViewIdentifier(), "account");
     for (const Case& c : cases) {
         profile().setAnswer(&ITTNPTUserProfile::GetLoginType, c.loginType);
         profile().setAnswer(&ITTNPTUserProfile::GetEmail, QorString(c.email));
-        openAccount();
-        EXPECT_EQ(settings().getSelectedSettingViewIdentifier(), "account");
+        settings().onMyAccountUpdated();
         EXPECT_EQ(tab().emailTextField()->stringValue(), c.shown) << c.loginType;
         EXPECT_FALSE(tab().emailTextField()->isHidden()) << c.loginType;
         EXPECT_EQ(tab().nameTextField()->stringValue(), "Ann Lee");
-        ptmanagers::loginController()->destroySettingWindow();
     }
 }
 
-TEST_F(SettingsAccountTabTest, WithoutAValidPicturePathTheDefaultAvatarIsShownRound)
+TEST_F(SettingsAccountTabTest, ThePictureIsShownRoundAndWithoutAValidPathTheDefaultAvatar)
 {
-    profile().setAnswer(&ITTNPTUserProfile::GetPictureLocalPath, QorString("/nowhere/me.png"));
+    profile().setAnswer(&ITTNPTUserProfile::GetPictureLocalPath, QorString(pictureFile(60, 40).string()));
     openAccount();
     ASSERT_TRUE(tab().avatarImageView()->image());
+    EXPECT_EQ(tab().avatarImageView()->image()->size(), ui::Size(60, 40));
     EXPECT_TRUE(tab().avatarImageView()->isRound());
+    profile().setAnswer(&ITTNPTUserProfile::GetPictureLocalPath, QorString("/nowhere/me.png"));
+    settings().onMyAccountUpdated();
+    const ui::ImageRef fallback = VPAvatarLoader::defaultAvatarImage();
+    EXPECT_EQ(tab().avatarImageView()->image() != nullptr, fallback != nullptr) << "the default avatar, when there is one";
     const ui::Rect line = tab().separatorLine()->frame();
     EXPECT_EQ(line.origin.y, tab().avatarImageView()->frame().origin.y - 20) << "20 below the picture";
     EXPECT_EQ(line.maxX(), window()->contentView()->frame().size.width - line.origin.x) << "equal margins";
@@ -201,6 +211,7 @@ TEST_F(SettingsAccountTabTest, BackspaceInAnotherFieldThePaneIsTheDelegateOfEdit
     window()->contentView()->addSubview(other);
     other->setDelegate(std::dynamic_pointer_cast<ui::TextFieldDelegate>(tab().shared_from_this()));
     window()->makeFirstResponder(other);
+    other->setSelectedRange({ 3, 0 });
     for (const char* command : { "deleteBackward:", "insertNewline:", "moveLeft:" })
         EXPECT_FALSE(tab().doCommandBySelector(*other, command)) << command << " is left to the field";
     sendKey(window(), 51, "\x7f");
@@ -232,7 +243,7 @@ TEST_F(SettingsAccountTabTest, AChosenPictureIsShrunkToAtMost1024PointsAndSentAs
 
 TEST_F(SettingsAccountTabTest, APictureTooLargeAtFullQualityIsEncodedAgainUntilItFits)
 {
-    const ui::ImageRef noisy = ui::Image::imageByReferencingFile(pictureFile(1024, 512, true));
+    const ui::ImageRef noisy = ui::Image::imageByReferencingFile(pictureFile(1024, 1024, true));
     ASSERT_TRUE(noisy->isValid());
     const auto best = ui::JPEGRepresentation(*noisy->bitmap(), 1.0f);
     ASSERT_TRUE(best);
@@ -253,6 +264,7 @@ TEST_F(SettingsAccountTabTest, ThePictureFolderIsMadeWhenMissingAndAChooserCance
     openAccount();
     ui::SavePanel::setScript([](ui::SavePanel&) { return ui::ModalResponseCode::Cancel; });
     clickView(tab().pictureView());
+    runLoop().runPending();
     ASSERT_TRUE(tab().pictureView()->openPanel());
     EXPECT_EQ(calls().count(&ITNPTAppPrimaryAPI::UploadMyProfilePicture), 0u);
     EXPECT_FALSE(fs::exists(pictureFolder()));

@@ -48,9 +48,10 @@ TEST_F(SettingsFeedbackTabTest, AnEmptyTextSendsNothing)
 {
     openFeedback();
     EXPECT_EQ(settings().getSelectedSettingViewIdentifier(), "feedback");
+    const size_t logged = calls().count(&ITNPTAppUICommandLogAPI::SettingDlg);
     typeAndSend("");
     EXPECT_EQ(calls().count(&ITNPTAppPrimaryAPI::SendFeedback), 0u);
-    EXPECT_EQ(calls().count(&ITNPTAppUICommandLogAPI::SettingDlg), 0u);
+    EXPECT_EQ(calls().count(&ITNPTAppUICommandLogAPI::SettingDlg), logged);
     EXPECT_EQ(tab().sendButton()->title(), "Send Feedback");
     EXPECT_TRUE(tab().feedbackField()->isEditable());
 }

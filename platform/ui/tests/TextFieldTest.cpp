@@ -90,8 +90,9 @@ TEST_F(TextFieldTest, AnExpansionToolTipShowsTheWholeTextOnlyWhileTheFieldCutsIt
         box->setStringValue(c.text);
         const auto tip = box->expansionToolTip();
         EXPECT_EQ(tip.has_value(), c.expected) << c.what;
-        if (tip)
+        if (tip) {
             EXPECT_EQ(*tip, c.text) << c.what;
+        }
     }
     auto edited = ExpandingTextField::create({ 20, 60, 80, 22 });
     window->contentView()->addSubview(edited);
