@@ -12,12 +12,15 @@
 #include "settings/VMSettingWindowController.h"
 #include "settings/account/VPImageView.h"
 #include "ui/BindAction.h"
+#include "ui/SystemInfo.h"
 #include "ui/View.h"
 #include "ui/Window.h"
 
 namespace {
 
 constexpr double kAccountSeparatorGap = 20;
+// The window-system version from which text fields offer expansion tool tips.
+constexpr double kAccountExpansionToolTipAppKit = 1187;
 
 std::string accountText(std::string_view key) { return VPBundleHelper::localizedString(key); }
 
@@ -40,7 +43,8 @@ std::shared_ptr<SettingsAccountTab> SettingsAccountTab::create(const std::shared
 void SettingsAccountTab::initAccountTab()
 {
     m_nameTextField->setLineBreakMode(ui::LineBreakMode::ByTruncatingTail);
-    m_nameTextField->setAllowsExpansionToolTips(true);
+    if (ui::SystemInfo::shared()->appKitVersionNumber() >= kAccountExpansionToolTipAppKit)
+        m_nameTextField->setAllowsExpansionToolTips(true);
     m_firstName->setHidden(true);
     m_lastName->setHidden(true);
     m_updateNameButton->setHidden(true);

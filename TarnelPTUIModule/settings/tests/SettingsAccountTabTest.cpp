@@ -26,6 +26,7 @@
 #include "ui/Image.h"
 #include "ui/ImageEncoding.h"
 #include "ui/SavePanel.h"
+#include "ui/SystemInfo.h"
 #include "ui/TextField.h"
 
 namespace ptui::test {
@@ -140,6 +141,16 @@ TEST_F(SettingsAccountTabTest, ThePictureIsShownRoundAndWithoutAValidPathTheDefa
     EXPECT_EQ(line.origin.y, tab().avatarImageView()->frame().origin.y - 20) << "20 below the picture";
     EXPECT_EQ(line.maxX(), window()->contentView()->frame().size.width - line.origin.x) << "equal margins";
     EXPECT_TRUE(tab().nameTextField()->allowsExpansionToolTips());
+}
+
+TEST_F(SettingsAccountTabTest, BeforeSystem10_8TheNameOffersNoExpansionToolTip)
+{
+    const ui::OperatingSystemVersion system = ui::SystemInfo::shared()->operatingSystemVersion();
+    ui::SystemInfo::shared()->setOperatingSystemVersion({ 10, 7, 0 });
+    openAccount();
+    EXPECT_FALSE(tab().nameTextField()->allowsExpansionToolTips());
+    EXPECT_EQ(tab().nameTextField()->lineBreakMode(), ui::LineBreakMode::ByTruncatingTail);
+    ui::SystemInfo::shared()->setOperatingSystemVersion(system);
 }
 
 TEST_F(SettingsAccountTabTest, OutsideTheKWMEditionClicksOnNameAndPictureDoNothing)
