@@ -21,7 +21,10 @@ class IQorConfStatus;
 class IQorRecordAPI;
 class IQorShareAPI;
 class IQorAudioAPI;
+class SettingsAccessibilityTab;
+class SettingsAccountTab;
 class SettingsAudioTab;
+class SettingsFeedbackTab;
 class SettingsGeneralTab;
 class SettingsRecordTab;
 class VMDiagnosticMgr;
@@ -172,29 +175,37 @@ public:
     bool isDualMonitorEnabled();
     virtual void updateSideBySideModeCheckBox();
 
+    // The feedback, account and accessibility panes (their own objects do
+    // the work once the window is loaded).
+    virtual void sendFeedbackCompleteNotification(const base::Notification& notification);
+    virtual void initAccountTab();
+    virtual void initFeedbackTab();
+    virtual void initAccessibilityTab();
+    virtual void initButtonAccessibility();
+    virtual void updateFeedbackTab();
+    virtual void updateAccountTab();
+    void relayoutAccountTab();
+    virtual void updateAccessibilityTab();
+    virtual void updateAccessibilityButton();
+    void updateAccessibilityGlobalShotcutButton();
+    virtual void layoutFeedBackView();
+    virtual void layoutAccessibilityView();
+    // The user's picture or account changed: the account pane shows it again
+    // once the window is loaded.
+    virtual void onMyAccountUpdated();
+
     // Steps of the other panes, called by name; each stays empty until its
     // pane is built.
-    virtual void sendFeedbackCompleteNotification(const base::Notification& /*notification*/) { }
     virtual void confCameraChanged(const base::Notification& /*notification*/) { }
     virtual void myVideoDeviceRunStarted(const base::Notification& /*notification*/) { }
     virtual void videoVirtualBkImageDidDownloaded(const base::Notification& /*notification*/) { }
-    virtual void initAccountTab() { }
-    virtual void initFeedbackTab() { }
     virtual void initVideoTab() { }
-    virtual void initAccessibilityTab() { }
     virtual void initNotificationsTab() { }
-    virtual void initButtonAccessibility() { }
     virtual void updateVideoTab() { }
-    virtual void updateFeedbackTab() { }
-    virtual void updateAccountTab() { }
     virtual void updateStatisticTab() { }
-    virtual void updateAccessibilityTab() { }
-    virtual void updateAccessibilityButton() { }
     virtual void updateVoicePromptCheckBox() { }
     virtual void updateChatReminderCheckBox() { }
     virtual void updateNotificationTab() { }
-    virtual void layoutFeedBackView() { }
-    virtual void layoutAccessibilityView() { }
     virtual void relayoutNotificationTab() { }
     virtual void relayoutVideoTab() { }
     virtual void resetVideoViewContainer() { }
@@ -207,7 +218,6 @@ public:
     // Refreshes a part of the notifications page: "GeneralNotify",
     // "DndSchedule", "InCall" or "GroupSetting".
     virtual void updateNotificationViewUI(const std::string& /*key*/) { }
-    virtual void onMyAccountUpdated() { }
 
     // The objects the window owns.
     virtual VPDeviceStatusHelper* deviceStatus() { return m_deviceStatus.get(); }
@@ -222,6 +232,9 @@ public:
     SettingsGeneralTab* generalTab();
     SettingsRecordTab* recordTab();
     SettingsAudioTab* audioTab();
+    SettingsAccessibilityTab* accessibilityTab();
+    SettingsAccountTab* accountTab();
+    SettingsFeedbackTab* feedbackTab();
 
 protected:
     VMSettingWindowController();
@@ -246,6 +259,9 @@ private:
     std::shared_ptr<SettingsGeneralTab> m_generalTab;
     std::shared_ptr<SettingsRecordTab> m_recordTab;
     std::shared_ptr<SettingsAudioTab> m_audioTab;
+    std::shared_ptr<SettingsAccessibilityTab> m_accessibilityTab;
+    std::shared_ptr<SettingsAccountTab> m_accountTab;
+    std::shared_ptr<SettingsFeedbackTab> m_feedbackTab;
     std::shared_ptr<base::Timer> m_timer;
     // The pane in the content view; none while empty.
     std::string m_selectedSettingViewIdentifier;

@@ -76,12 +76,15 @@ TEST(ITNPTAppAPITest, PrimaryTableSlots)
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, RetrieveAccountInfo, 89),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetBossCount, 132),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetBossInfo, 133),
+        BUSINESS_SLOT(ITNPTAppPrimaryAPI, SendFeedback, 99),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, IsFeedbackOff, 140),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, IsRecordOff, 141),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, IsSupportCMR, 142),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, SendCommandToConf, 159),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetMessageTemplateHelper, 178),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetPrivateStickerMgr, 179),
+        BUSINESS_SLOT(ITNPTAppPrimaryAPI, ChangeMyName, 180),
+        BUSINESS_SLOT(ITNPTAppPrimaryAPI, UploadMyProfilePicture, 181),
     });
 }
 

@@ -98,6 +98,8 @@ public:
     const QorString& GetLatestVersionPackageSha256() override { static const QorString value; return value; }
     MessageTemplateHelper* GetMessageTemplateHelper() override { return {}; }
     IPrivateStickerMgr* GetPrivateStickerMgr() override { return {}; }
+    bool ChangeMyName(const QorString&, const QorString&) override { return {}; }
+    bool UploadMyProfilePicture(const QorString&) override { return {}; }
     void IconTray(int32_t, const QorString&) override { }
     void SettingDlg(int32_t, const QorString&) override { }
     void StartGroupVideo(int32_t, uint32_t, uint32_t) override { }

@@ -29,6 +29,7 @@
 #include "messaging/VPUserNotificationChatMgr.h"
 #include "phone/VMCallHistoryHelper.h"
 #include "phone/VMSIPCallHelper.h"
+#include "settings/FeedBackWindowController.h"
 #include "signin/VMSSLVerifyWindowController.h"
 #include "signin/VPNewVersionUpdateWindowController.h"
 #include "signin/VPLoginWindowController.h"
@@ -116,6 +117,11 @@ std::shared_ptr<VMWaitingPromoteWindowController> VPLoaderFactory::createWaiting
 std::shared_ptr<VMBOJoiningDlg> VPLoaderFactory::createBOJoiningDlg() { return VMBOJoiningDlg::create(); }
 
 std::shared_ptr<VMBOLeavingDlg> VPLoaderFactory::createBOLeavingDlg() { return VMBOLeavingDlg::create(); }
+
+std::shared_ptr<FeedBackWindowController> VPLoaderFactory::createFeedbackWindowController()
+{
+    return FeedBackWindowController::create();
+}
 
 std::shared_ptr<VPGDPRConfirmDlg> VPLoaderFactory::createGDPRConfirmDlg() { return VPGDPRConfirmDlg::initWithFrame(); }
 

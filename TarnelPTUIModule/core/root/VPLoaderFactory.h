@@ -72,7 +72,7 @@ public:
     virtual std::shared_ptr<VMBOJoiningDlg> createBOJoiningDlg();
     virtual std::shared_ptr<VMBOLeavingDlg> createBOLeavingDlg();
     virtual std::shared_ptr<VMSSLVerifyWindowController> createSSLVerifyWindowController();
-    virtual std::shared_ptr<FeedBackWindowController> createFeedbackWindowController() { return nullptr; }
+    virtual std::shared_ptr<FeedBackWindowController> createFeedbackWindowController();
     virtual std::shared_ptr<VPGDPRConfirmDlg> createGDPRConfirmDlg();
 
     // The UI manager's members, in the order it makes them; the security

@@ -8,8 +8,8 @@
 #include "ui/Toolbar.h"
 
 // What the Settings window's layout holds: the window, its toolbar and the
-// panes of the tabs (the general, audio and recording panes come from their
-// own tab objects).
+// panes of the tabs (the general, audio, recording, feedback, account and
+// accessibility panes come from their own tab objects).
 struct SettingWindowOutlets {
     std::shared_ptr<ui::Panel> window;
     std::shared_ptr<ui::Toolbar> toolbar;
@@ -29,7 +29,7 @@ namespace setting_window_layout {
 // The toolbar's first items, in order; the others are added at run time.
 const std::vector<std::string>& firstToolbarItems();
 // Makes the window, the toolbar (its items made by `maker`) and the panes
-// other than the general one.
+// that have no tab object of their own.
 void load(SettingWindowOutlets& outlets, ui::Toolbar::ItemMaker maker);
 // A toolbar item of a tab: its label, image and a view sized to them.
 ui::ToolbarItemRef makeItem(const std::string& identifier);

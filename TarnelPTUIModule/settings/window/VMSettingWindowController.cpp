@@ -19,8 +19,11 @@
 #include "settings/VPAudioExternalDeviceHelper.h"
 #include "settings/VPMicrophoneSettingTestHelper.h"
 #include "settings/VPSpeakerSettingTestHelper.h"
-#include "settings/general/SettingsGeneralTab.h"
+#include "settings/accessibility/SettingsAccessibilityTab.h"
+#include "settings/account/SettingsAccountTab.h"
 #include "settings/audio/SettingsAudioTab.h"
+#include "settings/feedback/SettingsFeedbackTab.h"
+#include "settings/general/SettingsGeneralTab.h"
 #include "settings/record/SettingsRecordTab.h"
 #include "settings/window/SettingTabs.h"
 #include "settings/window/SettingWindowOutlets.h"
@@ -123,6 +126,9 @@ void VMSettingWindowController::loadWindow()
     m_generalTab = SettingsGeneralTab::create(self<VMSettingWindowController>());
     m_recordTab = SettingsRecordTab::create(self<VMSettingWindowController>());
     m_audioTab = SettingsAudioTab::create(self<VMSettingWindowController>());
+    m_accessibilityTab = SettingsAccessibilityTab::create(self<VMSettingWindowController>());
+    m_accountTab = SettingsAccountTab::create(self<VMSettingWindowController>());
+    m_feedbackTab = SettingsFeedbackTab::create(self<VMSettingWindowController>());
     std::weak_ptr<VMSettingWindowController> weak = self<VMSettingWindowController>();
     setting_window_layout::load(*m_outlets, [weak](const std::string& identifier) -> ui::ToolbarItemRef {
         auto me = weak.lock();
@@ -131,6 +137,9 @@ void VMSettingWindowController::loadWindow()
     m_outlets->generalView = m_generalTab->view();
     m_outlets->recordView = m_recordTab->view();
     m_outlets->audioView = m_audioTab->view();
+    m_outlets->accessibilityView = m_accessibilityTab->view();
+    m_outlets->accountView = m_accountTab->view();
+    m_outlets->feedbackView = m_feedbackTab->view();
     m_outlets->window->setDelegate(self<VMSettingWindowController>());
     setWindow(m_outlets->window);
     awakeFromNib();

@@ -121,7 +121,13 @@ TEST_F(SignInEventsTestCase, TheLeaveReasonChoosesTheWarning)
         { 0, false, "" },
     };
     for (const Case& c : cases) {
-        feedbackWindow->shown = c.feedbackShowing;
+        if (c.feedbackShowing && !feedbackWindow->isWindowVisible()) {
+            ptmanagers::loader()->showFeedbackWindowWithString("");
+            advance(0.5);
+        } else if (!c.feedbackShowing) {
+            feedbackWindow->close();
+        }
+        ASSERT_EQ(feedbackWindow->isWindowVisible(), c.feedbackShowing);
         leave(c.reason);
         EXPECT_EQ(alertText(), VPBundleHelper::localizedString(c.warning)) << c.reason << " " << c.feedbackShowing;
         closeAlert();

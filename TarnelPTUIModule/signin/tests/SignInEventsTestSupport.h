@@ -34,14 +34,6 @@ private:
     CallNotes m_notes;
 };
 
-// The feedback window, declared for a later issue: on screen once shown.
-class ShownFeedbackWindow final : public FeedBackWindowController {
-public:
-    bool isWindowVisible() override { return shown; }
-    void showWindow() override { shown = true; }
-    bool shown { false };
-};
-
 // The settings window, declared for a later issue, noting what sign-out,
 // quitting and meetings ask of it.
 class EventSettingsWindow final : public VMSettingWindowController {
@@ -119,7 +111,7 @@ protected:
     }
     static void postParam(const std::string& name, base::Value param) { post(name, base::Dictionary { { "param", std::move(param) } }); }
 
-    std::shared_ptr<ShownFeedbackWindow> feedbackWindow = std::make_shared<ShownFeedbackWindow>();
+    std::shared_ptr<FeedBackWindowController> feedbackWindow = FeedBackWindowController::create();
 
 private:
     bool m_rootInstalled { false };

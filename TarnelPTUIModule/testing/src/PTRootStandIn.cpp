@@ -29,7 +29,10 @@ public:
         , m_feedbackWindow(std::move(feedbackWindow))
     {
     }
-    std::shared_ptr<FeedBackWindowController> createFeedbackWindowController() override { return m_feedbackWindow; }
+    std::shared_ptr<FeedBackWindowController> createFeedbackWindowController() override
+    {
+        return m_feedbackWindow ? m_feedbackWindow : VPLoaderFactory::createFeedbackWindowController();
+    }
     std::shared_ptr<VMSIPCallHelper> createSIPCallHelper() override
     {
         return givenOr(m_members.sipCallHelper, [this] { return VPLoaderFactory::createSIPCallHelper(); });

@@ -226,6 +226,12 @@ public:
     virtual MessageTemplateHelper* GetMessageTemplateHelper() = 0;  // 178
     // The messenger's private-sticker manager; null without one.
     virtual IPrivateStickerMgr* GetPrivateStickerMgr() = 0;         // 179
+    // Renames the signed-in user (first and last name, UTF-8); true when the
+    // service took the new name.
+    virtual bool ChangeMyName(const QorString& firstName, const QorString& lastName) = 0; // 180
+    // Makes the picture file at the path (a JPEG) the signed-in user's
+    // profile picture; true when the upload started.
+    virtual bool UploadMyProfilePicture(const QorString& path) = 0; // 181
 
 protected:
     ITNPTAppPrimaryAPI() = default;

@@ -6,6 +6,13 @@
 
 namespace sim {
 
+namespace {
+
+// The application event that reports how a feedback went.
+constexpr uint32_t kSimPTAppFeedbackSentEvent = 29;
+
+} // namespace
+
 bool SimPTApp::PingWeb()
 {
     m_recorder.log<&ITNPTAppPrimaryAPI::PingWeb>();
@@ -151,7 +158,21 @@ void SimPTApp::EnergizeIdleProcess()
 bool SimPTApp::SendFeedback(const SimPTApp::QorString& text, bool fromLeaveDialog, const FeedbackFields& fields)
 {
     m_recorder.log<&ITNPTAppPrimaryAPI::SendFeedback>(text, fromLeaveDialog, fields);
+    // The service reports the outcome later, as application event 29.
+    reportLater([result = m_feedbackResult](ITNPTAppSink& sink) { sink.OnPTAppEvent(kSimPTAppFeedbackSentEvent, result); });
     return m_answers.get(&ITNPTAppPrimaryAPI::SendFeedback);
+}
+
+bool SimPTApp::ChangeMyName(const QorString& firstName, const QorString& lastName)
+{
+    m_recorder.log<&ITNPTAppPrimaryAPI::ChangeMyName>(firstName, lastName);
+    return m_answers.get(&ITNPTAppPrimaryAPI::ChangeMyName);
+}
+
+bool SimPTApp::UploadMyProfilePicture(const QorString& path)
+{
+    m_recorder.log<&ITNPTAppPrimaryAPI::UploadMyProfilePicture>(path);
+    return m_answers.get(&ITNPTAppPrimaryAPI::UploadMyProfilePicture);
 }
 
 const SimPTApp::QorString& SimPTApp::GetVersionString()

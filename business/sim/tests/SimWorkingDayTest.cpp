@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,6 +90,34 @@ TEST_F(SimWorkingDayTest, SigningOutEndsTheSessionAndReportsItFinished)
     EXPECT_FALSE(ptApp().isSignedIn());
     EXPECT_EQ(sink.appEvents, (std::vector<Event> { { 1, 0 } }));
     EXPECT_EQ(calls().count(&ITNPTAppPrimaryAPI::Logout), 1u);
+}
+
+TEST_F(SimWorkingDayTest, FeedbackIsRecordedAndItsOutcomeReportedAMomentLater)
+{
+    struct Case {
+        std::optional<uint32_t> result;
+        uint32_t reported;
+    };
+    for (const Case& c : { Case { std::nullopt, 0 }, Case { 5, 5 } }) {
+        sink.appEvents.clear();
+        if (c.result)
+            ptApp().setFeedbackResult(*c.result);
+        ptApp().SendFeedback(QorString(std::string("words")), false, FeedbackFields());
+        EXPECT_TRUE(sink.appEvents.empty()) << "not before the service answers";
+        advance(SimPTApp::kReportDelay);
+        EXPECT_EQ(sink.appEvents, (std::vector<Event> { { 29, c.reported } }));
+    }
+    EXPECT_EQ(calls().count(&ITNPTAppPrimaryAPI::SendFeedback), 2u);
+}
+
+TEST_F(SimWorkingDayTest, NameAndPictureChangesAreRecordedAndAnswerWhatWasSet)
+{
+    EXPECT_FALSE(ptApp().ChangeMyName(QorString(std::string("Ann")), QorString(std::string("Lee"))));
+    ptApp().setAnswer(&ITNPTAppPrimaryAPI::ChangeMyName, true);
+    EXPECT_TRUE(ptApp().ChangeMyName(QorString(std::string("Ann")), QorString(std::string("Lee"))));
+    ptApp().UploadMyProfilePicture(QorString(std::string("/p/a_1.jpg")));
+    EXPECT_EQ(calls().count(&ITNPTAppPrimaryAPI::ChangeMyName), 2u);
+    EXPECT_EQ(calls().last(&ITNPTAppPrimaryAPI::UploadMyProfilePicture).arg<0>(), QorString("/p/a_1.jpg"));
 }
 
 TEST_F(SimWorkingDayTest, WithoutAccountsSignInAnswersWhatWasSetAndReportsNothing)

@@ -9,7 +9,7 @@ namespace ui {
 
 namespace {
 
-constexpr double kBezelRadius = 5;
+constexpr double kButtonCellBezelRadius = 5;
 constexpr double kImageGap = 4; // between an image beside the title and the title
 
 } // namespace
@@ -42,7 +42,7 @@ void ButtonCell::drawBezelWithFrame(const Rect& frame, const Button& control)
     auto* context = GraphicsContext::current();
     if (!context || !control.isBordered())
         return;
-    auto path = BezierPath::bezierPathWithRoundedRect(frame, kBezelRadius, kBezelRadius);
+    auto path = BezierPath::bezierPathWithRoundedRect(frame, kButtonCellBezelRadius, kButtonCellBezelRadius);
     context->setFillColor(control.isHighlighted() ? Color::lightGrayColor() : Color::whiteColor());
     context->fillPath(*path);
     context->setStrokeColor(Color::grayColor());

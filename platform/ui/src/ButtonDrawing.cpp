@@ -10,7 +10,7 @@ namespace ui {
 namespace {
 
 constexpr double kBezelInset = 6;     // the rounded bezel within its frame (the rest is shadow room)
-constexpr double kBezelRadius = 5;
+constexpr double kButtonDrawingBezelRadius = 5;
 constexpr double kIndicatorGlyph = 14;
 
 bool isDefaultButton(const Button& button) { return button.keyEquivalent() == "\r"; }
@@ -54,7 +54,7 @@ void Button::drawBezel(GraphicsContext& context) const
     Rect bezel = bounds();
     if (m_bezelStyle == BezelStyle::Rounded)
         bezel = rectInset(bezel, kBezelInset, kBezelInset);
-    auto path = BezierPath::bezierPathWithRoundedRect(bezel, kBezelRadius, kBezelRadius);
+    auto path = BezierPath::bezierPathWithRoundedRect(bezel, kButtonDrawingBezelRadius, kButtonDrawingBezelRadius);
     bool highlighted = isHighlighted() || (m_type == ButtonType::Toggle && m_state == ControlState::On);
     context.setFillColor(isDefaultButton(*this) ? Color::systemBlueColor()
                              : highlighted     ? Color::lightGrayColor()

@@ -6,12 +6,21 @@
 
 #include "ui/GraphicsContext.h"
 #include "ui/LayoutManager.h"
+#include "ui/TextContainer.h"
 #include "ui/TextStorage.h"
 #include "ui/TextTable.h"
 
 namespace ui {
 
 namespace {
+
+// Tables span the first container's width; cells given in percent take
+// their share of it.
+double layoutTablesWidthOf(const LayoutManager& manager)
+{
+    const auto& containers = manager.textContainers();
+    return containers.empty() ? 0 : containers.front()->containerSize().width;
+}
 
 bool sameRow(const TextTableBlockRef& a, const TextTableBlockRef& b)
 {
@@ -38,7 +47,7 @@ void LayoutManager::placeCell(Paragraph& paragraph, const Paragraph* previous)
 {
     if (!paragraph.cell)
         return;
-    const double x = paragraph.cell->contentOrigin();
+    const double x = paragraph.cell->contentOrigin(layoutTablesWidthOf(*this));
     for (size_t i = paragraph.firstLine; i < m_lines.size(); ++i) {
         m_lines[i].fragment.rect.origin.x += x;
         m_lines[i].usedX += x;
@@ -105,8 +114,9 @@ Rect LayoutManager::cellFrame(size_t index) const
     for (size_t next = index + 1; next < m_paragraphs.size() && sameRow(m_paragraphs[next].cell, m_paragraphs[next - 1].cell); ++next)
         rowBottom = m_paragraphs[next].bottom;
     const long column = cell.startingColumn();
-    const double width = cell.table() ? cell.table()->widthOfColumn(column) : cell.contentWidth();
-    const double left = (cell.table() ? cell.table()->offsetOfColumn(column) : 0) + cell.widthForLayer(TextBlockLayer::Margin, RectEdge::MinX);
+    const double width = cell.table() ? cell.table()->widthOfColumn(column, layoutTablesWidthOf(*this)) : cell.contentWidth();
+    const double left = (cell.table() ? cell.table()->offsetOfColumn(column, layoutTablesWidthOf(*this)) : 0)
+        + cell.widthForLayer(TextBlockLayer::Margin, RectEdge::MinX);
     const double top = paragraph.rowTop + cell.widthForLayer(TextBlockLayer::Margin, RectEdge::MinY);
     const double right = left - cell.widthForLayer(TextBlockLayer::Margin, RectEdge::MinX) + width
         - cell.widthForLayer(TextBlockLayer::Margin, RectEdge::MaxX);

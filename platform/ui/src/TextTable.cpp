@@ -14,18 +14,30 @@ void TextTable::noteCellWidth(long column, double width)
     known = std::max(known, width);
 }
 
-double TextTable::widthOfColumn(long column) const
+void TextTable::noteCellPercentage(long column, double percent, double insets)
 {
-    auto found = m_columnWidths.find(column);
-    return found == m_columnWidths.end() ? 0 : found->second;
+    if (column < 0 || percent <= 0)
+        return;
+    auto& known = m_columnPercentages[column];
+    if (percent >= known.first)
+        known = { percent, std::max(0.0, insets) };
 }
 
-double TextTable::offsetOfColumn(long column) const
+double TextTable::widthOfColumn(long column, double tableWidth) const
+{
+    auto found = m_columnWidths.find(column);
+    double width = found == m_columnWidths.end() ? 0 : found->second;
+    auto percentage = m_columnPercentages.find(column);
+    if (tableWidth > 0 && percentage != m_columnPercentages.end())
+        width = std::max(width, tableWidth * percentage->second.first / 100 + percentage->second.second);
+    return width;
+}
+
+double TextTable::offsetOfColumn(long column, double tableWidth) const
 {
     double offset = 0;
-    for (const auto& [index, width] : m_columnWidths)
-        if (index < column)
-            offset += width;
+    for (long index = 0; index < column; ++index)
+        offset += widthOfColumn(index, tableWidth);
     return offset;
 }
 
@@ -68,20 +80,25 @@ double TextTableBlock::insetAtEdge(RectEdge edge) const
     return inset;
 }
 
-double TextTableBlock::contentOrigin() const
+double TextTableBlock::contentOrigin(double tableWidth) const
 {
-    return (m_table ? m_table->offsetOfColumn(m_startingColumn) : 0) + insetAtEdge(RectEdge::MinX);
+    return (m_table ? m_table->offsetOfColumn(m_startingColumn, tableWidth) : 0) + insetAtEdge(RectEdge::MinX);
 }
 
 void TextTableBlock::applyToAttributes(TextAttributes& attributes) const
 {
     ParagraphStyle style = attributes.paragraphStyle.value_or(ParagraphStyle::defaultParagraphStyle());
-    style.setTextBlocks({ TextBlock(m_contentWidth, TextBlockValueType::Absolute) });
+    style.setTextBlocks({ TextBlock(m_contentWidth, m_contentWidthType) });
     attributes.paragraphStyle = style;
     auto me = std::const_pointer_cast<TextTableBlock>(std::static_pointer_cast<const TextTableBlock>(shared_from_this()));
     attributes.setCustom(kAttributeName, base::Value(me));
-    if (m_table && m_contentWidth > 0)
-        m_table->noteCellWidth(m_startingColumn, m_contentWidth + insetAtEdge(RectEdge::MinX) + insetAtEdge(RectEdge::MaxX));
+    if (!m_table || m_contentWidth <= 0)
+        return;
+    const double insets = insetAtEdge(RectEdge::MinX) + insetAtEdge(RectEdge::MaxX);
+    if (m_contentWidthType == TextBlockValueType::Percentage)
+        m_table->noteCellPercentage(m_startingColumn, m_contentWidth, insets);
+    else
+        m_table->noteCellWidth(m_startingColumn, m_contentWidth + insets);
 }
 
 } // namespace ui

@@ -10,6 +10,7 @@
 #include <png.h>
 
 #include "base/test/PlatformTest.h"
+#include "ui/ImageScaling.h"
 
 namespace ui {
 namespace {
@@ -260,6 +261,29 @@ TEST_F(ImageTest, ScaledImageHasTheNewSizeAndResampledPixels)
     EXPECT_EQ(scaled->bitmap()->colorAt(9, 5), (Pixel { 200, 100, 50, 255 }));
     EXPECT_EQ(image->imageScaledToSize({ 0, 6 }), nullptr);
     EXPECT_EQ(Image::imageByReferencingFile(tempDir() / "none")->imageScaledToSize({ 4, 4 }), nullptr);
+}
+
+TEST_F(ImageTest, ShrinkingAtHighInterpolationAveragesEveryCoveredPixel)
+{
+    // One-pixel black lines every fourth column of a white picture: a 4:1
+    // shrink that samples misses them all, one that averages greys every column.
+    auto image = Image::imageWithSize({ 40, 8 });
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 40; ++x)
+            image->bitmap()->setColorAt(x, y, x % 4 == 1 ? Pixel { 0, 0, 0, 255 } : Pixel { 255, 255, 255, 255 });
+    auto high = imageScaledToSize(*image, { 10, 2 }, ImageInterpolation::High);
+    ASSERT_TRUE(high);
+    EXPECT_EQ(high->size(), (Size { 10, 2 }));
+    for (int x = 0; x < 10; ++x)
+        EXPECT_EQ(high->bitmap()->colorAt(x, 1), (Pixel { 191, 191, 191, 255 })) << x;
+    // Transparent pixels do not darken their neighbours; enlarging stays bilinear.
+    auto half = Image::imageWithSize({ 2, 1 });
+    half->bitmap()->setColorAt(0, 0, { 200, 100, 0, 255 });
+    auto averaged = imageScaledToSize(*half, { 1, 1 }, ImageInterpolation::High);
+    ASSERT_TRUE(averaged);
+    EXPECT_EQ(averaged->bitmap()->colorAt(0, 0), (Pixel { 200, 100, 0, 128 }));
+    EXPECT_EQ(imageScaledToSize(*half, { 4, 2 }, ImageInterpolation::High)->bitmap()->colorAt(0, 0).red, 200);
+    EXPECT_EQ(imageScaledToSize(*half, { 0, 2 }, ImageInterpolation::High), nullptr);
 }
 
 TEST_F(ImageTest, PixelsHandedToAnotherProcessAreAtMostTheSizeAsked)

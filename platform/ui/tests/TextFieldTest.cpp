@@ -5,6 +5,7 @@
 #include "base/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/Color.h"
+#include "ui/ExpandingTextField.h"
 #include "ui/SecureTextField.h"
 #include "ui/TextMeasurer.h"
 #include "ui/test/UITest.h"
@@ -63,6 +64,46 @@ protected:
     std::shared_ptr<Recorder> delegate = std::make_shared<Recorder>();
     int actions = 0;
 };
+
+TEST_F(TextFieldTest, AnExpansionToolTipShowsTheWholeTextOnlyWhileTheFieldCutsIt)
+{
+    const std::string longText(60, 'w');
+    struct Case {
+        const char* what;
+        bool allowed;
+        std::string text;
+        bool wraps;
+        bool expected;
+    };
+    const Case cases[] = {
+        { "not allowed (the default)", false, longText, false, false },
+        { "allowed, text cut", true, longText, false, true },
+        { "allowed, text fits", true, "short", false, false },
+        { "allowed, empty", true, "", false, false },
+        { "wrapping, more lines than fit", true, longText, true, true },
+    };
+    for (const Case& c : cases) {
+        auto box = ExpandingTextField::create({ 0, 0, 80, 22 });
+        EXPECT_FALSE(box->allowsExpansionToolTips());
+        box->setAllowsExpansionToolTips(c.allowed);
+        box->setWraps(c.wraps);
+        box->setStringValue(c.text);
+        const auto tip = box->expansionToolTip();
+        EXPECT_EQ(tip.has_value(), c.expected) << c.what;
+        if (tip) {
+            EXPECT_EQ(*tip, c.text) << c.what;
+        }
+    }
+    auto edited = ExpandingTextField::create({ 20, 60, 80, 22 });
+    window->contentView()->addSubview(edited);
+    edited->setAllowsExpansionToolTips(true);
+    edited->setStringValue(longText);
+    ASSERT_TRUE(edited->expansionToolTip());
+    window->makeFirstResponder(edited);
+    type("x");
+    EXPECT_TRUE(edited->isEditing());
+    EXPECT_FALSE(edited->expansionToolTip()) << "not while the user edits";
+}
 
 TEST_F(TextFieldTest, TypingTellsEveryChange)
 {

@@ -173,5 +173,43 @@ TEST_F(TextTableLayoutTest, CellsSitAtTheTopMiddleOrBottomOfTheirRow)
         EXPECT_EQ(manager->lineFragmentRectForGlyphAtIndex(place.glyph).origin, place.origin) << place.what;
 }
 
+// Cells in percent of the table's width (the 100-wide container): a 60 %
+// first column and a 40 % second one, each cell with 7 of padding all round
+// and a 1-wide border on its lower edge only, content in the middle of its row.
+TEST_F(TextTableLayoutTest, CellsInPercentTakeTheirShareOfTheTableWidth)
+{
+    auto table = TextTable::create();
+    table->setNumberOfColumns(2);
+    auto grey = Color::colorWithCalibratedWhite(0.85, 1);
+    const std::vector<std::tuple<long, std::string>> cells { { 0, "ab\n" }, { 1, "cdefghijk\n" } };
+    for (const auto& [column, text] : cells) {
+        auto block = TextTableBlock::create(table, 0, 1, column, 1);
+        block->setContentWidth(column == 0 ? 60 : 40, TextBlockValueType::Percentage);
+        block->setWidth(7, TextBlockLayer::Padding);
+        block->setWidth(1, TextBlockLayer::Border, RectEdge::MaxY);
+        block->setBorderColor(grey, RectEdge::MaxY);
+        block->setVerticalAlignment(TextBlockVerticalAlignment::Middle);
+        TextAttributes attributes;
+        block->applyToAttributes(attributes);
+        ASSERT_TRUE(attributes.paragraphStyle);
+        EXPECT_EQ(attributes.paragraphStyle->textBlocks()[0].contentWidthValueType(), TextBlockValueType::Percentage);
+        append(text, attributes);
+    }
+    EXPECT_EQ(table->widthOfColumn(0), 0) << "unknown until the table's width is";
+    EXPECT_EQ(table->widthOfColumn(0, 100), 74);
+    EXPECT_EQ(table->offsetOfColumn(1, 100), 74);
+    // The second cell wraps in its 40 and sits at the top; the first is
+    // centred in the two-line row.
+    EXPECT_EQ(manager->lineFragmentRectForGlyphAtIndex(3).origin, Point(81, 7));
+    EXPECT_LE(manager->lineFragmentRectForGlyphAtIndex(3).size.width, 40);
+    EXPECT_EQ(manager->lineFragmentRectForGlyphAtIndex(11).origin, Point(81, 19));
+    EXPECT_EQ(manager->lineFragmentRectForGlyphAtIndex(0).origin, Point(7, 7 + 6));
+    const auto borders = manager->tableCellBordersForGlyphRange({ 0, storage->length() });
+    ASSERT_EQ(borders.size(), 2u) << "only the lower edges";
+    EXPECT_EQ(borders[0].rect, Rect(0, 38, 74, 1));
+    EXPECT_EQ(borders[1].rect, Rect(74, 38, 54, 1));
+    EXPECT_TRUE(borders[1].color->isEqualToColor(*grey));
+}
+
 } // namespace
 } // namespace ui

@@ -124,6 +124,8 @@ public:
     const QorString& GetLatestVersionPackageSha256() override;
     MessageTemplateHelper* GetMessageTemplateHelper() override;
     IPrivateStickerMgr* GetPrivateStickerMgr() override;
+    bool ChangeMyName(const QorString& firstName, const QorString& lastName) override;
+    bool UploadMyProfilePicture(const QorString& path) override;
 
     // User-interface command log table.
     void IconTray(int32_t command, const QorString& param) override;
@@ -304,6 +306,9 @@ public:
     void setInvitationTexts(const QorString& meetingId, InvitationTexts texts) { m_invitationTexts[meetingId] = std::move(texts); }
     // The sign-in type GetPTLoginType answers (102, none known, until set).
     void setLoginType(int32_t type) { m_loginType = type; }
+    // The result code the service reports (application event 29) a moment
+    // after each feedback is sent; 0, sent, until set.
+    void setFeedbackResult(uint32_t result) { m_feedbackResult = result; }
     // What slot 77 fills: the saved password, then the saved user name.
     void setSavedVelaUser(const QorString& password, const QorString& userName) { m_savedVelaUser = { password, userName }; }
     void setCallOutStatus(int32_t status) { m_callOutStatus = status; }
@@ -438,6 +443,7 @@ private:
     uint64_t m_activeMeetingNumber { 0 };
     int32_t m_scheduleMeetingSupported { 0 };
     int32_t m_loginType { 102 };
+    uint32_t m_feedbackResult { 0 };
     std::pair<QorString, QorString> m_savedVelaUser;
     int32_t m_callOutStatus { 0 };
     int32_t m_updateAvailable { 0 };

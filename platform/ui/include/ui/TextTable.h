@@ -40,9 +40,14 @@ public:
     // A cell of the column takes that much room across; the column is as
     // wide as its widest cell. Bad columns and widths are ignored.
     void noteCellWidth(long column, double width);
-    double widthOfColumn(long column) const;
+    // A cell of the column whose content takes `percent` of the table's
+    // width, plus `insets` of padding, border and margin.
+    void noteCellPercentage(long column, double percent, double insets);
+    // The column's width in a table `tableWidth` wide (cells in percent
+    // count only when that width is known, above 0).
+    double widthOfColumn(long column, double tableWidth = 0) const;
     // Where the column starts: the widths of the columns before it.
-    double offsetOfColumn(long column) const;
+    double offsetOfColumn(long column, double tableWidth = 0) const;
 
 private:
     TextTable() = default;
@@ -52,6 +57,8 @@ private:
     bool m_collapsesBorders { false };
     bool m_hidesEmptyCells { false };
     std::map<long, double> m_columnWidths;
+    // Per column: the largest percentage of a cell and the insets of that cell.
+    std::map<long, std::pair<double, double>> m_columnPercentages;
 };
 
 using TextTableRef = std::shared_ptr<TextTable>;
@@ -78,9 +85,15 @@ public:
     long startingColumn() const { return m_startingColumn; }
     long columnSpan() const { return m_columnSpan; }
 
-    // Absolute points; zero or less means no limit.
+    // Absolute points or a percentage of the table's width; zero or less
+    // means no limit.
     double contentWidth() const { return m_contentWidth; }
-    void setContentWidth(double width) { m_contentWidth = width > 0 ? width : 0; }
+    TextBlockValueType contentWidthValueType() const { return m_contentWidthType; }
+    void setContentWidth(double width, TextBlockValueType type = TextBlockValueType::Absolute)
+    {
+        m_contentWidth = width > 0 ? width : 0;
+        m_contentWidthType = type;
+    }
     // Widths below zero count as zero.
     double widthForLayer(TextBlockLayer layer, RectEdge edge) const;
     void setWidth(double width, TextBlockLayer layer, RectEdge edge);
@@ -94,9 +107,9 @@ public:
 
     // The room padding, border and margin take at the edge.
     double insetAtEdge(RectEdge edge) const;
-    // Where the content starts across the table: after the columns before
-    // the cell and its own insets on the left.
-    double contentOrigin() const;
+    // Where the content starts across a table `tableWidth` wide: after the
+    // columns before the cell and its own insets on the left.
+    double contentOrigin(double tableWidth = 0) const;
     // Puts the cell into a paragraph's attributes: the paragraph style (the
     // given one, or the default) gets a text block of the content width, the
     // block itself goes under kAttributeName, and the table learns the
@@ -114,6 +127,7 @@ private:
     long m_startingColumn { 0 };
     long m_columnSpan { 1 };
     double m_contentWidth { 0 };
+    TextBlockValueType m_contentWidthType { TextBlockValueType::Absolute };
     std::array<std::array<double, 4>, 3> m_widths {};
     TextBlockVerticalAlignment m_verticalAlignment { TextBlockVerticalAlignment::Top };
     std::array<ColorRef, 4> m_borderColors {};
