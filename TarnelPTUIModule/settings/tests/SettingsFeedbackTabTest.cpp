@@ -116,7 +116,7 @@ TEST_F(SettingsFeedbackTabTest, TheSupportTextLinksToTheSupportPageAndSaysSo)
     EXPECT_EQ(link.attributesAtIndex(0).link, "https://support.example.com");
     EXPECT_TRUE(log().contains("supportUrlString:https://support.example.com"));
     EXPECT_EQ(tab().supportLinkTextField()->accessibilityDescription(),
-              "Support., opens in the default browser, link");
+              "Support., opens in your default browser, link");
     const ui::Rect button = tab().sendButton()->frame();
     EXPECT_EQ(button.maxX(), 650) << "the send button keeps its right edge";
 }
