@@ -4,6 +4,7 @@
 #include "ui/GraphicsContext.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -86,7 +87,9 @@ ui::Rect VMBOLeftIconButton::titleRect() const
         return { x, (size.height - kTitleHeight) * 0.5, std::max(0.0, width), kTitleHeight };
     }
     const double x = titleX();
-    const double width = m_contentCentered ? measuredTitleWidth() : size.width - x - rightMargin();
+    double width = m_contentCentered ? measuredTitleWidth() : size.width - x - rightMargin();
+    if (m_titleLeftAligned)
+        width = std::min(width, std::ceil(measuredTitleWidth()));
     return { x, (size.height - kTitleHeight) * 0.5, width, kTitleHeight };
 }
 

@@ -28,6 +28,7 @@ ui::TextFieldRef makeCreateLabel(const ui::Rect& frame)
     label->setEditable(false);
     label->setSelectable(false);
     label->setBordered(false);
+    label->setBezeled(false);
     label->setDrawsBackground(false);
     return label;
 }
@@ -43,6 +44,27 @@ std::vector<std::string> splitCreateTemplate(const std::string& text)
     }
     pieces.push_back(text.substr(start));
     return pieces;
+}
+
+void titleCreateMatrix(ui::Matrix& matrix)
+{
+    matrix.cellAtRow(0, 0)->setTitle(VPBundleHelper::localizedString("Automatically"));
+    matrix.cellAtRow(0, 1)->setTitle(VPBundleHelper::localizedString("Manually"));
+}
+
+// The two radio cells sized to their titles: the cells of a matrix share
+// one size, so it is made once to measure the titles and again at the size
+// the wider one needs.
+ui::MatrixRef makeCreateMatrix()
+{
+    auto measure = ui::Matrix::create(ui::Rect(0, 75, 300, 25), 1, 2);
+    titleCreateMatrix(*measure);
+    const ui::Size first = measure->cellAtRow(0, 0)->fittingSize();
+    const ui::Size second = measure->cellAtRow(0, 1)->fittingSize();
+    const ui::Size cell { std::max(first.width + 24, second.width), std::max(first.height, second.height) };
+    auto matrix = ui::Matrix::create(ui::Rect(0, 75, 2 * cell.width, cell.height), 1, 2, cell);
+    titleCreateMatrix(*matrix);
+    return matrix;
 }
 
 void fitCreateLabel(ui::TextField& label)
@@ -63,9 +85,7 @@ void VMBOCreateSessionView::init()
 {
     m_sessionCountLabel = makeCreateLabel(ui::Rect(0, kCreateLineY, 50, 25));
     addSubview(m_sessionCountLabel);
-    m_matrix = ui::Matrix::create(ui::Rect(0, 75, 300, 25), 1, 2, ui::Size { 150, 25 });
-    m_matrix->cellAtRow(0, 0)->setTitle(VPBundleHelper::localizedString("Automatically"));
-    m_matrix->cellAtRow(0, 1)->setTitle(VPBundleHelper::localizedString("Manually"));
+    m_matrix = makeCreateMatrix();
     addSubview(m_matrix);
     buildTemplateRow();
     reLayout();

@@ -7,6 +7,7 @@
 
 #include "VCommonUI/VMColor.h"
 #include "VCommonUI/VMUtil.h"
+#include "VCommonUI/VMWindowAdditions.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/RunLoop.h"
 #include "base/StringFormat.h"
@@ -37,6 +38,18 @@ constexpr double kMainDlgButtonBar = 40;
 constexpr double kMainDlgButtonY = 8;
 constexpr double kMainDlgButtonHeight = 25;
 constexpr double kMainDlgLeavingHeight = 96;
+
+VMBOMainDlg::PopupMakers& mainDlgPopupMakers()
+{
+    static VMBOMainDlg::PopupMakers makers;
+    return makers;
+}
+
+template <class Dialog>
+std::shared_ptr<Dialog> makeMainDlgPopup(const std::function<std::shared_ptr<Dialog>()>& maker)
+{
+    return maker ? maker() : Dialog::create();
+}
 
 ui::ColorRef mainDlgDark() { return VMColor::colorWithRGBString("3a3c3e"); }
 ui::ColorRef mainDlgGrey() { return VMColor::colorWithRGBString("BFBFBF"); }
@@ -95,6 +108,8 @@ std::shared_ptr<VMBOMainDlg> VMBOMainDlg::create()
     return dialog;
 }
 
+void VMBOMainDlg::setPopupMakers(PopupMakers makers) { mainDlgPopupMakers() = std::move(makers); }
+
 VMBOMainDlg::VMBOMainDlg()
     : VMInvisibleWindow(ui::Rect(0, 0, kWidth, kHeight),
                         ui::WindowStyle::Titled | ui::WindowStyle::Closable | ui::WindowStyle::NonactivatingPanel)
@@ -105,6 +120,9 @@ VMBOMainDlg::~VMBOMainDlg()
 {
     if (auto* loop = base::RunLoop::main())
         loop->cancelPerforms(bopanel::performTarget(this));
+    removeNSScrollViewMirrorViewFromNSWindow(*this);
+    if (m_createSessionDlg)
+        m_createSessionDlg->orderOut();
     hideSubDialogs(false);
     for (const auto& room : sessionRows())
         room->setDelegate(nullptr);
@@ -135,10 +153,11 @@ void VMBOMainDlg::init()
     auto me = self<VMBOMainDlg>();
     m_createSessionDlg = VMBOCreateSessionDlg::create();
     m_createSessionDlg->setParentAttached(me);
-    m_moveToDlg = VMBOMoveToDlg::create();
-    m_exchangDlg = VMBOExchangeDlg::create();
-    m_assignDlg = VMBOAssignDlg::create();
-    m_broadcastDlg = VMBOBroadcastDlg::create();
+    const auto& makers = mainDlgPopupMakers();
+    m_moveToDlg = makeMainDlgPopup(makers.moveTo);
+    m_exchangDlg = makeMainDlgPopup(makers.exchange);
+    m_assignDlg = makeMainDlgPopup(makers.assign);
+    m_broadcastDlg = makeMainDlgPopup(makers.broadcast);
     m_joinConfirmDlg = VMBOJoinConfirmDlg::create();
     m_leaveConfirmDlg = VMBOLeaveConfirmDlg::create();
     m_deleteConfirmDlg = VMBODeleteConfirmDlg::create();
@@ -373,7 +392,8 @@ void VMBOMainDlg::onAddButtonClicked()
     auto manager = managers::BOMgr();
     if (!manager)
         return;
-    auto room = makeSessionItem(manager->getSessionName(), manager->createSession().value_or(std::string()));
+    const std::string name = manager->getSessionName();
+    auto room = makeSessionItem(name, manager->createSession().value_or(std::string()));
     m_listView->addItem(room, false);
     resetButtonStatus();
     m_listView->reLayout();

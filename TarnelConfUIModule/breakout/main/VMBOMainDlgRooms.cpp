@@ -186,7 +186,9 @@ void VMBOMainDlg::autoCreateSessions(int32_t count, bool randomAssignAttendee)
     const uint32_t quota = participants / static_cast<uint32_t>(count);
     SessionRows created;
     for (int32_t at = 0; at < count; ++at) {
-        auto room = makeSessionItem(manager->getSessionName(), manager->createSession().value_or(std::string()));
+        // The name first: the layer numbers it from the rooms made so far.
+        const std::string name = manager->getSessionName();
+        auto room = makeSessionItem(name, manager->createSession().value_or(std::string()));
         if (static_cast<float>(at) * ratio > kMainDlgExpandedParticipants)
             room->titleButton()->setIsDown(false);
         m_listView->addItem(room, false);

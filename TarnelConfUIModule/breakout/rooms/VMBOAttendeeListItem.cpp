@@ -28,6 +28,8 @@ VMBOLeftIconButtonRef makeAttendeeHoverButton(VMBOIconType icon, const char* key
     button->setHoverBackgroundColor(ui::Color::colorWithSRGBRed(0.67, 0.81, 0.95, 1));
     button->setPressBackgoundColor(ui::Color::colorWithSRGBRed(0.62, 0.76, 0.9, 1));
     button->setAutoresizingMask(ui::Autoresizing::MinXMargin);
+    button->setLeftMargin(6);
+    button->setRightMargin(6);
     button->setTitle(VPBundleHelper::localizedString(key));
     button->setHidden(true);
     return button;
@@ -67,6 +69,7 @@ void VMBOAttendeeListItem::init()
     m_nameTitle->setFont(ui::Font::systemFontOfSize(12));
     m_nameTitle->setNormalTitleColor(VMColor::colorWithRGBString("3a3c3e"));
     m_nameTitle->setIconLeftMargin(kAttendeeIconLeftMargin);
+    m_nameTitle->setTitleLeftAligned(true);
     m_nameTitle->setAutoresizingMask(ui::Autoresizing::WidthSizable);
     addSubview(m_nameTitle);
     m_moveToButton = makeAttendeeHoverButton(VMBOIconType::MoveTo, "Move To");

@@ -34,6 +34,8 @@ ui::ColorRef sessionRed() { return ui::Color::colorWithSRGBRed(0.97, 0.24, 0.26,
 VMBOLeftIconButtonRef makeSessionButton(VMBOIconType icon, double fontSize, bool bold)
 {
     auto button = VMBOLeftIconButton::create(ui::Rect(0, 0, 80, VMBOSessionListItem::kHeight), icon);
+    button->setLeftMargin(6);
+    button->setRightMargin(6);
     button->setFont(bold ? ui::Font::boldSystemFontOfSize(fontSize) : ui::Font::systemFontOfSize(fontSize));
     button->setNormalTitleColor(VMColor::colorWithRGBString("3a3c3e"));
     button->setHoverBackgroundColor(VMColor::colorWithRGBString("E2E4E6"));
@@ -76,6 +78,8 @@ void VMBOSessionListItem::init()
 {
     setOverlayBoarder(0);
     m_titleButton = makeSessionButton(VMBOIconType::Triangle, 12, true);
+    m_titleButton->setLeftMargin(0);
+    m_titleButton->setTitleLeftAligned(true);
     m_titleButton->setIconLeftMargin(16);
     m_titleButton->setIconRightMargin(7);
     m_titleButton->setIconColor(VMColor::colorWithRGBString("3a3c3e"));
@@ -90,6 +94,8 @@ void VMBOSessionListItem::init()
     m_deleteButton->setTitle(VPBundleHelper::localizedString("Delete Room"));
     m_deleteButton->setHidden(true);
     m_assignButton = makeSessionButton(VMBOIconType::None, 12, false);
+    // No icon: the title fills the button rather than keeping an icon's room.
+    m_assignButton->setContentCentered(true);
     m_assignButton->setNormalTitleColor(sessionBlue());
     m_assignButton->setDisableTitleColor(VMColor::colorWithRGBString("BFBFBF"));
     m_assignButton->setTitle(VPBundleHelper::localizedString("Assign"));

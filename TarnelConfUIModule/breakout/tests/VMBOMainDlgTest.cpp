@@ -87,6 +87,7 @@ TEST_F(MainDlgTest, TheHostWithoutRoomsSeesTheCreateDialogAndCreateBuildsTheRoom
     EXPECT_EQ(calls().count(&IQorBOMgrAPI::CreateBO), 2u);
     ASSERT_EQ(rooms().size(), 2u);
     EXPECT_EQ(rooms()[0]->sessionName(), "Breakout Room 1");
+    EXPECT_EQ(rooms()[1]->sessionName(), "Breakout Room 2");
     EXPECT_EQ(rooms()[1]->sessionBID(), "bo-2");
     EXPECT_TRUE(mainDlg()->isVisible());
     EXPECT_FALSE(mainDlg()->createSessionDlg()->isVisible());
@@ -101,6 +102,7 @@ TEST_F(MainDlgTest, OpeningPutsTheUnassignedAtTheTopWithARedCountAndClosingTakes
     createRooms("1", false);
 
     reportStatus(2);
+    advance(0.1); // the count follows in the one merged adjustment
 
     auto unassigned = mainDlg()->unsignedSessionItem();
     ASSERT_NE(unassigned, nullptr);

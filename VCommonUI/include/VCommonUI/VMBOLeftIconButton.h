@@ -73,6 +73,10 @@ public:
     // Where a pop-up opened from the button points: the middle of its right
     // edge, in screen coordinates.
     ui::Point getTipPointToScreen() const;
+    // The title starts right after the icon instead of being centred in the
+    // room left of the right margin (rows of names).
+    bool isTitleLeftAligned() const { return m_titleLeftAligned; }
+    void setTitleLeftAligned(bool leftAligned) { m_titleLeftAligned = leftAligned, setNeedsDisplay(true); }
     bool isContentCentered() const { return m_contentCentered; }
     void setContentCentered(bool centered);
     // Where the icon is drawn: at the start of the content, centred
@@ -110,6 +114,7 @@ private:
     ui::ColorRef m_pressIconColor;
     ui::ColorRef m_disableIconColor;
     bool m_contentCentered { false };
+    bool m_titleLeftAligned { false };
     bool m_isDown { false };
     bool m_iconOnRight { false };
     double m_titleRightMargin { 0 };
