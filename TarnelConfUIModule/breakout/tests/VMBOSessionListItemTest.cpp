@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "breakout/confirm/VMBOConfirmDlg.h"
+#include "breakout/list/VMBOLeavingWarningView.h"
 #include "breakout/tests/BreakoutHostTest.h"
 #include "ui/Event.h"
 #include "ui/Screen.h"

@@ -287,8 +287,9 @@ TEST_F(VMBreakoutSessionMgrTest, RebuildingTheMainDialogTurnsEntryStatusesIntoAc
         const auto found = std::ranges::find_if(members, [&](const auto& row) { return row->GUID() == guid; });
         // A participant who left the room is no longer listed in it.
         ASSERT_EQ(found != members.end(), action != 2) << "entry status " << status;
-        if (found != members.end())
+        if (found != members.end()) {
             EXPECT_EQ((*found)->boUserAction(), action) << "entry status " << status;
+        }
     }
     EXPECT_EQ(mainDlg()->boStatus(), 2);
 }
