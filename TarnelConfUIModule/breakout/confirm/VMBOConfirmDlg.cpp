@@ -57,8 +57,9 @@ double confirmScreenWidth(const ui::Window& window)
 
 } // namespace
 
-VMBOConfirmDlg::VMBOConfirmDlg(double height)
+VMBOConfirmDlg::VMBOConfirmDlg(double height, const char* questionKey)
     : VMBOPopupDlg(ui::Rect(0, 0, kWidth, height))
+    , m_questionKey(questionKey)
 {
     setLevel(VMUtil::getFloatingWindowLevel());
 }
@@ -81,10 +82,13 @@ void VMBOConfirmDlg::buildContent(double titleY)
     ui::bindAction(m_noButton, me, &VMBOConfirmDlg::onNoButtonClicked, "onNoButtonClicked");
 }
 
-void VMBOConfirmDlg::setQuestion(const char* key)
+void VMBOConfirmDlg::setParentAttached(std::shared_ptr<VMBOSessionListItem> room)
 {
+    m_parentAttached = std::move(room);
+    if (!m_questionKey)
+        return;
     const std::string name = m_parentAttached ? m_parentAttached->sessionName() : std::string();
-    m_nameTitle->setTitle(base::stringWithFormat(VPBundleHelper::localizedString(key), { name }));
+    m_nameTitle->setTitle(base::stringWithFormat(VPBundleHelper::localizedString(m_questionKey), { name }));
 }
 
 void VMBOConfirmDlg::setAttachPoint(const ui::Point& point, float buttonLength, const ui::Rect& /*parentRect*/)
@@ -143,12 +147,6 @@ std::shared_ptr<VMBODeleteConfirmDlg> VMBODeleteConfirmDlg::create()
     return dialog;
 }
 
-void VMBODeleteConfirmDlg::setParentAttached(std::shared_ptr<VMBOSessionListItem> room)
-{
-    VMBOConfirmDlg::setParentAttached(std::move(room));
-    setQuestion("Delete %@?");
-}
-
 void VMBODeleteConfirmDlg::onYesButtonClicked()
 {
     answer([](VMBOSessionListItem& room) { room.onDeleteSessionConfirmed(true); }, false);
@@ -197,12 +195,6 @@ std::shared_ptr<VMBOJoinConfirmDlg> VMBOJoinConfirmDlg::create()
     return dialog;
 }
 
-void VMBOJoinConfirmDlg::setParentAttached(std::shared_ptr<VMBOSessionListItem> room)
-{
-    VMBOConfirmDlg::setParentAttached(std::move(room));
-    setQuestion("Join %@?");
-}
-
 void VMBOJoinConfirmDlg::onYesButtonClicked()
 {
     answer([](VMBOSessionListItem& room) { room.onJoinSessionConfirmed(true); }, true);
@@ -220,12 +212,6 @@ std::shared_ptr<VMBOLeaveConfirmDlg> VMBOLeaveConfirmDlg::create()
     std::shared_ptr<VMBOLeaveConfirmDlg> dialog(new VMBOLeaveConfirmDlg());
     dialog->buildContent(kConfirmPlainTitleY);
     return dialog;
-}
-
-void VMBOLeaveConfirmDlg::setParentAttached(std::shared_ptr<VMBOSessionListItem> room)
-{
-    VMBOConfirmDlg::setParentAttached(std::move(room));
-    setQuestion("Leave %@?");
 }
 
 void VMBOLeaveConfirmDlg::onYesButtonClicked()

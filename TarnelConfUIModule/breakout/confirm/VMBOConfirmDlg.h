@@ -38,16 +38,17 @@ public:
     const VMBOWarningViewRef& nameTitle() const { return m_nameTitle; }
     void setNameTitle(VMBOWarningViewRef title) { m_nameTitle = std::move(title); }
     std::shared_ptr<VMBOSessionListItem> parentAttached() const { return m_parentAttached; }
-    virtual void setParentAttached(std::shared_ptr<VMBOSessionListItem> room) { m_parentAttached = std::move(room); }
+    // Holds the room; a pop-up with a question about the room asks it anew.
+    void setParentAttached(std::shared_ptr<VMBOSessionListItem> room);
     const std::shared_ptr<VMButton>& yesButton() const { return m_yesButton; }
     const std::shared_ptr<VMButton>& noButton() const { return m_noButton; }
 
 protected:
-    explicit VMBOConfirmDlg(double height);
+    // `questionKey`: the question, formatted with the room's name; none for
+    // a fixed question.
+    VMBOConfirmDlg(double height, const char* questionKey);
     // The question line at `titleY` and the two buttons.
     void buildContent(double titleY);
-    // The question formatted with the room's name.
-    void setQuestion(const char* key);
     // Reports to the room row once, then hides or closes the pop-up.
     void answer(const std::function<void(VMBOSessionListItem&)>& report, bool closeWindow);
 
@@ -57,6 +58,7 @@ private:
     std::shared_ptr<VMButton> m_yesButton;
     std::shared_ptr<VMButton> m_noButton;
     std::shared_ptr<VMBOSessionListItem> m_parentAttached;
+    const char* m_questionKey { nullptr };
     bool m_answering { false };
 };
 
@@ -64,12 +66,11 @@ private:
 class VMBODeleteConfirmDlg final : public VMBOConfirmDlg {
 public:
     static std::shared_ptr<VMBODeleteConfirmDlg> create();
-    void setParentAttached(std::shared_ptr<VMBOSessionListItem> room) override;
     void onYesButtonClicked() override;
     void onNoButtonClicked() override;
 
 private:
-    VMBODeleteConfirmDlg() : VMBOConfirmDlg(kHeight) { }
+    VMBODeleteConfirmDlg() : VMBOConfirmDlg(kHeight, "Delete %@?") { }
 };
 
 // "Rename" with the new name in a field: closes by hiding.
@@ -83,7 +84,7 @@ public:
     const std::shared_ptr<VMMaxLengthTextField>& renameTextField() const { return m_renameTextField; }
 
 private:
-    VMBORenameConfirmDlg() : VMBOConfirmDlg(kRenameHeight) { }
+    VMBORenameConfirmDlg() : VMBOConfirmDlg(kRenameHeight, nullptr) { }
     void init();
 
     std::shared_ptr<VMMaxLengthTextField> m_renameTextField;
@@ -93,22 +94,20 @@ private:
 class VMBOJoinConfirmDlg final : public VMBOConfirmDlg {
 public:
     static std::shared_ptr<VMBOJoinConfirmDlg> create();
-    void setParentAttached(std::shared_ptr<VMBOSessionListItem> room) override;
     void onYesButtonClicked() override;
     void onNoButtonClicked() override;
 
 private:
-    VMBOJoinConfirmDlg() : VMBOConfirmDlg(kHeight) { }
+    VMBOJoinConfirmDlg() : VMBOConfirmDlg(kHeight, "Join %@?") { }
 };
 
 // "Leave %@?": closes the window.
 class VMBOLeaveConfirmDlg final : public VMBOConfirmDlg {
 public:
     static std::shared_ptr<VMBOLeaveConfirmDlg> create();
-    void setParentAttached(std::shared_ptr<VMBOSessionListItem> room) override;
     void onYesButtonClicked() override;
     void onNoButtonClicked() override;
 
 private:
-    VMBOLeaveConfirmDlg() : VMBOConfirmDlg(kHeight) { }
+    VMBOLeaveConfirmDlg() : VMBOConfirmDlg(kHeight, "Leave %@?") { }
 };
