@@ -49,12 +49,6 @@ namespace {
 constexpr uint32_t kBOCapabilityBreakout = 0x800;
 constexpr uint32_t kBOCapabilitySwitch = 0x40000;
 
-std::function<std::shared_ptr<VMBOMainDlg>()>& boMainDlgMaker()
-{
-    static std::function<std::shared_ptr<VMBOMainDlg>()> maker;
-    return maker;
-}
-
 std::function<std::shared_ptr<VMBOInfomationDlg>()>& boInfomationDlgMaker()
 {
     static std::function<std::shared_ptr<VMBOInfomationDlg>()> maker;
@@ -98,8 +92,6 @@ void VMBreakoutSessionMgr::cleanUp()
     if (auto* loop = base::RunLoop::main())
         loop->cancelPerforms(bopanel::performTarget(this));
 }
-
-void VMBreakoutSessionMgr::setMainDlgMaker(std::function<std::shared_ptr<VMBOMainDlg>()> maker) { boMainDlgMaker() = std::move(maker); }
 
 void VMBreakoutSessionMgr::setInfomationDlgMaker(std::function<std::shared_ptr<VMBOInfomationDlg>()> maker)
 {
@@ -286,11 +278,6 @@ VMBOInfomationDlg* VMBreakoutSessionMgr::ensureInfomationDlg()
     if (!m_infomationDlg)
         m_infomationDlg = boInfomationDlgMaker() ? boInfomationDlgMaker()() : VMBOInfomationDlg::create();
     return m_infomationDlg.get();
-}
-
-std::shared_ptr<VMBOMainDlg> VMBreakoutSessionMgr::makeMainDlg()
-{
-    return boMainDlgMaker() ? boMainDlgMaker()() : VMBOMainDlg::create();
 }
 
 bool VMBreakoutSessionMgr::requestDlgVisible() const { return m_requestDlg && m_requestDlg->isVisible(); }

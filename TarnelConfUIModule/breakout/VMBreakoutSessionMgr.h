@@ -130,9 +130,8 @@ public:
     const std::shared_ptr<VMBOAttendeeAskHelpDlg>& askHelpDlg() const { return m_askHelpDlg; }
     const std::shared_ptr<VMBOInfomationDlg>& infomationDlg() const { return m_infomationDlg; }
 
-    // How the main dialog and the broadcast pop-up are made (their own
-    // create by default); tests put recording ones in their place.
-    static void setMainDlgMaker(std::function<std::shared_ptr<VMBOMainDlg>()> maker);
+    // How the broadcast pop-up is made (its own create by default); tests
+    // put a recording one in its place.
     static void setInfomationDlgMaker(std::function<std::shared_ptr<VMBOInfomationDlg>()> maker);
 
 protected:
@@ -145,7 +144,6 @@ private:
     VMBOAttendeeDlg& ensureAttendeeDlg();
     VMBOAttendeeAskHelpDlg& ensureAskHelpDlg();
     VMBOInfomationDlg* ensureInfomationDlg();
-    static std::shared_ptr<VMBOMainDlg> makeMainDlg();
     bool requestDlgVisible() const;
     bool attendeeDlgVisible() const;
     bool askHelpDlgVisible() const;

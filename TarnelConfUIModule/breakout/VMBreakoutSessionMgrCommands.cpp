@@ -297,9 +297,7 @@ void VMBreakoutSessionMgr::rebuildMainBOUI()
         return;
     if (!m_mainDlg) {
         UserInfos pool = collectPool(*list);
-        m_mainDlg = makeMainDlg();
-        if (!m_mainDlg)
-            return;
+        m_mainDlg = VMBOMainDlg::create();
         m_mainDlg->updateAllUserInfoArray(pool);
         m_mainDlg->setIsCohost(IsDisplayAsCoHost(0));
     }

@@ -4,6 +4,7 @@
 #include "ui/GraphicsContext.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -43,7 +44,7 @@ double VMBOLeftIconButton::iconPartWidth() const
 double VMBOLeftIconButton::contentX() const
 {
     if (!m_contentCentered)
-        return leftMargin();
+        return leftMargin() + m_iconLeftMargin;
     return (bounds().size.width - iconPartWidth() - measuredTitleWidth()) * 0.5;
 }
 
@@ -52,9 +53,11 @@ double VMBOLeftIconButton::contentX() const
 double VMBOLeftIconButton::titleX() const
 {
     if (!m_contentCentered)
-        return leftMargin() + kIconWidth + kIconTitleGap;
+        return contentX() + kIconWidth + titleGap();
     return contentX() + iconPartWidth();
 }
+
+double VMBOLeftIconButton::titleGap() const { return m_iconRightMargin > 0 ? m_iconRightMargin : kIconTitleGap; }
 
 double VMBOLeftIconButton::rightIconPartWidth() const
 {
@@ -84,7 +87,9 @@ ui::Rect VMBOLeftIconButton::titleRect() const
         return { x, (size.height - kTitleHeight) * 0.5, std::max(0.0, width), kTitleHeight };
     }
     const double x = titleX();
-    const double width = m_contentCentered ? measuredTitleWidth() : size.width - x - rightMargin();
+    double width = m_contentCentered ? measuredTitleWidth() : size.width - x - rightMargin();
+    if (m_titleLeftAligned)
+        width = std::min(width, std::ceil(measuredTitleWidth()));
     return { x, (size.height - kTitleHeight) * 0.5, width, kTitleHeight };
 }
 
@@ -94,8 +99,14 @@ ui::Size VMBOLeftIconButton::fittingSize() const
     if (m_iconOnRight)
         size.width += m_titleRightMargin + rightIconPartWidth();
     else if (m_iconType != VMBOIconType::None)
-        size.width += hasTitle() ? iconPartWidth() : kIconWidth;
+        size.width += hasTitle() ? m_iconLeftMargin + iconPartWidth() - kIconTitleGap + titleGap() : kIconWidth + m_iconLeftMargin;
     return size;
+}
+
+ui::Point VMBOLeftIconButton::getTipPointToScreen() const
+{
+    const ui::Rect r = getRectInScreen();
+    return ui::Point(r.maxX(), r.midY());
 }
 
 void VMBOLeftIconButton::drawRect(const ui::Rect&)
@@ -123,6 +134,10 @@ void VMBOLeftIconButton::drawIcon()
         context->fillRect(ui::Rect(r.origin.x, r.midY() - kIconWidth * 0.5, kIconWidth, kIconWidth));
         return;
     }
+    if (m_iconType != VMBOIconType::ArrowRight && m_iconType != VMBOIconType::ArrowLeft) {
+        drawSymbol(*context, r, color);
+        return;
+    }
     bool right = m_iconType == VMBOIconType::ArrowRight;
     double tipX = right ? r.maxX() : r.origin.x;
     double tailX = right ? r.origin.x : r.maxX();
@@ -148,4 +163,63 @@ void VMBOLeftIconButton::drawTriangle(ui::GraphicsContext& context, const ui::Re
     path->lineToPoint({ r.midX(), tipY });
     path->closePath();
     context.fillPath(*path);
+}
+
+// The breakout rows' symbols, drawn in an 8-point square centred in the icon
+// rectangle (the view is flipped: y grows downwards).
+void VMBOLeftIconButton::drawSymbol(ui::GraphicsContext& context, const ui::Rect& r, const ui::ColorRef& color) const
+{
+    const ui::Rect sq(r.origin.x, r.midY() - kIconWidth * 0.5, kIconWidth, kIconWidth);
+    auto path = ui::BezierPath::bezierPath();
+    path->setLineWidth(1.5);
+    context.setStrokeColor(color);
+    context.setFillColor(color);
+    switch (m_iconType) {
+    case VMBOIconType::Delete:
+        path->moveToPoint({ sq.origin.x, sq.origin.y });
+        path->lineToPoint({ sq.maxX(), sq.maxY() });
+        path->moveToPoint({ sq.maxX(), sq.origin.y });
+        path->lineToPoint({ sq.origin.x, sq.maxY() });
+        break;
+    case VMBOIconType::MoveTo:
+        path->moveToPoint({ sq.origin.x, sq.midY() });
+        path->lineToPoint({ sq.maxX() - 2, sq.midY() });
+        path->moveToPoint({ sq.midX() - 1, sq.origin.y + 1 });
+        path->lineToPoint({ sq.maxX() - 2, sq.midY() });
+        path->lineToPoint({ sq.midX() - 1, sq.maxY() - 1 });
+        path->moveToPoint({ sq.maxX(), sq.origin.y });
+        path->lineToPoint({ sq.maxX(), sq.maxY() });
+        break;
+    case VMBOIconType::Exchange:
+        path->moveToPoint({ sq.origin.x, sq.origin.y + 2 });
+        path->lineToPoint({ sq.maxX(), sq.origin.y + 2 });
+        path->lineToPoint({ sq.maxX() - 2, sq.origin.y });
+        path->moveToPoint({ sq.maxX(), sq.maxY() - 2 });
+        path->lineToPoint({ sq.origin.x, sq.maxY() - 2 });
+        path->lineToPoint({ sq.origin.x + 2, sq.maxY() });
+        break;
+    case VMBOIconType::InRoom:
+        context.fillPath(*ui::BezierPath::bezierPathWithOvalInRect(ui::rectInset(sq, 1, 1)));
+        return;
+    case VMBOIconType::NotJoined:
+        path = ui::BezierPath::bezierPathWithOvalInRect(ui::rectInset(sq, 1, 1));
+        path->setLineWidth(1);
+        break;
+    case VMBOIconType::DropDown:
+        path->moveToPoint({ sq.origin.x, sq.midY() - 2 });
+        path->lineToPoint({ sq.maxX(), sq.midY() - 2 });
+        path->lineToPoint({ sq.midX(), sq.midY() + 2 });
+        path->closePath();
+        context.fillPath(*path);
+        return;
+    case VMBOIconType::Rename:
+        path->moveToPoint({ sq.origin.x + 1, sq.maxY() - 1 });
+        path->lineToPoint({ sq.maxX() - 1, sq.origin.y + 1 });
+        path->moveToPoint({ sq.origin.x, sq.maxY() });
+        path->lineToPoint({ sq.maxX(), sq.maxY() });
+        break;
+    default:
+        return;
+    }
+    context.strokePath(*path);
 }

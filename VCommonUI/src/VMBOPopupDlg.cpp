@@ -1,5 +1,7 @@
 #include "VCommonUI/VMBOPopupDlg.h"
 
+#include <algorithm>
+
 #include "ui/BezierPath.h"
 #include "ui/GraphicsContext.h"
 #include "ui/WindowConstants.h"
@@ -40,13 +42,73 @@ void VMBOPopupDlg::BackgroundView::setBorderColor(ui::ColorRef color)
     setNeedsDisplay(true);
 }
 
+VMBOPopupDlg::BackgroundView::ArrowEdge VMBOPopupDlg::BackgroundView::arrowEdge() const
+{
+    const ui::Rect b = bounds();
+    if (m_arrowPoint.x <= b.origin.x)
+        return ArrowEdge::Left;
+    if (m_arrowPoint.x >= b.maxX())
+        return ArrowEdge::Right;
+    return m_arrowPoint.y < b.midY() ? ArrowEdge::Bottom : ArrowEdge::Top;
+}
+
 ui::Rect VMBOPopupDlg::BackgroundView::boxRect() const
 {
     ui::Rect box = bounds();
-    box.size.height -= m_arrowHeight;
-    if (arrowOnBottomEdge())
+    switch (arrowEdge()) {
+    case ArrowEdge::Bottom:
         box.origin.y += m_arrowHeight;
+        box.size.height -= m_arrowHeight;
+        break;
+    case ArrowEdge::Top:
+        box.size.height -= m_arrowHeight;
+        break;
+    case ArrowEdge::Left:
+        box.origin.x += m_arrowHeight;
+        box.size.width -= m_arrowHeight;
+        break;
+    case ArrowEdge::Right:
+        box.size.width -= m_arrowHeight;
+        break;
+    }
     return box;
+}
+
+void VMBOPopupDlg::BackgroundView::addSubviewBelowBorder(const ui::ViewRef& view)
+{
+    if (!view)
+        return;
+    const ui::Rect inner = ui::rectInset(boxRect(), 1, 1);
+    ui::Rect frame = view->frame();
+    frame.origin.x = std::clamp(frame.origin.x, inner.origin.x, std::max(inner.origin.x, inner.maxX() - frame.size.width));
+    frame.origin.y = std::clamp(frame.origin.y, inner.origin.y, std::max(inner.origin.y, inner.maxY() - frame.size.height));
+    view->setFrameOrigin(frame.origin);
+    addSubview(view);
+}
+
+// The arrow's base lies on the box's edge, centred on the point's projection.
+void VMBOPopupDlg::BackgroundView::addArrow(ui::BezierPath& arrow, const ui::Rect& box) const
+{
+    const double half = kArrowBaseWidth / 2;
+    switch (arrowEdge()) {
+    case ArrowEdge::Bottom:
+    case ArrowEdge::Top: {
+        const double edgeY = arrowEdge() == ArrowEdge::Bottom ? box.origin.y : box.maxY();
+        arrow.moveToPoint(ui::Point(m_arrowPoint.x - half, edgeY));
+        arrow.lineToPoint(m_arrowPoint);
+        arrow.lineToPoint(ui::Point(m_arrowPoint.x + half, edgeY));
+        break;
+    }
+    case ArrowEdge::Left:
+    case ArrowEdge::Right: {
+        const double edgeX = arrowEdge() == ArrowEdge::Left ? box.origin.x : box.maxX();
+        arrow.moveToPoint(ui::Point(edgeX, m_arrowPoint.y - half));
+        arrow.lineToPoint(m_arrowPoint);
+        arrow.lineToPoint(ui::Point(edgeX, m_arrowPoint.y + half));
+        break;
+    }
+    }
+    arrow.closePath();
 }
 
 void VMBOPopupDlg::BackgroundView::drawRect(const ui::Rect&)
@@ -57,11 +119,7 @@ void VMBOPopupDlg::BackgroundView::drawRect(const ui::Rect&)
     const ui::Rect box = boxRect();
     auto path = ui::BezierPath::bezierPathWithRoundedRect(box, kCornerRadius, kCornerRadius);
     auto arrow = ui::BezierPath::bezierPath();
-    const double edgeY = arrowOnBottomEdge() ? box.origin.y : box.maxY();
-    arrow->moveToPoint(ui::Point(m_arrowPoint.x - kArrowBaseWidth / 2, edgeY));
-    arrow->lineToPoint(m_arrowPoint);
-    arrow->lineToPoint(ui::Point(m_arrowPoint.x + kArrowBaseWidth / 2, edgeY));
-    arrow->closePath();
+    addArrow(*arrow, box);
     for (const auto& shape : { path, arrow }) {
         if (m_fillColor) {
             context->setFillColor(m_fillColor);
@@ -93,10 +151,20 @@ VMBOPopupDlgRef VMBOPopupDlg::create(const ui::Rect& contentRect)
 
 void VMBOPopupDlg::installBackgroundView() { setContentView(m_backgroundView); }
 
+void VMBOPopupDlg::setBackgroundView(std::shared_ptr<BackgroundView> view)
+{
+    if (!view)
+        return;
+    m_backgroundView = std::move(view);
+    installBackgroundView();
+}
+
 void VMBOPopupDlg::resignKeyWindow()
 {
     ui::Window::resignKeyWindow();
-    orderOut();
+    windowDidResignKey();
 }
+
+void VMBOPopupDlg::windowDidResignKey() { orderOut(); }
 
 void VMBOPopupDlg::cancelOperation() { orderOut(); }

@@ -48,10 +48,16 @@ void collectScrollViewMirrors(const ui::ViewRef& view, std::vector<ui::ViewRef>&
 
 void removeNSScrollViewMirrorViewFromNSWindow(const std::shared_ptr<ui::Window>& window)
 {
-    if (!window || !window->contentView())
+    if (window)
+        removeNSScrollViewMirrorViewFromNSWindow(*window);
+}
+
+void removeNSScrollViewMirrorViewFromNSWindow(ui::Window& window)
+{
+    if (!window.contentView())
         return;
     std::vector<ui::ViewRef> mirrors;
-    collectScrollViewMirrors(window->contentView(), mirrors);
+    collectScrollViewMirrors(window.contentView(), mirrors);
     for (const auto& mirror : mirrors)
         mirror->removeFromSuperview();
 }

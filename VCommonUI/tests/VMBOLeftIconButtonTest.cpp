@@ -123,3 +123,43 @@ TEST_F(VMBOLeftIconButtonTest, TheTrianglePointsDownOnlyWhenAskedTo)
 }
 
 } // namespace
+
+namespace {
+
+// The breakout rows' look: a left icon placed by its margins (the right one
+// taking the place of the usual gap), and a tip point for pop-ups at the
+// middle of the right edge.
+TEST_F(VMBOLeftIconButtonTest, LeftIconMarginsPlaceTheIconAndTheTitle)
+{
+    auto row = button(ui::Rect(0, 0, 200, 30), VMBOIconType::Triangle);
+    row->setIconLeftMargin(16);
+    row->setIconRightMargin(7);
+    EXPECT_EQ(row->iconRect().origin.x, 16);
+    EXPECT_EQ(row->titleRect().origin.x, 16 + 8 + 7);
+    auto plain = button(ui::Rect(0, 0, 200, 30), VMBOIconType::None);
+    EXPECT_EQ(row->fittingSize().width, plain->fittingSize().width + 16 + 8 + 7);
+
+    auto window = makeWindow();
+    window->setFrame(ui::Rect(100, 200, 400, 300), false);
+    row->setFrame(ui::Rect(10, 20, 200, 30));
+    window->contentView()->addSubview(row);
+    const ui::Rect screen = row->getRectInScreen();
+    EXPECT_EQ(row->getTipPointToScreen(), ui::Point(screen.maxX(), screen.midY()));
+}
+
+// Every breakout symbol draws something in the icon colour.
+TEST_F(VMBOLeftIconButtonTest, EveryBreakoutSymbolDraws)
+{
+    for (const auto icon : { VMBOIconType::Delete, VMBOIconType::MoveTo, VMBOIconType::Exchange, VMBOIconType::InRoom,
+                             VMBOIconType::NotJoined, VMBOIconType::DropDown, VMBOIconType::Rename }) {
+        auto symbol = button(ui::Rect(0, 0, 100, 24), icon);
+        ui::GraphicsContext context;
+        symbol->displayInContext(context);
+        const auto ops = context.operationsOf(symbol.get());
+        EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [](const auto& op) {
+            return (op.kind == ui::DrawOperation::Kind::FillPath || op.kind == ui::DrawOperation::Kind::StrokePath) && op.path;
+        })) << static_cast<int>(icon);
+    }
+}
+
+} // namespace

@@ -47,6 +47,35 @@ TEST_F(VMBOPopupDlgTest, TheArrowRunsFromTheNearerEdgeToItsPoint)
 
     background->setArrowPoint(ui::Point(40, 60));
     EXPECT_EQ(background->boxRect(), ui::Rect(0, 0, 260, 48)) << "arrow on the top edge";
+
+    background->setArrowPoint(ui::Point(0, 30));
+    EXPECT_EQ(background->boxRect(), ui::Rect(12, 0, 248, 60)) << "arrow on the left edge";
+    background->setArrowPoint(ui::Point(260, 30));
+    EXPECT_EQ(background->boxRect(), ui::Rect(0, 0, 248, 60)) << "arrow on the right edge";
+    ui::GraphicsContext right;
+    background->displayInContext(right);
+    std::vector<ui::Rect> arrows;
+    for (const auto& op : right.operationsOf(background.get()))
+        if (op.kind == ui::DrawOperation::Kind::FillPath)
+            arrows.push_back(op.path->bounds());
+    EXPECT_NE(std::find(arrows.begin(), arrows.end(), ui::Rect(248, 22, 12, 16)), arrows.end());
+}
+
+// Content added below the border stays inside the outline; another
+// background can take the first one's place.
+TEST_F(VMBOPopupDlgTest, ContentStaysInsideTheOutlineAndTheBackgroundCanBeReplaced)
+{
+    auto background = bubble->backgroundView();
+    background->setArrowPoint(ui::Point(130, 0));
+    auto view = ui::View::create(ui::Rect(-5, 0, 50, 20));
+    background->addSubviewBelowBorder(view);
+    EXPECT_EQ(view->frame().origin, ui::Point(1, 13));
+    EXPECT_EQ(view->superview(), background);
+
+    auto other = VMBOPopUpBackgroundView::create(ui::Rect(0, 0, 260, 60));
+    bubble->setBackgroundView(other);
+    EXPECT_EQ(bubble->backgroundView(), other);
+    EXPECT_EQ(bubble->contentView(), other);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "VCommonUI/VMNumberTextField.h"
 #include "VCommonUI/VPKeyupTextField.h"
 #include "ui/Pasteboard.h"
 #include "ui/test/UITest.h"
@@ -64,6 +65,28 @@ TEST_F(VMMaxLengthTextFieldTest, TheCharacterPastTheLimitIsRefusedTypedOrPasted)
     field->setMax(3);
     paste("\xc3\xa9t\xc3\xa9", *field);
     EXPECT_EQ(field->stringValue(), "\xc3\xa9t\xc3\xa9") << "characters count, not bytes";
+}
+
+// The number field takes typed digits only, and no more of them than its
+// maximum has; the program's own text goes in as it is.
+TEST_F(VMMaxLengthTextFieldTest, TheNumberFieldTakesOnlyAsManyDigitsAsItsMaximumHas)
+{
+    struct Case {
+        const char* typed;
+        const char* result;
+    };
+    const Case cases[] = { { "4", "4" }, { "42", "42" }, { "421", "42" }, { "a", "" }, { "4x", "4" }, { "-1", "1" } };
+    for (const Case& c : cases) {
+        auto field = focused(VMNumberTextField::create());
+        field->setMax(50);
+        for (const char* at = c.typed; *at; ++at)
+            field->insertText(std::string(1, *at));
+        EXPECT_EQ(field->stringValue(), c.result) << c.typed;
+    }
+    auto field = VMNumberTextField::create();
+    field->setMax(50);
+    field->setStringValue("999");
+    EXPECT_EQ(field->stringValue(), "999") << "set by the program";
 }
 
 TEST_F(VMMaxLengthTextFieldTest, TheKeyupFieldTellsEachChangeOnceToItsTarget)

@@ -74,6 +74,7 @@ void VMListView::setRowFrame(ui::View& row, const ui::Rect& frame)
 
 void VMListView::reLayout()
 {
+    ++m_layoutCount;
     m_framesSet = 0;
     if (m_displayArray)
         layoutFiltered();

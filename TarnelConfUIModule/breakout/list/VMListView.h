@@ -45,6 +45,8 @@ public:
 
     // How many row frames the last reLayout set.
     size_t framesSetByLastLayout() const { return m_framesSet; }
+    // How many times the list was laid out.
+    size_t layoutCount() const { return m_layoutCount; }
 
 protected:
     explicit VMListView(const ui::Rect& frame);
@@ -60,4 +62,5 @@ private:
     std::weak_ptr<void> m_target;
     std::function<void()> m_action;
     size_t m_framesSet { 0 };
+    size_t m_layoutCount { 0 };
 };

@@ -9,6 +9,8 @@
 #include "base/RunLoop.h"
 #include "breakout/VMBOMainDlg.h"
 #include "breakout/VMBreakoutSessionMgr.h"
+#include "breakout/rooms/VMBOAttendeeListItem.h"
+#include "breakout/rooms/VMBOSessionListItem.h"
 #include "business/IQorConfContext.h"
 #include "confui/test/MeetingTest.h"
 #include "confui/test/ReadyMeeting.h"
@@ -20,47 +22,14 @@
 
 namespace confui::test {
 
-// The host's main dialog is not built yet: this one records what the
-// breakout manager tells it and shows as a window would.
-class RecordingMainDlg final : public VMBOMainDlg {
-public:
-    static std::shared_ptr<RecordingMainDlg> make() { return std::shared_ptr<RecordingMainDlg>(new RecordingMainDlg()); }
-
-    void showWindow(bool show) override { shown = show; }
-    bool isVisible() const override { return shown; }
-    void updateAllUserInfoArray(const UserInfos& users) override { pool = users; }
-    void setBoStatus(int32_t value) override { status = value; }
-    void updateUserActionStutasByInfoArray(const UserInfos& users, const std::string& bid) override
-    {
-        roomUpdates.push_back({ bid, users });
-    }
-
-    struct RoomUpdate {
-        std::string bid;
-        UserInfos users;
-    };
-    bool shown { false };
-    int32_t status { 0 };
-    UserInfos pool;
-    std::vector<RoomUpdate> roomUpdates;
-
-private:
-    RecordingMainDlg() = default;
-};
-
 // A ready meeting with breakout rooms enabled: the module's own breakout
-// manager and sink on the simulated breakout model, the manual clock and a
-// recording main dialog.
+// manager and sink on the simulated breakout model and the manual clock.
 class BreakoutMeetingTest : public MeetingTest {
 protected:
     static constexpr const char* kMyGUID = "me";
 
     void SetUp() override
     {
-        VMBreakoutSessionMgr::setMainDlgMaker([this] {
-            mainDlg = RecordingMainDlg::make();
-            return mainDlg;
-        });
         MeetingTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -72,12 +41,6 @@ protected:
         ASSERT_NE(managers::BOMgr(), nullptr);
         ASSERT_NE(bo().sink(), nullptr) << "the meeting registered its breakout sink";
     }
-    void TearDown() override
-    {
-        MeetingTest::TearDown();
-        VMBreakoutSessionMgr::setMainDlgMaker(nullptr);
-    }
-
     sim::SimBOMgr& bo() { return confApp().boMgr(); }
     IQorBOEventSink& sink() { return *bo().sink(); }
     static VMBreakoutSessionMgr& manager() { return *managers::BOMgr(); }
@@ -104,7 +67,8 @@ protected:
         return room;
     }
 
-    std::shared_ptr<RecordingMainDlg> mainDlg;
+    // The host's main dialog, once the manager has made it.
+    static std::shared_ptr<VMBOMainDlg> mainDlg() { return manager().mainDlg(); }
 };
 
 } // namespace confui::test

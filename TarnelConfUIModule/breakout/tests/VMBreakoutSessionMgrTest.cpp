@@ -219,27 +219,32 @@ TEST_F(HelpRequestTest, LaterOrTheCloseBoxAnswersLater)
 
 // ---- The rooms' user lists ----
 
+// The dialog's room shows each row the manager built from the update: the
+// room's own status and type, a name for a nameless user, and no row for a
+// user the room no longer lists.
 TEST_F(VMBreakoutSessionMgrTest, RoomUserListMarksUnlistedUsersAndNamesNamelessOnes)
 {
     bo().setBOHost(true);
     manager().onBOButtonClicked(nullptr);
-    ASSERT_NE(mainDlg, nullptr);
+    ASSERT_NE(mainDlg(), nullptr);
     sim::SimBOObject& room = bo().addRoom("bo-r", "Room R");
     room.addUser("a", 2, 2);
+    room.addUser("b", 1);
     participant(7, "a", "Ann");
     participant(8, "b", "");
-    std::vector<tagQorBOUserUpdateInfo> update { { &room, { { "a", 0 }, { "b", 1 } } } };
-    mainDlg->roomUpdates.clear();
+    participant(9, "c", "Cy");
+    mainDlg()->recoverSession("Room R", "bo-r", {}, false);
+    std::vector<tagQorBOUserUpdateInfo> update { { &room, { { "a", 0 }, { "b", 1 }, { "c", 1 } } } };
 
     sink().OnBOUserListUpdated(update);
 
-    ASSERT_EQ(mainDlg->roomUpdates.size(), 1u);
-    const auto& users = mainDlg->roomUpdates[0].users;
-    EXPECT_EQ(mainDlg->roomUpdates[0].bid, "bo-r");
-    ASSERT_EQ(users.size(), 2u);
-    EXPECT_EQ(std::tuple(users[0]->userName(), users[0]->boUserAction(), users[0]->boUserType()), std::tuple("Ann", 0, 2));
-    EXPECT_EQ(std::tuple(users[1]->userName(), users[1]->boUserAction(), users[1]->boUserType()), std::tuple("Unknow User", 3, 1))
-        << "a user the room no longer lists";
+    auto row = mainDlg()->getSessionItemByUID("bo-r");
+    ASSERT_NE(row, nullptr);
+    std::vector<std::tuple<std::string, int32_t, int32_t>> members;
+    for (const auto& member : row->attendeeItemArray())
+        members.emplace_back(member->attendeeInfo()->userName(), member->boUserAction(), member->attendeeInfo()->boUserType());
+    EXPECT_EQ(members, (std::vector<std::tuple<std::string, int32_t, int32_t>> { { "Ann", 0, 2 }, { "Unknow User", 1, 1 } }))
+        << "c, whom the room does not list, gets no row";
 }
 
 TEST_F(VMBreakoutSessionMgrTest, AnEmptyRoomUserListOpensWhatAHostChangeDeferred)
@@ -255,8 +260,8 @@ TEST_F(VMBreakoutSessionMgrTest, AnEmptyRoomUserListOpensWhatAHostChangeDeferred
     sink().OnBOUserListUpdated(none);
 
     EXPECT_FALSE(manager().delayPopupDlg());
-    ASSERT_NE(mainDlg, nullptr);
-    EXPECT_TRUE(mainDlg->shown) << "the breakout host's button opened the main dialog";
+    ASSERT_NE(mainDlg(), nullptr);
+    EXPECT_TRUE(mainDlg()->isVisible()) << "the breakout host's button opened the main dialog";
 }
 
 TEST_F(VMBreakoutSessionMgrTest, RebuildingTheMainDialogTurnsEntryStatusesIntoActions)
@@ -273,13 +278,20 @@ TEST_F(VMBreakoutSessionMgrTest, RebuildingTheMainDialogTurnsEntryStatusesIntoAc
         participant(id++, guid, guid);
     }
     manager().rebuildMainBOUI();
-    ASSERT_NE(mainDlg, nullptr);
-    ASSERT_EQ(mainDlg->roomUpdates.size(), 1u);
-    const auto& users = mainDlg->roomUpdates[0].users;
-    ASSERT_EQ(users.size(), table.size());
-    for (size_t at = 0; at < table.size(); ++at)
-        EXPECT_EQ(users[at]->boUserAction(), std::get<2>(table[at])) << "entry status " << std::get<1>(table[at]);
-    EXPECT_EQ(mainDlg->status, 2);
+    ASSERT_NE(mainDlg(), nullptr);
+    auto rebuilt = mainDlg()->getSessionItemByUID("bo-r");
+    ASSERT_NE(rebuilt, nullptr);
+    for (const auto& [guid, status, action] : table) {
+        SCOPED_TRACE(guid);
+        const auto& members = rebuilt->attendeeItemArray();
+        const auto found = std::ranges::find_if(members, [&](const auto& row) { return row->GUID() == guid; });
+        // A participant who left the room is no longer listed in it.
+        ASSERT_EQ(found != members.end(), action != 2) << "entry status " << status;
+        if (found != members.end()) {
+            EXPECT_EQ((*found)->boUserAction(), action) << "entry status " << status;
+        }
+    }
+    EXPECT_EQ(mainDlg()->boStatus(), 2);
 }
 
 TEST_F(VMBreakoutSessionMgrTest, CapabilityBitsDecideWhoIsAssignableAndSwitchable)
@@ -297,11 +309,12 @@ TEST_F(VMBreakoutSessionMgrTest, CapabilityBitsDecideWhoIsAssignableAndSwitchabl
     for (const auto& [guid, caps, assignable, switchable] : table)
         participant(id++, guid, guid, caps);
     manager().rebuildMainBOUI();
-    ASSERT_NE(mainDlg, nullptr);
+    ASSERT_NE(mainDlg(), nullptr);
+    const auto& pool = mainDlg()->attendeeItemArray();
     for (const auto& [guid, caps, assignable, switchable] : table) {
         SCOPED_TRACE(guid);
-        const auto found = std::ranges::find_if(mainDlg->pool, [&](const auto& info) { return info->GUID() == guid; });
-        EXPECT_EQ(found != mainDlg->pool.end(), assignable);
+        const auto found = std::ranges::find_if(pool, [&](const auto& row) { return row->GUID() == guid; });
+        EXPECT_EQ(found != pool.end(), assignable);
         EXPECT_EQ(manager().IsAssignedBOUserSupportSwitch(guid), switchable);
     }
     EXPECT_FALSE(manager().IsAssignedBOUserSupportSwitch(kMyGUID)) << "never the local user";

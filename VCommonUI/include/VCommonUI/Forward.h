@@ -180,6 +180,7 @@ class VMChatTableView;
 class VMChatTokenField;
 class VMChatTokenFieldDelegate;
 class VMMaxLengthTextField;
+class VMNumberTextField;
 class VPKeyupTextField;
 class VMPTCenterImageAttachmentCell;
 

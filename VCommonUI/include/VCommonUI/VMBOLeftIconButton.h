@@ -7,15 +7,32 @@ class VMBOLeftIconButton;
 using VMBOLeftIconButtonRef = std::shared_ptr<VMBOLeftIconButton>;
 
 // The icons a VMBOLeftIconButton draws (the framework's numbers): a small
-// filled triangle (a drop-down mark, pointing down or up), a filled square
-// (stop) or an arrow pointing right or left.
-enum class VMBOIconType { None = 0, Triangle = 1, Stop = 15, ArrowRight = 16, ArrowLeft = 17 };
+// filled triangle (an expand mark, pointing down or up), a cross (delete), an
+// arrow into a bar (move), two opposed arrows (exchange), a filled dot (in
+// the room), a hollow dot (not in the room), a small drop-down triangle, a
+// pencil (rename), a filled square (stop) or an arrow pointing right or left.
+enum class VMBOIconType {
+    None = 0,
+    Triangle = 1,
+    Delete = 2,
+    MoveTo = 3,
+    Exchange = 4,
+    InRoom = 6,
+    NotJoined = 7,
+    DropDown = 8,
+    Rename = 13,
+    Stop = 15,
+    ArrowRight = 16,
+    ArrowLeft = 17,
+};
 
 // A button that draws a small vector icon (a stop square, an arrow pointing
 // right or left) at the left of its title, in an icon colour of its own for
 // each state (a state without its own colour takes the normal one, as the
 // title colours do). The icon and the title start after the left margin, or
-// sit centred together in the bounds when the content is centred. With the
+// sit centred together in the bounds when the content is centred. Icon
+// margins, when set, place a left icon: its left margin before it and its
+// right margin (instead of the usual gap) between it and the title. With the
 // icon on the right the title starts after the left margin and the icon ends
 // its own right margin before the right edge, with the title's right margin
 // and the icon's left margin between them.
@@ -53,6 +70,13 @@ public:
     void setIconRightMargin(double margin) { m_iconRightMargin = margin; }
     // The button's lower-left corner in screen coordinates.
     ui::Point getLeftBottomPointToScreen() const { return getRectInScreen().origin; }
+    // Where a pop-up opened from the button points: the middle of its right
+    // edge, in screen coordinates.
+    ui::Point getTipPointToScreen() const;
+    // The title starts right after the icon instead of being centred in the
+    // room left of the right margin (rows of names).
+    bool isTitleLeftAligned() const { return m_titleLeftAligned; }
+    void setTitleLeftAligned(bool leftAligned) { m_titleLeftAligned = leftAligned, setNeedsDisplay(true); }
     bool isContentCentered() const { return m_contentCentered; }
     void setContentCentered(bool centered);
     // Where the icon is drawn: at the start of the content, centred
@@ -73,8 +97,11 @@ protected:
 private:
     void drawIcon();
     void drawTriangle(ui::GraphicsContext& context, const ui::Rect& r) const;
+    void drawSymbol(ui::GraphicsContext& context, const ui::Rect& r, const ui::ColorRef& color) const;
     // The icon with its own margins when it stands right of the title.
     double rightIconPartWidth() const;
+    // Between a left icon and the title: the icon's right margin when set.
+    double titleGap() const;
     // The icon and its gap to the title; 0 without an icon.
     double iconPartWidth() const;
     // Where the content (icon, then title) starts, and where the title does.
@@ -87,6 +114,7 @@ private:
     ui::ColorRef m_pressIconColor;
     ui::ColorRef m_disableIconColor;
     bool m_contentCentered { false };
+    bool m_titleLeftAligned { false };
     bool m_isDown { false };
     bool m_iconOnRight { false };
     double m_titleRightMargin { 0 };

@@ -21,3 +21,5 @@ inline constexpr const char* kNSScrollViewMirrorViewIdentifier = "NSScrollViewMi
 // Removes those views from the window's view tree, as a scroll view that goes
 // away must; nothing for a null window.
 void removeNSScrollViewMirrorViewFromNSWindow(const std::shared_ptr<ui::Window>& window);
+// The same for a window that is going away (no shared owner left to pass).
+void removeNSScrollViewMirrorViewFromNSWindow(ui::Window& window);
