@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "VCommonUI/VMBOLeftIconButton.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorConfStatus.h"
