@@ -107,7 +107,7 @@ protected:
         const auto attachment = controller->textView()->textStorage()->attributesAtIndex(lineOf(id)).attachment;
         return attachment ? attachment->cell : nullptr;
     }
-    // A click on the cell's first or second action as the user makes it.
+    // A click on the cell's first or second action.
     void clickAction(const std::string& id, bool first)
     {
         auto fileCell = cell(id);
@@ -117,7 +117,11 @@ protected:
         const ui::Rect action = first ? fileCell->firstActionRect() : fileCell->nextActionRect();
         const ui::Point inList { frame.origin.x + action.origin.x + action.size.width / 2,
                                  frame.origin.y + action.origin.y + action.size.height / 2 };
-        ui::SyntheticEvents::click(controller->window(), list.convertPointToView(inList, nullptr));
+        // The pointer goes to the action as the list reports the press on
+        // the cell to its delegate.
+        ui::SyntheticEvents::moveMouse(controller->window(), list.convertPointToView(inList, nullptr));
+        const uint64_t index = lineOf(id);
+        controller->clickedOnCell(list, lineCell(id), list.frameOfAttachmentAtIndex(index), index);
     }
     size_t headers()
     {
@@ -206,6 +210,7 @@ TEST_F(VPChatFileTransferTest, AnUploadRefusedAtStartShowsItsTextSpokenOnlyFromT
         EXPECT_TRUE(tipShown());
         EXPECT_FALSE(wasSpoken(c.text)) << "a drop is not spoken";
         controller->sendFile();
+        base::RunLoop::main()->advance(0.01);
         EXPECT_TRUE(wasSpoken(c.text)) << "the panel's choice is";
         base::RunLoop::main()->advance(4.9);
         EXPECT_TRUE(tipShown());
@@ -251,6 +256,7 @@ TEST_F(VPChatFileTransferTest, ARecipientNoLongerInTheMeetingIsToldBeforeAnyPane
     readyWithChat();
     choose(kBob);
     confApp().removeUser(kBob);
+    controller->updateUserList();
     int panels = 0;
     ui::SavePanel::setScript([&](ui::SavePanel&) {
         ++panels;

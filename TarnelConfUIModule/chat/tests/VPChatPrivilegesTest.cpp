@@ -26,6 +26,7 @@
 #include "ui/SplitView.h"
 #include "ui/TabView.h"
 #include "ui/TreeNode.h"
+#include "ui/View.h"
 #include "ui/Window.h"
 #include "ui/Workspace.h"
 
@@ -90,6 +91,14 @@ protected:
     bool checked(const std::string& title) { return menuItem(title)->isChecked(); }
     // The chat shows in its own window.
     void showChatWindow() { controller->showChat(); }
+    // The chat view moves out of its window, as into the side panel.
+    void dock()
+    {
+        dockedIn = ui::View::create(ui::Rect(0, 0, 320, 400));
+        chat()->moveViewToSuperView(dockedIn);
+    }
+
+    ui::ViewRef dockedIn;
 };
 
 TEST_F(VPChatPrivilegesTest, TheHostsChoiceSendsTheAllowSwitchOnlyInAWebinarAndBeforeThePrivilege)
@@ -182,7 +191,7 @@ TEST_F(VPChatPrivilegesTest, AnAttendeeKeptToThePanelistsHasOnlyThatRecipientCho
     EXPECT_EQ(controller->selectID(), 1);
 }
 
-TEST_F(VPChatPrivilegesTest, TheMenuShowsTheItemsThatApplyToTheRoleAndSettings)
+TEST_F(VPChatPrivilegesTest, TheMenuOfTheDockedChatShowsTheItemsThatApplyToTheRoleAndSettings)
 {
     struct Case {
         const char* what;
@@ -201,6 +210,7 @@ TEST_F(VPChatPrivilegesTest, TheMenuShowsTheItemsThatApplyToTheRoleAndSettings)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         readyAs(c.role);
+        dock();
         EXPECT_EQ(menuTitles(), c.titles);
     }
 }
@@ -217,7 +227,7 @@ TEST_F(VPChatPrivilegesTest, TheMergeItemShowsOnlyForTheChatInItsOwnWindowOutsid
 TEST_F(VPChatPrivilegesTest, TheMoreButtonHidesWhenNoItemQualifies)
 {
     readyAs({ .webinar = true, .viewOnly = true, .fileTransfer = false, .saveChatOff = true });
-    controller->updateMoreButton();
+    dock();
     EXPECT_TRUE(controller->moreButton()->isHidden());
     EXPECT_EQ(controller->moreMenu()->numberOfItems(), 0);
 }
