@@ -35,6 +35,7 @@ namespace {
 
 class VPChatPrivilegesTest : public ChatMeetingTest {
 protected:
+    // The chat role with the meeting's file transfer and saving switches.
     struct Role {
         bool webinar { false };
         bool host { false };
@@ -53,13 +54,7 @@ protected:
     void readyAs(const Role& role)
     {
         ready(role.webinar);
-        confApp().user(kLocalUserId)->info().host = role.host;
-        confApp().confStatus().answers().set(&IQorConfStatus::IsMyselfHost, role.host);
-        confApp().user(kLocalUserId)->info().viewOnlyAttendee = role.viewOnly;
-        confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, role.viewOnly);
-        confApp().confStatus().answers().set(&IQorConfStatus::GetAttendeeChatPriviledge, role.privilege);
-        confApp().chat().setAttendeeChatAllowed(role.allowed);
-        confApp().confContext().answers().set(&IQorConfContext::IsPrivateChatOff, role.privateOff);
+        applyRole({ role.webinar, role.host, role.viewOnly, role.privilege, role.allowed, role.privateOff });
         confApp().confContext().answers().set(&IQorConfContext::IsFileTransferEnabled, role.fileTransfer);
         confApp().confContext().answers().set(&IQorConfContext::IsSaveChatOff, role.saveChatOff);
         chat()->onConfReady();

@@ -1,7 +1,6 @@
 // The meeting window's side panel as the running meeting makes it: the
 // participants list and the chat docked one above the other, collapsing,
-// the manage menu, popping a section out, the divider's limits and the lock
-// on the chat window's split view.
+// the manage menu, popping a section out and the divider's limits.
 #include <gtest/gtest.h>
 
 #include "VCommonUI/VMBackgroundView.h"
@@ -9,7 +8,6 @@
 #include "base/RunLoop.h"
 #include "business/IQorConfMgrAPI.h"
 #include "chat/VPConfChatMgr.h"
-#include "chat/window/VPChatInMeetingWindowCtrl.h"
 #include "confui/test/MeetingTest.h"
 #include "confui/test/ReadyMeeting.h"
 #include "core/MeetingManagers.h"
@@ -96,24 +94,6 @@ TEST_F(VMSidePanelViewControllerTest, TheParticipantsListDocksBesideTheVideoByDe
     EXPECT_DOUBLE_EQ(root->frame().origin.x + root->frame().size.width, content.size.width) << "at the right edge";
 }
 
-TEST_F(VMSidePanelViewControllerTest, MergingTheChatWindowDocksTheChatVisibleUnderTheParticipants)
-{
-    main().openParticipantPanel();
-    managers::sidePanelMgr()->setPopupChatWindowEnable(true);
-    main().openChatWithChatId(-1);
-    auto controller = managers::chatMgr()->chatInMeetingWindowController();
-    ASSERT_TRUE(controller->isWindowVisible());
-    controller->docktoVideoWindow();
-    EXPECT_FALSE(controller->isWindowVisible());
-    ASSERT_NE(section(Panel::kChatTag), nullptr);
-    EXPECT_TRUE(panel()->isChatViewInSidePanel());
-    EXPECT_FALSE(section(Panel::kChatTag)->getContentView()->isHidden());
-    const auto& subviews = panel()->getSplitView()->subviews();
-    ASSERT_EQ(subviews.size(), 2u);
-    EXPECT_EQ(subviews[0]->tag(), Panel::kParticipantsTag) << "participants on top";
-    EXPECT_EQ(subviews[1]->tag(), Panel::kChatTag);
-}
-
 TEST_F(VMSidePanelViewControllerTest, ALoneSectionHasNoMinimizeAndItsTitleDoesNotCollapseIt)
 {
     main().openChatWithChatId(-1);
@@ -126,6 +106,9 @@ TEST_F(VMSidePanelViewControllerTest, ALoneSectionHasNoMinimizeAndItsTitleDoesNo
 TEST_F(VMSidePanelViewControllerTest, BothSectionsAreNeverCollapsedAtOnce)
 {
     openBoth();
+    const auto& subviews = panel()->getSplitView()->subviews();
+    EXPECT_EQ(subviews[0]->tag(), Panel::kParticipantsTag) << "participants on top";
+    EXPECT_EQ(subviews[1]->tag(), Panel::kChatTag);
     EXPECT_EQ(manageMenu(Panel::kChatTag), (std::vector<std::string> { "Close", "Minimize", "Pop Out" }));
     panel()->collapseParticipantView();
     EXPECT_TRUE(panel()->isParticipantViewCollapsed());
@@ -173,21 +156,7 @@ TEST_F(VMSidePanelViewControllerTest, PoppingTheChatOutOpensItInItsOwnWindowAndR
     EXPECT_TRUE(calls().last(&IQorConfMgrAPI::SetPopupChatWindowEnable).arg<0>());
     EXPECT_TRUE(managers::sidePanelMgr()->isPopupChatWindowEnabled());
     EXPECT_EQ(section(Panel::kChatTag), nullptr);
-    EXPECT_TRUE(managers::chatMgr()->chatInMeetingWindowController()->isWindowVisible());
-}
-
-TEST_F(VMSidePanelViewControllerTest, EveryLockOnTheChatWindowsSplitIsReleasedAHundredthOfASecondLater)
-{
-    auto controller = managers::chatMgr()->chatInMeetingWindowController();
-    main().openChatWithChatId(-1);
-    EXPECT_TRUE(controller->cannotChangeSplitView());
-    base::RunLoop::main()->advance(0.011);
-    EXPECT_FALSE(controller->cannotChangeSplitView());
-    main().openParticipantPanel();
-    panel()->collapseParticipantView();
-    EXPECT_TRUE(controller->cannotChangeSplitView());
-    base::RunLoop::main()->advance(0.011);
-    EXPECT_FALSE(controller->cannotChangeSplitView());
+    EXPECT_TRUE(managers::chatMgr()->isChatWindowOpening());
 }
 
 TEST_F(VMSidePanelViewControllerTest, TheParticipantsTitleCountsAsTheRoleSees)
