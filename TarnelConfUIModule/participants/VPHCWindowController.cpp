@@ -360,3 +360,8 @@ void VPHCWindowController::cleanUpViews()
     if (m_containerView)
         m_containerView->removeFromSuperview();
 }
+
+ui::ViewRef VPHCWindowController::containerViewAsView() const
+{
+    return m_containerView;
+}

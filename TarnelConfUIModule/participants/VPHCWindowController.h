@@ -156,6 +156,8 @@ public:
 
     // ---- Views ----
     std::shared_ptr<VMHCContainView> containerView() const { return m_containerView; }
+    // The same container as a plain view, for the neighbours that place it.
+    ui::ViewRef containerViewAsView() const;
     std::shared_ptr<VMPListTab> tabBar() const { return m_tabBar; }
     std::shared_ptr<VMBackgroundView> searchContainerView() const { return m_searchContainerView; }
     std::shared_ptr<ui::SearchField> searchField() const { return m_searchField; }

@@ -174,6 +174,7 @@ TEST(IQorConfMgrAPITest, MeetingAndJoiningSlots)
         BUSINESS_SLOT(IQorUser, IsAttentive, 89),
         BUSINESS_SLOT(IQorUser, GetFeedback, 90),
         BUSINESS_SLOT(IQorUser, IsBOCoHost, 91),
+        BUSINESS_SLOT(IQorUser, IsFileTransferSupported, 92),
         BUSINESS_SLOT(IQorRecordAPI, SetActiveVideoUser, 30),
         BUSINESS_SLOT(IQorPrivacyConsent, Agree, 2),
         BUSINESS_SLOT(IQorPrivacyConsent, Disagree, 3),

@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include "VCommonUI/VMSpeecher.h"
+#include "business/IQorConfContext.h"
+#include "business/IQorConfMgrAPI.h"
+#include "business/IQorConfStatus.h"
 #include "business/IQorConfUIAPI.h"
 #include "chat/VPChatInMeeting.h"
 #include "chat/VPConfChatMgr.h"
@@ -23,6 +26,7 @@
 #include "core/MeetingManagers.h"
 #include "sim/SimChatStore.h"
 #include "sim/SimConfApp.h"
+#include "sim/SimConfStatus.h"
 #include "sim/SimUser.h"
 
 namespace confui::test {
@@ -71,6 +75,33 @@ protected:
         controller = chat()->chatInMeetingWindowController();
         ASSERT_NE(controller, nullptr);
         VMSpeecher::clearSpokenStrings();
+    }
+
+    // The local user's role and the meeting's chat rules; meetAs then sets
+    // the chat up again as the meeting does when it gets ready.
+    struct ChatRole {
+        bool webinar { false };
+        bool host { false };
+        bool viewOnly { false };
+        uint8_t privilege { 1 };
+        bool allowed { true };
+        bool privateOff { false };
+    };
+    void applyRole(const ChatRole& role)
+    {
+        confApp().confContext().flags().webinar = role.webinar;
+        confApp().user(kLocalUserId)->info().host = role.host;
+        confApp().confStatus().answers().set(&IQorConfStatus::IsMyselfHost, role.host);
+        confApp().user(kLocalUserId)->info().viewOnlyAttendee = role.viewOnly;
+        confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, role.viewOnly);
+        confApp().confStatus().answers().set(&IQorConfStatus::GetAttendeeChatPriviledge, role.privilege);
+        confApp().chat().setAttendeeChatAllowed(role.allowed);
+        confApp().confContext().answers().set(&IQorConfContext::IsPrivateChatOff, role.privateOff);
+    }
+    void meetAs(const ChatRole& role)
+    {
+        applyRole(role);
+        chat()->onConfReady();
     }
 
     // The recipient list rebuilt from the roster, then that recipient chosen.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "VCommonUI/VMBOLeftIconButton.h"
 #include "business/IQorConfContext.h"
 #include "business/IQorConfMgrAPI.h"
 #include "business/IQorConfStatus.h"
@@ -45,26 +46,7 @@ protected:
         vic.info().viewOnlyAttendee = true;
         confApp().qaComponent().addAttendee(kCarol, QorString("carol@x"), QorString("Carol"));
     }
-    struct Role {
-        bool webinar { false };
-        bool host { false };
-        bool viewOnly { false };
-        uint8_t privilege { 1 };
-        bool allowed { true };
-        bool privateOff { false };
-    };
-    void meetAs(const Role& role)
-    {
-        confApp().confContext().flags().webinar = role.webinar;
-        confApp().user(kLocalUserId)->info().host = role.host;
-        confApp().confStatus().answers().set(&IQorConfStatus::IsMyselfHost, role.host);
-        confApp().user(kLocalUserId)->info().viewOnlyAttendee = role.viewOnly;
-        confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, role.viewOnly);
-        confApp().confStatus().answers().set(&IQorConfStatus::GetAttendeeChatPriviledge, role.privilege);
-        confApp().chat().setAttendeeChatAllowed(role.allowed);
-        confApp().confContext().answers().set(&IQorConfContext::IsPrivateChatOff, role.privateOff);
-        chat()->onConfReady();
-    }
+    using Role = ChatRole;
     Rows listed() const
     {
         Rows rows;

@@ -22,6 +22,9 @@
 #include "chat/window/VPChatInfoBackgroundView.h"
 #include "chat/recipients/VPChatUserOutlineView.h"
 #include "chat/window/VPSplitView.h"
+#include "chat/window/files/VPChatFileTransfer.h"
+#include "chat/window/privileges/VPChatMoreMenu.h"
+#include "chat/window/privileges/VPChatPrivileges.h"
 #include "ui/BindAction.h"
 #include "ui/ImageView.h"
 #include "ui/TableColumn.h"
@@ -72,6 +75,13 @@ void VPChatInMeetingWindowCtrl::initWithManagerSteps(const std::shared_ptr<VPCon
     m_isFirstTimeShowChatWindow = true;
     m_manager = manager;
     window();
+}
+
+VPChatInMeetingWindowCtrl::VPChatInMeetingWindowCtrl()
+    : m_privileges(std::make_unique<VPChatPrivileges>(*this))
+    , m_moreMenuActions(std::make_unique<VPChatMoreMenu>(*this))
+    , m_fileTransfer(std::make_unique<VPChatFileTransfer>(*this))
+{
 }
 
 VPChatInMeetingWindowCtrl::~VPChatInMeetingWindowCtrl() = default;
@@ -320,7 +330,7 @@ void VPChatInMeetingWindowCtrl::close()
 void VPChatInMeetingWindowCtrl::cleanUp()
 {
     m_subscriptions.cancelAll();
-    m_tipHide.cancelAll();
+    m_moreMenuActions->cleanUp();
     m_manager.reset();
     if (m_listOutlineView) {
         m_listOutlineView->setDataSource(nullptr);

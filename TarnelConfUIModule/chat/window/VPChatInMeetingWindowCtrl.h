@@ -8,6 +8,7 @@
 
 #include "VCommonUI/VMNewMessageReceivedView.h"
 #include "VCommonUI/VMPTIMInMeetingHeaderCell.h"
+#include "chat/VPChatInMeetingTextView.h"
 #include "base/Date.h"
 #include "base/Subscriptions.h"
 #include "ui/AttributedString.h"
@@ -27,6 +28,7 @@ class VMChatTextView;
 class VMCustomMenu;
 class VMCustomMenuButton;
 class VMLine;
+class VMPTSendFileCell;
 class VMSearchField;
 class VMUILibPopupDlg;
 class VPChatBackView;
@@ -36,6 +38,9 @@ class VPChatInMeetingTextView;
 class VPChatInfoBackgroundView;
 class VPChatMessageHelper;
 class VPConfChatMgr;
+class VPChatFileTransfer;
+class VPChatMoreMenu;
+class VPChatPrivileges;
 namespace ui {
 class ImageView;
 class TabView;
@@ -51,8 +56,8 @@ class TreeNode;
 // that follows the roster and the meeting's chat rules, over the route the
 // meeting kind and the user's role allow.
 //
-// The privileges, the More menu's actions, saving and file transfer come
-// later: their operations are declared here and do nothing yet.
+// Who may chat with whom, the More menu with saving, and files are the work
+// of three collaborators the controller owns and forwards to.
 class VPChatInMeetingWindowCtrl : public ui::WindowController,
                                   public ui::WindowDelegate,
                                   public ui::SplitViewDelegate,
@@ -60,7 +65,8 @@ class VPChatInMeetingWindowCtrl : public ui::WindowController,
                                   public VMNewMessageReceivedViewDelegate,
                                   public VMPTIMInMeetingHeaderCellDelegate,
                                   public ui::OutlineViewDataSource,
-                                  public ui::OutlineViewDelegate {
+                                  public ui::OutlineViewDelegate,
+                                  public VPChatInMeetingTextViewFileDelegate {
 public:
     static constexpr double kInputMinHeight = 80;
     static constexpr double kInputMaxHeight = 150;
@@ -135,30 +141,38 @@ public:
     // The search results while the search field holds text, else the list.
     const std::vector<std::shared_ptr<ui::TreeNode>>& childrenForItem(const ui::OutlineItem& item) const;
 
-    // ---- Privileges, the More menu, saving and files (built later) ----
-    virtual void onAttendeeChatPrivilegeChanged() { }
-    virtual void hostChagne(uint32_t /*userId*/) { }
-    virtual void cohostChagne(uint32_t /*userId*/) { }
-    virtual void updateMoreButton() { }
-    virtual void moreButtonClicked() { }
-    virtual void sendFile() { }
-    virtual void saveFile() { }
-    virtual void sendtoNoneChecked() { }
-    virtual void sendtoPanelistsChecked() { }
-    virtual void sendtoHostOnlyChecked() { }
-    virtual void sendtoEveryoneChecked() { }
-    virtual void docktoVideoWindow() { }
-    virtual void closeTip() { }
-    virtual void closeNotify() { }
-    virtual void showInFinder() { }
-    virtual bool canSendFile() const { return false; }
-    virtual void addFileMessage(const std::shared_ptr<VPChatInMeeting>& /*message*/) { }
-    virtual void fileUplaodedWithMessageID(const std::string& /*messageId*/, uint32_t /*result*/) { }
-    virtual void updateFileProgressWithMessageID(const std::string& /*messageId*/, uint32_t /*ratio*/,
-                                                 uint32_t /*completeSize*/, uint32_t /*speed*/)
-    {
-    }
-    virtual void fileStateChangeWithMessageID(const std::string& /*messageId*/) { }
+    // ---- Privileges, the More menu and saving ----
+    void onAttendeeChatPrivilegeChanged();
+    void hostChagne(uint32_t userId);
+    void cohostChagne(uint32_t userId);
+    void updateMoreButton();
+    void resetMenu();
+    void moreButtonClicked();
+    void saveFile();
+    void sendtoNoneChecked();
+    void sendtoPanelistsChecked();
+    void sendtoHostOnlyChecked();
+    void sendtoEveryoneChecked();
+    void docktoVideoWindow();
+    void closeTip();
+    void hideTipView();
+    void closeNotify();
+    void showInFinder();
+    // Collapses the input under the cannot-chat tip, or brings it back.
+    void setInputViewHidden(bool hidden);
+    uint8_t previousChatpPrivilege() const;
+
+    // ---- Files ----
+    void sendFile();
+    void dragFileWithPath(const std::string& path) override;
+    void showDictionaryErrorInfo(const std::string& name) override;
+    bool canSendFile() const;
+    void addFileMessage(const std::shared_ptr<VPChatInMeeting>& message);
+    void fileUplaodedWithMessageID(const std::string& messageId, uint32_t result);
+    bool updateAttachmentWithMessageID(const std::string& messageId);
+    std::shared_ptr<VMPTSendFileCell> findCellWithMessageID(const std::string& messageId) const;
+    void updateFileProgressWithMessageID(const std::string& messageId, uint32_t ratio, uint32_t completeSize, uint32_t speed);
+    void fileStateChangeWithMessageID(const std::string& messageId);
     // The cannot-chat tip over the messages, with its close button.
     void setShowCannotChatTip(bool show);
 
@@ -236,10 +250,14 @@ public:
     int32_t totleLength() const { return m_totleLength; }
 
 protected:
-    VPChatInMeetingWindowCtrl() = default;
+    VPChatInMeetingWindowCtrl();
     void initWithManagerSteps(const std::shared_ptr<VPConfChatMgr>& manager);
 
 private:
+    friend class VPChatPrivileges;
+    friend class VPChatFileTransfer;
+    friend class VPChatMoreMenu;
+
     void buildChatView(const ui::ViewRef& content);
     void buildTipStrip(const ui::ViewRef& content);
     void setUpAtLoad();
@@ -344,5 +362,7 @@ private:
     bool m_cannotChangeSplitView { false };
     bool m_shouldMakeselfFirstResponder { false };
     base::Subscriptions m_subscriptions;
-    base::Subscriptions m_tipHide;
+    std::unique_ptr<VPChatPrivileges> m_privileges;
+    std::unique_ptr<VPChatMoreMenu> m_moreMenuActions;
+    std::unique_ptr<VPChatFileTransfer> m_fileTransfer;
 };

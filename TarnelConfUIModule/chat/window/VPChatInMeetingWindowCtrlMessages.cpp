@@ -14,6 +14,7 @@
 #include "chat/VPChatMessageHelper.h"
 #include "chat/VPConfChatMgr.h"
 #include "chat/recipients/VMChatListUserInfo.h"
+#include "chat/window/files/VPChatFileTransfer.h"
 #include "core/VPConfHelper.h"
 #include "VCommonUI/VMCustomMenu.h"
 #include "VCommonUI/VMUILibPopupDlg.h"
@@ -287,10 +288,14 @@ void VPChatInMeetingWindowCtrl::clickedOnCell(ui::TextView& textView, const std:
 {
     auto header = std::dynamic_pointer_cast<VMPTIMInMeetingHeaderCell>(cell);
     auto window = textView.window();
-    if (&textView != m_textView.get() || !header || !window)
+    if (&textView != m_textView.get() || !window)
         return;
     const ui::Point inWindow = window->convertPointFromScreen(ui::Event::mouseLocation());
     const ui::Point point = m_textView->convertPointFromView(inWindow, nullptr);
+    if (!header) {
+        m_fileTransfer->clickedOnCell(cell, cellFrame, point);
+        return;
+    }
     if (hitNameArea(header->firstArea(), point, cellFrame))
         return chooseFromHeader(header->firstArea(), true);
     if (header->secondArea().userId < 0)

@@ -13,6 +13,7 @@
 #include "chat/VPChatMessageHelper.h"
 #include "chat/VPConfChatMgr.h"
 #include "chat/recipients/VMChatListUserInfo.h"
+#include "chat/window/privileges/VPChatMoreMenu.h"
 #include "core/VMConfHelper.h"
 #include "core/VMUserHelper.h"
 #include "core/VPConfHelper.h"
@@ -167,8 +168,5 @@ void VPChatInMeetingWindowCtrl::showNotInSessionError()
 void VPChatInMeetingWindowCtrl::showLeftInfo(const std::string& text)
 {
     m_leftInfo->setStringValue(text);
-    m_tabView->selectTabViewItemWithIdentifier(base::Value("left"));
-    m_tipView->setHidden(false);
-    m_tipHide.cancelAll();
-    m_tipHide.afterDelay(kTipStripSeconds, [this] { m_tipView->setHidden(true); });
+    m_moreMenuActions->showTipPage("left", kTipStripSeconds);
 }

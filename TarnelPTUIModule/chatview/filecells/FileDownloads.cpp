@@ -36,11 +36,7 @@ void showDownloadStarted(VMPTSendFileCell& cell, const std::optional<std::string
 
 std::string savableName(std::string_view chosen)
 {
-    chosen = chosen.substr(0, chosen.find('\0'));
-    if (const size_t slash = chosen.rfind('/'); slash != std::string_view::npos)
-        chosen.remove_prefix(slash + 1);
-    const size_t start = chosen.find_first_not_of('.');
-    return start == std::string_view::npos ? std::string() : std::string(chosen.substr(start));
+    return base::plainFileName(chosen);
 }
 
 bool startDownload(VMMessengerAdapter& messenger, const std::optional<std::string>& sessionID,

@@ -68,10 +68,16 @@ public:
     double width() const { return m_width; }
     void addItem(const std::shared_ptr<VMCustomMenuButton>& item);
     const std::vector<std::shared_ptr<VMCustomMenuButton>>& items() const { return m_items; }
+    void removeAllItems() { m_items.clear(); }
+    long numberOfItems() const { return static_cast<long>(m_items.size()); }
     // The titles of the rows in order (separators as empty titles).
     std::vector<std::string> titles() const;
     // Pops the menu up with its top left corner at a screen point.
     void popUpAtPoint(ui::Point topLeft, const ui::WindowRef& parent);
+    // Pops the menu up under the view, its left edge at the view's, in the
+    // view's window.
+    void popupMenuForView(const ui::ViewRef& view);
+    bool isPopupVisible() const { return m_popupWindow && m_popupWindow->isVisible(); }
     const ui::WindowRef& popupWindow() const { return m_popupWindow; }
     void hide();
     double height() const;
@@ -151,6 +157,15 @@ inline void VMCustomMenu::popUpAtPoint(ui::Point topLeft, const ui::WindowRef& p
     if (parent)
         parent->addChildWindow(m_popupWindow, ui::WindowOrderingMode::Above);
     m_popupWindow->orderFront();
+}
+
+inline void VMCustomMenu::popupMenuForView(const ui::ViewRef& view)
+{
+    auto window = view ? view->window() : nullptr;
+    if (!window)
+        return;
+    const ui::Rect onScreen = view->convertRectToScreen(view->bounds());
+    popUpAtPoint(onScreen.origin, window);
 }
 
 inline void VMCustomMenu::hide()

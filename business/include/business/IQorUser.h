@@ -138,6 +138,8 @@ public:
     // The user co-hosts the breakout rooms (a second co-host flag, consulted
     // during breakout sessions).
     virtual bool IsBOCoHost() = 0;                                   // 91
+    // The user's client can receive files sent in the meeting chat.
+    virtual bool IsFileTransferSupported() = 0;                      // 92
 
 protected:
     IQorUser() = default;

@@ -58,6 +58,8 @@ bool SimChatStore::send(uint32_t senderId, uint32_t receiverId, int32_t messageT
 
 uint32_t SimChatStore::sendFile(uint32_t senderId, const QorString& path, uint32_t receiverId)
 {
+    if (m_sendFileResult != kTaken)
+        return m_sendFileResult;
     std::error_code error;
     const std::filesystem::path file(path.str());
     if (!std::filesystem::is_regular_file(file, error))
@@ -73,6 +75,8 @@ uint32_t SimChatStore::sendFile(uint32_t senderId, const QorString& path, uint32
 
 uint32_t SimChatStore::download(const QorString& messageId, const QorString& path)
 {
+    if (m_downloadResult != kTaken)
+        return m_downloadResult;
     SimChatMessageItem* item = message(messageId.view());
     if (!item || !item->contents().isFile)
         return kRefused;

@@ -41,6 +41,7 @@ const OwnAnswers& simUserOwnAnswers()
         answeredByField<&IQorUser::IsAttentive>("info().attentive"),
         answeredByField<&IQorUser::GetFeedback>("info().feedback"),
         answeredByField<&IQorUser::IsBOCoHost>("info().boCoHost"),
+        answeredByField<&IQorUser::IsFileTransferSupported>("info().fileTransferSupported"),
         answeredByField<&IQorUser::GetClientCapabilities>("info().clientCapabilities"),
         answeredByField<&IQorUser::GetUserGUID>("info().guid"),
         answeredByField<&IQorUser::GetUpdateFlags>("info().updateFlags"),
@@ -256,6 +257,12 @@ bool SimUser::IsModerator()
 {
     m_recorder.log<&IQorUser::IsModerator>();
     return m_info.moderator;
+}
+
+bool SimUser::IsFileTransferSupported()
+{
+    m_recorder.log<&IQorUser::IsFileTransferSupported>();
+    return m_info.fileTransferSupported;
 }
 
 bool SimUser::IsCoHostSupported()

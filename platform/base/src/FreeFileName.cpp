@@ -29,4 +29,13 @@ std::filesystem::path freePathInFolder(const std::filesystem::path& folder, cons
     }
 }
 
+std::string plainFileName(std::string_view name)
+{
+    name = name.substr(0, name.find('\0'));
+    if (const size_t slash = name.rfind('/'); slash != std::string_view::npos)
+        name.remove_prefix(slash + 1);
+    const size_t start = name.find_first_not_of('.');
+    return start == std::string_view::npos ? std::string() : std::string(name.substr(start));
+}
+
 } // namespace base

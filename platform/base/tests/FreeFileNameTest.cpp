@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -49,6 +51,22 @@ TEST_F(FreeFileNameTest, ADanglingLinkOrAFolderTakesItsName)
     fs::create_symlink(tempDir() / "nowhere", folder / "x.txt");
     EXPECT_EQ(freePathInFolder(folder, "x.txt"), folder / "x(1).txt") << "never written through a link";
     EXPECT_EQ(freePathInFolder(folder, "sub"), folder / "sub(1)");
+}
+
+TEST_F(FreeFileNameTest, APlainNameIsOneComponentWithoutLeadingDots)
+{
+    const std::pair<std::string_view, std::string> cases[] = {
+        { "report.pdf", "report.pdf" },
+        { "../../x.sh", "x.sh" },
+        { "/etc/passwd", "passwd" },
+        { "a/..", "" },
+        { "..", "" },
+        { ".hidden", "hidden" },
+        { "", "" },
+        { std::string_view("ok.txt\0/evil", 12), "ok.txt" },
+    };
+    for (const auto& [given, plain] : cases)
+        EXPECT_EQ(plainFileName(given), plain) << given;
 }
 
 } // namespace

@@ -48,6 +48,10 @@ public:
     // Stores a received file at the path; refused for an unknown id or a
     // message without a file.
     uint32_t download(const QorString& messageId, const QorString& path);
+    // While set to a code other than kTaken, every file send or download is
+    // answered with it and nothing is added or stored.
+    void setSendFileResult(uint32_t result) { m_sendFileResult = result; }
+    void setDownloadResult(uint32_t result) { m_downloadResult = result; }
     // Moves a file's transfer to the state; NO for an unknown id or a message
     // without a transfer.
     bool changeTransfer(const QorString& messageId, int32_t state);
@@ -70,6 +74,8 @@ private:
     CallLog& m_log;
     std::vector<std::unique_ptr<SimChatMessageItem>> m_messages;
     bool m_sendsRefused { false };
+    uint32_t m_sendFileResult { kTaken };
+    uint32_t m_downloadResult { kTaken };
     bool m_attendeeChatAllowed { true };
     int m_sent { 0 };
     int m_saves { 0 };

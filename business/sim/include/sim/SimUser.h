@@ -35,6 +35,7 @@ public:
         uint32_t raiseHandOrder { 0 };
         bool moderator { false };
         bool coHostSupported { false };
+        bool fileTransferSupported { true };
         bool ccSupported { false };
         uint32_t participantId { 0 };
         bool attentive { true };
@@ -94,6 +95,7 @@ public:
     bool IsAttentive() override;
     int32_t GetFeedback() override;
     bool IsBOCoHost() override;
+    bool IsFileTransferSupported() override;
     uint32_t GetVideoOrderLevel() override;
     int32_t GetUserType() override;
     bool IsRecordingAllowed() override;
