@@ -24,12 +24,8 @@ constexpr double kCreateRowCentreDistance = 53;
 
 ui::TextFieldRef makeCreateLabel(const ui::Rect& frame)
 {
-    auto label = ui::TextField::create(frame);
-    label->setEditable(false);
-    label->setSelectable(false);
-    label->setBordered(false);
-    label->setBezeled(false);
-    label->setDrawsBackground(false);
+    auto label = ui::TextField::labelWithString({});
+    label->setFrame(frame);
     return label;
 }
 

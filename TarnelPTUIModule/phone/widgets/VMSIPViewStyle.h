@@ -17,12 +17,8 @@ inline ui::ColorRef sipRGB(double red, double green, double blue, double alpha =
 inline ui::TextFieldRef makeSIPLabel(const ui::Rect& frame, std::string_view fontName, double size, const ui::ColorRef& color,
                                      ui::TextAlignment alignment, bool truncatesTail)
 {
-    auto label = ui::TextField::create(frame);
-    label->setEditable(false);
-    label->setSelectable(false);
-    label->setBordered(false);
-    label->setBezeled(false);
-    label->setDrawsBackground(false);
+    auto label = ui::TextField::labelWithString({});
+    label->setFrame(frame);
     label->setFont(fontName.empty() ? ui::Font::systemFontOfSize(size) : ui::Font::fontWithNameOrSystemFont(fontName, size));
     label->setTextColor(color);
     label->setAlignment(alignment);
