@@ -122,7 +122,10 @@ void SettingsAccessibilityTab::showCaptionSize(int size)
 {
     m_textDemo->setAccessibilityDescription(accessibilityFormatSize(kAccessibilitySubtitlesTitle, size));
     m_textDemo->setFont(ui::Font::systemFontOfSize(size));
-    m_fontSizeSliderTip->setStringValue("(" + std::to_string(size) + ")");
+    std::string bracketed = "(";
+    bracketed += std::to_string(size);
+    bracketed += ")";
+    m_fontSizeSliderTip->setStringValue(bracketed);
 }
 
 void SettingsAccessibilityTab::updateAccessibilityButton()
