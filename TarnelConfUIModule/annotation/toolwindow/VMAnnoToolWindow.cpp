@@ -23,7 +23,7 @@ namespace {
 
 // One button of the row: its tag, title key (none for the close button),
 // width, images and action.
-struct ToolWindowButtonSpec {
+struct ToolWindowButtonEntry {
     long tag;
     const char* titleKey;
     double width;
@@ -43,7 +43,7 @@ constexpr uint32_t kToolWindowCollection = ui::WindowCollectionBehavior::CanJoin
 constexpr int64_t kTextToolVersion = 410;
 
 // In creation order; the Format button's image is the manager's colour.
-constexpr std::array<ToolWindowButtonSpec, 12> kToolWindowButtons { {
+constexpr std::array<ToolWindowButtonEntry, 12> kToolWindowButtons { {
     { VMAnnoToolWindow::kCloseTag, nullptr, kToolWindowCloseSide, "annotation_close_normal", "annotation_close_hover", "annotation_close_press",
       &VMAnnoToolWindow::onCloseButtonClicked, "onCloseButtonClicked:" },
     { VMAnnoToolWindow::kMouseTag, "Mouse", 50, "annotation_pointer_normal", "annotation_pointer_hover", "annotation_pointer_hover", &VMAnnoToolWindow::onMouseToolClicked,
@@ -109,21 +109,21 @@ void setToolWindowImages(VMImageBackgroundButton& button, const char* image, con
     button.setPressImage(toolWindowImage(hoverAndPress));
 }
 
-void addToolWindowButton(VMAnnoToolWindow& window, const ToolWindowButtonSpec& spec)
+void addToolWindowButton(VMAnnoToolWindow& window, const ToolWindowButtonEntry& entry)
 {
-    const bool isClose = spec.tag == VMAnnoToolWindow::kCloseTag;
+    const bool isClose = entry.tag == VMAnnoToolWindow::kCloseTag;
     const double height = isClose ? kToolWindowCloseSide : window.contentView()->frame().size.height;
-    auto button = VMAnnoToolButton::create(ui::Rect(0, 0, spec.width, height));
-    button->setTag(spec.tag);
-    button->setNormalImage(toolWindowImage(spec.image));
-    button->setHoverImage(toolWindowImage(spec.hoverImage));
-    button->setPressImage(toolWindowImage(spec.pressImage));
+    auto button = VMAnnoToolButton::create(ui::Rect(0, 0, entry.width, height));
+    button->setTag(entry.tag);
+    button->setNormalImage(toolWindowImage(entry.image));
+    button->setHoverImage(toolWindowImage(entry.hoverImage));
+    button->setPressImage(toolWindowImage(entry.pressImage));
     if (isClose) {
         button->setTitle("");
         button->setAccessibilityDescription(VPBundleHelper::localizedString("Close"));
         button->setImagePosition(ui::ImagePosition::ImageOnly);
     } else {
-        button->setTitle(VPBundleHelper::localizedString(spec.titleKey));
+        button->setTitle(VPBundleHelper::localizedString(entry.titleKey));
         button->setFont(ui::Font::systemFontOfSize(ui::Font::kSmallSystemFontSize));
         button->setNormalTitleColor(ui::Color::colorWithDeviceRed(182.0 / 255, 182.0 / 255, 182.0 / 255, 1));
         button->setPressTitleColor(ui::Color::whiteColor());
@@ -131,7 +131,7 @@ void addToolWindowButton(VMAnnoToolWindow& window, const ToolWindowButtonSpec& s
         button->setPressBackgroundImage(toolWindowImage("bg_switch_hilighted"));
         button->setImagePosition(ui::ImagePosition::ImageAbove);
     }
-    ui::bindAction(button, window.self<VMAnnoToolWindow>(), spec.action, spec.selector);
+    ui::bindAction(button, window.self<VMAnnoToolWindow>(), entry.action, entry.selector);
     window.contentView()->addSubview(button);
 }
 
@@ -158,8 +158,8 @@ std::shared_ptr<VMAnnoToolWindow> VMAnnoToolWindow::create()
 void VMAnnoToolWindow::initSubviews()
 {
     setContentView(VMAnnoToolWindowContentView::create(ui::Rect(0, 0, kWidth, kHeight)));
-    for (const ToolWindowButtonSpec& spec : kToolWindowButtons)
-        addToolWindowButton(*this, spec);
+    for (const ToolWindowButtonEntry& entry : kToolWindowButtons)
+        addToolWindowButton(*this, entry);
     for (long tag : { kSelectTag, kSaveTag }) {
         auto button = buttonWithTag(tag);
         ui::Size size = button->frame().size;

@@ -17,7 +17,7 @@ class VMBOAssignDlg : public base::Object {
 public:
     using Rows = std::vector<std::shared_ptr<VMBOAttendeeListItem>>;
 
-    // Not built yet: makes none.
+    // Still on the declared list: makes none until the dialog is built.
     static std::shared_ptr<VMBOAssignDlg> create() { return nullptr; }
 
     virtual void setParentAttached(const std::shared_ptr<VMBOSessionListItem>& /*room*/) { }

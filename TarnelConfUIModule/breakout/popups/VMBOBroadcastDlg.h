@@ -11,7 +11,7 @@
 // create makes none, so the dialog holds none.
 class VMBOBroadcastDlg : public base::Object {
 public:
-    // Not built yet: makes none.
+    // Still on the declared list: makes none until the dialog is built.
     static std::shared_ptr<VMBOBroadcastDlg> create() { return nullptr; }
 
     virtual void setAttachPoint(const ui::Point& /*tip*/, const ui::Rect& /*parentRect*/) { }

@@ -17,7 +17,7 @@ public:
     // Room rows, each followed by its participant rows.
     using Rows = std::vector<ui::ViewRef>;
 
-    // Not built yet: makes none.
+    // Still on the declared list: makes none until the dialog is built.
     static std::shared_ptr<VMBOExchangeDlg> create() { return nullptr; }
 
     virtual void setSessionData(const ui::Point& /*tip*/, float /*buttonLength*/, const ui::Rect& /*parentRect*/,

@@ -16,7 +16,7 @@ class VMBOMoveToDlg : public base::Object {
 public:
     using Rooms = std::vector<std::shared_ptr<VMBOSessionListItem>>;
 
-    // Not built yet: makes none.
+    // Still on the declared list: makes none until the dialog is built.
     static std::shared_ptr<VMBOMoveToDlg> create() { return nullptr; }
 
     virtual void setSessionData(const ui::Point& /*tip*/, float /*buttonLength*/, const ui::Rect& /*parentRect*/,
