@@ -42,8 +42,6 @@ void SimAudioReports::setReporters(StatusReport status, LevelReport level)
     m_level = std::move(level);
 }
 
-bool SimAudioReports::isCapturing() const { return m_captureLevel != nullptr; }
-
 void SimAudioReports::testSoundStarted(uint32_t handle, double seconds, std::function<uint32_t()> level)
 {
     simAudioStopTimer(m_soundEnd);

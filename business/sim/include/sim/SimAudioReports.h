@@ -48,7 +48,6 @@ public:
     void reportStatus(uint32_t status, uint32_t param, uint32_t handle);
 
     bool isPlayingTestSound() const { return m_soundHandle != 0; }
-    bool isCapturing() const;
 
 private:
     void endTestSound(uint32_t handle);
