@@ -97,9 +97,9 @@ public:
 
 protected:
     VPConfChatMgr() = default;
+    void init();
 
 private:
-    void init();
     void registerObservers();
     bool markSentToMe(VPChatInMeeting& message) const;
     void countAndTip(const VPChatInMeeting& message);

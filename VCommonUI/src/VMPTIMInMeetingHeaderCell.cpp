@@ -2,8 +2,10 @@
 
 #include <atomic>
 
+#include "VCommonUI/VMStringAttributes.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/DateFormatter.h"
+#include "ui/Color.h"
 #include "ui/Font.h"
 #include "ui/GraphicsContext.h"
 #include "ui/TextMeasurer.h"
@@ -14,6 +16,7 @@ namespace {
 std::atomic<bool> g_showingDateTime { false };
 
 constexpr double kFontSize = 12;
+constexpr double kGreyLevel = 120 / 255.0;
 // The addressing of a message (as the chat's records give it).
 constexpr int32_t kToAllPanelists = 1;
 constexpr int32_t kToOneAndAllPanelists = 2;
@@ -110,8 +113,11 @@ ui::Size VMPTIMInMeetingHeaderCell::cellSize() const
     return { widthOf(drawnText()), kHeight };
 }
 
+// In the font it is measured with and a grey lighter than the messages'
+// text, whatever fill the text view left in effect.
 void VMPTIMInMeetingHeaderCell::drawWithFrame(const ui::Rect& cellFrame, ui::View*)
 {
-    if (auto* context = ui::GraphicsContext::current())
-        context->drawText(drawnText(), cellFrame);
+    const ui::TextAttributes attributes = stringAttributesWithColor(
+        ui::Color::colorWithDeviceRed(kGreyLevel, kGreyLevel, kGreyLevel, 1), ui::Font::systemFontOfSize(kFontSize), ui::TextAlignment::Left);
+    drawStringInRect(drawnText(), cellFrame, &attributes);
 }

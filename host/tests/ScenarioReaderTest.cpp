@@ -73,7 +73,7 @@ TEST_F(ScenarioReaderTest, ReadsEventsInTimeOrderWithNamedArgumentsInSlotOrder)
     EXPECT_EQ(events[0].arguments, (base::Array { uint32_t { 0 }, uint32_t { 4294967295u } }));
     EXPECT_EQ(events[1].arguments, (base::Array { int32_t { -5 } }));
     EXPECT_EQ(events[2].arguments, (base::Array { uint32_t { 2 }, uint32_t { 7 }, uint32_t { 3 } }));
-    EXPECT_EQ(events[3].arguments, (base::Array { std::string("hi") }));
+    EXPECT_EQ(events[3].arguments, (base::Array { std::string("hi"), uint32_t { 0 } }));
     EXPECT_EQ(events[3].target, SinkTarget::InMeeting);
     // Without "end" the scenario ends a second after its last event.
     EXPECT_DOUBLE_EQ(result.scenario->endTime, 2 + ScenarioReader::kDefaultTail);

@@ -3,9 +3,8 @@
 // A ready meeting with the real chat (its manager, window controller and the
 // toolbar that tips it) on the simulated conference: Ann (17) and Bob (23)
 // take part, and messages arrive through the in-meeting sink's chat event.
-// The side panel's content is not built yet, so the meeting window's side
-// panel holds the docked-panel stand-in, whose chat section the test docks or
-// collapses. The chat window's recipient list follows the simulated roster.
+// The meeting window's side panel holds its own content, journaled
+// (DockedPanelMeeting.h), whose chat section the test docks or collapses. The chat window's recipient list follows the simulated roster.
 
 #include <memory>
 #include <string>
@@ -52,7 +51,7 @@ protected:
         MeetingTest::TearDown();
     }
 
-    // The meeting's UI made again with the test's side panel content, then
+    // The meeting's UI made again with the journaled side panel content, then
     // the meeting gets ready; a webinar when asked.
     void ready(bool webinar = false)
     {

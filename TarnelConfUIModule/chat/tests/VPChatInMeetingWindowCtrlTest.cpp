@@ -22,6 +22,7 @@
 #include "ui/AttributedString.h"
 #include "ui/Beep.h"
 #include "ui/Color.h"
+#include "ui/GraphicsContext.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
 #include "ui/ScrollView.h"
@@ -346,6 +347,38 @@ TEST_F(VPChatInMeetingWindowCtrlTest, ABlockedWebinarAttendeeSeesTheTipWithItsCl
     EXPECT_TRUE(window().isShowTip());
     EXPECT_TRUE(window().chatInfoBackgroundView()->isShowTip());
     EXPECT_FALSE(window().closeNotifyButton()->isHidden());
+}
+
+// Docked beside the video, the message list fills the side panel's message
+// area (not the height the window's layout gave it), and a message shows
+// its header line in a visible grey above its text.
+TEST_F(VPChatInMeetingWindowCtrlTest, TheDockedListFillsItsAreaAndShowsTheHeaderAboveTheText)
+{
+    ready();
+    managers::mainUIMgr()->openChatWithChatId(-2);
+    ASSERT_TRUE(content->isChatViewInSidePanel());
+    receive("docked-1", text(kAnn, "Ann", "Morning all"));
+    auto list = window().textView()->enclosingScrollView();
+    ASSERT_TRUE(list);
+    const ui::Rect area = window().chatInfoBackgroundView()->bounds();
+    EXPECT_GT(area.size.height, 400) << "the panel's section is taller than the window's first layout";
+    EXPECT_DOUBLE_EQ(list->frame().size.height, area.size.height - 2);
+    EXPECT_DOUBLE_EQ(list->frame().size.width, area.size.width - 4);
+
+    ui::GraphicsContext context;
+    context.setFillColor(ui::Color::whiteColor()); // what a background fill leaves behind
+    window().textView()->displayInContext(context);
+    std::vector<ui::DrawOperation> texts;
+    for (const auto& op : context.operations())
+        if (op.kind == ui::DrawOperation::Kind::DrawText)
+            texts.push_back(op);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "Ann to Everyone");
+    EXPECT_EQ(texts[1].text, "Morning all");
+    EXPECT_LT(texts[0].rect.maxY(), texts[1].rect.maxY()) << "the header comes first";
+    ASSERT_TRUE(texts[0].color);
+    EXPECT_FALSE(texts[0].color->isEqualToColor(*ui::Color::whiteColor())) << "not white on white";
+    EXPECT_TRUE(texts[0].attributes.find("foregroundColor"));
 }
 
 } // namespace

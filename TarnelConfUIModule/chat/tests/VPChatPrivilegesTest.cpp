@@ -315,7 +315,7 @@ TEST_F(VPChatPrivilegesTest, MergeToMeetingWindowTurnsPopOutOffClosesTheWindowAn
     EXPECT_EQ(order.front(), "SetPopupChatWindowEnable(false)");
     EXPECT_NE(std::find(order.begin(), order.end(), "panel.addChatView"), order.end());
     EXPECT_FALSE(controller->isWindowVisible());
-    EXPECT_TRUE(content->chatDocked);
+    EXPECT_TRUE(content->isChatViewInSidePanel());
 }
 
 } // namespace

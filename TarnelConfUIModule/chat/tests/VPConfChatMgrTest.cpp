@@ -66,8 +66,8 @@ TEST_F(VPConfChatMgrTest, WhereTheChatShowsDecidesWhetherAMessageCountsAndTips)
     ready();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
-        content->chatDocked = c.docked;
-        content->chatCollapsed = c.collapsed;
+        // a section collapses only beside another
+        content->arrange({ .plistIn = c.collapsed, .chatIn = c.docked, .chatCollapsed = c.collapsed });
         confApp().confContext().answers().set(&IQorConfContext::IsChatOff, c.chatOff);
         const size_t before = chat()->chats().size();
         chat()->setUnread(0);

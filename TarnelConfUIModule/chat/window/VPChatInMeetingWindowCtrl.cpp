@@ -113,6 +113,9 @@ void VPChatInMeetingWindowCtrl::buildChatView(const ui::ViewRef& content)
     m_textView->setEditable(false);
     m_chatInfoBackgroundView->setTextView(m_textView);
     m_textScrollView = scrollViewFor(ui::Rect(2, 0, bounds.size.width - 4, messageHeight - 2), m_textView);
+    // The list fills the message area as the area grows with the window or
+    // the side panel.
+    m_textScrollView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
     m_chatInfoBackgroundView->addSubview(m_textScrollView);
     m_newMessageRemindView = VMNewMessageReceivedView::create(ui::Rect(bounds.size.width - 110, 8, 100, 24));
     m_newMessageRemindView->setAutoresizingMask(ui::Autoresizing::MinXMargin);

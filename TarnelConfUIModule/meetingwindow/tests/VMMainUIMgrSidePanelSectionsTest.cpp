@@ -34,8 +34,8 @@ using SectionJournal = std::vector<std::string>;
 
 // A ready meeting whose UI the module made: the meeting window manager with
 // its own toolbar, participants list and side panel, the sharing hub and the
-// sending controller; the side panel's content and the chat, not built yet,
-// are the test's (DockedPanelMeeting.h).
+// sending controller; the side panel's content and the chat are journaled
+// (DockedPanelMeeting.h).
 class VMMainUIMgrSidePanelSectionsTest : public DockedPanelMeetingTest {
 protected:
     static constexpr uint32_t kOther = kLocalUserId + 1;
@@ -92,7 +92,11 @@ protected:
     }
     bool heardLine(const std::string& line) const { return panelJournal.has(line); }
     bool listWindowShows() const { return plist->window()->isVisible(); }
-    void undockAll() const { content->plistDocked = content->plistCollapsed = content->chatDocked = content->chatCollapsed = false; }
+    void undockAll() const
+    {
+        content->arrange({});
+        chat->closeWindow();
+    }
 
     std::shared_ptr<VPConfToolbarController> toolbar;
     std::shared_ptr<VPHCWindowController> plist;
@@ -130,8 +134,9 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, SectionsDockUnlessFullScreenSharingAlon
         main().openChatWithChatId(5);
         EXPECT_EQ(heardLine("panel.addParticipantView"), c.docked);
         EXPECT_EQ(listWindowShows(), !c.docked);
-        EXPECT_EQ(heardLine("chat.selectChatUser:5"), c.docked);
+        EXPECT_TRUE(heardLine("chat.selectChatUser:5"));
         EXPECT_EQ(heardLine("chat.showChatWindow:5"), !c.docked);
+        EXPECT_EQ(chat->isChatWindowOpening(), !c.docked);
         const auto& journal = panelJournal.lines;
         ASSERT_GE(journal.size(), 2u);
         EXPECT_EQ(SectionJournal(journal.end() - 2, journal.end()),
@@ -177,8 +182,8 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, DockedListOpensInOrder)
     EXPECT_EQ(plist->recordingArray(), (std::vector<uint32_t> { kOther }));
     EXPECT_FALSE(listWindowShows());
 
+    content->arrange({ .plistIn = true, .chatIn = true });
     panelJournal.clear();
-    content->chatDocked = true;
     std::optional<bool> chatFlashingAtSelect;
     panelJournal.heard = [&](const std::string& line) {
         if (line.starts_with("chat.selectChatUser"))
@@ -231,18 +236,22 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, ClosingReachesTheWindowAndThePanel)
 {
     plist->showWindow();
     ASSERT_TRUE(listWindowShows());
-    content->plistDocked = true;
-    chat->windowOpen = true;
-    content->chatDocked = true;
+    content->arrange({ .plistIn = true, .chatIn = true });
     main().closeParticipantPanel();
     main().closeChat();
     EXPECT_FALSE(listWindowShows());
     EXPECT_TRUE(heardLine("panel.removeParticipantView"));
-    EXPECT_TRUE(heardLine("chat.closeChat"));
     EXPECT_TRUE(heardLine("panel.removeChatView"));
+    EXPECT_FALSE(heardLine("chat.closeChat")) << "no chat window to close";
+
+    chat->openWindow();
+    panelJournal.clear();
+    main().closeChat();
+    EXPECT_EQ(panelJournal.lines, (SectionJournal { "chat.closeChat" })) << "nothing docked to remove";
+    EXPECT_FALSE(chat->isChatWindowOpening());
 
     panelJournal.clear();
-    ASSERT_FALSE(content->plistDocked);
+    ASSERT_FALSE(content->isParticipantViewInSidePanel());
     main().closeParticipantPanel();
     EXPECT_TRUE(panelJournal.lines.empty()) << "nothing open, nothing closed";
     EXPECT_FALSE(listWindowShows());
@@ -257,8 +266,7 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, ALocalShareClosesTheDockedSectionsAndIt
     for (const auto c : { Case { "windowed", false }, Case { "in full screen", true } }) {
         SCOPED_TRACE(c.name);
         main().setIsFullScreen(false);
-        content->plistDocked = content->chatDocked = true;
-        chat->showing = true;
+        content->arrange({ .plistIn = true, .chatIn = true });
         ASSERT_TRUE(plist->isPlistViewShowing()) << "the list shows docked";
         sendShare(true);
         panelJournal.clear();
@@ -267,8 +275,7 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, ALocalShareClosesTheDockedSectionsAndIt
         EXPECT_TRUE(heardLine("panel.removeChatView"));
         EXPECT_TRUE(heardLine("chat.sendingShareDidStarted"));
 
-        EXPECT_FALSE(content->plistDocked || content->chatDocked);
-        chat->showing = false;
+        EXPECT_FALSE(content->isParticipantViewInSidePanel() || content->isChatViewInSidePanel());
         sendShare(false);
         main().setIsFullScreen(c.fullScreenAtTheEnd);
         panelJournal.clear();
@@ -289,13 +296,11 @@ TEST_F(VMMainUIMgrSidePanelSectionsTest, ALocalShareClosesTheDockedSectionsAndIt
 // one first.
 TEST_F(VMMainUIMgrSidePanelSectionsTest, FullScreenClosesTheDockedSectionsAndLeavingItRestoresThem)
 {
-    content->plistDocked = content->plistCollapsed = true;
-    content->chatDocked = chat->showing = true;
+    content->arrange({ .plistIn = true, .plistCollapsed = true, .chatIn = true });
     toggleFullScreen(true);
     EXPECT_TRUE(heardLine("panel.removeParticipantView"));
     EXPECT_TRUE(heardLine("panel.removeChatView"));
 
-    chat->showing = false;
     panelJournal.clear();
     toggleFullScreen(false);
     const SectionJournal restored = panelJournal.startingWith({ "panel.add", "panel.remove", "panel.collapse", "chat.selectChatUser" });

@@ -2,7 +2,7 @@
 // the panel shows so that the video keeps its size, and narrows back when it
 // hides, on one 1440 x 900 screen whose visible frame is (0, 0, 1440, 877).
 // The meeting is ready and its window and side panel are the module's own;
-// the panel's content and the chat, not built yet, are the test's.
+// the panel's content and the chat are journaled (DockedPanelMeeting.h).
 
 #include <gtest/gtest.h>
 
@@ -142,7 +142,7 @@ TEST_F(VMMainUIMgrSidePanelTest, ThePanelComingBackAfterFullScreenDoesNotWidenTh
     main().toggleFullScreen();
     base::RunLoop::main()->advance(1.0);
     ASSERT_FALSE(main().isFullScreen());
-    EXPECT_TRUE(content->plistDocked) << "the list came back docked";
+    EXPECT_TRUE(content->isParticipantViewInSidePanel()) << "the list came back docked";
     EXPECT_TRUE(main().isSidePanelShow());
     EXPECT_EQ(window().frame(), widened);
 }

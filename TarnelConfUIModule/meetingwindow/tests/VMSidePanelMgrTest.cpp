@@ -2,7 +2,7 @@
 // sections it opens and closes through the meeting window manager, and the
 // saving and restoring of the sections around full screen and a share sent.
 // It runs in a ready meeting as the module made it; only the panel's content
-// and the chat, not built yet, are the test's (DockedPanelMeeting.h).
+// and the chat, which the test steers, are journaled (DockedPanelMeeting.h).
 
 #include <gtest/gtest.h>
 
@@ -160,26 +160,36 @@ TEST_F(VMSidePanelMgrTest, AddingAndRemovingSectionsShowsAndHidesThePanel)
 TEST_F(VMSidePanelMgrTest, EnteringFullScreenSavesAndClosesOnlyDockedSections)
 {
     meetingWindowMgr().openParticipantPanel();
-    ASSERT_TRUE(content->plistDocked);
-    content->collapseParticipantView();
-    chat->showing = true;
-    chat->windowOpen = true; // chat in its own window stays
+    ASSERT_TRUE(content->isParticipantViewInSidePanel());
+    chat->openWindow(); // chat in its own window stays
     panelJournal.clear();
     toggleFullScreen(true);
     EXPECT_TRUE(sidePanel().isOpenedWhenEnterFullScreen());
-    EXPECT_EQ(sidePanel().plistViewStatus(), VMSidePanelMgr::Collapsed);
+    EXPECT_EQ(sidePanel().plistViewStatus(), VMSidePanelMgr::Expanded);
     EXPECT_EQ(sidePanel().chatViewStatus(), VMSidePanelMgr::NotInPanel);
     EXPECT_EQ(sectionLines(), (Lines { "panel.removeParticipantView" }));
-    EXPECT_TRUE(chat->windowOpen);
+    EXPECT_TRUE(chat->isChatWindowOpening());
 
-    panelJournal.clear();
-    chat->windowOpen = false;
-    content->chatDocked = true;
+    chat->closeChat();
+    content->arrange({ .chatIn = true });
     plist->showWindow(); // the list in its own window stays
     ASSERT_TRUE(plist->isPlistViewShowing());
+    panelJournal.clear();
     sidePanel().closeSessionPanel();
     EXPECT_EQ(sectionLines(), (Lines { "panel.removeChatView" }));
     EXPECT_TRUE(listWindowShows());
+}
+
+// A collapsed section is saved as collapsed: the panel lets one of two
+// collapse, never a lone one.
+TEST_F(VMSidePanelMgrTest, FullScreenSavesACollapsedSectionAsCollapsed)
+{
+    content->arrange({ .plistIn = true, .plistCollapsed = true, .chatIn = true });
+    ASSERT_TRUE(content->isParticipantViewCollapsed());
+    toggleFullScreen(true);
+    EXPECT_EQ(sidePanel().plistViewStatus(), VMSidePanelMgr::Collapsed);
+    EXPECT_EQ(sidePanel().chatViewStatus(), VMSidePanelMgr::Expanded);
+    EXPECT_FALSE(content->isParticipantViewInSidePanel() || content->isChatViewInSidePanel());
 }
 
 TEST_F(VMSidePanelMgrTest, LeavingFullScreenRestoresTheExpandedSectionFirst)
@@ -194,46 +204,43 @@ TEST_F(VMSidePanelMgrTest, LeavingFullScreenRestoresTheExpandedSectionFirst)
           { "panel.addChatView", "chat.selectChatUser:-2", "panel.addParticipantView", "panel.collapseParticipantView" } },
         { "participants expanded, chat collapsed", false, true, true, true,
           { "panel.addParticipantView", "panel.addChatView", "chat.selectChatUser:-2", "panel.collapseChatView" } },
-        { "both collapsed", true, true, true, true, {} },
+        { "only the chat docked", false, false, false, true, { "panel.addChatView", "chat.selectChatUser:-2" } },
         { "neither docked", false, false, false, false, {} },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        content->plistDocked = c.plistIn;
-        content->plistCollapsed = c.plistCollapsed;
-        content->chatDocked = c.chatIn;
-        content->chatCollapsed = c.chatCollapsed;
-        chat->showing = c.chatIn;
+        content->arrange({ c.plistIn, c.plistCollapsed, c.chatIn, c.chatCollapsed });
         toggleFullScreen(true);
-        EXPECT_FALSE(content->plistDocked || content->chatDocked) << "full screen closed the docked sections";
-        chat->showing = false;
+        EXPECT_FALSE(content->isParticipantViewInSidePanel() || content->isChatViewInSidePanel())
+            << "full screen closed the docked sections";
         panelJournal.clear();
         toggleFullScreen(false);
         EXPECT_EQ(sectionLines(), c.expected);
         EXPECT_FALSE(sidePanel().isOpenedWhenEnterFullScreen());
         EXPECT_FALSE(listWindowShows()) << "the list comes back docked, if at all";
-        content->plistDocked = content->plistCollapsed = content->chatDocked = content->chatCollapsed = false;
+        content->arrange({});
     }
 }
 
 TEST_F(VMSidePanelMgrTest, WindowsOpenAgainstTheirPopOutFlagAreDockedAgain)
 {
     plist->showWindow();
-    chat->windowOpen = true;
+    chat->openWindow();
+    panelJournal.clear();
     sidePanel().restorePanelStatus();
     EXPECT_EQ(sectionLines(), (Lines { "panel.addParticipantView", "chat.closeChat", "panel.addChatView", "chat.selectChatUser:-2" }));
     EXPECT_FALSE(listWindowShows()) << "the list's window closed, the list docked";
 
-    content->plistDocked = content->chatDocked = false;
+    content->arrange({});
     plist->showWindow();
-    chat->windowOpen = true;
+    chat->openWindow();
     panelJournal.clear();
     sidePanel().setPopupParticipantWindowEnalbe(true);
     sidePanel().setPopupChatWindowEnable(true);
     sidePanel().restorePanelStatus();
     EXPECT_EQ(sectionLines(), Lines {}) << "popped out by choice: left in their windows";
     EXPECT_TRUE(listWindowShows());
-    EXPECT_TRUE(chat->windowOpen);
+    EXPECT_TRUE(chat->isChatWindowOpening());
 }
 
 TEST_F(VMSidePanelMgrTest, AShareSentClosesTheSectionsAndItsEndRestoresThemOutsideFullScreenOnly)

@@ -7,6 +7,8 @@
 #include "business/IQorUser.h"
 #include "business/ConfUIRecords.h"
 #include "business/QorConfRecords.h"
+#include "base/Date.h"
+#include "sim/SimChatStore.h"
 #include "sim/SimBusinessLayer.h"
 #include "sim/SimUser.h"
 #include "sim/SimVideo.h"
@@ -137,6 +139,19 @@ bool SimMeetingRoster::activeSpeaker(SimBusinessLayer& business, uint32_t userId
     }
     conf.video().speakerChanged(userId);
     return business.raiseUserEvent(kActiveVideoEvent, userId) && business.raiseUserEvent(kActiveAudioEvent, userId);
+}
+
+bool SimMeetingRoster::participantChats(SimBusinessLayer& business, uint32_t userId, const std::string& text)
+{
+    auto& conf = business.confApp();
+    const std::string id = "chat-" + std::to_string(conf.chat().size() + 1);
+    auto& contents = conf.chat().addMessage(id).contents();
+    contents.content = Qor::CStringT<char>(text.c_str());
+    contents.senderId = static_cast<int32_t>(userId);
+    if (SimUser* user = conf.user(userId))
+        contents.senderName = user->info().screenName;
+    contents.sendTime = static_cast<int64_t>(base::Date::now().timeIntervalSince1970());
+    return business.raiseConfUI([&](IQorConfUIAPI& sink) { sink.OnChatMessage(Qor::CStringT<char>(id.c_str())); });
 }
 
 bool SimMeetingRoster::participantAudio(SimBusinessLayer& business, uint32_t userId, bool muted)

@@ -183,7 +183,10 @@ std::vector<SinkEvent> makeInMeeting()
         direct("meetingStartupEvent", &IQorConfUIAPI::OnMeetingStartupEvent, { "event", "value" }),
         direct("confResultCode", &IQorConfUIAPI::OnConfResultCode, { "code" }),
         direct("showMeetingUI", &IQorConfUIAPI::ShowMeetingUI, { "show" }),
-        direct("chatMessage", &IQorConfUIAPI::OnChatMessage, { "text" }),
+        adapted("chatMessage", &IQorConfUIAPI::OnChatMessage, { { "text", Type::Text }, { "senderId" } },
+                [](SimBusinessLayer& b, const Args& a) {
+                    return SimMeetingRoster::participantChats(b, u32(a, 1), argument<QorString>(a, 0).str());
+                }),
         direct("ptUserLogin", &IQorConfUIAPI::OnPTUserLogin, { "code" }),
         direct("askToLeave", &IQorConfUIAPI::AskToLeave, { "value" }),
         direct<IQorConfUIAPI>("deviceStatus", &IQorDeviceUIAPI::OnDeviceStatusChanged, { "status", "param", "handle" }),

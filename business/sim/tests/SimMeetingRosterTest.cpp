@@ -7,6 +7,7 @@
 
 #include "business/ConfUIRecords.h"
 #include "business/IQorConfContext.h"
+#include "sim/SimChatStore.h"
 #include "sim/SimUser.h"
 #include "sim/SimVideo.h"
 #include "sim/test/BusinessTest.h"
@@ -95,6 +96,24 @@ TEST_F(SimMeetingRosterTest, ParticipantsJoinLeaveAndSpeakAsTheSinkHearsIt)
     EXPECT_TRUE(conf().user(200)->GetAudioStatus()->isTalking);
     EXPECT_FALSE(conf().user(101)) << "a participant who left is no member";
     EXPECT_EQ(conf().GetUserList()->GetUserCount(), 3);
+}
+
+// A participant's chat message is kept by the conference under a new id
+// with the sender's name, and the chat event names that id.
+TEST_F(SimMeetingRosterTest, AParticipantsChatMessageIsKeptAndToldByItsId)
+{
+    SimMeetingRoster::joinMeeting(layer(), 100, 2);
+    sink.heard.clear();
+    EXPECT_TRUE(SimMeetingRoster::participantChats(layer(), 101, "Morning all"));
+    EXPECT_TRUE(SimMeetingRoster::participantChats(layer(), 999, "from nobody known"));
+    EXPECT_EQ(sink.heard, (std::vector<std::string> { "chat chat-1", "chat chat-2" }));
+    SimChatMessageItem* first = conf().chat().message("chat-1");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->contents().content.str(), "Morning all");
+    EXPECT_EQ(first->contents().senderId, 101);
+    EXPECT_EQ(first->contents().senderName.str(), conf().user(101)->GetScreenName().str());
+    EXPECT_GT(first->contents().sendTime, 0);
+    EXPECT_EQ(conf().chat().message("chat-2")->contents().senderName.str(), "") << "an unknown sender has no name";
 }
 
 TEST_F(SimMeetingRosterTest, MutesAndVideoChangesAreToldAsTheConferenceTellsThem)

@@ -34,6 +34,10 @@ public:
     static bool participantLeaves(SimBusinessLayer& business, uint32_t userId);
     // The participant speaks: the active speaker (and active video) moves to them.
     static bool activeSpeaker(SimBusinessLayer& business, uint32_t userId);
+    // The participant writes to everyone: the message joins the
+    // conference's chat under a new id ("chat-<n>"), sent now with the
+    // sender's screen name, and the chat event names that id.
+    static bool participantChats(SimBusinessLayer& business, uint32_t userId, const std::string& text);
     // The conference reports that the participant (the local user too) is
     // now muted or unmuted, or sends video or stopped it.
     static bool participantAudio(SimBusinessLayer& business, uint32_t userId, bool muted);

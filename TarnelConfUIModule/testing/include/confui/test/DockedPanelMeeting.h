@@ -1,12 +1,11 @@
 #pragma once
 
-// A ready meeting whose docked side panel has content and whose UI manager
-// hands out a chat. The side panel's content and the meeting's chat are not
-// built yet (the module makes empty ones), so the test brings its own: they
-// write what they are asked into one journal and keep the state those
-// operations give, as the built ones will. Everything else is the module's
-// own: the UI manager, the meeting window manager and its side panel
-// manager, the participants list, the window.
+// A ready meeting whose docked side panel has its own content, which writes
+// what the side panel manager asks of it into a journal before doing it, and
+// whose UI manager hands out a chat the test steers (showing, its window
+// open) and that writes what it is asked into the same journal. Everything
+// else is the module's own: the UI manager, the meeting window manager and
+// its side panel manager, the participants list, the window.
 
 #include <algorithm>
 #include <functional>
@@ -55,100 +54,170 @@ struct PanelJournal {
     }
 };
 
-// The docked panel's content: a section added is docked, a section removed
-// is neither docked nor collapsed; each operation is written as "panel.<op>".
+// The side panel's own content, which writes each operation the manager
+// asks of it as "panel.<op>" and then does it. `arrange` docks and collapses
+// sections through the same operations without writing them, so a test can
+// start from any layout the panel can really have.
 struct DockedPanelContent final : VMSidePanelViewController {
     PanelJournal* journal { nullptr };
-    bool plistDocked { false };
-    bool plistCollapsed { false };
-    bool chatDocked { false };
-    bool chatCollapsed { false };
+    bool quiet { false };
 
     static std::shared_ptr<DockedPanelContent> create(PanelJournal& journal)
     {
         std::shared_ptr<DockedPanelContent> content(new DockedPanelContent());
         content->journal = &journal;
-        content->setView(ui::View::create());
+        content->createView();
         return content;
     }
-    void note(const std::string& operation) const { journal->note("panel." + operation); }
+    void note(const std::string& operation) const
+    {
+        if (!quiet)
+            journal->note("panel." + operation);
+    }
     void addParticipantView() override
     {
         note("addParticipantView");
-        plistDocked = true;
+        VMSidePanelViewController::addParticipantView();
     }
     void removeParticipantView() override
     {
         note("removeParticipantView");
-        plistDocked = plistCollapsed = false;
+        VMSidePanelViewController::removeParticipantView();
     }
     void addChatView() override
     {
         note("addChatView");
-        chatDocked = true;
+        VMSidePanelViewController::addChatView();
     }
     void removeChatView() override
     {
         note("removeChatView");
-        chatDocked = chatCollapsed = false;
+        VMSidePanelViewController::removeChatView();
     }
-    bool isParticipantViewInSidePanel() const override { return plistDocked; }
-    bool isParticipantViewCollapsed() const override { return plistCollapsed; }
-    bool isChatViewInSidePanel() const override { return chatDocked; }
-    bool isChatViewCollapsed() const override { return chatCollapsed; }
-    int32_t getSessionViewsCount() const override { return (plistDocked ? 1 : 0) + (chatDocked ? 1 : 0); }
     void collapseParticipantView() override
     {
         note("collapseParticipantView");
-        plistCollapsed = true;
+        VMSidePanelViewController::collapseParticipantView();
     }
     void collapseChatView() override
     {
         note("collapseChatView");
-        chatCollapsed = true;
+        VMSidePanelViewController::collapseChatView();
     }
-    void updateParticipantTitle() override { note("updateParticipantTitle"); }
-    void relayoutUI() override { note("relayoutUI"); }
+    void updateParticipantTitle() override
+    {
+        note("updateParticipantTitle");
+        VMSidePanelViewController::updateParticipantTitle();
+    }
+    void relayoutUI() override
+    {
+        note("relayoutUI");
+        VMSidePanelViewController::relayoutUI();
+    }
     void cleanUp() override
     {
         note("cleanUp");
         VMSidePanelViewController::cleanUp();
     }
+
+    // The sections as asked, unwritten: what is docked goes in, the rest
+    // out, then the asked one collapses (the panel lets only one of two).
+    struct Layout {
+        bool plistIn { false };
+        bool plistCollapsed { false };
+        bool chatIn { false };
+        bool chatCollapsed { false };
+    };
+    void arrange(const Layout& layout)
+    {
+        quiet = true;
+        if (isParticipantViewInSidePanel())
+            VMSidePanelViewController::removeParticipantView();
+        if (isChatViewInSidePanel())
+            VMSidePanelViewController::removeChatView();
+        if (layout.plistIn)
+            VMSidePanelViewController::addParticipantView();
+        if (layout.chatIn)
+            VMSidePanelViewController::addChatView();
+        if (layout.plistCollapsed)
+            VMSidePanelViewController::collapseParticipantView();
+        if (layout.chatCollapsed)
+            VMSidePanelViewController::collapseChatView();
+        quiet = false;
+    }
 };
 
-// The meeting's chat: whether it shows and has its window open is set by the
-// test (closing the window closes it); each operation is written as
-// "chat.<op>".
+// The meeting's own chat, which writes each operation the side panel and
+// the meeting window ask of it as "chat.<op>" and then does it. `openWindow`
+// and `closeWindow` show and close its separate window unwritten.
 struct PanelChat final : VPConfChatMgr {
     PanelJournal* journal { nullptr };
-    bool showing { false };
-    bool windowOpen { false };
+    bool quiet { false };
 
     static std::shared_ptr<PanelChat> create(PanelJournal& journal)
     {
         std::shared_ptr<PanelChat> chat(new PanelChat());
         chat->journal = &journal;
+        chat->init();
         return chat;
     }
-    void note(const std::string& operation) const { journal->note("chat." + operation); }
-    bool isChatShowing() const override { return showing; }
-    bool isChatWindowOpening() const override { return windowOpen; }
+    void note(const std::string& operation) const
+    {
+        if (!quiet)
+            journal->note("chat." + operation);
+    }
+    void openWindow()
+    {
+        quiet = true;
+        VPConfChatMgr::showChatWindow(-2);
+        quiet = false;
+    }
+    void closeWindow()
+    {
+        quiet = true;
+        VPConfChatMgr::closeChat();
+        quiet = false;
+    }
     void closeChat() override
     {
         note("closeChat");
-        windowOpen = false;
+        VPConfChatMgr::closeChat();
     }
-    void selectChatUser(int32_t id) override { note("selectChatUser:" + std::to_string(id)); }
-    void showChatWindow(int32_t id) override { note("showChatWindow:" + std::to_string(id)); }
-    void setUnread(int32_t count) override { note("setUnread:" + std::to_string(count)); }
-    void reloadMessages() override { note("reloadMessages"); }
-    void sendingShareDidStarted() override { note("sendingShareDidStarted"); }
-    void sendingShareDidStopped() override { note("sendingShareDidStopped"); }
+    void selectChatUser(int32_t id) override
+    {
+        note("selectChatUser:" + std::to_string(id));
+        VPConfChatMgr::selectChatUser(id);
+    }
+    void showChatWindow(int32_t id) override
+    {
+        note("showChatWindow:" + std::to_string(id));
+        VPConfChatMgr::showChatWindow(id);
+    }
+    void setUnread(int32_t count) override
+    {
+        note("setUnread:" + std::to_string(count));
+        VPConfChatMgr::setUnread(count);
+    }
+    void reloadMessages() override
+    {
+        note("reloadMessages");
+        VPConfChatMgr::reloadMessages();
+    }
+    void sendingShareDidStarted() override
+    {
+        note("sendingShareDidStarted");
+        VPConfChatMgr::sendingShareDidStarted();
+    }
+    void sendingShareDidStopped() override
+    {
+        note("sendingShareDidStopped");
+        VPConfChatMgr::sendingShareDidStopped();
+    }
 };
 
-// The meeting's UI is made again with the meeting window's side panel on
-// the test's content and the UI manager handing out the test's chat (both
-// declared, so nothing else can give them), and the meeting gets ready.
+// The meeting's UI is made again with the meeting window's side panel making
+// the journaled content and the UI manager handing out the journaled chat,
+// and the meeting gets ready.
 class DockedPanelMeetingTest : public MeetingTest {
 protected:
     void SetUp() override

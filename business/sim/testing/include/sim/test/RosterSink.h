@@ -10,7 +10,8 @@
 namespace sim::test {
 
 // An in-meeting sink that writes down the roster, user and conference status
-// events it hears: "roster 2: 101/1 102/1", "user 35 101", "status 40 0".
+// events it hears: "roster 2: 101/1 102/1", "user 35 101", "status 40 0",
+// and the chat messages it is told of by id: "chat chat-1".
 class RosterSink final : public IQorConfUIAPI {
 public:
     int OnRosterEvent(uint32_t event, const QorRosterChange_s* const* list, uint32_t count) override
@@ -29,6 +30,11 @@ public:
     int OnConfStatusEvent(uint32_t event, uint32_t value) override
     {
         heard.push_back("status " + std::to_string(event) + " " + std::to_string(value));
+        return 1;
+    }
+    int OnChatMessage(const QorString& messageId) override
+    {
+        heard.push_back("chat " + messageId.str());
         return 1;
     }
     std::vector<std::string> heard;
