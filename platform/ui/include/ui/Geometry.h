@@ -6,15 +6,31 @@
 // precision, origin at the lower left, y growing upwards.
 namespace ui {
 
+// Point and Size spell their constructors out so that Point(x, y) and
+// Size(w, h) read the same under every compiler of the language level.
 struct Point {
     double x { 0 };
     double y { 0 };
+
+    constexpr Point() = default;
+    constexpr Point(double px, double py)
+        : x(px)
+        , y(py)
+    {
+    }
     bool operator==(const Point&) const = default;
 };
 
 struct Size {
     double width { 0 };
     double height { 0 };
+
+    constexpr Size() = default;
+    constexpr Size(double w, double h)
+        : width(w)
+        , height(h)
+    {
+    }
     bool operator==(const Size&) const = default;
 };
 
