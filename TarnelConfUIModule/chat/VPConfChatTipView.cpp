@@ -27,6 +27,7 @@ std::shared_ptr<ui::TextField> tipLine(const ui::Rect& frame, long tag)
     field->setLineBreakMode(ui::LineBreakMode::ByTruncatingTail);
     field->setEditable(false);
     field->setBordered(false);
+    field->setBezeled(false);
     return field;
 }
 

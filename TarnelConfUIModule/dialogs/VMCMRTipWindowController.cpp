@@ -27,6 +27,7 @@ void VMCMRTipWindowController::buildWindow()
     m_textField->setEditable(false);
     m_textField->setSelectable(false);
     m_textField->setBordered(false);
+    m_textField->setBezeled(false);
     m_textField->setTextColor(ui::Color::whiteColor());
     background->addSubview(m_indicator);
     background->addSubview(m_textField);

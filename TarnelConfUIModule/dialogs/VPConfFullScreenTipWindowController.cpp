@@ -55,6 +55,7 @@ void VPConfFullScreenTipWindowController::buildWindow()
     m_textField->setEditable(false);
     m_textField->setSelectable(false);
     m_textField->setBordered(false);
+    m_textField->setBezeled(false);
     // White words straight on the banner's dark grey: the field draws no background of its own.
     m_textField->setDrawsBackground(false);
     m_textField->setTextColor(ui::Color::whiteColor());

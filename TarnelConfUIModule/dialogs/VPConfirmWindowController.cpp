@@ -34,6 +34,7 @@ void VPConfirmWindowController::buildWindow()
     m_contentTextField->setEditable(false);
     m_contentTextField->setSelectable(false);
     m_contentTextField->setBordered(false);
+    m_contentTextField->setBezeled(false);
     m_contentTextField->setAutoresizingMask(ui::Autoresizing::MinYMargin);
     m_okButton = ui::Button::create(ui::Rect(310, 13, 80, 32));
     m_cancelButton = ui::Button::create(ui::Rect(228, 13, 80, 32));

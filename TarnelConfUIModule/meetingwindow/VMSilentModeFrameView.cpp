@@ -65,6 +65,7 @@ void VMSilentModeFrameView::makeTitle()
     m_meetingTitle->setEditable(false);
     m_meetingTitle->setSelectable(false);
     m_meetingTitle->setBordered(false);
+    m_meetingTitle->setBezeled(false);
     m_meetingTitle->setDrawsBackground(false);
     m_meetingTitle->setAutoresizingMask(kAllMarginsFlexible);
     addSubview(m_meetingTitle);

@@ -14,6 +14,7 @@ std::shared_ptr<VMActiveSpeakerTextView> VMActiveSpeakerTextView::create(const u
     auto field = ui::TextField::create({ 20, size.height - 38, size.width - 20, 25 });
     field->setEditable(false);
     field->setBordered(false);
+    field->setBezeled(false);
     field->setDrawsBackground(false);
     field->setBackgroundColor(ui::Color::clearColor());
     field->setTextColor(ui::Color::whiteColor());

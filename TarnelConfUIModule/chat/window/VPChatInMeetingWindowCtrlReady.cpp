@@ -157,6 +157,7 @@ void VPChatInMeetingWindowCtrl::createRightLabel(double toY)
     m_sendtoRightLabel->setEditable(false);
     m_sendtoRightLabel->setSelectable(false);
     m_sendtoRightLabel->setBordered(false);
+    m_sendtoRightLabel->setBezeled(false);
     m_sendtoRightLabel->setAutoresizingMask(ui::Autoresizing::MaxXMargin | ui::Autoresizing::MinYMargin);
     m_inputBackView->addSubview(m_sendtoRightLabel);
 }

@@ -41,6 +41,7 @@ void VMAlert::buildWindow()
     m_contentTextField->setEditable(false);
     m_contentTextField->setSelectable(false);
     m_contentTextField->setBordered(false);
+    m_contentTextField->setBezeled(false);
     m_contentTextField->setAutoresizingMask(ui::Autoresizing::MinYMargin);
     m_okButton = ui::Button::create(ui::Rect(310, kButtonsY, 80, 32));
     m_cancelButton = ui::Button::create(ui::Rect(228, kButtonsY, 80, 32));

@@ -18,6 +18,7 @@ void VPConfInfoView::initSubview()
     m_textField->setBackgroundColor(ui::Color::clearColor());
     m_textField->setDrawsBackground(false);
     m_textField->setBordered(false);
+    m_textField->setBezeled(false);
     m_textField->setEditable(false);
     m_textField->setFont(ui::Font::fontWithNameOrSystemFont("Lucida Grande", 12));
     addSubview(m_textField);

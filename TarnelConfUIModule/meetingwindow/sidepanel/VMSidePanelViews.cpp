@@ -86,6 +86,7 @@ void VMSidePanelSessionTitleView::build()
     m_label->setTag(kLabelTag);
     m_label->setEditable(false);
     m_label->setBordered(false);
+    m_label->setBezeled(false);
     m_label->setDrawsBackground(false);
     m_label->setAlignment(ui::TextAlignment::Center);
     m_label->setTextColor(ui::Color::colorWithCalibratedRed(52 / 255.0, 52 / 255.0, 52 / 255.0, 1));

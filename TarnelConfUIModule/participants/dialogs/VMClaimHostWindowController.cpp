@@ -23,6 +23,7 @@ ui::TextFieldRef chClaimHostLabel(const ui::Rect& frame)
     label->setEditable(false);
     label->setSelectable(false);
     label->setBordered(false);
+    label->setBezeled(false);
     label->setDrawsBackground(false);
     return label;
 }

@@ -47,6 +47,7 @@ void VMHCTipView::init()
     m_tipTextField->setTextColor(ui::Color::whiteColor());
     m_tipTextField->setBackgroundColor(ui::Color::controlColor());
     m_tipTextField->setBordered(false);
+    m_tipTextField->setBezeled(false);
     m_tipTextField->setAlignment(ui::TextAlignment::Center);
     m_tipTextField->setEnabled(false);
     m_tipTextField->setEditable(false);

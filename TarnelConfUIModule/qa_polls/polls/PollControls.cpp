@@ -24,6 +24,7 @@ ui::TextFieldRef makePollLabel(const ui::Rect& frame, double fontSize)
     label->setEditable(false);
     label->setSelectable(false);
     label->setBordered(false);
+    label->setBezeled(false);
     label->setDrawsBackground(false);
     label->setFont(ui::Font::systemFontOfSize(fontSize));
     return label;

@@ -23,6 +23,7 @@ const ui::TextFieldRef& PollQuestionRowView::questionLabel()
     m_label->setEditable(false);
     m_label->setSelectable(false);
     m_label->setBordered(false);
+    m_label->setBezeled(false);
     m_label->setDrawsBackground(false);
     m_label->setFont(poll_rows::questionAttributes().font);
     m_label->setTextColor(poll_rows::textColor());

@@ -63,6 +63,7 @@ void VMFitStatusView::initSubviews()
     label->setTextColor(fitbar::calibrated(10, 80, 0));
     label->setEditable(false);
     label->setBordered(false);
+    label->setBezeled(false);
     label->setAlignment(ui::TextAlignment::Center);
     label->setFont(fitbar::barFont(12));
     addSubview(label);

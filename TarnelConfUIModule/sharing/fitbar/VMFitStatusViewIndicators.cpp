@@ -239,6 +239,7 @@ ui::ViewRef VMFitStatusView::clockField()
     field->setBackgroundColor(ui::Color::clearColor());
     field->setEditable(false);
     field->setBordered(false);
+    field->setBezeled(false);
     field->setAlignment(ui::TextAlignment::Center);
     field->setFont(fitbar::barFont(12));
     field->setAutoresizingMask(ui::Autoresizing::MinXMargin);

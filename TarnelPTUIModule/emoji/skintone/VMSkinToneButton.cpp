@@ -42,6 +42,7 @@ void VMSkinToneButton::initWithFrame()
     m_skinToneField = ui::TextField::create(ui::Rect(0, (height - kLabelHeight) * 0.5, kLabelWidth, kLabelHeight));
     m_skinToneField->setEditable(false);
     m_skinToneField->setBordered(false);
+    m_skinToneField->setBezeled(false);
     m_skinToneField->setDrawsBackground(false);
     m_skinToneField->setAlignment(ui::TextAlignment::Right);
     m_skinToneField->setFont(ui::Font::systemFontOfSize(12));

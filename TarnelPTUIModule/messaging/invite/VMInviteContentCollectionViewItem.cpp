@@ -47,6 +47,7 @@ ui::TextFieldRef cardLabel(const ui::Rect& frame)
     auto field = ui::TextField::create(frame);
     field->setEditable(false);
     field->setBordered(false);
+    field->setBezeled(false);
     field->setDrawsBackground(false);
     return field;
 }

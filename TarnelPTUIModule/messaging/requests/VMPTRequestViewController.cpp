@@ -35,6 +35,7 @@ ui::TextFieldRef requestLabel(const ui::Rect& frame)
     auto field = ui::TextField::create(frame);
     field->setEditable(false);
     field->setBordered(false);
+    field->setBezeled(false);
     field->setDrawsBackground(false);
     return field;
 }

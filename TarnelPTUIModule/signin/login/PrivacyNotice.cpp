@@ -56,6 +56,7 @@ std::shared_ptr<ui::Alert> makePrivacyNoticeAlert()
     auto accessory = ui::View::create(ui::Rect(0, 0, kNoticeAccessoryWidth, kNoticeAccessoryHeight));
     auto field = ui::TextField::create(ui::Rect(0, 0, kNoticeAccessoryWidth, kNoticeAccessoryHeight));
     field->setBordered(false);
+    field->setBezeled(false);
     field->setDrawsBackground(false);
     field->setSelectable(true);
     field->setEditable(false);
