@@ -12,7 +12,7 @@ std::shared_ptr<VMCloseAudioWithoutJoinWindowController> VMCloseAudioWithoutJoin
     controller->m_informTextField->setEditable(false);
     controller->m_informTextField->setSelectable(false);
     controller->m_informTextField->setBordered(false);
-    m_informTextField->setBezeled(false);
+    controller->m_informTextField->setBezeled(false);
     controller->m_informTextField->setAutoresizingMask(ui::Autoresizing::MinYMargin);
     controller->window()->contentView()->addSubview(controller->m_informTextField);
     controller->windowDidLoad();

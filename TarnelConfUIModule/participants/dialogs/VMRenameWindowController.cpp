@@ -23,7 +23,7 @@ std::shared_ptr<VMRenameWindowController> VMRenameWindowController::create()
     controller->m_enterNewNameTextField->setEditable(false);
     controller->m_enterNewNameTextField->setSelectable(false);
     controller->m_enterNewNameTextField->setBordered(false);
-    m_enterNewNameTextField->setBezeled(false);
+    controller->m_enterNewNameTextField->setBezeled(false);
     controller->m_enterNewNameTextField->setAutoresizingMask(ui::Autoresizing::MinYMargin);
     controller->window()->contentView()->addSubview(controller->m_enterNewNameTextField);
     controller->windowDidLoad();
