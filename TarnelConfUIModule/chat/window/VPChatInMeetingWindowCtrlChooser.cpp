@@ -130,7 +130,7 @@ void VPChatInMeetingWindowCtrl::showChattoWithLabel(const std::string& label, co
         text.append(privately, mark);
         ui::TextAttributes font;
         font.font = ui::Font::systemFontOfSize(12);
-        text.addAttributes(font, base::Range(0, text.length()));
+        text.addAttributes(font, base::Range { 0, text.length() });
     }
     m_sendtoRightLabel->setAttributedStringValue(text);
     m_sendtoRightLabel->sizeToFit();

@@ -83,7 +83,7 @@ TEST_F(VMChatEditMessageViewControllerTest, ReplacingTheTextDropsLinksAndStylesA
     const ui::TextAttributes now = box->textStorage()->attributesAtIndex(4);
     EXPECT_FALSE(now.link);
     EXPECT_EQ(now.paragraphStyle, ui::ParagraphStyle());
-    EXPECT_EQ(box->selectedRange(), base::Range(0, 13));
+    EXPECT_EQ(box->selectedRange(), (base::Range { 0, 13 }));
 
     panel->replaceAttString(std::nullopt);
     EXPECT_EQ(box->string(), "see x.example") << "nil is ignored";

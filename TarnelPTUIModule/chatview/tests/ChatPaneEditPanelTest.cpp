@@ -90,7 +90,7 @@ TEST_F(ChatPaneEditPanelTest, ASecondEditMovesTheMarkAndThePanelToItsMessage)
     EXPECT_EQ(panel().guid(), std::optional<std::string>(guidOf("t1"))) << "a text edit is saved under the GUID";
     EXPECT_EQ(panel().style(), Panel::kTextMessage);
     EXPECT_EQ(panelText(), "first text") << "the run without its paragraph separator";
-    EXPECT_EQ(panel().textView()->selectedRange(), base::Range(0, 10));
+    EXPECT_EQ(panel().textView()->selectedRange(), (base::Range { 0, 10 }));
     EXPECT_EQ(host->window()->firstResponder(), panel().textView());
     drawList();
     EXPECT_FALSE(panelView().isHidden()) << "the drawing shows it at its message";

@@ -121,7 +121,7 @@ TEST_F(TextViewSubclassTest, SelectionHighlightGoesThroughTheLayoutManager)
         auto operations = draw(*view);
         ASSERT_EQ(manager->fills.size(), 1u);
         const auto& fill = manager->fills[0];
-        EXPECT_EQ(fill.range, base::Range(1, 3));
+        EXPECT_EQ(fill.range, (base::Range { 1, 3 }));
         ASSERT_EQ(fill.rects.size(), 2u);
         EXPECT_EQ(fill.rects[0].minX(), kPadding + kCharWidth);
         EXPECT_EQ(fill.rects[0].minY(), 0);
@@ -139,8 +139,8 @@ TEST_F(TextViewSubclassTest, SelectionHighlightGoesThroughTheLayoutManager)
     view->setSelectedRanges({ { 0, 1 }, { 3, 1 } });
     draw(*view);
     ASSERT_EQ(manager->fills.size(), 2u);
-    EXPECT_EQ(manager->fills[0].range, base::Range(0, 1));
-    EXPECT_EQ(manager->fills[1].range, base::Range(3, 1));
+    EXPECT_EQ(manager->fills[0].range, (base::Range { 0, 1 }));
+    EXPECT_EQ(manager->fills[1].range, (base::Range { 3, 1 }));
 }
 
 TEST_F(TextViewSubclassTest, SubclassPaintsBehindTheTextAfterTheBackground)
@@ -175,7 +175,7 @@ TEST_F(TextViewSubclassTest, CommandsRunWithoutTheDelegateAndSubclassesAddTheirO
     view->setString("abc");
     view->setSelectedRange({ 0, 0 });
     EXPECT_TRUE(view->performCommand("moveToEndOfDocument:"));
-    EXPECT_EQ(view->selectedRange(), base::Range(3, 0));
+    EXPECT_EQ(view->selectedRange(), (base::Range { 3, 0 }));
     EXPECT_FALSE(view->performCommand("noSuchCommand:"));
     EXPECT_TRUE(recorder->commands.empty());
 
@@ -197,7 +197,7 @@ TEST_F(TextViewSubclassTest, StorageEditsAskAndTellTheDelegate)
     recorder->allowChanges = true;
     EXPECT_TRUE(view->shouldChangeTextInRange({ 0, 2 }, std::nullopt));
     ASSERT_EQ(recorder->changes.size(), 2u);
-    EXPECT_EQ(recorder->changes[0].range, base::Range(1, 1));
+    EXPECT_EQ(recorder->changes[0].range, (base::Range { 1, 1 }));
     EXPECT_EQ(recorder->changes[0].text, "x");
 
     view->setEditable(false);
