@@ -20,6 +20,7 @@
 #include "ui/ClipView.h"
 #include "ui/DraggingInfo.h"
 #include "ui/Event.h"
+#include "ui/FileWrapper.h"
 #include "ui/GraphicsContext.h"
 #include "ui/ImageEncoding.h"
 #include "ui/Pasteboard.h"
@@ -209,7 +210,8 @@ TEST_F(VMChatInputTextViewTest, DraftElementsThatLackWhatTheyNeedAreSkippedAndBa
     ASSERT_TRUE(emoji);
     EXPECT_EQ(emoji->name(), ":smile:");
     EXPECT_EQ(emoji->index(), 0);
-    EXPECT_EQ(emoji->image(), VPBundleHelper::getImageByName("vm_emoji_0"));
+    ASSERT_TRUE(emoji->image());
+    EXPECT_EQ(emoji->image()->name(), "vm_emoji_0");
     EXPECT_EQ(owner->calls.back(), "emoji font") << "the owner gives restored emoji their font";
 }
 
@@ -356,7 +358,7 @@ TEST_F(VMChatInputTextViewTest, ACompletedSlashCommandBecomesAChipUnlessComplete
         { ui::TextMovement::Cancel, true, false }, { ui::TextMovement::Tab, false, false },
     };
     for (const auto& c : cases) {
-        box->setString("/gi");
+        box->textStorage()->setAttributedString(ui::AttributedString("/gi"));
         box->setSelectedRange({ 3, 0 });
         const base::Range word = box->rangeForUserCompletion();
         EXPECT_EQ(word, (base::Range { 0, 3 }));
@@ -371,8 +373,9 @@ TEST_F(VMChatInputTextViewTest, ACompletedSlashCommandBecomesAChipUnlessComplete
             EXPECT_FALSE(command) << int(c.movement);
             EXPECT_EQ(box->string().find("\xEF\xBF\xBC"), std::string::npos);
         }
-        if (c.movement == ui::TextMovement::Backtab)
+        if (c.movement == ui::TextMovement::Backtab) {
             EXPECT_EQ(box->string(), "/giphy");
+        }
     }
     box->setString("say /gi");
     box->setSelectedRange({ 7, 0 });

@@ -202,7 +202,8 @@ TEST_F(VMChatSearchMessageTextViewTest, APictureWithoutPreviewOrFileShowsThePlac
     hit->addTextMessageContent(picture, {});
     const auto cell = std::dynamic_pointer_cast<VMPTIMImageCell>(cellAt(0));
     ASSERT_TRUE(cell);
-    EXPECT_EQ(cell->image(), VPBundleHelper::getImageByName("image_placeholder"));
+    ASSERT_TRUE(cell->image());
+    EXPECT_EQ(cell->image()->name(), "image_placeholder");
     EXPECT_EQ(cell->messageID(), "m1");
     EXPECT_EQ(hit->textStorage()->length(), 2u);
 }
