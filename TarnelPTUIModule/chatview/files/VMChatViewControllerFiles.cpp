@@ -11,7 +11,7 @@
 #include "base/Strings.h"
 #include "base/Value.h"
 #include "chatview/VMChatViewController.h"
-#include "chatview/files/PictureFiles.h"
+#include "chatview/PictureFiles.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatwindows/RefusedFilesNotice.h"
 #include "chatwindows/VMChatInputTextView.h"

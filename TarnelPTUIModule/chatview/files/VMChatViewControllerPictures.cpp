@@ -1,7 +1,6 @@
 // The chat pane's picture and file sends: the size limit, the preview
 // thumbnail, re-encoding into the picture folder, pictures inside the text.
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -9,7 +8,7 @@
 #include "base/Log.h"
 #include "base/Value.h"
 #include "chatview/VMChatViewController.h"
-#include "chatview/files/PictureFiles.h"
+#include "chatview/PictureFiles.h"
 #include "chatview/send/TextFlattening.h"
 #include "chatview/VMChatScreenCaptureImageCell.h"
 #include "core/PTManagers.h"
@@ -23,25 +22,6 @@ namespace {
 
 constexpr int kPreviewMaxPixels = 360;
 constexpr float kPreviewCompressionFactor = 0.4f;
-// A re-encoded picture is kept to about this size by lowering the JPEG factor.
-constexpr size_t kTargetPictureBytes = 1000000;
-
-// JPEG at factor 1.0, then 0.9 down to 0.1 while larger than the target; the
-// last one is kept whatever its size.
-std::optional<base::Bytes> jpegNearTarget(const ui::BitmapImageRep& bitmap)
-{
-    auto data = ui::JPEGRepresentation(bitmap, 1.0f);
-    for (float factor = 0.9f; data && data->size() > kTargetPictureBytes && factor > 0.05f; factor -= 0.1f)
-        data = ui::JPEGRepresentation(bitmap, factor);
-    return data;
-}
-
-bool writeFile(const std::filesystem::path& path, const base::Bytes& data)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
-    return bool(out);
-}
 
 } // namespace
 
@@ -79,17 +59,13 @@ void VMChatViewController::convertImageAndSend(const ui::ImageRef& image, bool i
     auto bitmap = image ? image->bitmap() : nullptr;
     if (!bitmap)
         return;
-    auto data = isGIF ? ui::GIFRepresentation(*bitmap) : jpegNearTarget(*bitmap);
-    const auto folder = picture_files::pictureFolder();
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (!data || error) {
-        base::Log::error("chat", "cannot store a picture to send in " + folder.string());
+    auto data = isGIF ? ui::GIFRepresentation(*bitmap) : picture_files::jpegNearTarget(*bitmap);
+    const auto path = data ? picture_files::writeNewPicture(*data, isGIF) : std::nullopt;
+    if (!path) {
+        base::Log::error("chat", "cannot store a picture to send in " + picture_files::pictureFolder().string());
         return;
     }
-    const auto path = picture_files::freePictureName(folder, isGIF);
-    if (writeFile(path, *data))
-        sendMessageWithType(isGIF ? kSendGIFPicture : kSendPicture, path.string(), std::nullopt);
+    sendMessageWithType(isGIF ? kSendGIFPicture : kSendPicture, path->string(), std::nullopt);
 }
 
 // A picture without a file behind it (a screenshot, a pasted image) is

@@ -7,7 +7,7 @@
 #include "VCommonUI/VMPTURLPreviewCell.h"
 #include "base/NotificationCenter.h"
 #include "chatview/VMChatMessagesTextView.h"
-#include "chatview/files/PictureFiles.h"
+#include "chatview/PictureFiles.h"
 #include "chatview/list/LinkPreviewInfo.h"
 #include "core/PTManagers.h"
 #include "core/VPPTAppInterfaceAdapter.h"

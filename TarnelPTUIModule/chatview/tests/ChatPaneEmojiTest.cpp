@@ -308,7 +308,7 @@ TEST_F(ChatPaneEmojiFontTest, TheInputBoxSizesEmojiUpTo499CharactersAndInARestor
 
     auto box = VMChatInputTextView::create(ui::Rect(0, 0, 200, 40));
     box->setDelegate(std::shared_ptr<VMChatInputTextViewDelegate>(pane, pane.get()));
-    box->setSavedString(R"([{"text": "hi \ud83d\ude00"}])");
+    box->setSavedString(R"(["hi \ud83d\ude00"])");
     ASSERT_EQ(box->string(), "hi \U0001F600");
     EXPECT_EQ(emojiFontSize(box->textStorage()->attributedString(), 3), 22);
     EXPECT_EQ(emojiFontSize(box->textStorage()->attributedString(), 0), 0);

@@ -143,7 +143,7 @@ TEST_F(ChatPaneHeaderTest, HeaderStatesOfNormalBlockedAndRobotContacts)
             EXPECT_EQ(inputContainer().name, "Bob");
         }
         if (c.placeholder) {
-            EXPECT_EQ(inputBox().placeholderTypes.back(), *c.placeholder);
+            EXPECT_EQ(inputBox().placeholderType(), *c.placeholder);
         }
     }
 }

@@ -50,8 +50,8 @@ protected:
         ChatPaneTest::TearDown();
     }
 
-    RecordingInputBox& box() { return inputBox(); }
-    std::shared_ptr<RecordingInputBox> boxRef() { return host->inputBoxes.back(); }
+    VMChatInputTextView& box() { return inputBox(); }
+    std::shared_ptr<VMChatInputTextView> boxRef() { return host->inputBoxes.back(); }
     // The module's mention popup.
     VMChatGroupListWindowController& popup() { return *VMChatGroupListWindowController::defaultWindowController(); }
     std::string selectedName()

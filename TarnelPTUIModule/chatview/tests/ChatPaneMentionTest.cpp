@@ -61,8 +61,8 @@ protected:
         ChatPaneTest::TearDown();
     }
 
-    RecordingInputBox& box() { return inputBox(); }
-    std::shared_ptr<RecordingInputBox> boxRef() { return host->inputBoxes.back(); }
+    VMChatInputTextView& box() { return inputBox(); }
+    std::shared_ptr<VMChatInputTextView> boxRef() { return host->inputBoxes.back(); }
     VMChatGroupListWindowController& popup() { return *VMChatGroupListWindowController::defaultWindowController(); }
     void type(const std::string& text)
     {

@@ -261,9 +261,10 @@ TEST_F(ChatPaneSendExtrasTest, ResendPicksTheSessionsRoadByMessageType)
 
 TEST_F(ChatPaneSendExtrasTest, DraftsStoreTheSavedStringAndCleaningStoresNothing)
 {
-    inputBox().savedString = "{\"draft\":1}";
+    inputBox().setSavedString("[\"hello \",{\"type\":\"emoji\",\"index\":2}]");
     pane->saveDraft();
-    EXPECT_EQ(calls().last(&IVelaChatSession::SaveMessageDraft).arg<0>().str(), "{\"draft\":1}");
+    EXPECT_EQ(calls().last(&IVelaChatSession::SaveMessageDraft).arg<0>().str(),
+              "[\"hello \",{\"index\":2,\"type\":\"emoji\"}]");
     pane->cleanDraft();
     EXPECT_EQ(calls().last(&IVelaChatSession::SaveMessageDraft).arg<0>().str(), "");
 }

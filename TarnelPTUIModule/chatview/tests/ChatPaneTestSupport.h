@@ -61,29 +61,6 @@ public:
     std::vector<uint64_t> statuses;
 };
 
-// The input box the chat window would supply: the placeholders and drafts it is given.
-class RecordingInputBox final : public VMChatInputTextView {
-public:
-    static std::shared_ptr<RecordingInputBox> create(const ui::Rect& frame)
-    {
-        std::shared_ptr<RecordingInputBox> box(new RecordingInputBox(frame));
-        box->didCreate();
-        return box;
-    }
-    void setPlaceholderType(int64_t type) override { placeholderTypes.push_back(type); }
-    void setSavedString(const std::string& draft) override { savedString = draft; }
-    std::string getSavedString() override { return savedString; }
-
-    std::vector<int64_t> placeholderTypes;
-    std::string savedString;
-
-private:
-    explicit RecordingInputBox(const ui::Rect& frame)
-        : VMChatInputTextView(frame)
-    {
-    }
-};
-
 // The notice bar the chat window would supply: it keeps type, name and
 // animation, counts its spinner's starts and stops, and answers a text
 // height a test sets.
@@ -130,8 +107,9 @@ public:
             inputContainers.push_back(std::make_shared<RecordingInputContainer>(frame));
             return inputContainers.back();
         };
-        views.inputTextView = [this](const ui::Rect& frame) {
-            inputBoxes.push_back(RecordingInputBox::create(frame));
+        // The chat window's own input box, kept to be looked at.
+        views.inputTextView = [this, make = VMChatWindowController::paneViews().inputTextView](const ui::Rect& frame) {
+            inputBoxes.push_back(make(frame));
             return inputBoxes.back();
         };
         views.historyBackground = [](const ui::Rect& frame) { return VMChatHistoryBackgroundView::create(frame); };
@@ -149,7 +127,7 @@ public:
     std::string current;
     std::vector<std::shared_ptr<RecordingNotifyView>> notifyViews;
     std::vector<std::shared_ptr<RecordingInputContainer>> inputContainers;
-    std::vector<std::shared_ptr<RecordingInputBox>> inputBoxes;
+    std::vector<std::shared_ptr<VMChatInputTextView>> inputBoxes;
 };
 
 // A popped-out pane's window (not built yet): a real window around the pane.
@@ -203,7 +181,7 @@ protected:
     // What the chat window supplied to the last pane it made.
     RecordingNotifyView& notifyView() { return *host->notifyViews.back(); }
     RecordingInputContainer& inputContainer() { return *host->inputContainers.back(); }
-    RecordingInputBox& inputBox() { return *host->inputBoxes.back(); }
+    VMChatInputTextView& inputBox() { return *host->inputBoxes.back(); }
 
     // A one-to-one session with a contact of that screen name and e-mail.
     sim::SimBuddy& peer(const char* jid, const char* name = "", const char* email = "")

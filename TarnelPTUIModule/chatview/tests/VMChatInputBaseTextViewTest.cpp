@@ -219,7 +219,7 @@ TEST_F(VMChatInputBaseTextViewTest, DroppedFilesGoToTheOwnerWithFoldersAndLargeF
     EXPECT_EQ(owner->calls, (std::vector<std::string> { "file q.png" })) << "sent at once";
 }
 
-TEST_F(VMChatInputBaseTextViewTest, DraftsKeepTextAndTokensAndBadDraftsLeaveTheBoxEmpty)
+TEST_F(VMChatInputBaseTextViewTest, DraftsKeepTextMentionsAndEmojiButNotCommandsAndBadDraftsChangeNothing)
 {
     auto input = VMChatInputTextView::create(ui::Rect(0, 0, 300, 80));
     EXPECT_EQ(input->getSavedString(), "") << "an empty box";
@@ -235,21 +235,23 @@ TEST_F(VMChatInputBaseTextViewTest, DraftsKeepTextAndTokensAndBadDraftsLeaveTheB
     text.append(built_in_emoji::makeCell(5, ":(", false)->attachmentString());
     input->textStorage()->setAttributedString(text);
     const std::string draft = input->getSavedString();
+    EXPECT_EQ(draft, R"([" hi \"quoted\" ",{"jid":"ann@x","name":"@Ann","type":"at"},{"index":5,"type":"emoji"}])");
 
     auto restored = VMChatInputTextView::create(ui::Rect(0, 0, 300, 80));
     restored->setSavedString(draft);
-    EXPECT_EQ(restored->string(), input->string());
-    auto emoji = std::dynamic_pointer_cast<VMPTEmojiCell>(restored->textStorage()->attributesAtIndex(15).attachment->cell);
+    EXPECT_EQ(restored->string(), input->string().substr(3)) << "the command chip is not kept";
+    auto emoji = std::dynamic_pointer_cast<VMPTEmojiCell>(restored->textStorage()->attributesAtIndex(14).attachment->cell);
     ASSERT_TRUE(emoji);
     EXPECT_EQ(emoji->index(), 5);
-    EXPECT_EQ(emoji->name(), ":(");
-    EXPECT_EQ(std::dynamic_pointer_cast<VMPTAtUserCell>(restored->textStorage()->attributesAtIndex(14).attachment->cell)->jid(),
+    EXPECT_EQ(emoji->name(), ":sad:") << "the table's name";
+    EXPECT_EQ(std::dynamic_pointer_cast<VMPTAtUserCell>(restored->textStorage()->attributesAtIndex(13).attachment->cell)->jid(),
               "ann@x");
     EXPECT_EQ(restored->getSavedString(), draft);
 
-    for (const std::string& bad : std::vector<std::string> { "not json", "{\"text\": 1}", std::string(5000, '['), "[1, {\"emoji\": \":x:\", \"index\": 99}]" }) {
+    const std::string kept = restored->string();
+    for (const std::string& bad : std::vector<std::string> { "not json", "{\"text\": 1}", std::string(5000, '['), "42" }) {
         restored->setSavedString(bad);
-        EXPECT_EQ(restored->string(), "") << bad.substr(0, 20);
+        EXPECT_EQ(restored->string(), kept) << bad.substr(0, 20);
     }
 }
 

@@ -44,7 +44,7 @@ TEST_F(VMChatViewControllerTest, TheChatWindowMakesAPaneItHostsWithItsSessionLoa
     // The reminder pill is made hidden, the notice bar too.
     EXPECT_TRUE(pane->newMessageRemindView()->isHidden());
     EXPECT_TRUE(notifyView().isHidden());
-    EXPECT_EQ(inputBox().placeholderTypes.back(), 0);
+    EXPECT_EQ(inputBox().placeholderType(), 0);
     EXPECT_EQ(pane->messageCount(), 0u);
 }
 
@@ -54,7 +54,7 @@ TEST_F(VMChatViewControllerTest, TheCreateViewShowsTheRecipientAreaWithoutSidePa
 
     EXPECT_TRUE(pane->isCreateView());
     EXPECT_TRUE(pane->trackingView()->isHidden());
-    EXPECT_EQ(inputBox().placeholderTypes.back(), 1);
+    EXPECT_EQ(inputBox().placeholderType(), 1);
     EXPECT_FALSE(pane->codeSnippetButton()->isEnabled());
     EXPECT_DOUBLE_EQ(pane->codeSnippetButton()->alphaValue(), 0.25);
     const auto& side = pane->userListContainerView();
@@ -64,7 +64,7 @@ TEST_F(VMChatViewControllerTest, TheCreateViewShowsTheRecipientAreaWithoutSidePa
 TEST_F(VMChatViewControllerTest, InitUIBeforeTheViewLoadsRunsOnceAfterTheViewExists)
 {
     peer("bob@x", "Bob");
-    messenger().addSession("bob@x").SaveMessageDraft(QorString("draft"));
+    messenger().addSession("bob@x").SaveMessageDraft(QorString("[\"draft\"]"));
     auto pane = VMChatViewController::alloc(host->paneViews());
     pane->setFatherWindow(host);
     pane->setSessionId(std::string("bob@x"));
@@ -76,13 +76,13 @@ TEST_F(VMChatViewControllerTest, InitUIBeforeTheViewLoadsRunsOnceAfterTheViewExi
 
     pane->init();
     ASSERT_EQ(host->inputBoxes.size(), 1u);
-    EXPECT_EQ(inputBox().placeholderTypes, std::vector<int64_t> { 0 }); // the view's own set-up
-    EXPECT_EQ(inputBox().savedString, "");
+    EXPECT_EQ(inputBox().placeholderType(), 0); // the view's own set-up
+    EXPECT_EQ(inputBox().getSavedString(), "");
     advance(0.1);
-    EXPECT_EQ(inputBox().placeholderTypes, (std::vector<int64_t> { 0, 0 }));
-    EXPECT_EQ(inputBox().savedString, "draft");
+    EXPECT_EQ(inputBox().placeholderType(), 0);
+    EXPECT_EQ(inputBox().string(), "draft");
     advance(5);
-    EXPECT_EQ(inputBox().placeholderTypes.size(), 2u);
+    EXPECT_EQ(inputBox().string(), "draft"); // applied once
     pane->cleanUp();
 }
 

@@ -2,100 +2,110 @@
 
 #include <json/json.h>
 
+#include <cmath>
 #include <exception>
 #include <memory>
-
-#include "VCommonUI/VMPTTokenCells.h"
-#include "emoji/BuiltInEmojiCell.h"
-#include "ui/FileWrapper.h"
-#include "ui/Image.h"
-#include "ui/TextAttachmentCell.h"
 
 namespace input_draft {
 
 namespace {
 
-Json::Value tokenEntry(const ui::TextAttachment& attachment)
+constexpr int kInputDraftEmojiCount = 20;
+
+Json::Value inputDraftEntry(const Element& element)
 {
+    if (element.kind == Element::Kind::Text)
+        return Json::Value(element.text);
     Json::Value entry(Json::objectValue);
-    const ui::TextAttachmentCell* cell = attachment.cell.get();
-    if (const auto* mention = dynamic_cast<const VMPTAtUserCell*>(cell)) {
-        entry["mention"] = mention->name().value_or("");
-        entry["jid"] = mention->jid().value_or("");
-    } else if (const auto* emoji = dynamic_cast<const VMPTEmojiCell*>(cell)) {
-        entry["emoji"] = emoji->name().value_or("");
-        entry["index"] = emoji->index();
-        entry["byPanel"] = emoji->addByPanel();
-    } else if (const auto* command = dynamic_cast<const VMPTCommandCell*>(cell)) {
-        entry["command"] = command->command().value_or("");
-    } else if (attachment.fileWrapper && !attachment.fileWrapper->filename().empty()) {
-        entry["picture"] = attachment.fileWrapper->filename();
+    switch (element.kind) {
+    case Element::Kind::At:
+        entry["type"] = "at";
+        entry["name"] = element.text;
+        entry["jid"] = element.jid;
+        break;
+    case Element::Kind::Emoji:
+        entry["type"] = "emoji";
+        entry["index"] = Json::UInt(element.index);
+        break;
+    default:
+        entry["type"] = "file";
+        entry["path"] = element.text;
+        break;
     }
     return entry;
 }
 
-std::string stringOf(const Json::Value& entry, const char* key)
+const Json::Value* inputDraftMember(const Json::Value& entry, std::string_view key)
 {
-    const Json::Value& value = entry[key];
-    return value.isString() ? value.asString() : std::string();
+    return entry.find(key.data(), key.data() + key.size());
 }
 
-std::optional<ui::AttributedString> tokenOf(const Json::Value& entry)
+std::string inputDraftString(const Json::Value& entry, std::string_view key)
 {
-    if (entry["mention"].isString()) {
-        auto mention = VMPTAtUserCell::create();
-        mention->setName(stringOf(entry, "mention"));
-        mention->setJid(stringOf(entry, "jid"));
-        return mention->attachmentString();
-    }
-    if (entry["emoji"].isString() && entry["index"].isInt()) {
-        auto emoji = built_in_emoji::makeCell(entry["index"].asInt(), stringOf(entry, "emoji"),
-                                              entry["byPanel"].isBool() && entry["byPanel"].asBool());
-        return emoji ? std::optional(emoji->attachmentString()) : std::nullopt;
-    }
-    if (entry["command"].isString()) {
-        auto command = VMPTCommandCell::create();
-        command->setCommand(stringOf(entry, "command"));
-        return command->attachmentString();
-    }
-    if (entry["picture"].isString()) {
-        // A picture that is gone since the draft was saved is left out.
-        auto file = ui::FileWrapper::createWithPath(stringOf(entry, "picture"));
-        if (!file)
+    const Json::Value* value = inputDraftMember(entry, key);
+    return value && value->isString() ? value->asString() : std::string();
+}
+
+// The index as a number's integer value would give it; nil outside the table.
+std::optional<int> inputDraftIndex(const Json::Value& entry)
+{
+    const Json::Value* value = inputDraftMember(entry, "index");
+    if (!value || !value->isNumeric())
+        return std::nullopt;
+    const double number = std::trunc(value->asDouble());
+    if (!(number >= 0 && number < kInputDraftEmojiCount))
+        return std::nullopt;
+    return static_cast<int>(number);
+}
+
+std::optional<Element> inputDraftElement(const Json::Value& entry)
+{
+    if (entry.isString())
+        return Element { Element::Kind::Text, entry.asString(), {}, 0 };
+    if (!entry.isObject())
+        return std::nullopt;
+    const std::string type = inputDraftString(entry, "type");
+    if (type == "at") {
+        Element mention { Element::Kind::At, inputDraftString(entry, "name"), inputDraftString(entry, "jid"), 0 };
+        if (mention.text.empty() || mention.jid.empty())
             return std::nullopt;
-        file->setFilename(stringOf(entry, "picture"));
-        ui::TextAttachment attachment;
-        attachment.fileWrapper = file;
-        attachment.cell = ui::TextAttachmentCell::create(ui::Image::imageWithData(file->regularFileContents()));
-        return ui::AttributedString::withAttachment(std::move(attachment));
+        return mention;
+    }
+    if (type == "emoji") {
+        const auto index = inputDraftIndex(entry);
+        if (!index)
+            return std::nullopt;
+        return Element { Element::Kind::Emoji, {}, {}, *index };
+    }
+    if (type == "file") {
+        Element file { Element::Kind::File, inputDraftString(entry, "path"), {}, 0 };
+        if (file.text.empty())
+            return std::nullopt;
+        return file;
     }
     return std::nullopt;
 }
 
 } // namespace
 
-std::string write(const ui::AttributedString& text)
+std::string write(const std::vector<Element>& elements)
 {
-    if (text.empty())
+    if (elements.empty())
         return {};
     Json::Value entries(Json::arrayValue);
-    for (const auto& run : text.runs()) {
-        if (!run.attributes.attachment) {
-            Json::Value entry(Json::objectValue);
-            entry["text"] = text.attributedSubstring(run.range).string();
-            entries.append(entry);
-            continue;
-        }
-        for (uint64_t i = 0; i < run.range.length; ++i)
-            entries.append(tokenEntry(*run.attributes.attachment));
-    }
+    for (const Element& element : elements)
+        entries.append(inputDraftEntry(element));
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";
+    // Texts go out as they are, so that what was read writes back the same.
+    builder["emitUTF8"] = true;
     return Json::writeString(builder, entries);
 }
 
-std::optional<ui::AttributedString> read(const std::string& draft)
+std::optional<std::vector<Element>> read(std::string_view draft)
 {
+    if (draft.empty())
+        return std::nullopt;
     Json::CharReaderBuilder builder;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
@@ -106,16 +116,11 @@ std::optional<ui::AttributedString> read(const std::string& draft)
         // Too deep a nesting: the reader refuses by throwing.
         return std::nullopt;
     }
-    ui::AttributedString text;
-    for (const Json::Value& entry : root) {
-        if (!entry.isObject())
-            continue;
-        if (entry["text"].isString())
-            text.append(entry["text"].asString());
-        else if (auto token = tokenOf(entry))
-            text.append(*token);
-    }
-    return text;
+    std::vector<Element> elements;
+    for (const Json::Value& entry : root)
+        if (auto element = inputDraftElement(entry))
+            elements.push_back(std::move(*element));
+    return elements;
 }
 
 } // namespace input_draft

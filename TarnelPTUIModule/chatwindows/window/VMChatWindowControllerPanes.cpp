@@ -2,6 +2,7 @@
 
 #include "chatview/VMChatViewController.h"
 #include "chatwindows/VMChatHistoryBackgroundView.h"
+#include "chatwindows/VMChatInputTextView.h"
 #include "chatwindows/VMChatNotifyView.h"
 #include "chatwindows/VMChatTrackingAreaView.h"
 #include "chatwindows/VMChatWindowLeftDownView.h"
@@ -15,6 +16,7 @@ VMChatPaneViews VMChatWindowController::paneViews()
     views.header = [](const ui::Rect& frame) { return VMChatTrackingAreaView::create(frame); };
     views.notifyView = [](const ui::Rect& frame) { return VMChatNotifyView::create(frame); };
     views.inputContainer = [](const ui::Rect& frame) { return VMChatWindowLeftDownView::create(frame); };
+    views.inputTextView = [](const ui::Rect& frame) { return VMChatInputTextView::create(frame); };
     views.historyBackground = [](const ui::Rect& frame) { return VMChatHistoryBackgroundView::create(frame); };
     return views;
 }

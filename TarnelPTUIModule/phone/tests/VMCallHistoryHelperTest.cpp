@@ -8,6 +8,7 @@
 #include "business/CallHistoryMgr.h"
 #include "business/IVelaBuddy.h"
 #include "core/PTManagers.h"
+#include "messaging/VMMessengerAdapter.h"
 #include "messaging/VPFriend.h"
 #include "phone/VMCallHistoryHelper.h"
 #include "phone/VMCallHistoryItem.h"

@@ -5,6 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "base/Value.h"
+
+namespace ui {
+class BitmapImageRep;
+}
+
 // Where the chat pane keeps the pictures it re-encodes, how it names them,
 // and the size rules of what it sends.
 namespace picture_files {
@@ -26,5 +32,14 @@ std::filesystem::path freePictureName(const std::filesystem::path& folder, bool 
 // The size of the file; 0 for a missing one.
 uintmax_t fileSizeAt(const std::filesystem::path& path);
 bool isFolder(const std::filesystem::path& path);
+
+// A picture is re-encoded to stay about this size.
+inline constexpr size_t kTargetPictureBytes = 1000000;
+// JPEG at factor 1.0, then 0.9 down to 0.1 while larger than the target; the
+// last one is kept whatever its size. Counts the encodings made in `encodings`.
+std::optional<base::Bytes> jpegNearTarget(const ui::BitmapImageRep& bitmap, int* encodings = nullptr);
+// Writes the data as a new picture of the picture folder, which is made when
+// missing: its path, or nullopt when the folder or the file cannot be written.
+std::optional<std::filesystem::path> writeNewPicture(const base::Bytes& data, bool isGIF);
 
 } // namespace picture_files
