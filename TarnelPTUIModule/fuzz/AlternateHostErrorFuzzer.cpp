@@ -17,5 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         pieces += c == ',';
     if (hosts.size() > text.size() + 2 * pieces)
         std::abort();
+    // One host a piece, each a part of the text.
+    const auto named = alternate_host_error::hostsOfError(text);
+    if (named.size() != pieces)
+        std::abort();
+    for (const std::string& host : named)
+        if (text.find(host) == std::string_view::npos)
+            std::abort();
     return 0;
 }

@@ -20,6 +20,8 @@
 #include "scheduling/VMAlternateHostListHost.h"
 
 class AlternateHostField;
+class MeetingAudioGroup;
+class MeetingRecordingOption;
 class ScheduleButtonState;
 class ScheduleCalendarExport;
 class ScheduleFormLayout;
@@ -275,6 +277,7 @@ public:
 
     // ---- State ----
     const ScheduleWindowOutlets* outlets() const { return m_outlets.get(); }
+    const std::shared_ptr<VMEditPMIWindowController>& pmiEditController() const { return m_pmiEditController; }
     int64_t meetingNumberforEdit() const { return m_meetingNumberforEdit; }
     bool advanceUIMode() const { return m_advanceUIMode; }
     int addedLines() const { return m_addedLines; }
@@ -315,6 +318,7 @@ private:
     void proposeTopicForChosenHost();
 
     void initMeetingOptions();
+    MeetingRecordingOption recordingOption() const;
     void loadPMIOptions() { initPMISetting(); }
     void applyPasswordRule() { checkIfPasswordRequired(); }
     void initOptionButtons();
@@ -335,6 +339,7 @@ private:
     std::unique_ptr<ScheduleRequest> m_request;
     std::unique_ptr<ScheduleCalendarExport> m_calendarExport;
     std::unique_ptr<ScheduleFormLayout> m_layout;
+    std::unique_ptr<MeetingAudioGroup> m_audioGroup;
     std::shared_ptr<VPMaxLengthFormatter> m_topicFormatter;
     std::shared_ptr<VPPasswordFormatter> m_passwordFormatter;
     int64_t m_meetingNumberforEdit { 0 };

@@ -1,5 +1,6 @@
 #include "scheduling/vmTrackingFieldsController.h"
 
+#include "core/VPMeetingItemAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "core/VPUserProfileAdapter.h"
 #include "scheduling/vmTrackingFieldContent.h"
@@ -116,4 +117,17 @@ void layOutTrackingFields(const vmTrackingFieldsController& controller, const ui
         ++n;
         rowView->setFrameOrigin(ui::Point(0, frame.size.height - n * rowView->frame().size.height - kTopMargin));
     }
+}
+
+void writeTrackingFields(const vmTrackingFieldsController* controller, const ui::ViewRef& box, VPMeetingItemAdapter& item)
+{
+    if (!controller || !box || box->isHidden() || controller->trackingFieldItemCount() == 0)
+        return;
+    std::vector<std::shared_ptr<vmTrackingFieldContent>> fields;
+    for (const auto& row : controller->trackingFieldItemList())
+        if (const auto& content = row->trackingFieldContent()) {
+            content->setMtValue(row->currentTrackingFieldValue());
+            fields.push_back(content);
+        }
+    item.setTrackingFields(fields);
 }

@@ -8,6 +8,8 @@
 #include "base/Object.h"
 #include "ui/Forward.h"
 
+class VPMeetingItemAdapter;
+
 class vmTrackingFieldViewItem;
 
 // The account's meeting tracking fields, one editable row each, in the
@@ -51,3 +53,7 @@ private:
 // rows (short form) or all of them, 50 points of box per row, the first row at
 // the top; with none to show the box is 0 high. Both windows use it.
 void layOutTrackingFields(const vmTrackingFieldsController& controller, const ui::ViewRef& box, bool requiredOnly);
+
+// Writes every row's current value into its record and the records, in row
+// order, into the meeting; nothing while the box is hidden or has no rows.
+void writeTrackingFields(const vmTrackingFieldsController* controller, const ui::ViewRef& box, VPMeetingItemAdapter& item);

@@ -7,6 +7,8 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "scheduling/VPScheduleWindowController.h"
 #include "scheduling/alternatehost/AlternateHostField.h"
+#include "scheduling/controls/FormLayoutBuilder.h"
+#include "scheduling/options/MeetingOptionsRows.h"
 #include "scheduling/schedule/ScheduleWindowOutlets.h"
 #include "ui/AttributedString.h"
 #include "ui/Color.h"
@@ -20,18 +22,6 @@ constexpr double kScheduleLayoutMatrixIndent = 20;
 constexpr double kScheduleLayoutICSRightMargin = 24;
 constexpr double kScheduleLayoutCopyGap = 12;
 constexpr double kScheduleLayoutPasswordGap = 4;
-
-bool scheduleLayoutShown(const ui::ViewRef& view) { return view && !view->isHidden(); }
-
-void scheduleLayoutSetY(const ui::ViewRef& view, double y)
-{
-    view->setFrameOrigin(ui::Point { view->frame().origin.x, y });
-}
-
-ui::ColorRef scheduleLayoutRGB(double red, double green, double blue)
-{
-    return ui::Color::colorWithCalibratedRed(red / 255, green / 255, blue / 255, 1.0);
-}
 
 } // namespace
 
@@ -75,7 +65,7 @@ void ScheduleFormLayout::setUpLinkButton(const ui::ViewRef& view)
     button->setBordered(false);
     button->setAlignment(ui::TextAlignment::Left);
     ui::TextAttributes attributes;
-    attributes.foregroundColor = scheduleLayoutRGB(45, 140, 255);
+    attributes.foregroundColor = form_layout::rgb(45, 140, 255);
     button->setAttributedTitle(ui::AttributedString(button->title(), attributes));
     const double height = button->frame().size.height;
     button->sizeToFit();
@@ -93,8 +83,8 @@ void ScheduleFormLayout::setUpColours()
         box->setBorderWidth(0);
         box->setFillColor(ui::Color::colorWithCalibratedWhite(237.0 / 255, 1.0));
     }
-    o.meetingScheduleForEditingLabel->setTextColor(scheduleLayoutRGB(45, 140, 255));
-    o.selectedCountriesDes->setTextColor(scheduleLayoutRGB(128, 128, 148));
+    o.meetingScheduleForEditingLabel->setTextColor(form_layout::rgb(45, 140, 255));
+    o.selectedCountriesDes->setTextColor(form_layout::rgb(128, 128, 148));
 }
 
 void ScheduleFormLayout::clickAdvanceOptionsButton()
@@ -120,9 +110,9 @@ double ScheduleFormLayout::requiredMeetingBoxHeight()
     double height = kBaseHeight;
     if (m_window.m_advanceUIMode)
         height = advancedHeight();
-    else if (scheduleLayoutShown(o.trackingFieldsBox))
+    else if (meeting_options_rows::shown(o.trackingFieldsBox))
         height += o.trackingFieldsBox->frame().size.height;
-    if (scheduleLayoutShown(o.advanceOptionsButton))
+    if (meeting_options_rows::shown(o.advanceOptionsButton))
         height += kRowHeight;
     return height + kBottomMargin;
 }
@@ -130,19 +120,19 @@ double ScheduleFormLayout::requiredMeetingBoxHeight()
 double ScheduleFormLayout::advancedHeight()
 {
     const ScheduleWindowOutlets& o = outlets();
-    double height = kBaseHeight + (scheduleLayoutShown(o.enableJoinBeforeHost) ? kRowHeight : 0);
+    double height = kBaseHeight + (meeting_options_rows::shown(o.enableJoinBeforeHost) ? kRowHeight : 0);
     for (const auto& row : { o.muteParticipantsUponEntry, o.userPMIButton, o.enableCNMeeting, o.onlySignedInUserJoin })
-        height += scheduleLayoutShown(row) ? kRowHeight : 0;
+        height += meeting_options_rows::shown(row) ? kRowHeight : 0;
     height = m_window.requiredMeetingBoxHeightPSO(height);
-    height += scheduleLayoutShown(o.onlySpecifiedDomainsJoin) ? kRowHeight : 0;
-    height += scheduleLayoutShown(o.domainsTextView) ? kDomainsFieldHeight : 0;
-    height += scheduleLayoutShown(o.autoRecordingButton) ? kRowHeight : 0;
-    height += scheduleLayoutShown(o.autoRecordingOptionMatrix) ? kRowHeight : 0;
-    if (scheduleLayoutShown(o.meetingScheduleForBox))
+    height += meeting_options_rows::shown(o.onlySpecifiedDomainsJoin) ? kRowHeight : 0;
+    height += meeting_options_rows::shown(o.domainsTextView) ? kDomainsFieldHeight : 0;
+    height += meeting_options_rows::shown(o.autoRecordingButton) ? kRowHeight : 0;
+    height += meeting_options_rows::shown(o.autoRecordingOptionMatrix) ? kRowHeight : 0;
+    if (meeting_options_rows::shown(o.meetingScheduleForBox))
         height += o.meetingScheduleForSchedulePopUp->isHidden() ? kScheduleLayoutScheduleForWithout : kScheduleLayoutScheduleForWithPopUp;
-    height += scheduleLayoutShown(o.alternateHostLabel) ? kRowHeight : 0;
-    height += scheduleLayoutShown(o.alternateHostScrollView) ? m_window.requiredAHTextFieldHeight() : 0;
-    height += scheduleLayoutShown(o.trackingFieldsBox) ? o.trackingFieldsBox->frame().size.height : 0;
+    height += meeting_options_rows::shown(o.alternateHostLabel) ? kRowHeight : 0;
+    height += meeting_options_rows::shown(o.alternateHostScrollView) ? m_window.requiredAHTextFieldHeight() : 0;
+    height += meeting_options_rows::shown(o.trackingFieldsBox) ? o.trackingFieldsBox->frame().size.height : 0;
     return height;
 }
 
@@ -151,10 +141,7 @@ double ScheduleFormLayout::advancedHeight()
 void ScheduleFormLayout::rearrangeMeetingOptionsSubItems()
 {
     const ScheduleWindowOutlets& o = outlets();
-    const double passwordY = o.meetingOptionBox->frame().size.height - kBaseHeight;
-    const double moved = passwordY - o.needPasswordButton->frame().origin.y;
-    scheduleLayoutSetY(o.needPasswordButton, passwordY);
-    scheduleLayoutSetY(o.passwordField, o.passwordField->frame().origin.y + moved);
+    meeting_options_rows::keepPasswordRow(o.meetingOptionBox, o.needPasswordButton, o.passwordField, kBaseHeight);
     if (m_window.m_advanceUIMode)
         stackAdvancedItems();
     else
@@ -165,18 +152,18 @@ void ScheduleFormLayout::stackBasicItems()
 {
     const ScheduleWindowOutlets& o = outlets();
     double bottom = kBottomMargin;
-    if (scheduleLayoutShown(o.advanceOptionsButton)) {
-        scheduleLayoutSetY(o.advanceOptionsButton, kBottomMargin);
+    if (meeting_options_rows::shown(o.advanceOptionsButton)) {
+        meeting_options_rows::setY(o.advanceOptionsButton, kBottomMargin);
         bottom += kRowHeight;
     }
-    if (scheduleLayoutShown(o.trackingFieldsBox))
-        scheduleLayoutSetY(o.trackingFieldsBox, bottom);
+    if (meeting_options_rows::shown(o.trackingFieldsBox))
+        meeting_options_rows::setY(o.trackingFieldsBox, bottom);
     const std::vector<ui::ViewRef> hidden { o.enableJoinBeforeHost, o.userPMIButton, o.enableCNMeeting, o.onlySignedInUserJoin,
                                             o.onlySpecifiedDomainsJoin, o.domainsTextView, o.autoRecordingButton,
                                             o.autoRecordingOptionMatrix, o.meetingScheduleForBox, o.alternateHostLabel,
                                             o.muteParticipantsUponEntry };
     for (const auto& view : hidden)
-        scheduleLayoutSetY(view, kHiddenY);
+        meeting_options_rows::setY(view, kHiddenY);
     placeAlternateHostField();
     m_window.rearrangeMeetingOptionsSubItemsNotAdvanceUIModePSO();
 }
@@ -195,36 +182,30 @@ double ScheduleFormLayout::placeAlternateHostField()
 void ScheduleFormLayout::stackAdvancedItems()
 {
     const ScheduleWindowOutlets& o = outlets();
-    double y = o.needPasswordButton->frame().origin.y;
-    auto below = [&y](const ui::ViewRef& view, double step) {
-        if (!scheduleLayoutShown(view))
-            return;
-        y -= step;
-        scheduleLayoutSetY(view, y);
-    };
+    meeting_options_rows::Stack rows(o.needPasswordButton->frame().origin.y);
     for (const auto& row : { o.enableJoinBeforeHost, o.muteParticipantsUponEntry, o.userPMIButton, o.enableCNMeeting,
                              o.onlySignedInUserJoin })
-        below(row, kRowHeight);
+        rows.below(row, kRowHeight);
     ui::Rect previous = o.needPasswordButton->frame();
-    previous.origin.y = y;
-    y = m_window.rearrangeMeetingOptionsSubItemsAdvanceUIModePSO(previous).origin.y;
-    below(o.onlySpecifiedDomainsJoin, kRowHeight);
-    below(o.domainsTextView, kDomainsFieldHeight);
-    below(o.autoRecordingButton, kRowHeight);
-    if (scheduleLayoutShown(o.autoRecordingOptionMatrix)) {
+    previous.origin.y = rows.y();
+    rows.moveTo(m_window.rearrangeMeetingOptionsSubItemsAdvanceUIModePSO(previous).origin.y);
+    rows.below(o.onlySpecifiedDomainsJoin, kRowHeight);
+    rows.below(o.domainsTextView, kDomainsFieldHeight);
+    rows.below(o.autoRecordingButton, kRowHeight);
+    if (meeting_options_rows::shown(o.autoRecordingOptionMatrix)) {
         const ui::Rect checkbox = o.autoRecordingButton->frame();
-        y = checkbox.origin.y - kRowHeight;
-        o.autoRecordingOptionMatrix->setFrameOrigin(ui::Point { checkbox.origin.x + kScheduleLayoutMatrixIndent, y });
+        rows.moveTo(checkbox.origin.y - kRowHeight);
+        o.autoRecordingOptionMatrix->setFrameOrigin(ui::Point { checkbox.origin.x + kScheduleLayoutMatrixIndent, rows.y() });
     }
-    if (scheduleLayoutShown(o.meetingScheduleForBox))
-        below(o.meetingScheduleForBox,
-              o.meetingScheduleForSchedulePopUp->isHidden() ? kScheduleLayoutScheduleForWithout : kScheduleLayoutScheduleForWithPopUp);
-    below(o.alternateHostLabel, kRowHeight);
-    if (scheduleLayoutShown(o.alternateHostScrollView))
-        y -= placeAlternateHostField();
-    if (scheduleLayoutShown(o.trackingFieldsBox))
-        below(o.trackingFieldsBox, o.trackingFieldsBox->frame().size.height);
-    below(o.advanceOptionsButton, kRowHeight);
+    if (meeting_options_rows::shown(o.meetingScheduleForBox))
+        rows.below(o.meetingScheduleForBox,
+                   o.meetingScheduleForSchedulePopUp->isHidden() ? kScheduleLayoutScheduleForWithout : kScheduleLayoutScheduleForWithPopUp);
+    rows.below(o.alternateHostLabel, kRowHeight);
+    if (meeting_options_rows::shown(o.alternateHostScrollView))
+        rows.moveTo(rows.y() - placeAlternateHostField());
+    if (meeting_options_rows::shown(o.trackingFieldsBox))
+        rows.below(o.trackingFieldsBox, o.trackingFieldsBox->frame().size.height);
+    rows.below(o.advanceOptionsButton, kRowHeight);
 }
 
 void ScheduleFormLayout::adjustMeetingOptionBoxForRearrangeSubItems()

@@ -74,16 +74,7 @@ void ScheduleMeetingItemWriter::writeWhen(VPMeetingItemAdapter& item) const
 
 void ScheduleMeetingItemWriter::writeTrackingFields(VPMeetingItemAdapter& item) const
 {
-    const auto& controller = m_window.trackingFieldsController();
-    if (m_o.trackingFieldsBox->isHidden() || !controller || controller->trackingFieldItemCount() == 0)
-        return;
-    std::vector<std::shared_ptr<vmTrackingFieldContent>> fields;
-    for (const auto& row : controller->trackingFieldItemList())
-        if (const auto& content = row->trackingFieldContent()) {
-            content->setMtValue(row->currentTrackingFieldValue());
-            fields.push_back(content);
-        }
-    item.setTrackingFields(fields);
+    ::writeTrackingFields(m_window.trackingFieldsController().get(), m_o.trackingFieldsBox, item);
 }
 
 void ScheduleMeetingItemWriter::writeCountries(VPMeetingItemAdapter& item) const

@@ -10,6 +10,8 @@
 #include "scheduling/VMAlternateHostHelper.h"
 #include "scheduling/VMMeetingScheduleHelper.h"
 #include "scheduling/VPScheduleWindowController.h"
+#include "scheduling/alternatehost/AlternateHostErrorText.h"
+#include "scheduling/alternatehost/AlternateHostRefusalText.h"
 #include "scheduling/schedule/ScheduleCalendarExport.h"
 #include "scheduling/schedule/ScheduleDefaults.h"
 #include "scheduling/schedule/ScheduleWindowOutlets.h"
@@ -144,22 +146,13 @@ std::string ScheduleRequest::errorText(int code, const std::string& errMsg)
         return VPBundleHelper::localizedString("Can't schedule meeting. Please check your network connection and try again.");
     if (code == kResultStartInThePast)
         return VPBundleHelper::localizedString("Schedule failed, meeting can not start before current time");
-    if (code == kResultIncorrectAlternativeHosts || code == kResultAlternativeHostsNotInAccount) {
-        auto* helper = VMAlternateHostHelper::sharedInstance();
-        std::string text = helper ? helper->getAlternateHostDisplayError(errMsg) : std::string();
-        if (code == kResultAlternativeHostsNotInAccount)
-            text = base::stringByReplacingOccurrencesOfString(
-                text, VPBundleHelper::localizedString("LN_Schedule_Failed_Incorrect_Alternative_Hosts_Description_18144"),
-                replaceStringWithErrorCode(code));
-        return text;
-    }
+    if (alternate_host_error::isAlternateHostResult(code))
+        return alternate_host_error::displayErrorForResult(code, errMsg);
     return base::stringByReplacingOccurrencesOfString(
         VPBundleHelper::localizedString("Can't schedule the meeting. Error code : %d"), "%d", std::to_string(code));
 }
 
 std::string ScheduleRequest::replaceStringWithErrorCode(int code)
 {
-    if (code == kResultAlternativeHostsNotInAccount)
-        return VPBundleHelper::localizedString("ScheduleError_AlterHost_Not_In_Account");
-    return VPBundleHelper::localizedString("LN_Schedule_Failed_Incorrect_Alternative_Hosts_Description_18144");
+    return alternate_host_error::replaceStringWithErrorCode(code);
 }

@@ -16,6 +16,7 @@
 #include "scheduling/VMMeetingScheduleHelper.h"
 #include "scheduling/VPPasswordFormatter.h"
 #include "scheduling/controls/VMDatePicker.h"
+#include "scheduling/options/MeetingAudioGroup.h"
 #include "scheduling/schedule/ScheduleWhenBox.h"
 #include "scheduling/schedule/ScheduleDefaults.h"
 #include "scheduling/schedule/ScheduleWindowOutlets.h"
@@ -49,8 +50,7 @@ std::shared_ptr<VPScheduleWindowController> VPScheduleWindowController::initWith
 void VPScheduleWindowController::init(VPMainWindowController& main)
 {
     m_mainWindowController = main.weakSelf<VPMainWindowController>();
-    // The personal meeting ID window is made with the window by its own
-    // maker; until then it is absent.
+    m_pmiEditController = VMEditPMIWindowController::init();
     m_trackingFieldsController = vmTrackingFieldsController::init();
     m_meetingNumberforEdit = 0;
     m_loader = std::make_unique<ScheduleMeetingLoader>(*this);
@@ -425,7 +425,7 @@ void VPScheduleWindowController::cleanUp()
     if (m_outlets && m_outlets->startDatePicker)
         m_outlets->startDatePicker->cleanUp();
     if (auto pmi = std::move(m_pmiEditController))
-        pmi->cleanUp();
+        pmi->cleanup();
     if (auto tracking = std::move(m_trackingFieldsController))
         tracking->cleanup();
     if (m_alternateHostField)

@@ -13,6 +13,7 @@
 #include "core/VPUserProfileAdapter.h"
 #include "scheduling/VMEditCountriesWindowController.h"
 #include "scheduling/VPScheduleWindowController.h"
+#include "scheduling/options/MeetingRecordingOption.h"
 #include "scheduling/schedule/ScheduleDefaults.h"
 #include "scheduling/schedule/ScheduleMeetingLoader.h"
 #include "scheduling/schedule/ScheduleWindowOutlets.h"
@@ -277,36 +278,11 @@ bool VPScheduleWindowController::specifiedDomainsAllowSaving() const
 
 // ---- Automatic recording ----
 
-void VPScheduleWindowController::initAutoRecordingOption()
-{
-    auto* profile = VPPTAppInterfaceAdapter::sharedUserProfileInstance();
-    if (!profile)
-        return;
-    const ScheduleWindowOutlets& o = *m_outlets;
-    const bool local = profile->isEnableLocalRecording();
-    const bool cloud = profile->isEnableCloudRecording();
-    o.autoRecordingButton->setHidden(!local && !cloud);
-    o.autoRecordingOptionMatrix->setHidden(true);
-    if (!local && !cloud)
-        return;
-    o.autoRecordingButton->setState(stateOf(profile->enableAutoRecordingByDefault()));
-    if (local && cloud) {
-        o.autoRecordingButton->setTitle(VPBundleHelper::localizedString("Record the meeting automatically"));
-        o.autoRecordingOptionMatrix->setHidden(!isOn(o.autoRecordingButton));
-        o.autoRecordingOptionMatrix->selectCellAtRow(0, profile->enableCloudRecordingByDefault() ? 1 : 0);
-    } else {
-        o.autoRecordingButton->setTitle(VPBundleHelper::localizedString(
-            cloud ? "Record the meeting automatically in the cloud" : "Record the meeting automatically on the local computer"));
-    }
-    o.autoRecordingButton->sizeToFit();
-}
+void VPScheduleWindowController::initAutoRecordingOption() { recordingOption().setUp(); }
 
 void VPScheduleWindowController::clickAutoRecordingButton()
 {
-    auto* profile = VPPTAppInterfaceAdapter::sharedUserProfileInstance();
-    const ScheduleWindowOutlets& o = *m_outlets;
-    const bool both = profile && profile->isEnableLocalRecording() && profile->isEnableCloudRecording();
-    o.autoRecordingOptionMatrix->setHidden(!(isOn(o.autoRecordingButton) && both));
+    recordingOption().updateLocationChoice();
     if (m_advanceUIMode)
         showAllTrackingFieldsUI();
     else
@@ -314,39 +290,13 @@ void VPScheduleWindowController::clickAutoRecordingButton()
     rearrangeForm();
 }
 
-bool VPScheduleWindowController::recordsInTheCloud() const
-{
-    const ScheduleWindowOutlets& o = *m_outlets;
-    if (o.autoRecordingButton->isHidden() || !isOn(o.autoRecordingButton))
-        return false;
-    if (!o.autoRecordingOptionMatrix->isHidden())
-        return o.autoRecordingOptionMatrix->selectedColumn() == 1;
-    auto* profile = VPPTAppInterfaceAdapter::sharedUserProfileInstance();
-    return profile && profile->isEnableCloudRecording();
-}
+bool VPScheduleWindowController::recordsInTheCloud() const { return recordingOption().recordsInTheCloud(); }
 
-bool VPScheduleWindowController::recordsLocally() const
-{
-    const ScheduleWindowOutlets& o = *m_outlets;
-    return !o.autoRecordingButton->isHidden() && isOn(o.autoRecordingButton) && !recordsInTheCloud();
-}
+bool VPScheduleWindowController::recordsLocally() const { return recordingOption().recordsLocally(); }
 
 // ---- A meeting's options ----
 
-void VPScheduleWindowController::loadRecordingOption(const VPMeetingItemAdapter& item)
-{
-    const ScheduleWindowOutlets& o = *m_outlets;
-    if (o.autoRecordingButton->isHidden())
-        return;
-    const bool cloud = item.isEnableCloudRecording();
-    const bool on = item.isEnableLocalRecording() || cloud;
-    o.autoRecordingButton->setState(stateOf(on));
-    auto* profile = VPPTAppInterfaceAdapter::sharedUserProfileInstance();
-    const bool both = profile && profile->isEnableLocalRecording() && profile->isEnableCloudRecording();
-    o.autoRecordingOptionMatrix->setHidden(!(on && both));
-    if (on && both)
-        o.autoRecordingOptionMatrix->selectCellAtRow(0, cloud ? 1 : 0);
-}
+void VPScheduleWindowController::loadRecordingOption(const VPMeetingItemAdapter& item) { recordingOption().load(item); }
 
 void VPScheduleWindowController::initPMISetting()
 {
@@ -354,12 +304,9 @@ void VPScheduleWindowController::initPMISetting()
         m_loader->initPMISetting();
 }
 
-void VPScheduleWindowController::writeRecordingOption(VPMeetingItemAdapter& item) const
+void VPScheduleWindowController::writeRecordingOption(VPMeetingItemAdapter& item) const { recordingOption().write(item); }
+
+MeetingRecordingOption VPScheduleWindowController::recordingOption() const
 {
-    if (m_outlets->autoRecordingButton->isHidden())
-        return;
-    auto* profile = VPPTAppInterfaceAdapter::sharedUserProfileInstance();
-    item.setEnableAutoRecordingMtgLevelFirst(profile && (profile->isEnableLocalRecording() || profile->isEnableCloudRecording()));
-    item.setEnableCloudRecording(recordsInTheCloud());
-    item.setEnableLocalRecording(recordsLocally());
+    return MeetingRecordingOption(m_outlets->autoRecordingButton, m_outlets->autoRecordingOptionMatrix);
 }

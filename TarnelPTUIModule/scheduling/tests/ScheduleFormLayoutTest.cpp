@@ -129,24 +129,6 @@ TEST_F(ScheduleFormLayoutTest, TheWindowTakesTheSizeOfEachPage)
 
 
 
-// Every shown label and button under the view, by identifier, that has no words.
-// Pop-up menus show their chosen item; the countries summary is empty while
-// the account has no dial-in countries; views moved out of their parent are
-// out of sight.
-void scheduleLayoutCollectWordless(const ui::ViewRef& view, std::vector<std::string>& wordless)
-{
-    if (!view || view->isHidden() || std::dynamic_pointer_cast<ui::PopUpButton>(view) || view->identifier() == "selectedCountriesDes")
-        return;
-    if (auto parent = view->superview(); parent && !ui::rectIntersects(parent->bounds(), view->frame()))
-        return;
-    if (auto button = std::dynamic_pointer_cast<ui::Button>(view); button && button->title().empty() && !button->image())
-        wordless.push_back(view->identifier());
-    if (auto field = std::dynamic_pointer_cast<ui::TextField>(view); field && !field->isEditable() && field->stringValue().empty())
-        wordless.push_back(view->identifier());
-    for (const auto& child : view->subviews())
-        scheduleLayoutCollectWordless(child, wordless);
-}
-
 TEST_F(ScheduleFormLayoutTest, EveryShownTextOfEachPageHasWords)
 {
     auto& window = schedule();
@@ -157,7 +139,7 @@ TEST_F(ScheduleFormLayoutTest, EveryShownTextOfEachPageHasWords)
         if (std::string(page) == "copy")
             form().copyTitle->setStringValue("Your meeting is scheduled.");
         std::vector<std::string> wordless;
-        scheduleLayoutCollectWordless(form().tabView->selectedTabViewItem()->view(), wordless);
+        collectWordlessViews(form().tabView->selectedTabViewItem()->view(), wordless);
         EXPECT_TRUE(wordless.empty()) << page << ": " << testing::PrintToString(wordless);
         auto picture = ui::WindowRenderer::renderWindow(*form().window);
         ASSERT_TRUE(picture) << page;

@@ -48,13 +48,7 @@ protected:
     // The business layer's answer to a schedule (event 0) or an update (2).
     void reportResult(uint32_t event, uint32_t result, ITNMeetingItem* item, const char* errorText = nullptr)
     {
-        ScheduleResult_s record;
-        record.kind = errorText ? ScheduleResult_s::kErrorText : ScheduleResult_s::kMeetingItem;
-        record.meetingItem = item;
-        if (errorText)
-            record.errorText = QorString(errorText);
-        layer().raise(&ITNPTAppSink::OnScheduleEvent, event, result, static_cast<void*>(&record));
-        runLoop().runPending();
+        reportScheduleEvent(event, result, item, errorText);
     }
 
     // The calendar file the business layer writes for every meeting.

@@ -8,13 +8,37 @@
 #include "base/Calendar.h"
 #include "base/TimeZone.h"
 #include "business/BossInfo.h"
+#include "business/ITNMeetingItem.h"
+#include "business/ITNPTAppSink.h"
+#include "business/PTAppSinkRecords.h"
 #include "ptui/test/MainWindowTestSupport.h"
 #include "scheduling/VPScheduleWindowController.h"
 #include "scheduling/controls/VMDatePicker.h"
 #include "scheduling/schedule/ScheduleWindowOutlets.h"
 #include "ui/Image.h"
+#include "ui/PopUpButton.h"
+#include "ui/TextField.h"
+#include <vector>
 
 namespace scheduling::test {
+
+// Every shown label and button under the view, by identifier, that has no words.
+// Pop-up menus show their chosen item; the countries summary is empty while
+// the account has no dial-in countries; views moved out of their parent are
+// out of sight.
+inline void collectWordlessViews(const ui::ViewRef& view, std::vector<std::string>& wordless)
+{
+    if (!view || view->isHidden() || std::dynamic_pointer_cast<ui::PopUpButton>(view) || view->identifier() == "selectedCountriesDes")
+        return;
+    if (auto parent = view->superview(); parent && !ui::rectIntersects(parent->bounds(), view->frame()))
+        return;
+    if (auto button = std::dynamic_pointer_cast<ui::Button>(view); button && button->title().empty() && !button->image())
+        wordless.push_back(view->identifier());
+    if (auto field = std::dynamic_pointer_cast<ui::TextField>(view); field && !field->isEditable() && field->stringValue().empty())
+        wordless.push_back(view->identifier());
+    for (const auto& child : view->subviews())
+        collectWordlessViews(child, wordless);
+}
 
 using QorString = Qor::CStringT<char>;
 
@@ -92,6 +116,19 @@ protected:
         return *main().scheduleWindowController();
     }
     const ScheduleWindowOutlets& form() { return *main().scheduleWindowController()->outlets(); }
+
+    // The business layer's answer to a meeting request, through the module's
+    // sink, with the meeting item or the error text it carries.
+    void reportScheduleEvent(uint32_t event, uint32_t result, ITNMeetingItem* item, const char* errorText)
+    {
+        ScheduleResult_s record;
+        record.kind = errorText ? ScheduleResult_s::kErrorText : ScheduleResult_s::kMeetingItem;
+        record.meetingItem = item;
+        if (errorText)
+            record.errorText = QorString(errorText);
+        layer().raise(&ITNPTAppSink::OnScheduleEvent, event, result, static_cast<void*>(&record));
+        runLoop().runPending();
+    }
 
 private:
     void openOnce()

@@ -35,6 +35,13 @@ bool isCharacterInClass(char32_t codePoint, CharacterClass characterClass)
     return false;
 }
 
+int decimalDigitValue(char32_t codePoint)
+{
+    if (!isCharacterInClass(codePoint, CharacterClass::DecimalDigit))
+        return -1;
+    return u_charDigitValue(static_cast<UChar32>(codePoint));
+}
+
 Range rangeOfCharacterFromClass(std::string_view text, CharacterClass characterClass, bool backwards)
 {
     Range found { kNotFound, 0 };

@@ -36,6 +36,21 @@ TEST_F(CharacterClassTest, MembershipByGeneralCategory)
             << std::hex << static_cast<uint32_t>(c.codePoint) << " class " << static_cast<int>(c.characterClass);
 }
 
+// Every script's decimal digits read as their values; other numerals and
+// letters are no digits.
+TEST_F(CharacterClassTest, DecimalDigitValuesOfEveryScript)
+{
+    const struct Case {
+        char32_t codePoint;
+        int value;
+    } cases[] = {
+        { U'0', 0 }, { U'7', 7 }, { U'٣', 3 }, { U'۹', 9 }, { U'५', 5 }, { U'８', 8 }, { U'๑', 1 },
+        { U'Ⅻ', -1 }, { U'²', -1 }, { U'a', -1 }, { U'-', -1 }, { kReplacementCharacter, -1 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decimalDigitValue(c.codePoint), c.value) << std::hex << static_cast<uint32_t>(c.codePoint);
+}
+
 TEST_F(CharacterClassTest, FirstAndLastCharacterOfAClass)
 {
     std::string text = "\xF0\x9F\x98\x80 Hi, there!";

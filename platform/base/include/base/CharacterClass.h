@@ -31,6 +31,9 @@ enum class CharacterClass {
 };
 
 bool isCharacterInClass(char32_t codePoint, CharacterClass characterClass);
+// The value 0-9 of a decimal digit of any script (the DecimalDigit class);
+// -1 for any other character.
+int decimalDigitValue(char32_t codePoint);
 // The first character of the class in `text` (the last one when backwards), in
 // UTF-16 units; {kNotFound, 0} when there is none.
 Range rangeOfCharacterFromClass(std::string_view text, CharacterClass characterClass, bool backwards = false);
