@@ -1,5 +1,7 @@
 #include "participants/VMHCTableView.h"
 
+#include "VCommonUI/VMTableViewAdditions.h"
+
 #include "participants/VMHCTableItemView.h"
 #include "participants/VPHCWindowController.h"
 #include "ui/Event.h"
@@ -58,20 +60,7 @@ void VMHCTableView::mouseExitedView()
     setRowsTracking(false);
 }
 
-void VMHCTableView::mouseMovedInView()
-{
-    auto ownWindow = window();
-    if (!ownWindow)
-        return;
-    const ui::Point inWindow = ownWindow->convertPointFromScreen(ui::Event::mouseLocation());
-    const long row = rowAtPoint(convertPointFromView(inWindow, nullptr));
-    if (row == selectedRow())
-        return;
-    if (isRowOfTable(row))
-        selectRowIndexes(ui::IndexSet { row }, false);
-    else
-        deselectAll();
-}
+void VMHCTableView::mouseMovedInView() { selectRowUnderPointer(*this); }
 
 void VMHCTableView::selectItemViewDidChange()
 {

@@ -39,8 +39,8 @@ public:
     void setShareMgr(const std::shared_ptr<VPConfSharingMainViewController>& controller) { m_shareMgr = controller; }
     virtual void cleanUp();
 
-    // The two windows are built elsewhere; until they are, nothing makes
-    // them unless makers are given (tests give recording ones).
+    // How the two windows are made: the windows' own factories, unless a
+    // test that is not about them gives others.
     struct WindowMakers {
         std::function<std::shared_ptr<VMRemoteControlWindowController>()> remoteControlWindow;
         std::function<std::shared_ptr<VMRemoteControlUserListWindowController>()> userListWindow;

@@ -20,3 +20,5 @@ ui::Point locationInView(const ui::View& view)
         return view.convertPointFromView(window->mouseLocationOutsideOfEventStream(), nullptr);
     return view.convertPointFromScreen(ui::Event::mouseLocation());
 }
+
+bool showing(const ui::View& view) { return !view.isHiddenOrHasHiddenAncestor() && view.window() != nullptr; }

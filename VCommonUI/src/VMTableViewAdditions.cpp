@@ -1,5 +1,6 @@
 #include "VCommonUI/VMTableViewAdditions.h"
 
+#include "VCommonUI/VMControlAdditions.h"
 #include "ui/IndexSet.h"
 #include "ui/TableView.h"
 
@@ -32,4 +33,13 @@ void selectPreviousRow(ui::TableView& table)
 {
     const long selected = table.selectedRow();
     selectRow(table, selected < 0 ? table.numberOfRows() - 1 : selected - 1);
+}
+
+void selectRowUnderPointer(ui::TableView& table)
+{
+    if (!table.window())
+        return;
+    const long row = table.rowAtPoint(locationInView(table));
+    if (row != table.selectedRow())
+        selectRowSafelyWithoutExtendingSelection(table, row);
 }

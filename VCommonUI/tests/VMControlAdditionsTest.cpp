@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "VCommonUI/VMAutoIdentifier.h"
+#include "VCommonUI/VMControlAdditions.h"
 #include "VCommonUI/VMFunctions.h"
 #include "VCommonUI/VMImageAdditions.h"
 #include "VCommonUI/VMMouseDownCanMoveWindowButton.h"
 #include "VCommonUI/VMTrackingView.h"
 #include "VCommonUI/VMWindowAdditions.h"
 #include "ui/TextField.h"
+#include "ui/Window.h"
 #include "ui/test/UITest.h"
 
 namespace {
@@ -128,6 +130,22 @@ TEST_F(VMControlAdditionsTest, AutoIdentifiersAreNeverGivenTwice)
     EXPECT_NE(first, second);
     EXPECT_TRUE(first.starts_with("com.vela.auto.identifier."));
     EXPECT_EQ(VMLocalized("No translation for this key"), "No translation for this key");
+}
+
+TEST_F(VMControlAdditionsTest, AViewIsShowingOnlyUnhiddenInAWindow)
+{
+    auto window = ui::Window::create(ui::Rect(0, 0, 300, 200), ui::WindowStyle::Titled);
+    auto area = ui::View::create(ui::Rect(0, 0, 200, 100));
+    auto field = ui::TextField::create(ui::Rect(10, 10, 80, 22));
+    area->addSubview(field);
+    EXPECT_FALSE(showing(*field)) << "in no window";
+    window->contentView()->addSubview(area);
+    EXPECT_TRUE(showing(*field));
+    area->setHidden(true);
+    EXPECT_FALSE(showing(*field)) << "a hidden ancestor";
+    area->setHidden(false);
+    field->setHidden(true);
+    EXPECT_FALSE(showing(*field)) << "hidden itself";
 }
 
 } // namespace

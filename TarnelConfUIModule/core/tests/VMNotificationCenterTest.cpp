@@ -82,16 +82,6 @@ constexpr int32_t kBridgeDevice = 4;
 
 using Texts = std::vector<std::string>;
 
-// The remote-support user list is declared, not built: the meeting's own
-// remote-control manager makes this one, which notes what it is told.
-class NotedUserList final : public VMRemoteControlUserListWindowController {
-public:
-    Texts told;
-    void userJoinedById(uint32_t userId) override { told.push_back("joined " + std::to_string(userId)); }
-    void userLeftById(uint32_t userId) override { told.push_back("left " + std::to_string(userId)); }
-    void updateUI() override { told.push_back("updateUI"); }
-};
-
 std::shared_ptr<VMButton> findButton(const ui::ViewRef& view, const std::function<bool(const VMButton&)>& wanted)
 {
     if (!view)
@@ -194,20 +184,24 @@ protected:
         return font ? font->pointSize() : 0;
     }
 
-    // The meeting's remote-control manager makes a noted user list, shown as
-    // for a pick of whom to ask for support.
-    std::shared_ptr<NotedUserList> showRemoteSupportList()
+    // The meeting's remote-control manager shows its remote-support picker,
+    // as for a pick of whom to ask for desktop control.
+    std::shared_ptr<VMRemoteControlUserListWindowController> showRemoteSupportList()
     {
-        auto list = std::make_shared<NotedUserList>();
         auto remote = managers::getRemoteControlMgr();
         EXPECT_NE(remote, nullptr) << "the meeting has no remote-control manager";
         if (!remote)
-            return list;
-        remote->setWindowMakers({ nullptr, [list] { return list; } });
-        remote->showUserListWindowWithType(0);
-        list->told.clear();
-        return list;
+            return nullptr;
+        remote->showUserListWindowWithType(VMRemoteControlUserListWindowController::kDesktopControl);
+        return remote->remoteControlUserListWindowController();
     }
+    // The participant's client can be asked for remote support.
+    void canBeAskedForSupport(uint32_t userId)
+    {
+        confApp().user(userId)->answers().set(&IQorUser::GetCapabilities, 1u);
+        confApp().user(userId)->answers().set(&IQorUser::IsSupportAutoShare, true);
+    }
+    using SupportIds = std::vector<uint32_t>;
 
     // How many calls of one operation the meeting made on the conference.
     template <class M>
@@ -223,32 +217,39 @@ protected:
 TEST_F(VMNotificationCenterTest, AJoinAndALeaveReachThePanelTheToolbarAndTheSupportListAndAreSpoken)
 {
     const auto supportList = showRemoteSupportList();
+    ASSERT_TRUE(supportList);
 
     ASSERT_TRUE(joins(kAnn, "Ann"));
+    canBeAskedForSupport(kAnn);
     EXPECT_TRUE(listed(kAnn));
     EXPECT_EQ(participantsBadge(), "2");
-    EXPECT_EQ(supportList->told, Texts { "joined " + std::to_string(kAnn) });
     EXPECT_EQ(VMSpeecher::spokenStrings(), Texts { "Ann has joined the meeting" });
+    EXPECT_TRUE(supportList->usersIdArray().empty()) << "the picker rebuilds 0.2 s later";
+    advance(0.2);
+    EXPECT_EQ(supportList->usersIdArray(), SupportIds { kAnn });
 
     advance(1.0);
-    supportList->told.clear();
     VMSpeecher::clearSpokenStrings();
     ASSERT_TRUE(leaves(kAnn));
     EXPECT_FALSE(listed(kAnn));
     EXPECT_EQ(participantsBadge(), "1");
-    EXPECT_EQ(supportList->told, Texts { "left " + std::to_string(kAnn) });
     EXPECT_EQ(VMSpeecher::spokenStrings(), Texts { "Ann has left the meeting" }) << "named from the users who left";
+    advance(0.2);
+    EXPECT_TRUE(supportList->usersIdArray().empty());
 }
 
 TEST_F(VMNotificationCenterTest, ForAViewOnlyAttendeeJoinsAndLeavesChangeNothing)
 {
     const auto supportList = showRemoteSupportList();
+    ASSERT_TRUE(supportList);
     confApp().answers().set(&IQorConfMgrAPI::IsViewOnly, true);
 
     ASSERT_TRUE(joins(kAnn, "Ann"));
+    canBeAskedForSupport(kAnn);
     EXPECT_FALSE(listed(kAnn));
+    advance(0.2);
+    EXPECT_TRUE(supportList->usersIdArray().empty()) << "the picker was not told";
     ASSERT_TRUE(leaves(kAnn));
-    EXPECT_TRUE(supportList->told.empty());
     EXPECT_TRUE(VMSpeecher::spokenStrings().empty());
 }
 
@@ -284,22 +285,26 @@ TEST_F(VMNotificationCenterTest, TheUserCountDecidesTheTwoPersonSwitchAndTheUnpi
 TEST_F(VMNotificationCenterTest, BurstsOfUserUpdatesReadEveryoneAgainOnceHalfASecondAfterTheLast)
 {
     const auto supportList = showRemoteSupportList();
+    ASSERT_TRUE(supportList);
     arrivesUntold(kAnn, "Ann");
+    canBeAskedForSupport(kAnn);
     for (int i = 0; i < 10; ++i) {
         ASSERT_TRUE(everyoneUpdated());
         advance(0.04);
     }
     EXPECT_FALSE(listed(kAnn)) << "not before half a second without an update";
+    EXPECT_TRUE(supportList->usersIdArray().empty());
     advance(0.5);
     EXPECT_TRUE(listed(kAnn)) << "every user read again";
-    EXPECT_EQ(supportList->told, Texts { "updateUI" }) << "one update for the burst";
+    EXPECT_EQ(supportList->usersIdArray(), SupportIds { kAnn }) << "the picker rebuilt with them";
 
     arrivesUntold(kBob, "Bob");
+    canBeAskedForSupport(kBob);
     ASSERT_TRUE(everyoneUpdated());
     hub().cleanUp();
     advance(1.0);
     EXPECT_FALSE(listed(kBob)) << "the hub's clean-up cancels the pending update";
-    EXPECT_EQ(supportList->told, Texts { "updateUI" });
+    EXPECT_EQ(supportList->usersIdArray(), SupportIds { kAnn });
 }
 
 TEST_F(VMNotificationCenterTest, AHostChangeIsAnnouncedAndShownOnTheToolbarUnlessHeldBack)

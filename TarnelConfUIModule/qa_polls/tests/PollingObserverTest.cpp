@@ -7,6 +7,7 @@
 
 #include "business/IQorConfMgrAPI.h"
 #include "business/IVelaPollingDoc.h"
+#include "VCommonUI/VMGradientButton.h"
 #include "qa_polls/polls/PollNotifications.h"
 #include "sim/SimConfContext.h"
 

@@ -35,7 +35,10 @@ IQorUser* ordinaryUser(uint32_t userId)
 
 std::shared_ptr<VMRemoteControlMgr> VMRemoteControlMgr::create()
 {
-    return std::shared_ptr<VMRemoteControlMgr>(new VMRemoteControlMgr());
+    std::shared_ptr<VMRemoteControlMgr> manager(new VMRemoteControlMgr());
+    manager->m_makers = { [] { return VMRemoteControlWindowController::create(); },
+                          [] { return VMRemoteControlUserListWindowController::create(); } };
+    return manager;
 }
 
 VMRemoteControlMgr::~VMRemoteControlMgr() { m_subscriptions.cancelAll(); }

@@ -1,9 +1,8 @@
 #pragma once
 
-// Recording neighbours of the remote-control manager for the windows the
-// module does not build yet (the presenter's remote-control window and the
-// remote-support participant list), and the share view fixture's real
-// remote-control manager put back in place.
+// The share view fixture's real remote-control manager put back in place,
+// with the windows its own factories make (the presenter's remote-control
+// window and the remote-support picker).
 
 #include <memory>
 #include <string>
@@ -15,59 +14,28 @@
 #include "core/ConfTipNotifications.h"
 #include "sharing/VMRemoteControlMgr.h"
 #include "sharing/tests/ShareViewTestSupport.h"
-#include "ui/Panel.h"
 #include "ui/TextField.h"
+#include "ui/Window.h"
 
 namespace confui::test {
 
-struct RecordingRemoteControlWindow final : VMRemoteControlWindowController {
-    explicit RecordingRemoteControlWindow(std::shared_ptr<ShareViewLog> l) : log(std::move(l)) { }
-    ui::WindowRef window() const override { return panel; }
-    float getshowWindowWidth() const override { return 320; }
-    std::shared_ptr<ui::TextField> controllerTextField() const override { return field; }
-    void setIsBeingControled(bool controlled) override { log->push_back(controlled ? "beingControled:YES" : "beingControled:NO"); }
-    void updateUI() override { log->push_back("window.updateUI"); }
-    void updateWindowFrameWhileUserJoin(uint32_t id, const std::string& name) override
-    {
-        log->push_back("join " + std::to_string(id) + " " + name);
-    }
-    void updateWindowFrameWhileUserLeft(uint32_t id, const std::string& name) override
-    {
-        log->push_back("left " + std::to_string(id) + " " + name);
-    }
-    void userNameChange(uint32_t id, const std::string& name) override { log->push_back("rename " + std::to_string(id) + " " + name); }
-    void close() override { log->push_back("window.close"); }
-    void cleanUp() override { log->push_back("window.cleanUp"); }
-    std::shared_ptr<ShareViewLog> log;
-    std::shared_ptr<ui::Panel> panel { ui::Panel::create(ui::Rect(0, 0, 100, 100), 0) };
-    std::shared_ptr<ui::TextField> field { ui::TextField::create() };
-};
-
-struct RecordingSupportListWindow final : VMRemoteControlUserListWindowController {
-    explicit RecordingSupportListWindow(std::shared_ptr<ShareViewLog> l) : log(std::move(l)) { }
-    void setType(int type) override { log->push_back("list.setType " + std::to_string(type)); }
-    void updateUI() override { log->push_back("list.updateUI"); }
-    void deselectAll() override { log->push_back("list.deselectAll"); }
-    ui::WindowRef window() const override { return panel; }
-    std::shared_ptr<ShareViewLog> log;
-    std::shared_ptr<ui::Panel> panel { ui::Panel::create(ui::Rect(0, 0, 240, 300), 0) };
-};
-
-// The made manager back in the meeting window's controller, with recording
-// windows.
 struct RemoteControlSetUp {
     std::shared_ptr<VMRemoteControlMgr> manager;
-    std::shared_ptr<RecordingRemoteControlWindow> window;
-    std::shared_ptr<RecordingSupportListWindow> list;
 
     void install(VPConfSharingMainViewController& controller, const std::shared_ptr<VMRemoteControlMgr>& made,
-                 const std::shared_ptr<ShareViewLog>& log)
+                 const std::shared_ptr<ShareViewLog>&)
     {
         manager = made;
         controller.setRemoteControlMgr(made);
-        window = std::make_shared<RecordingRemoteControlWindow>(log);
-        list = std::make_shared<RecordingSupportListWindow>(log);
-        manager->setWindowMakers({ [w = window] { return w; }, [l = list] { return l; } });
+    }
+    // The presenter's window while open; null once closed.
+    std::shared_ptr<VMRemoteControlWindowController> window() const { return manager->getRemoteControllUserList(); }
+    // The remote-support picker, once made.
+    std::shared_ptr<VMRemoteControlUserListWindowController> list() const { return manager->remoteControlUserListWindowController(); }
+    bool listShows() const
+    {
+        auto picker = list();
+        return picker && picker->window()->isVisible();
     }
 };
 

@@ -46,6 +46,7 @@
 #include "sharing/VPConfSendingSharingController.h"
 #include "sharing/VPConfSharingMainViewController.h"
 #include "sharing/VPShareSelectWindowController.h"
+#include "ui/Window.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimMeetingRoster.h"
 #include "sim/SimShare.h"
@@ -60,14 +61,6 @@
 namespace confui::test {
 
 using ShareLog = std::vector<std::string>;
-
-// The presenter's remote-control window is declared, not built: this one has
-// only a window, which closing takes off the screen.
-struct PresenterWindowStandIn final : VMRemoteControlWindowController {
-    ui::WindowRef window() const override { return panel; }
-    void close() override { panel->orderOut(); }
-    std::shared_ptr<ui::Panel> panel { ui::Panel::create(ui::Rect(0, 0, 100, 100), 0) };
-};
 
 class ShareHubTest : public MeetingTest {
 protected:
@@ -92,7 +85,6 @@ protected:
         ASSERT_TRUE(hub) << "the real bring-up makes the sharing hub";
         remote = managers::getRemoteControlMgr();
         ASSERT_TRUE(remote) << "the meeting window's share view makes its remote-control manager";
-        remote->setWindowMakers({ [w = presenterWindow] { return w; }, nullptr });
         VMSpeecher::clearSpokenStrings();
         dismissAlertsOnScreen();
     }
@@ -100,6 +92,7 @@ protected:
     {
         hub = nullptr;
         remote = nullptr;
+        presenterWindow = nullptr;
         MeetingTest::TearDown();
     }
 
@@ -118,10 +111,12 @@ protected:
     // control opens it; whether it is still on screen.
     void openPresenterWindow()
     {
-        remote->createRemoteControlWindow();
-        presenterWindow->panel->orderFront();
+        auto made = remote->createRemoteControlWindow();
+        ASSERT_TRUE(made) << "the remote-control manager makes the presenter's window";
+        presenterWindow = made->window();
+        presenterWindow->orderFront();
     }
-    bool presenterWindowShows() const { return presenterWindow->panel->isVisible(); }
+    bool presenterWindowShows() const { return presenterWindow && presenterWindow->isVisible(); }
     // The layouts the recording manager sent to the recording service.
     size_t recordLayoutUpdates() { return calls().calls(&IQorRecordAPI::UpdateRecordLayout).size(); }
     // The status windows of the real bars: of a share viewed in `window`, of
@@ -217,7 +212,7 @@ protected:
         return lines;
     }
 
-    std::shared_ptr<PresenterWindowStandIn> presenterWindow { std::make_shared<PresenterWindowStandIn>() };
+    ui::WindowRef presenterWindow;
     std::shared_ptr<VMShareMgr> hub;
     std::shared_ptr<VMRemoteControlMgr> remote;
 };

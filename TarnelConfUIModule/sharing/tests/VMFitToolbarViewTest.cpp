@@ -13,6 +13,10 @@
 #include "sim/SimConfContext.h"
 #include "sim/SimConfStatus.h"
 #include "sim/SimUser.h"
+#include "VCommonUI/VMUtil.h"
+#include "annotation/VMRemoteControlWindowController.h"
+#include "sharing/VMRemoteControlMgr.h"
+#include "ui/Window.h"
 
 namespace confui::test {
 namespace {
@@ -213,6 +217,34 @@ TEST_F(VMFitToolbarViewTest, TheBadgesCountParticipantsAndWhatTheMoreMenuHolds)
 // With the More menu open, a mouse-down off the menu and off the More
 // button closes it and starts the delayed slide-in; one inside the More
 // button is left to the button.
+TEST_F(VMFitToolbarViewTest, TheRemoteControlButtonOpensThePresentersWindowUnderItAndClosesIt)
+{
+    auto* eve = confApp().user(kMe + 1);
+    eve->answers().set(&IQorUser::GetCapabilities, 1u);
+    share().answers().set(&IQorShareAPI::IsControlRequestAccepted, true);
+    startSending();
+    auto button = toolbarButton(V::kRemoteControlTag);
+    ASSERT_TRUE(button);
+    ASSERT_FALSE(button->isHidden()) << "someone can take control";
+    auto remote = managers::getRemoteControlMgr();
+    ASSERT_TRUE(remote);
+
+    click(V::kRemoteControlTag);
+
+    auto list = remote->getRemoteControllUserList();
+    ASSERT_TRUE(list) << "the remote-control manager made the presenter's window";
+    auto panel = list->window();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->level(), VMUtil::getPopUpWindowLevel());
+    EXPECT_EQ(panel->frame().origin.x, toolbarView()->remoteControlButtonFrame().origin.x);
+    EXPECT_EQ(list->userlistArray().size(), 1u);
+    EXPECT_TRUE(toolbarView()->isMenuShowing());
+
+    click(V::kRemoteControlTag);
+    EXPECT_FALSE(remote->getRemoteControllUserList()) << "pressed again, it closes";
+    EXPECT_FALSE(panel->isVisible());
+}
+
 TEST_F(VMFitToolbarViewTest, AClickElsewhereClosesTheMoreMenu)
 {
     startSending();

@@ -238,7 +238,7 @@ TEST_F(ShareViewTest, WithOneOtherParticipantASupportRequestGoesToItWhenItCanSer
             EXPECT_EQ(info[kParamConfPoppingUpTipMessage].stringValue(), "Waiting for Alice to approve your request");
             EXPECT_EQ(info[kParamConfPoppingUpTipType].intValue(), 0);
         }
-        EXPECT_FALSE(remoteControl.list->panel->isVisible());
+        EXPECT_FALSE(remoteControl.listShows());
     }
 }
 
@@ -246,17 +246,20 @@ TEST_F(ShareViewTest, WithSeveralOtherParticipantsASupportRequestOpensTheListWin
 {
     RemoteControlSetUp remoteControl;
     remoteControl.install(*controller, madeRemote, log);
-    log->clear();
 
     remoteControl.manager->onSupportCenterRequestRemoteControlWithType(2);
 
     EXPECT_EQ(calls().count(&IQorConfMgrAPI::RequestRemoteSupport), 0u);
-    EXPECT_TRUE(remoteControl.list->panel->isVisible());
-    EXPECT_EQ(remoteControl.list->panel->level(), VMUtil::getFloatingWindowLevel());
-    EXPECT_EQ(*log, (ShareViewLog { "list.setType 2", "list.updateUI", "list.deselectAll" }));
+    auto list = remoteControl.list();
+    ASSERT_TRUE(list) << "the manager makes the picker with its own factory";
+    EXPECT_TRUE(remoteControl.listShows());
+    EXPECT_EQ(list->window()->level(), VMUtil::getFloatingWindowLevel());
+    EXPECT_EQ(list->type(), 2);
+    EXPECT_EQ(list->controlButton()->title(), "Request Application Control");
+    EXPECT_FALSE(list->controlButton()->isEnabled()) << "nothing selected yet";
     remoteControl.manager->hideUserListWindow();
-    EXPECT_FALSE(remoteControl.list->panel->isVisible());
-    EXPECT_EQ(remoteControl.manager->remoteControlUserListWindowController(), remoteControl.list) << "the list stays once made";
+    EXPECT_FALSE(remoteControl.listShows());
+    EXPECT_EQ(remoteControl.manager->remoteControlUserListWindowController(), list) << "the list stays once made";
 }
 
 TEST_F(ShareViewTest, SupportAnswersShowTheirTipOnlyForControlAndRestart)
@@ -337,37 +340,42 @@ TEST_F(ShareViewTest, TheRemoteControlWindowListsNamedControllersAndWhoControls)
     confApp().user(5)->info().screenName = "Eve";
     share().setSharing(static_cast<int32_t>(kShareViewMe), true);
     share().source(static_cast<int32_t>(kShareViewMe))->answers().set(&IQorShareSource::GetRemoteControlPrivilegeHolder, 5u);
-    ASSERT_TRUE(remoteControl.manager->createRemoteControlWindow());
-    EXPECT_EQ(remoteControl.window->panel->frame().size.width, 320);
-    log->clear();
+    auto window = remoteControl.manager->createRemoteControlWindow();
+    ASSERT_TRUE(window) << "the manager makes the window with its own factory";
+    EXPECT_EQ(window->window()->frame().size.width, window->windowWidth()) << "the content size the manager sets: the window's width";
 
     remoteControl.manager->reloadRemoteControlWindowData();
 
     const base::Array expected { base::Value(base::Dictionary { { "VMREMOTE_USERNAME", base::Value("Eve") },
                                                                 { "VMREMOTE_USERID", base::Value(int64_t(5)) } }) };
-    EXPECT_EQ(remoteControl.window->userlistArray(), expected);
-    EXPECT_EQ(remoteControl.window->showUserArray(), expected);
-    EXPECT_EQ(remoteControl.window->field->stringValue(),
+    EXPECT_EQ(window->userlistArray(), expected);
+    EXPECT_EQ(window->showUserArray(), expected);
+    EXPECT_EQ(window->controllerTextField()->stringValue(),
               "Eve " + VPBundleHelper::localizedString("LN_Metting_RemoteControl_Who_Is_Controlling_28437"));
-    EXPECT_EQ(*log, (ShareViewLog { "beingControled:YES", "window.updateUI" }));
+    EXPECT_TRUE(window->isBeingControled());
+    EXPECT_FALSE(window->controllerTextField()->isHiddenOrHasHiddenAncestor()) << "laid out: the head area shows who controls";
+    EXPECT_EQ(window->userListTableView()->numberOfRows(), 1);
 }
 
 TEST_F(ShareViewTest, TheRemoteControlWindowFollowsParticipantsOutsideTheWaitingRoom)
 {
     RemoteControlSetUp remoteControl;
     remoteControl.install(*controller, madeRemote, log);
-    ASSERT_TRUE(remoteControl.manager->createRemoteControlWindow());
+    auto window = remoteControl.manager->createRemoteControlWindow();
+    ASSERT_TRUE(window);
     confApp().addUser(5).info().screenName = "Eve";
     confApp().addUser(6).info().screenName = "Wren";
     confApp().user(6)->info().silentModeState = 1;
-    log->clear();
 
-    for (uint32_t id : { 5u, 6u }) {
+    for (uint32_t id : { 5u, 6u })
         remoteControl.manager->userJoinById(id);
+    confApp().user(5)->info().screenName = "Eva";
+    for (uint32_t id : { 5u, 6u })
         remoteControl.manager->userNameChangedById(id);
-    }
 
-    EXPECT_EQ(*log, (ShareViewLog { "join 5 Eve", "rename 5 Eve" })) << "the waiting room's participant changes nothing";
+    const base::Array expected { base::Value(base::Dictionary { { "VMREMOTE_USERID", base::Value(int64_t(5)) },
+                                                                { "VMREMOTE_USERNAME", base::Value("Eva") } }) };
+    EXPECT_EQ(window->userlistArray(), expected) << "the waiting room's participant changes nothing";
 }
 
 TEST_F(ShareViewTest, WhenTheLastControllerLeavesThePresenterTakesControlBack)

@@ -10,3 +10,7 @@ void sizeToFitWithMinWidth(ui::Control& control, double minWidth);
 // Where the mouse is now, in the view's coordinates (through its window;
 // the screen location converted when the view is in no window).
 ui::Point locationInView(const ui::View& view);
+
+// Whether the view is shown: not hidden, under no hidden ancestor, and in a
+// window. A view taken out of its window, or inside a hidden area, is not.
+bool showing(const ui::View& view);

@@ -17,3 +17,8 @@ void selectNextRow(ui::TableView& table);
 // The row before the selected one (the last row when none is selected); at
 // the first row the selection stays.
 void selectPreviousRow(ui::TableView& table);
+
+// A list that follows the pointer: the row under the pointer becomes the only
+// selected row when it is not the selected one already; a point outside the
+// rows clears the selection. Nothing happens while the table is in no window.
+void selectRowUnderPointer(ui::TableView& table);
