@@ -68,6 +68,7 @@ TEST_F(IMContentChatsTest, TheRequestRowReadsTheRequesterAndStaysAwayOnceRemoved
     contact("ann@x", "Ann");
     request("ann@x", 0, 0, 2000);
     rebuild();
+    ASSERT_EQ(panel().chats().rows().size(), 3u);
     ASSERT_TRUE(panel().chats().rows()[0]->isRequest());
     EXPECT_EQ(panel().chats().rows()[0]->friendInfo()->customMessage(), "Ann requests to add you as a contact");
     EXPECT_EQ(panel().chats().rows()[0]->friendInfo()->friendName(), "System Notification");
@@ -113,7 +114,7 @@ TEST_F(IMContentMissedCallsTest, MissedIncomingCallsAddToTheBadgeOnly)
         vCallHistory_s call;
         call.direction = 1;
         call.callState = 1;
-        call.callID = id;
+        call.callID = QorString(id);
         ptApp().callHistoryMgr().AddCallHistory(call);
     }
     messenger().setAnswer(&IVelaMessenger::GetUnreadMessageCount, 5u);
@@ -146,10 +147,12 @@ TEST_F(IMContentChatsTest, APendingContactOpensOnlyFromTheChatsTabAndAMeetingRoo
 
 TEST_F(IMContentChatsTest, ARowIsRemovedOnlyWhenTheMessengerDeletesTheSession)
 {
-    messenger().addSession("b@x");
     rebuild();
-    panel().removeChatSession("c@x");
-    EXPECT_EQ(rowJIDs(), (std::vector<std::string> { "b@x", "c@x" })) << "the messenger has no such session";
+    messenger().setAnswer(&IVelaMessenger::DeleteSession, false);
+    panel().removeChatSession("b@x");
+    EXPECT_EQ(rowJIDs(), (std::vector<std::string> { "b@x", "c@x" })) << "the messenger kept the session";
+    EXPECT_EQ(log->count("chat closeSessionWindow"), 0u);
+    messenger().setAnswer(&IVelaMessenger::DeleteSession, true);
     panel().removeChatSession("b@x");
     EXPECT_EQ(rowJIDs(), (std::vector<std::string> { "c@x" }));
     EXPECT_EQ(log->count("chat closeSessionWindow b@x"), 1u);

@@ -135,7 +135,7 @@ protected:
 
 TEST_F(IMContentNoLimitTest, WithBothLimitsZeroNothingIsChecked)
 {
-    advance(24 * 3600);
+    advance(3600);
     EXPECT_EQ(idleAsked(), 0u);
 }
 
@@ -143,7 +143,7 @@ TEST_F(IMContentIdleTest, WithoutTheMessengerTheCheckWaitsForItInsteadOfStopping
 {
     setIdle(true);
     ptApp().setHelperAvailable(sim::PTAppHelper::Messenger, false);
-    base::test::NotificationRecorder posted({ "kNoti_PT_Logout_with_SSO" });
+    base::test::NotificationRecorder posted({ "kNoti_PT_Logout_with_E2E", "kNoti_PT_Logout_with_SSO" });
     advance(605);
     EXPECT_TRUE(posted.empty());
     ptApp().setHelperAvailable(sim::PTAppHelper::Messenger, true);

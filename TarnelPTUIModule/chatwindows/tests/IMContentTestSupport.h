@@ -1,10 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "../../messaging/tests/MessengerTestSupport.h"
+#include "ptui/test/PreMeetingTest.h"
+#include "business/IVelaBuddy.h"
+#include "business/IVelaChatSession.h"
+#include "business/IVelaGroup.h"
+#include "business/IVelaMessenger.h"
+#include "sim/SimMessenger.h"
+#include "sim/SimPTApp.h"
 #include "business/ITNPTAppMeetingAPI.h"
 #include "chatlists/VMChatChatsItemView.h"
 #include "chatlists/VMChatContactsRows.h"
@@ -117,18 +124,20 @@ public:
 // window, which the sign-in window makes with the real panel (its rows of a
 // later issue stood in); the chat manager and the main window are the real
 // ones noting what the panel asks of them; the clock is the manual one.
-class IMContentTest : public ptui::test::MessengerFacadeTest {
+class IMContentTest : public ptui::test::PreMeetingTest {
 protected:
+    using QorString = Qor::CStringT<char>;
     using FriendRef = std::shared_ptr<VPFriend>;
     using FriendList = std::vector<FriendRef>;
 
     void SetUp() override
     {
-        MessengerFacadeTest::SetUp();
+        PreMeetingTest::SetUp();
         chat = IMContentChatMgr::make(log);
         ptui::test::installRootWith({ sipCallHelper(), nullptr, chat, nullptr, nullptr });
         ptApp().setLoginType(100);
         messenger().setMyself("me@x").setAnswer(&IVelaBuddy::GetScreenName, QorString("Me"));
+        messenger().setAnswer(&IVelaMessenger::GetChatOption, 1);
         beforeSignIn();
         login().setMakers({ [this] {
                                VPMainWindowController::Makers makers;
@@ -148,7 +157,7 @@ protected:
         m_main.reset();
         chat.reset();
         VPLoader::setSharedInstance(nullptr);
-        MessengerFacadeTest::TearDown();
+        PreMeetingTest::TearDown();
     }
 
     // What a test sets before the panel is made (it reads its idle limits once).
@@ -173,6 +182,16 @@ protected:
         return makers;
     }
 
+    sim::SimMessenger& messenger() { return ptApp().messenger(); }
+    // A contact of the list that is a buddy, with a screen name.
+    sim::SimBuddy& contact(const char* jid, const char* name)
+    {
+        auto& buddy = messenger().addBuddy(jid);
+        buddy.setAnswer(&IVelaBuddy::GetScreenName, QorString(name));
+        m_buddies.insert(QorString(jid));
+        messenger().setMyBuddies(m_buddies);
+        return buddy;
+    }
     VPLoginWindowController& login() { return *ptmanagers::loginController(); }
     IMContentMainWindow& main() { return *m_main; }
     VMPTIMContentViewController& panel() { return *m_main->IMContentViewController(); }
@@ -235,6 +254,7 @@ protected:
 
 private:
     std::shared_ptr<IMContentMainWindow> m_main;
+    std::set<QorString> m_buddies;
 };
 
 } // namespace imcontent::test

@@ -3,6 +3,11 @@
 // large group paged in as the user scrolls.
 #include "IMContentTestSupport.h"
 
+#include <cstdio>
+
+#include "VCommonUI/VMColorfulTitleButton.h"
+#include "ui/SearchField.h"
+
 #include "business/IVelaMessenger.h"
 
 namespace imcontent::test {
@@ -18,7 +23,7 @@ protected:
     {
         FriendList list;
         for (int i = from; i < from + count; ++i) {
-            char suffix[8];
+            char suffix[16];
             std::snprintf(suffix, sizeof suffix, "%04d", i);
             list.push_back(person(prefix + suffix + "@x", named ? prefix + suffix : std::string()));
         }
@@ -114,6 +119,7 @@ TEST_F(IMContentTreeTest, ALargeGroupShowsTwoHundredRowsAndPagesInAHundredMoreWh
     outline().expandItem(group);
     EXPECT_EQ(outline().numberOfRows(), 1 + 200) << "collapsing starts again at 200";
 
+    advance(1);
     panel().connectReturn(5);
     const size_t subscribed = calls().count(&IVelaMessenger::SubscribeContactsPresence_V2);
     outline().scrollRowToVisible(outline().rowForItem(group->childAt(150)));
@@ -131,6 +137,27 @@ TEST_F(IMContentTreeTest, ARebuildKeepsTheStoredExpansionOfEachGroup)
     addGroup("Team", { person("a@x", "Ann") });
     panel().fininshUpdateAllUserContacts();
     EXPECT_TRUE(outline().isItemExpanded(tree().getNodeByID("Team")));
+}
+
+} // namespace
+} // namespace imcontent::test
+
+namespace imcontent::test {
+namespace {
+
+TEST_F(IMContentTest, TheMainWindowShowsThePanelOnItsContactsTabWithWordedControls)
+{
+    main().navigateToBuddies();
+    ASSERT_NE(panel().view()->window(), nullptr);
+    EXPECT_EQ(panel().view()->window(), main().window());
+    EXPECT_EQ(panel().addContactButton()->title(), "Add Contact");
+    EXPECT_EQ(panel().newGroupButton()->title(), "Add Group");
+    EXPECT_FALSE(panel().addContactButton()->isHidden());
+    EXPECT_TRUE(panel().newChatButton()->isHidden()) << "New Chat belongs to the chats tab";
+    EXPECT_EQ(panel().searchField()->placeholderString(), "Search");
+    main().navigateToChats();
+    EXPECT_FALSE(panel().newChatButton()->isHidden());
+    EXPECT_EQ(panel().newChatButton()->title(), "New Chat");
 }
 
 } // namespace

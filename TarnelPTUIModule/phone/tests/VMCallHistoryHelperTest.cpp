@@ -4,10 +4,12 @@
 
 #include "base/Date.h"
 #include "base/NotificationCenter.h"
+#include "base/Value.h"
 #include "base/test/NotificationRecorder.h"
 #include "business/CallHistoryMgr.h"
 #include "business/IVelaBuddy.h"
 #include "core/PTManagers.h"
+#include "messaging/VMMessengerAdapter.h"
 #include "messaging/VPFriend.h"
 #include "phone/VMCallHistoryHelper.h"
 #include "phone/VMCallHistoryItem.h"
