@@ -33,6 +33,9 @@ public:
         calls.push_back("updateFriend " + user->JID().value_or("") + (isOnlyPreseceChanged ? " YES" : " NO"));
     }
     void removeChatSession(const std::string& sessionID) override { calls.push_back("removeChatSession " + sessionID); }
+    // The user's own record, which the panel refreshes on its lists, is not
+    // what these tests watch.
+    void updateMyInfo(const std::shared_ptr<VPFriend>&) override { }
     std::vector<std::string> calls;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/Forward.h"
+#include "ui/Color.h"
 #include "ui/Geometry.h"
 
 // Drawing shared by the chat windows' small views: grey levels out of 255,

@@ -312,19 +312,25 @@ public:
         m_log->add("updateBuddyGroupNameWith " + groupID + "|" + name);
     }
     void removeBuddyGroups(const IDs& ids) override { m_log->add("removeBuddyGroups " + joined(ids)); }
-    void removeAllGroupUsers(const std::string& groupID) override { m_log->add("removeAllGroupUsers " + groupID); }
+    bool removeAllGroupUsers(const std::string& groupID) override
+    {
+        m_log->add("removeAllGroupUsers " + groupID);
+        return false;
+    }
     void removeuserFromBuddyGroup(const std::string& groupID, const IDs& jids) override
     {
         m_log->add("removeuserFromBuddyGroup " + groupID + "|" + joined(jids));
     }
     void removeChatSession(const std::string& sessionID) override { m_log->add("removeChatSession " + sessionID); }
-    void changeGroupNameWithSessionID(const std::string& sessionID, const std::string& name) override
+    bool changeGroupNameWithSessionID(const std::string& sessionID, const std::string& name) override
     {
         m_log->add("changeGroupNameWithSessionID " + sessionID + "|" + name);
+        return false;
     }
-    void removeUserWithJID(const std::string& jid, const std::string& sessionID) override
+    bool removeUserWithJID(const std::string& jid, const std::string& sessionID) override
     {
         m_log->add("removeUserWithJID " + jid + "|" + sessionID);
+        return false;
     }
     void addUsersWithBuddies(const std::vector<std::shared_ptr<VMBuddyAdapter>>& buddies, const std::string& sessionID) override
     {

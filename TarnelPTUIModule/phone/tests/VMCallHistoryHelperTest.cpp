@@ -4,6 +4,7 @@
 
 #include "base/Date.h"
 #include "base/NotificationCenter.h"
+#include "base/Value.h"
 #include "base/test/NotificationRecorder.h"
 #include "business/CallHistoryMgr.h"
 #include "business/IVelaBuddy.h"

@@ -5,6 +5,7 @@
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/UserDefaults.h"
+#include "chatwindows/VMPTIMContentViewController.h"
 #include "core/VMPTAlertMgr.h"
 #include "core/VPLoader.h"
 #include "core/VPLogUICommandAdapter.h"
@@ -146,6 +147,7 @@ void VPLoginWindowController::createMainWindow()
     }
     VPMainWindowController::Makers mainWindowMakers;
     mainWindowMakers.download = [] { return VPUpdateDownloadWindowController::create(); };
+    mainWindowMakers.imContent = [] { return VMPTIMContentViewController::create(); };
     m_mainWindowController = m_makers.mainWindow ? m_makers.mainWindow() : VPMainWindowController::create(std::move(mainWindowMakers));
     if (m_mainWindowController)
         m_mainWindowController->setLoginWindowController(weakSelf<VPLoginWindowController>());

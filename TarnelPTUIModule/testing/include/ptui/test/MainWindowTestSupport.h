@@ -31,23 +31,6 @@
 
 namespace mainwindow::test {
 
-// The contacts-and-chats panel, declared for a later issue: a view, and a
-// count of the panels made.
-class RecordingIMContent final : public VMPTIMContentViewController {
-public:
-    explicit RecordingIMContent(std::shared_ptr<int> made)
-    {
-        ++*made;
-    }
-    ui::ViewRef view() override { return m_view; }
-    void showTabWithIndex(int index) override { shownTabs.push_back(index); }
-
-    std::vector<int> shownTabs;
-
-private:
-    ui::ViewRef m_view = ui::View::create(ui::Rect(0, 0, 360, 400));
-};
-
 // The phone tab, declared for a later issue: its view and the real reminder
 // bar at the given height.
 class RecordingSIPCalls final : public VMSIPCallsViewController {
@@ -98,7 +81,10 @@ protected:
     VPMainWindowController::Makers makers()
     {
         VPMainWindowController::Makers made;
-        made.imContent = [count = panelsMade] { return std::make_shared<RecordingIMContent>(count); };
+        made.imContent = [count = panelsMade] {
+            ++*count;
+            return VMPTIMContentViewController::create();
+        };
         made.sipCalls = [this] { return sipCallsAvailable ? std::make_shared<RecordingSIPCalls>(40) : nullptr; };
         return made;
     }
