@@ -99,6 +99,8 @@ public:
                        const ui::Rect& cellFrame, uint64_t charIndex) override;
     std::optional<std::string> willDisplayToolTip(ui::TextView& view, std::optional<std::string> proposed,
                                                   uint64_t charIndex) override;
+    // The row's own menu (the view's) and the file name's (the text view delegate's).
+    using VMChatGroupListBaseView::menuForEvent;
     std::shared_ptr<ui::Menu> menuForEvent(ui::TextView& view, std::shared_ptr<ui::Menu> proposed,
                                            const ui::Event& event, uint64_t charIndex) override;
 

@@ -70,7 +70,6 @@ private:
     ui::TextFieldRef m_fromUserName;
     ui::TextFieldRef m_message;
     std::shared_ptr<VMPTRoundImageView> m_imageView;
-    bool m_isEndAnimation { false };
     std::string m_sessionID;
     std::string m_messageID;
     std::weak_ptr<VMChatMgr> m_chatMgr;

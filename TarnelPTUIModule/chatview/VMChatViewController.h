@@ -286,7 +286,7 @@ public:
     void onPopOut();
     void updateDragButtonState();
     void shouldShowPopButton(bool show) override;
-    void onCloseCurrentSession();
+    void onCloseCurrentSession() override;
     void setPTWindowHidden(bool hidden);
     void onHideChatWndMenuClicked(ui::MenuItem& item);
 
