@@ -1,6 +1,5 @@
 #include "breakout/confirm/VMBOConfirmDlg.h"
 
-
 #include "VCommonUI/VMColor.h"
 #include "VCommonUI/VMUtil.h"
 #include "VCommonUI/VPBundleHelper.h"

@@ -60,4 +60,6 @@ void placeArrowPopup(VMBOPopupDlg& popup, const ui::Point& anchor, float buttonL
     setArrowFrame(popup, frame, arrow);
 }
 
+double boxLeft(const VMBOPopupDlg& popup) { return popup.backgroundView()->boxRect().origin.x; }
+
 } // namespace bopopup

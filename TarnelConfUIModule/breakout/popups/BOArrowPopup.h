@@ -25,4 +25,9 @@ void setArrowFrame(VMBOPopupDlg& popup, const ui::Rect& frame, const ui::Point& 
 void placeArrowPopup(VMBOPopupDlg& popup, const ui::Point& anchor, float buttonLength, const ui::Rect& mainFrame,
                      double contentHeight);
 
+// Where the bubble's box starts on the left: after the arrow when the arrow
+// points left, otherwise at 0. Lists stand inside the box so that they cover
+// neither the arrow nor the outline.
+double boxLeft(const VMBOPopupDlg& popup);
+
 } // namespace bopopup
