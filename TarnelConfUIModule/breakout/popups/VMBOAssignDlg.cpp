@@ -3,6 +3,7 @@
 #include "VCommonUI/VMColor.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "breakout/list/VMListView.h"
+#include "breakout/popups/BOArrowPopup.h"
 #include "breakout/popups/VMBOPopupRows.h"
 #include "breakout/rooms/VMBOAttendeeListItem.h"
 #include "breakout/rooms/VMBOSessionListItem.h"
@@ -35,6 +36,8 @@ void VMBOAssignDlg::setSessionData(const ui::Point& tip, float buttonLength, con
     }
     setContentHeight(content, parentRect);
     place(tip, buttonLength, parentRect);
+    if (m_warningView && !m_warningView->isHidden())
+        m_warningView->setFrame(ui::Rect(bopopup::boxLeft(*this), 0, kNoticeWidth, frame().size.height));
 }
 
 double VMBOAssignDlg::showNotice()
