@@ -1,5 +1,7 @@
 #include "breakout/VMBOInfomationDlg.h"
 
+#include <algorithm>
+
 #include "VCommonUI/VMUtil.h"
 #include "base/RunLoop.h"
 #include "breakout/attendee/BOPanelStyle.h"
@@ -58,6 +60,7 @@ void VMBOInfomationDlg::init()
     m_textField->setEditable(false);
     m_textField->setDrawsBackground(false);
     m_textField->setTextColor(ui::Color::whiteColor());
+    m_textField->setWraps(true);
     m_textField->setAutoresizingMask(sizable);
     background->addSubview(m_textField);
 }
@@ -65,7 +68,9 @@ void VMBOInfomationDlg::init()
 ui::Size VMBOInfomationDlg::measureText(const std::string& line)
 {
     m_textField->setStringValue(line);
-    return m_textField->cellSizeForBounds(ui::Rect(0, 0, kTextWidth, kTextHeight));
+    ui::Size needed = m_textField->cellSizeForBounds(ui::Rect(0, 0, kTextWidth, kTextHeight));
+    needed.height = std::min(needed.height, kTextHeight);
+    return needed;
 }
 
 ui::Size VMBOInfomationDlg::getWindowSizeWithString(const std::string& line)

@@ -172,6 +172,7 @@ TEST_F(VMBOLeftIconButtonTest, TheCheckBoxTogglesOnEachClickAndTicksOnlyWhenOn)
 {
     auto check = button(ui::Rect(0, 0, 229, 24), VMBOIconType::CheckBox);
     check->setButtonType(ui::ButtonType::Switch);
+    check->setIconColor(nullptr); // the check box's own blue
     check->setIconLeftMargin(12);
     check->setIconRightMargin(10);
     EXPECT_EQ(check->iconRect().origin.x, 12);

@@ -57,6 +57,7 @@ void VMBOBroadcastDlg::init()
     m_broadcastTextField->setMax(kMaxLength);
     m_broadcastTextField->setBordered(false);
     m_broadcastTextField->setFocusRingType(ui::FocusRingType::None);
+    m_broadcastTextField->setWraps(true);
     m_textBox->addSubview(m_broadcastTextField);
     makeFirstResponder(m_broadcastTextField);
 
