@@ -42,7 +42,8 @@ TEST_F(AssignDlgTest, TheRoomsMembersComeTickedBeforeTheUnassigned)
 
 TEST_F(AssignDlgTest, TheHeightFollowsTheRowsTheSearchFieldAndTheMainWindow)
 {
-    popup().setParentAttached(roomWithMembers(0, 0));
+    const auto room = roomWithMembers(0, 0);
+    popup().setParentAttached(room);
     const struct {
         const char* name;
         int unassigned;

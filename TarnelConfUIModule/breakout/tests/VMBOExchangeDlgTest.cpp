@@ -129,7 +129,7 @@ TEST_F(ExchangeDlgTest, SearchIsCaseSensitiveSortedByNameAndClearingRestoresTheG
         const char* text;
         std::vector<std::string> names;
     } cases[] = {
-        { "ann", { "anna", "zanna" } },
+        { "ann", { "Hannah", "anna", "zanna" } },
         { "Ann", { "Ann" } },
         { "nn", { "Ann", "Hannah", "anna", "zanna" } },
         { "nobody", {} },
