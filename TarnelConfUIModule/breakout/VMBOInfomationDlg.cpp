@@ -57,6 +57,7 @@ void VMBOInfomationDlg::init()
     m_textField = VMMaxLengthTextField::create(kInfomationText);
     m_textField->setMax(140);
     m_textField->setBordered(false);
+    m_textField->setBezeled(false);
     m_textField->setEditable(false);
     m_textField->setDrawsBackground(false);
     m_textField->setTextColor(ui::Color::whiteColor());

@@ -56,6 +56,7 @@ void VMBOBroadcastDlg::init()
     m_broadcastTextField = VMMaxLengthTextField::create(kBroadcastTextField);
     m_broadcastTextField->setMax(kMaxLength);
     m_broadcastTextField->setBordered(false);
+    m_broadcastTextField->setBezeled(false);
     m_broadcastTextField->setFocusRingType(ui::FocusRingType::None);
     m_broadcastTextField->setWraps(true);
     m_textBox->addSubview(m_broadcastTextField);

@@ -16,6 +16,9 @@
 
 namespace {
 
+// Around a room's count, so that it keeps clear of the row's right end.
+constexpr double kCountMargin = 10;
+
 // A name button of a row: left-aligned title after the icon's margin.
 VMBOLeftIconButtonRef makeRowButton(const ui::Rect& frame, VMBOIconType icon, double iconLeftMargin,
                                     const ui::FontRef& font, const char* titleColor)
@@ -67,6 +70,8 @@ void VMBOSessionCountItem::buildButtons(double iconLeftMargin, double nameFontSi
     m_countButton = makeRowButton(ui::Rect(0, 0, kCountWidth, b.size.height), VMBOIconType::None, 0,
                                   ui::Font::boldSystemFontOfSize(11), countColor);
     m_countButton->setContentCentered(true);
+    m_countButton->setLeftMargin(kCountMargin);
+    m_countButton->setRightMargin(kCountMargin);
     m_countButton->setAutoresizingMask(ui::Autoresizing::MinXMargin);
     m_nameButton->addSubview(m_countButton);
     addSubview(m_nameButton);
