@@ -53,16 +53,6 @@ public:
     static std::shared_ptr<VMBOMainDlg> create();
     ~VMBOMainDlg() override;
 
-    // How the arrow pop-ups not built yet are made (their own create, which
-    // makes none, by default); tests put recording ones in their place.
-    struct PopupMakers {
-        std::function<std::shared_ptr<VMBOMoveToDlg>()> moveTo;
-        std::function<std::shared_ptr<VMBOExchangeDlg>()> exchange;
-        std::function<std::shared_ptr<VMBOAssignDlg>()> assign;
-        std::function<std::shared_ptr<VMBOBroadcastDlg>()> broadcast;
-    };
-    static void setPopupMakers(PopupMakers makers);
-
     // ---- Asked by the breakout manager ----
     void showWindow(bool show);
     void updateAllUserInfoArray(const UserInfos& pool);

@@ -49,12 +49,6 @@ namespace {
 constexpr uint32_t kBOCapabilityBreakout = 0x800;
 constexpr uint32_t kBOCapabilitySwitch = 0x40000;
 
-std::function<std::shared_ptr<VMBOInfomationDlg>()>& boInfomationDlgMaker()
-{
-    static std::function<std::shared_ptr<VMBOInfomationDlg>()> maker;
-    return maker;
-}
-
 } // namespace
 
 std::shared_ptr<VMBreakoutSessionMgr> VMBreakoutSessionMgr::create()
@@ -91,11 +85,6 @@ void VMBreakoutSessionMgr::cleanUp()
     m_sink.reset();
     if (auto* loop = base::RunLoop::main())
         loop->cancelPerforms(bopanel::performTarget(this));
-}
-
-void VMBreakoutSessionMgr::setInfomationDlgMaker(std::function<std::shared_ptr<VMBOInfomationDlg>()> maker)
-{
-    boInfomationDlgMaker() = std::move(maker);
 }
 
 // ---- Queries ----
@@ -276,7 +265,7 @@ VMBOAttendeeAskHelpDlg& VMBreakoutSessionMgr::ensureAskHelpDlg()
 VMBOInfomationDlg* VMBreakoutSessionMgr::ensureInfomationDlg()
 {
     if (!m_infomationDlg)
-        m_infomationDlg = boInfomationDlgMaker() ? boInfomationDlgMaker()() : VMBOInfomationDlg::create();
+        m_infomationDlg = VMBOInfomationDlg::create();
     return m_infomationDlg.get();
 }
 

@@ -130,10 +130,6 @@ public:
     const std::shared_ptr<VMBOAttendeeAskHelpDlg>& askHelpDlg() const { return m_askHelpDlg; }
     const std::shared_ptr<VMBOInfomationDlg>& infomationDlg() const { return m_infomationDlg; }
 
-    // How the broadcast pop-up is made (its own create by default); tests
-    // put a recording one in its place.
-    static void setInfomationDlgMaker(std::function<std::shared_ptr<VMBOInfomationDlg>()> maker);
-
 protected:
     VMBreakoutSessionMgr();
     void init();

@@ -36,9 +36,14 @@ ui::ColorRef VMBOLeftIconButton::getDisplayIconColor() const
 
 void VMBOLeftIconButton::setContentCentered(bool centered) { m_contentCentered = centered, setNeedsDisplay(true); }
 
+double VMBOLeftIconButton::iconWidth() const
+{
+    return m_iconType == VMBOIconType::CheckBox ? kCheckBoxSize : kIconWidth;
+}
+
 double VMBOLeftIconButton::iconPartWidth() const
 {
-    return m_iconType == VMBOIconType::None ? 0 : kIconWidth + kIconTitleGap;
+    return m_iconType == VMBOIconType::None ? 0 : iconWidth() + kIconTitleGap;
 }
 
 double VMBOLeftIconButton::contentX() const
@@ -53,7 +58,7 @@ double VMBOLeftIconButton::contentX() const
 double VMBOLeftIconButton::titleX() const
 {
     if (!m_contentCentered)
-        return contentX() + kIconWidth + titleGap();
+        return contentX() + iconWidth() + titleGap();
     return contentX() + iconPartWidth();
 }
 
@@ -61,7 +66,7 @@ double VMBOLeftIconButton::titleGap() const { return m_iconRightMargin > 0 ? m_i
 
 double VMBOLeftIconButton::rightIconPartWidth() const
 {
-    return m_iconType == VMBOIconType::None ? 0 : m_iconLeftMargin + kIconWidth + m_iconRightMargin;
+    return m_iconType == VMBOIconType::None ? 0 : m_iconLeftMargin + iconWidth() + m_iconRightMargin;
 }
 
 ui::Rect VMBOLeftIconButton::iconRect() const
@@ -69,10 +74,10 @@ ui::Rect VMBOLeftIconButton::iconRect() const
     const auto size = bounds().size;
     double y = (size.height - kIconHeight) * 0.5;
     if (m_iconOnRight)
-        return { size.width - m_iconRightMargin - kIconWidth, y, kIconWidth, kIconHeight };
+        return { size.width - m_iconRightMargin - iconWidth(), y, iconWidth(), kIconHeight };
     if (!hasTitle())
-        return { (size.width - kIconWidth) * 0.5, y, kIconWidth, kIconHeight };
-    return { contentX(), y, kIconWidth, kIconHeight };
+        return { (size.width - iconWidth()) * 0.5, y, iconWidth(), kIconHeight };
+    return { contentX(), y, iconWidth(), kIconHeight };
 }
 
 // Without centring the title takes the rest of the width up to the right
@@ -99,7 +104,7 @@ ui::Size VMBOLeftIconButton::fittingSize() const
     if (m_iconOnRight)
         size.width += m_titleRightMargin + rightIconPartWidth();
     else if (m_iconType != VMBOIconType::None)
-        size.width += hasTitle() ? m_iconLeftMargin + iconPartWidth() - kIconTitleGap + titleGap() : kIconWidth + m_iconLeftMargin;
+        size.width += hasTitle() ? m_iconLeftMargin + iconPartWidth() - kIconTitleGap + titleGap() : iconWidth() + m_iconLeftMargin;
     return size;
 }
 
@@ -121,6 +126,10 @@ void VMBOLeftIconButton::drawIcon()
 {
     auto* context = ui::GraphicsContext::current();
     auto color = getDisplayIconColor();
+    if (context && m_iconType == VMBOIconType::CheckBox) {
+        drawCheckBox(*context, iconRect(), color);
+        return;
+    }
     if (!context || m_iconType == VMBOIconType::None || !color)
         return;
     ui::Rect r = iconRect();
@@ -222,4 +231,29 @@ void VMBOLeftIconButton::drawSymbol(ui::GraphicsContext& context, const ui::Rect
         return;
     }
     context.strokePath(*path);
+}
+
+// A white square with a grey outline; while the state is on, filled blue with
+// a white tick (the view is flipped: y grows downwards). The icon colour, when
+// set, replaces the blue.
+void VMBOLeftIconButton::drawCheckBox(ui::GraphicsContext& context, const ui::Rect& r, const ui::ColorRef& color) const
+{
+    const ui::Rect box(r.origin.x + 0.5, r.midY() - kCheckBoxSize * 0.5 + 0.5, kCheckBoxSize - 1, kCheckBoxSize - 1);
+    const bool ticked = state() == ui::ControlState::On;
+    auto square = ui::BezierPath::bezierPathWithRoundedRect(box, 2, 2);
+    square->setLineWidth(1);
+    const auto blue = color ? color : ui::Color::colorWithSRGBRed(0.21, 0.6, 0.99, 1);
+    context.setFillColor(ticked ? blue : ui::Color::whiteColor());
+    context.fillPath(*square);
+    context.setStrokeColor(ticked ? blue : ui::Color::colorWithSRGBRed(0.75, 0.75, 0.75, 1));
+    context.strokePath(*square);
+    if (!ticked)
+        return;
+    auto tick = ui::BezierPath::bezierPath();
+    tick->setLineWidth(kIconLineWidth - 0.5);
+    tick->moveToPoint({ box.origin.x + 2.5, box.midY() });
+    tick->lineToPoint({ box.midX() - 0.5, box.maxY() - 3 });
+    tick->lineToPoint({ box.maxX() - 2.5, box.origin.y + 3 });
+    context.setStrokeColor(ui::Color::whiteColor());
+    context.strokePath(*tick);
 }

@@ -163,3 +163,37 @@ TEST_F(VMBOLeftIconButtonTest, EveryBreakoutSymbolDraws)
 }
 
 } // namespace
+
+namespace {
+
+// The assign rows' check box: a click toggles it, the tick follows the state,
+// and the preferred width holds the box, its margins and the whole title.
+TEST_F(VMBOLeftIconButtonTest, TheCheckBoxTogglesOnEachClickAndTicksOnlyWhenOn)
+{
+    auto check = button(ui::Rect(0, 0, 229, 24), VMBOIconType::CheckBox);
+    check->setButtonType(ui::ButtonType::Switch);
+    check->setIconColor(nullptr); // the check box's own blue
+    check->setIconLeftMargin(12);
+    check->setIconRightMargin(10);
+    EXPECT_EQ(check->iconRect().origin.x, 12);
+    EXPECT_EQ(check->titleRect().origin.x, 12 + 12 + 10);
+    EXPECT_EQ(check->preferedWidth(), check->fittingSize().width);
+    EXPECT_GE(check->preferedWidth(), 12 + 12 + 10 + 30);
+
+    const auto strokes = [&check] {
+        ui::GraphicsContext context;
+        check->displayInContext(context);
+        size_t count = 0;
+        for (const auto& op : context.operationsOf(check.get()))
+            count += op.kind == ui::DrawOperation::Kind::StrokePath && op.color && op.color->isEqualToColor(*ui::Color::whiteColor());
+        return count;
+    };
+    EXPECT_EQ(strokes(), 0u) << "no tick while off";
+    check->performClick();
+    EXPECT_EQ(check->state(), ui::ControlState::On);
+    EXPECT_EQ(strokes(), 1u) << "the tick while on";
+    check->performClick();
+    EXPECT_EQ(check->state(), ui::ControlState::Off);
+}
+
+} // namespace

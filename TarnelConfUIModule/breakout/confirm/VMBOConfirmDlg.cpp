@@ -1,15 +1,13 @@
 #include "breakout/confirm/VMBOConfirmDlg.h"
 
-#include <cmath>
-
 #include "VCommonUI/VMColor.h"
 #include "VCommonUI/VMUtil.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/StringFormat.h"
+#include "breakout/popups/BOArrowPopup.h"
 #include "breakout/rooms/VMBOSessionListItem.h"
 #include "ui/BindAction.h"
 #include "ui/Font.h"
-#include "ui/Screen.h"
 #include "ui/View.h"
 
 namespace {
@@ -44,15 +42,6 @@ std::shared_ptr<VMButton> makeConfirmButton(const char* key, double x, bool yes)
     }
     button->setButtonStyle(2);
     return button;
-}
-
-// The pop-up's screen width: the main screen's when it is not on one yet.
-double confirmScreenWidth(const ui::Window& window)
-{
-    auto screen = window.screen();
-    if (!screen)
-        screen = ui::Screen::mainScreen();
-    return screen ? screen->frame().maxX() : 0;
 }
 
 } // namespace
@@ -101,17 +90,11 @@ void VMBOConfirmDlg::setAttachPoint(const ui::Point& point, float buttonLength, 
     const double height = title.maxY();
     ui::Rect placed(point.x, point.y - kArrowY, width, height);
     ui::Point arrow(0, kArrowY);
-    if (point.x + width > confirmScreenWidth(*this)) {
+    if (point.x + width > bopopup::screenWidth(*this)) {
         placed.origin.x = point.x - (buttonLength + width - 12);
         arrow = ui::Point(width, kArrowY);
     }
-    placed = ui::Rect(std::floor(placed.origin.x), std::floor(placed.origin.y), std::ceil(width), std::ceil(height));
-    backgroundView()->setArrowPoint(arrow);
-    backgroundView()->setNeedsDisplay(true);
-    setFrame(placed, true);
-    setHasShadow(false);
-    setHasShadow(true);
-    invalidateShadow();
+    bopopup::setArrowFrame(*this, placed, arrow);
 }
 
 void VMBOConfirmDlg::onNoButtonClicked() { orderOut(); }

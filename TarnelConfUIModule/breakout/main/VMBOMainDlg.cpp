@@ -39,18 +39,6 @@ constexpr double kMainDlgButtonY = 8;
 constexpr double kMainDlgButtonHeight = 25;
 constexpr double kMainDlgLeavingHeight = 96;
 
-VMBOMainDlg::PopupMakers& mainDlgPopupMakers()
-{
-    static VMBOMainDlg::PopupMakers makers;
-    return makers;
-}
-
-template <class Dialog>
-std::shared_ptr<Dialog> makeMainDlgPopup(const std::function<std::shared_ptr<Dialog>()>& maker)
-{
-    return maker ? maker() : Dialog::create();
-}
-
 ui::ColorRef mainDlgDark() { return VMColor::colorWithRGBString("3a3c3e"); }
 ui::ColorRef mainDlgGrey() { return VMColor::colorWithRGBString("BFBFBF"); }
 ui::ColorRef mainDlgRGB(double red, double green, double blue) { return ui::Color::colorWithSRGBRed(red, green, blue, 1); }
@@ -108,7 +96,6 @@ std::shared_ptr<VMBOMainDlg> VMBOMainDlg::create()
     return dialog;
 }
 
-void VMBOMainDlg::setPopupMakers(PopupMakers makers) { mainDlgPopupMakers() = std::move(makers); }
 
 VMBOMainDlg::VMBOMainDlg()
     : VMInvisibleWindow(ui::Rect(0, 0, kWidth, kHeight),
@@ -153,11 +140,13 @@ void VMBOMainDlg::init()
     auto me = self<VMBOMainDlg>();
     m_createSessionDlg = VMBOCreateSessionDlg::create();
     m_createSessionDlg->setParentAttached(me);
-    const auto& makers = mainDlgPopupMakers();
-    m_moveToDlg = makeMainDlgPopup(makers.moveTo);
-    m_exchangDlg = makeMainDlgPopup(makers.exchange);
-    m_assignDlg = makeMainDlgPopup(makers.assign);
-    m_broadcastDlg = makeMainDlgPopup(makers.broadcast);
+    m_moveToDlg = VMBOMoveToDlg::create();
+    m_moveToDlg->setParentDlg(me);
+    m_exchangDlg = VMBOExchangeDlg::create();
+    m_exchangDlg->setParentDlg(me);
+    m_assignDlg = VMBOAssignDlg::create();
+    m_broadcastDlg = VMBOBroadcastDlg::create();
+    m_broadcastDlg->setParentDlg(me);
     m_joinConfirmDlg = VMBOJoinConfirmDlg::create();
     m_leaveConfirmDlg = VMBOLeaveConfirmDlg::create();
     m_deleteConfirmDlg = VMBODeleteConfirmDlg::create();
@@ -417,7 +406,7 @@ void VMBOMainDlg::onbroadcastButtonClicked()
     const ui::Rect bounds = m_broatcastButton->bounds();
     const ui::Rect anchor = m_broatcastButton->convertRectToScreen(ui::Rect(std::ceil(bounds.size.width / 2), 2, 0, 0));
     m_broadcastDlg->setAttachPoint(anchor.origin, frame());
-    m_broadcastDlg->makeKeyAndOrderFront();
+    m_broadcastDlg->showWindow(true);
 }
 
 void VMBOMainDlg::onStopButtonClicked()

@@ -415,6 +415,7 @@ void VMBOMainDlg::showMoveToSessionDialogue(const std::shared_ptr<VMBOAttendeeLi
     if (m_moveToDlg) {
         m_moveToDlg->setSessionData(tip, buttonLength, frame(), offered);
         m_moveToDlg->makeKeyAndOrderFront();
+        m_moveToDlg->makeFirstResponder(nullptr);
     }
     m_willMoveView = row;
 }
@@ -433,6 +434,7 @@ void VMBOMainDlg::showExchangeSessionDialogue(const std::shared_ptr<VMBOAttendee
     if (m_exchangDlg) {
         m_exchangDlg->setSessionData(tip, buttonLength, frame(), offered);
         m_exchangDlg->makeKeyAndOrderFront();
+        m_exchangDlg->makeFirstResponder(nullptr);
     }
     m_willExchangeView = row;
 }

@@ -477,8 +477,10 @@ void VMBOSessionListItem::onAssignButtonClicked()
         return;
     if (m_boStatus == 1) {
         updateAttendeeIntoAssignDlg();
-        if (auto assign = dialog->assignDlg())
+        if (auto assign = dialog->assignDlg()) {
             assign->makeKeyAndOrderFront();
+            assign->makeFirstResponder(nullptr);
+        }
     } else {
         const bool leave = hasSelfJoined();
         std::shared_ptr<VMBOConfirmDlg> confirm;

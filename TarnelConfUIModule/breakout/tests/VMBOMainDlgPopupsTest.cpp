@@ -1,108 +1,57 @@
-// What the host's main dialog hands to its arrow pop-ups (recorded here in
-// place of the pop-ups themselves) when a row or a button opens one.
+// What the host's main dialog hands to its arrow pop-ups when a row or a
+// button opens one, seen in the pop-ups themselves.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "breakout/popups/VMBOAssignDlg.h"
-#include "breakout/popups/VMBOBroadcastDlg.h"
-#include "breakout/popups/VMBOExchangeDlg.h"
-#include "breakout/popups/VMBOMoveToDlg.h"
-#include "breakout/tests/BreakoutHostTest.h"
+#include "breakout/tests/BreakoutPopupTest.h"
 
 namespace confui::test {
 namespace {
 
-class RecordingMoveToDlg final : public VMBOMoveToDlg {
-public:
-    static std::shared_ptr<RecordingMoveToDlg> make() { return std::shared_ptr<RecordingMoveToDlg>(new RecordingMoveToDlg()); }
-    void setSessionData(const ui::Point&, float, const ui::Rect&, const Rooms& offered) override { rooms = offered; }
-    void makeKeyAndOrderFront() override { shown = true; }
-    Rooms rooms;
-    bool shown { false };
-};
+using MainDlgPopupsTest = BreakoutPopupTest;
 
-class RecordingExchangeDlg final : public VMBOExchangeDlg {
-public:
-    static std::shared_ptr<RecordingExchangeDlg> make() { return std::shared_ptr<RecordingExchangeDlg>(new RecordingExchangeDlg()); }
-    void setSessionData(const ui::Point&, float, const ui::Rect&, const Rows& offered) override { rows = offered; }
-    Rows rows;
-};
-
-class RecordingAssignDlg final : public VMBOAssignDlg {
-public:
-    static std::shared_ptr<RecordingAssignDlg> make() { return std::shared_ptr<RecordingAssignDlg>(new RecordingAssignDlg()); }
-    void setParentAttached(const std::shared_ptr<VMBOSessionListItem>& attached) override { room = attached; }
-    void setSessionData(const ui::Point&, float, const ui::Rect&, const Rows& unSigned, const Rows& signedRows) override
-    {
-        unassigned = unSigned;
-        members = signedRows;
-    }
-    void makeKeyAndOrderFront() override { shown = true; }
-    std::shared_ptr<VMBOSessionListItem> room;
-    Rows unassigned;
-    Rows members;
-    bool shown { false };
-};
-
-class RecordingBroadcastDlg final : public VMBOBroadcastDlg {
-public:
-    static std::shared_ptr<RecordingBroadcastDlg> make() { return std::shared_ptr<RecordingBroadcastDlg>(new RecordingBroadcastDlg()); }
-    void makeKeyAndOrderFront() override { shown = true; }
-    bool shown { false };
-};
-
-class MainDlgPopupsTest : public BreakoutHostTest {
-protected:
-    void SetUp() override
-    {
-        VMBOMainDlg::setPopupMakers({ [this] { return moveTo; }, [this] { return exchange; }, [this] { return assign; },
-                                      [this] { return broadcast; } });
-        BreakoutHostTest::SetUp();
-    }
-    void TearDown() override
-    {
-        BreakoutHostTest::TearDown();
-        VMBOMainDlg::setPopupMakers({});
-    }
-
-    std::shared_ptr<RecordingMoveToDlg> moveTo = RecordingMoveToDlg::make();
-    std::shared_ptr<RecordingExchangeDlg> exchange = RecordingExchangeDlg::make();
-    std::shared_ptr<RecordingAssignDlg> assign = RecordingAssignDlg::make();
-    std::shared_ptr<RecordingBroadcastDlg> broadcast = RecordingBroadcastDlg::make();
-};
-
-TEST_F(MainDlgPopupsTest, MoveToOffersTheOtherRoomsAndExchangeTheirMembersInListOrder)
+TEST_F(MainDlgPopupsTest, TheMainDialogMakesEachPopupAndIsItsParent)
 {
-    addParticipants(3);
-    openDialog();
+    auto& dialog = openOverMainFrame(0);
+    const auto me = mainDlg();
+    ASSERT_NE(dialog.moveToDlg(), nullptr);
+    ASSERT_NE(dialog.exchangDlg(), nullptr);
+    ASSERT_NE(dialog.assignDlg(), nullptr);
+    ASSERT_NE(dialog.broadcastDlg(), nullptr);
+    EXPECT_EQ(dialog.moveToDlg()->parentDlg(), me);
+    EXPECT_EQ(dialog.exchangDlg()->parentDlg(), me);
+    EXPECT_EQ(dialog.broadcastDlg()->parentDlg(), me);
+}
+
+TEST_F(MainDlgPopupsTest, ExchangeListsTheOtherRoomsMembersUnderTheirRooms)
+{
+    openOverMainFrame(3);
     createRooms("3", true);
     const auto all = rooms();
     const auto row = all[1]->attendeeItemArray().front();
 
-    row->moveToButton()->performClick();
-
-    EXPECT_EQ(moveTo->rooms, (VMBOMoveToDlg::Rooms { all[0], all[2] }));
-    EXPECT_TRUE(moveTo->shown);
-    EXPECT_TRUE(row->isSelected());
-
     row->exchangeButton()->performClick();
-    const VMBOExchangeDlg::Rows expected { all[0], all[0]->attendeeItemArray().front(), all[2], all[2]->attendeeItemArray().front() };
-    EXPECT_EQ(exchange->rows, expected);
 
-    const auto other = all[2]->attendeeItemArray().front();
-    mainDlg()->onAttendeeExchanged(other, all[2]);
-    EXPECT_TRUE(all[2]->containsAttendee(row.get()));
-    EXPECT_TRUE(all[1]->containsAttendee(other.get()));
-    EXPECT_FALSE(row->isSelected());
+    auto& popup = *mainDlg()->exchangDlg();
+    ASSERT_TRUE(popup.isVisible());
+    const auto headers = rowsOf<VMBOExchangeSessionItem>(*popup.listView());
+    const auto members = rowsOf<VMBOExchangeAttendeeItem>(*popup.listView());
+    ASSERT_EQ(headers.size(), 2u);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(headers[0]->sessionItem(), all[0]);
+    EXPECT_EQ(headers[1]->sessionItem(), all[2]);
+    EXPECT_EQ(members[0]->attendeeItem(), all[0]->attendeeItemArray().front());
+    EXPECT_EQ(members[0]->sessionItem(), all[0]);
+    EXPECT_EQ(members[1]->sessionItem(), all[2]);
+    EXPECT_TRUE(row->isSelected());
 }
 
-TEST_F(MainDlgPopupsTest, AssignOffersTheUnassignedAndTheRoomsMembers)
+TEST_F(MainDlgPopupsTest, AssignListsTheRoomsMembersTickedThenTheUnassigned)
 {
-    addParticipants(3);
-    openDialog();
+    openOverMainFrame(3);
     createRooms("2", false);
     const auto room = rooms().front();
     const auto member = mainDlg()->attendeeItemArray().front();
@@ -110,27 +59,27 @@ TEST_F(MainDlgPopupsTest, AssignOffersTheUnassignedAndTheRoomsMembers)
 
     room->assignButton()->performClick();
 
-    EXPECT_EQ(assign->room, room);
-    EXPECT_EQ(assign->members, VMBOAssignDlg::Rows { member });
-    EXPECT_EQ(assign->unassigned, (VMBOAssignDlg::Rows { mainDlg()->attendeeItemArray()[1], mainDlg()->attendeeItemArray()[2] }));
-    EXPECT_TRUE(assign->shown);
+    auto& popup = *mainDlg()->assignDlg();
+    ASSERT_TRUE(popup.isVisible());
+    EXPECT_EQ(popup.parentAttached(), room);
+    const auto rows = rowsOf<VMBOAssignAttendeeItem>(*popup.listView());
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->attendeeItem(), member);
+    EXPECT_TRUE(rows[0]->isChecked());
+    EXPECT_EQ(rows[1]->attendeeItem(), mainDlg()->attendeeItemArray()[1]);
+    EXPECT_FALSE(rows[1]->isChecked());
+    EXPECT_EQ(rows[2]->parentAttached(), room);
     EXPECT_TRUE(room->isSelected());
 }
 
-TEST_F(MainDlgPopupsTest, BroadcastOpensWhileRoomsAreOpenAndItsTextGoesToTheLayer)
+TEST_F(MainDlgPopupsTest, HidingTheMainDialogHidesItsPopups)
 {
-    addParticipants(1);
-    openDialog();
-    createRooms("1", true);
-    reportStatus(2);
-    ASSERT_FALSE(mainDlg()->broatcastButton()->isHidden());
-
-    mainDlg()->broatcastButton()->performClick();
-    EXPECT_TRUE(broadcast->shown);
-
-    layer().calls().clear();
-    mainDlg()->onSendBroadcastMessage("Five minutes left");
-    EXPECT_EQ(calls().last(&IQorBOMgrAPI::BroadcastMessage).arguments, std::tuple(Qor::CStringT<char>("Five minutes left")));
+    openOverMainFrame(3);
+    createRooms("3", true);
+    rooms()[0]->attendeeItemArray().front()->moveToButton()->performClick();
+    ASSERT_TRUE(mainDlg()->moveToDlg()->isVisible());
+    mainDlg()->showWindow(false);
+    EXPECT_FALSE(mainDlg()->moveToDlg()->isVisible());
 }
 
 } // namespace

@@ -51,6 +51,7 @@ class VMTrackingBaseView;
 class VMTrackingScrollView;
 class VMTrackingScrollViewDelegate;
 class VMBackgroundView;
+class VMBackgroundWithLineView;
 class VMLine;
 class VMMultiLineTextField;
 class VMHyperLinkTextView;

@@ -10,7 +10,8 @@ using VMBOLeftIconButtonRef = std::shared_ptr<VMBOLeftIconButton>;
 // filled triangle (an expand mark, pointing down or up), a cross (delete), an
 // arrow into a bar (move), two opposed arrows (exchange), a filled dot (in
 // the room), a hollow dot (not in the room), a small drop-down triangle, a
-// pencil (rename), a filled square (stop) or an arrow pointing right or left.
+// pencil (rename), a filled square (stop), an arrow pointing right or left,
+// or a check box, ticked while the button's state is on.
 enum class VMBOIconType {
     None = 0,
     Triangle = 1,
@@ -20,6 +21,7 @@ enum class VMBOIconType {
     InRoom = 6,
     NotJoined = 7,
     DropDown = 8,
+    CheckBox = 9,
     Rename = 13,
     Stop = 15,
     ArrowRight = 16,
@@ -40,6 +42,8 @@ class VMBOLeftIconButton : public VMButton {
 public:
     static constexpr double kIconWidth = 8;
     static constexpr double kIconHeight = 14;
+    // The check box is a square of its own size.
+    static constexpr double kCheckBoxSize = 12;
     // Between the icon and the title.
     static constexpr double kIconTitleGap = 6;
 
@@ -87,6 +91,8 @@ public:
     // What the content needs, as the button measures it, plus the icon (and
     // its gap to the title when there is one).
     ui::Size fittingSize() const override;
+    // The width that shows the whole content: the fitting width.
+    double preferedWidth() const { return fittingSize().width; }
 
     // The background, the icon, then the title beside the icon.
     void drawRect(const ui::Rect& dirtyRect) override;
@@ -98,6 +104,9 @@ private:
     void drawIcon();
     void drawTriangle(ui::GraphicsContext& context, const ui::Rect& r) const;
     void drawSymbol(ui::GraphicsContext& context, const ui::Rect& r, const ui::ColorRef& color) const;
+    void drawCheckBox(ui::GraphicsContext& context, const ui::Rect& r, const ui::ColorRef& color) const;
+    // The icon's width: the check box's, or the symbols' common one.
+    double iconWidth() const;
     // The icon with its own margins when it stands right of the title.
     double rightIconPartWidth() const;
     // Between a left icon and the title: the icon's right margin when set.
