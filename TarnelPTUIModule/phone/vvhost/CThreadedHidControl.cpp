@@ -81,10 +81,25 @@ void CThreadedHidControl::Thread_Writing()
         }
         const int32_t item = m_queue.front();
         m_queue.pop_front();
+        m_inFlight = true;
         lock.unlock();
         writeItem(item);
         lock.lock();
+        m_inFlight = false;
+        if (m_queue.empty())
+            m_idle.WakeAll();
     }
+    m_idle.WakeAll();
+}
+
+bool CThreadedHidControl::waitUntilIdle(uint32_t milliseconds)
+{
+    std::lock_guard lock(m_writerLock);
+    while ((!m_queue.empty() || m_inFlight) && !m_exit) {
+        if (!m_idle.SleepCS(m_writerLock, milliseconds))
+            return false;
+    }
+    return true;
 }
 
 } // namespace VV

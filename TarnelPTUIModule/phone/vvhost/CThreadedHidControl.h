@@ -26,6 +26,10 @@ public:
     // their overrides still exist.
     void Uninit();
     int32_t callState() const { return m_callState; }
+    // Waits until the writer has no item queued or in flight, for at most
+    // `milliseconds`; false on time-out. Lets a caller order its own work
+    // after the call-state reports (tests do).
+    bool waitUntilIdle(uint32_t milliseconds);
 
 protected:
     explicit CThreadedHidControl(uint32_t vendorID) : CHidControlBase(vendorID) { }
@@ -50,7 +54,9 @@ private:
     CSimpleThread m_writerThread;
     CCriticalSection m_writerLock;
     CConditionVariable m_wakeUp;
+    CConditionVariable m_idle;
     bool m_exit { false };
+    bool m_inFlight { false };
     std::list<int32_t> m_queue;
     bool m_started { false };
 };
