@@ -64,9 +64,9 @@ TEST_F(CVVHostHidImpTest, FamiliesWithoutAVendorControlGetOnlyTheGeneralOne)
         EXPECT_FALSE(m_hid->isOpen(path));
         m_hid->unplug(path);
 
-        const std::string unknown = plug(c.vendor, 0x7777);
+        const std::string unknown = plug(c.vendor, c.product, false);
         m_host->SetTargetPluginID(c.plugin);
-        EXPECT_FALSE(host().isActive()) << "no description and no vendor control: " << c.plugin;
+        EXPECT_FALSE(host().isActive()) << "no telephony device, and no vendor control to fall back on: " << c.plugin;
         EXPECT_EQ(host().control(), nullptr);
         EXPECT_FALSE(m_hid->isOpen(unknown));
         m_hid->unplug(unknown);
