@@ -106,7 +106,7 @@ TEST(VVClockTest, TickSourcesCountMillisecondsWithOrWithoutInit)
     EXPECT_TRUE(high.Init());
     const uint32_t first = low.MillisecondTimestamp();
     const uint32_t second = high.MillisecondTimestamp();
-    EXPECT_LE(first - second, 1000u) << "both read one monotonic clock";
+    EXPECT_LE(second - first, 1000u) << "both read one monotonic clock";
     EXPECT_GE(low.MillisecondTimestamp(), first);
 }
 
