@@ -107,8 +107,9 @@ protected:
     // of them first (writer threads send the call-state reports).
     std::vector<Bytes> written(const std::string& path, size_t count = 0)
     {
-        if (count)
+        if (count) {
             EXPECT_TRUE(m_hid->waitForWrittenReports(path, count)) << "waited for " << count << " reports";
+        }
         std::vector<Bytes> reports;
         for (const auto& report : m_hid->writtenReports(path)) {
             if (report.type == devices::HIDReportType::Output)
