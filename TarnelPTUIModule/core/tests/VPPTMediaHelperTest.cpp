@@ -124,8 +124,8 @@ TEST_F(VPPTMediaHelperTest, ADeviceChangeTellsTheMeetingBeforeChoosingTheEchoMod
     ASSERT_EQ(aecChoices(), 1u);
     EXPECT_EQ(calls().count(&IQorAudioAPI::GetSelectedMicName), 1u);
     EXPECT_EQ(calls().count(&IQorAudioAPI::GetSelectedSpeakerName), 1u);
-    // The device host is not there to recommend: the option keeps its start value.
-    EXPECT_EQ(calls().last(&IQorAudioAPI::SetAECOption).arg<0>(), 0);
+    // No speakerphone known to the device host: its recommendation is 1.
+    EXPECT_EQ(calls().last(&IQorAudioAPI::SetAECOption).arg<0>(), 1);
 }
 
 TEST_F(VPPTMediaHelperTest, LevelsGoToTheSettingsWindowThenToTheMeeting)

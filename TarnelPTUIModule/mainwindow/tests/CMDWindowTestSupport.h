@@ -109,8 +109,8 @@ protected:
     void setCallStatus(uint32_t status) { ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, status); }
     void setActiveMeeting(uint64_t number) { ptApp().setActiveMeeting(number); }
 
-    // The module's headset bridge on a recording device host (the device host
-    // is declared for a later issue); the call states it sent to the device.
+    // The module's headset bridge on a recording device host (these tests are
+    // about the call windows, not a device); the call states it sent.
     std::shared_ptr<ptui::test::RecordingDeviceHost::Log> deviceHost;
     std::shared_ptr<VPAudioExternalDeviceHelper> headset;
     std::vector<uint32_t> headsetStates() const

@@ -174,14 +174,14 @@ namespace {
 TEST_F(VPCMDWindowAnswersTest, TheHeadsetsButtonsAnswerTheVisibleCallWindow)
 {
     ASSERT_NE(deviceHost->callback, nullptr);
-    deviceHost->callback->OnCallControl(0);
+    deviceHost->callback->OnCallControl(0, nullptr);
     EXPECT_EQ(calls().count(&ITNPTAppMeetingAPI::AcceptVideoCall), 0u) << "a pick-up with no window does nothing";
     manager().incomeaVideoCall(invitation("ann@x", "Ann", 100));
     manager().incomeaVideoCall(invitation("bob@x", "Bob", 200));
-    deviceHost->callback->OnCallControl(1);
+    deviceHost->callback->OnCallControl(1, nullptr);
     ASSERT_EQ(manager().controllers().size(), 1u);
     EXPECT_EQ(window(0).model()->friendId(), "bob@x");
-    deviceHost->callback->OnCallControl(0);
+    deviceHost->callback->OnCallControl(0, nullptr);
     EXPECT_EQ(calls().count(&ITNPTAppMeetingAPI::AcceptVideoCall), 1u);
 }
 

@@ -298,7 +298,7 @@ TEST_F(SIPCallHelperTest, TheHeadsetsMuteButtonMutesThePhoneCallDuringOne)
     base::test::NotificationRecorder meeting({ "Noti_Logitech_Mic_Status_Changed" });
     sentTypes();
     const unsigned char muted = 1;
-    deviceHost->callback->OnStateChanged(VVState_MicMute, const_cast<unsigned char*>(&muted));
+    deviceHost->callback->OnStateChanged(VVState_MicMute, &muted);
     ASSERT_EQ(sentTypes(), Types { kMuteCall });
     EXPECT_EQ(decoded(*sent().back()).fields,
               (std::vector<ArchiveField> { { "CallID", std::string("c1") }, { "Mute", int32_t(1) } }));

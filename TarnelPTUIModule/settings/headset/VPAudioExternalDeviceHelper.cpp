@@ -1,5 +1,7 @@
 #include "settings/VPAudioExternalDeviceHelper.h"
 
+#include <algorithm>
+
 #include "VCommonUI/VMUIInterfaceBridge.h"
 #include "base/NotificationCenter.h"
 #include "base/RunLoop.h"
@@ -64,10 +66,11 @@ void VPAudioExternalDeviceHelper::initDeviceDictionary()
     m_deviceDictionary.clear();
     if (!m_externalDeviceMgr)
         return;
-    const char* table = nullptr;
-    int count = 0;
+    const void* table = nullptr;
+    unsigned int count = 0;
     VVHost_GetSupportHidDeviceList(&table, &count);
-    m_deviceDictionary = supported_device_table::read(table, count);
+    m_deviceDictionary = supported_device_table::read(static_cast<const char*>(table),
+                                                      static_cast<int>(std::min(count, static_cast<unsigned int>(kVVHostSupportedDeviceRecords))));
 }
 
 void VPAudioExternalDeviceHelper::updateDefaultMicName(const std::string& micName)
@@ -104,7 +107,7 @@ void VPAudioExternalDeviceHelper::setDeviceMicMuted(bool muted)
     if (!m_externalDeviceMgr || muted == isDeviceMicMuted())
         return;
     if (IVVHost* host = m_externalDeviceMgr->host()) {
-        const unsigned char payload = muted ? 1 : 0;
+        unsigned char payload = muted ? 1 : 0;
         host->SendState(VVState_MicMute, &payload);
     }
 }
@@ -123,7 +126,7 @@ void VPAudioExternalDeviceHelper::setDeviceCallState(uint32_t state)
 {
     if (!m_externalDeviceMgr || !m_externalDeviceMgr->host())
         return;
-    const unsigned char payload = static_cast<unsigned char>(state);
+    unsigned char payload = static_cast<unsigned char>(state);
     m_externalDeviceMgr->host()->SendState(VVState_CallState, &payload);
 }
 

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int32_t kHeadsetCallPickedUp = 0;
-constexpr int32_t kHeadsetCallHungUp = 1;
+constexpr int kHeadsetCallPickedUp = 0;
+constexpr int kHeadsetCallHungUp = 1;
 
 // Runs at once on the main thread; from another thread, on the main run loop.
 void onHeadsetMainThread(const std::weak_ptr<VPAudioExternalDeviceHelper>& helper,
@@ -39,7 +39,7 @@ VPAudioExternalDeviceMgr::~VPAudioExternalDeviceMgr()
     m_helper.reset();
 }
 
-void VPAudioExternalDeviceMgr::OnCallControl(int32_t action)
+void VPAudioExternalDeviceMgr::OnCallControl(int action, void*)
 {
     if (action == kHeadsetCallPickedUp)
         onHeadsetMainThread(m_helper, [](VPAudioExternalDeviceHelper& helper) { helper.onCallAccepted(); });
@@ -47,9 +47,9 @@ void VPAudioExternalDeviceMgr::OnCallControl(int32_t action)
         onHeadsetMainThread(m_helper, [](VPAudioExternalDeviceHelper& helper) { helper.onCallDeclined(); });
 }
 
-void VPAudioExternalDeviceMgr::OnStateChanged(VVState kind, void* value)
+void VPAudioExternalDeviceMgr::OnStateChanged(VVState state, const void* value)
 {
-    if (kind != VVState_MicMute || !value)
+    if (state != VVState_MicMute || !value)
         return;
     const bool muted = *static_cast<const unsigned char*>(value) != 0;
     onHeadsetMainThread(m_helper, [muted](VPAudioExternalDeviceHelper& helper) { helper.onAudioMuted(muted); });

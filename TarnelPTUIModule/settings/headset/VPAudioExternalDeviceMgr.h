@@ -17,8 +17,8 @@ public:
     IVVHost* host() const { return m_host; }
     void setHost(IVVHost* host) { m_host = host; }
 
-    void OnCallControl(int32_t action) override;
-    void OnStateChanged(VVState kind, void* value) override;
+    void OnCallControl(int action, void* value) override;
+    void OnStateChanged(VVState state, const void* value) override;
 
 private:
     IVVHost* m_host { nullptr };

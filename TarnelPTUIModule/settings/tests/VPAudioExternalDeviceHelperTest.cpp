@@ -38,7 +38,7 @@ protected:
     VPAudioExternalDeviceHelper& headset() { return *settings().audioExternalDeviceHelper(); }
     void setInMeeting(bool in) { ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, in ? 2u : 0u); }
     // The device's buttons, as the device host reports them.
-    void press(int32_t action) { host->callback->OnCallControl(action); }
+    void press(int32_t action) { host->callback->OnCallControl(action, nullptr); }
     void deviceMute(unsigned char muted) { host->callback->OnStateChanged(VVState_MicMute, &muted); }
 
     std::shared_ptr<RecordingDeviceHost::Log> host;
@@ -169,7 +169,8 @@ TEST_F(VPAudioExternalDeviceHelperTest, AButtonPressedOnAWorkerThreadActsOnTheMa
     EXPECT_EQ(recorder.count(), 1u);
 }
 
-TEST_F(VPAudioExternalDeviceHelperTest, WithoutADeviceHostNothingIsSentAndReadsAnswerNo)
+// The real device host, for a plugin id of no device family: no control.
+TEST_F(VPAudioExternalDeviceHelperTest, WithTheRealHostAndNoDeviceFamilyNothingIsSentAndReadsAnswerNo)
 {
     vvhost::setDeviceHostForTesting(nullptr, { { "Headset X", "pid-1" } });
     auto helper = VPAudioExternalDeviceHelper::create();

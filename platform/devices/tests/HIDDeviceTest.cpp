@@ -201,3 +201,26 @@ TEST_F(HIDDeviceTest, DeviceGoneBeforeItsReportIsDeliveredIsNotTouched)
 
 } // namespace
 } // namespace devices
+
+namespace devices {
+namespace {
+
+TEST(FakeHIDBackendTest, AWaitForReportsEndsWhenAnotherThreadHasWrittenThemAndTimesOutOtherwise)
+{
+    auto backend = std::make_shared<test::FakeHIDBackend>();
+    backend->plug(test::FakeHIDBackend::headset("/dev/hidraw-wait", 2830, 0x2475, "Headset"));
+    std::unique_ptr<HIDConnection> connection;
+    ASSERT_EQ(backend->open(backend->enumerate().front(), {}, connection), kIOReturnSuccess);
+    std::thread writer([&] {
+        const uint8_t report[] = { 0x02, 0x04, 0x00 };
+        connection->setReport(HIDReportType::Output, 2, report, sizeof report);
+        connection->setReport(HIDReportType::Output, 2, report, sizeof report);
+    });
+    EXPECT_TRUE(backend->waitForWrittenReports("/dev/hidraw-wait", 2));
+    writer.join();
+    EXPECT_FALSE(backend->waitForWrittenReports("/dev/hidraw-wait", 3, 0.01));
+    EXPECT_FALSE(backend->waitForWrittenReports("/dev/hidraw-none", 1, 0.01));
+}
+
+} // namespace
+} // namespace devices

@@ -1,6 +1,7 @@
 #include "devices/test/FakeHIDBackend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 namespace devices::test {
@@ -29,6 +30,7 @@ public:
         if (!device)
             return kIOReturnNoDevice;
         device->written.push_back({ type, reportID, std::vector<uint8_t>(data, data + length) });
+        m_state->written.notify_all();
         return kIOReturnSuccess;
     }
 
@@ -194,6 +196,19 @@ void FakeHIDBackend::notify(DeviceEvent event, const HIDDeviceDescription& descr
     auto watchers = m_watchers;
     for (const auto& [token, callback] : watchers)
         callback(event, description);
+}
+
+} // namespace devices::test
+
+namespace devices::test {
+
+bool FakeHIDBackend::waitForWrittenReports(const std::string& path, size_t count, double realSeconds) const
+{
+    std::unique_lock lock(m_state->mutex);
+    return m_state->written.wait_for(lock, std::chrono::duration<double>(realSeconds), [&] {
+        const Device* device = m_state->find(path);
+        return device && device->written.size() >= count;
+    });
 }
 
 } // namespace devices::test

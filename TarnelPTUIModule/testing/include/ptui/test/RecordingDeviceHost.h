@@ -10,14 +10,16 @@
 
 namespace ptui::test {
 
-// Stands for the headset device host, which is not built: it writes down what
-// the client asks of it, answers the device's mute state a test sets, and
-// lets a test press the device's buttons through the client's callback.
+// Stands in for the headset device host where a test is about what the client
+// asks of the host rather than about a device: it writes down the requests,
+// answers the device's mute state a test sets, and lets a test press the
+// device's buttons through the client's callback.
 class RecordingDeviceHost final : public IVVHost {
 public:
     struct Log {
         std::vector<std::string> targets;
         std::vector<std::pair<int32_t, unsigned char>> sent;
+        std::vector<int32_t> commands;
         int syncs { 0 };
         unsigned char deviceMuted { 0 };
         bool readable { true };
@@ -40,7 +42,8 @@ public:
 
     ~RecordingDeviceHost() override { m_log->destroyed = true; }
     void SetTargetPluginID(const char* pluginId) override { m_log->targets.emplace_back(pluginId ? pluginId : "(null)"); }
-    void SendState(VVState kind, const void* payload) override
+    void SendCommand(VVCommand command, void*) override { m_log->commands.push_back(command); }
+    void SendState(VVState kind, void* payload) override
     {
         m_log->sent.emplace_back(kind, *static_cast<const unsigned char*>(payload));
     }
@@ -51,7 +54,11 @@ public:
         *static_cast<unsigned char*>(payload) = m_log->deviceMuted;
         return true;
     }
-    void StartSync() override { ++m_log->syncs; }
+    bool StartSync() override
+    {
+        ++m_log->syncs;
+        return true;
+    }
 
 private:
     explicit RecordingDeviceHost(std::shared_ptr<Log> log) : m_log(std::move(log)) { }

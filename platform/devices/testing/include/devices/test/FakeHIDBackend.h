@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -37,6 +38,10 @@ public:
     void setFeatureReport(const std::string& path, uint32_t reportID, std::vector<uint8_t> bytes);
 
     std::vector<WrittenReport> writtenReports(const std::string& path) const;
+    // Waits until the device has had `count` reports written to it, by any
+    // thread, for at most `realSeconds`; false on time-out. For writers on
+    // threads of their own, without sleeping.
+    bool waitForWrittenReports(const std::string& path, size_t count, double realSeconds = 20.0) const;
     bool isOpen(const std::string& path) const;
     int openCount(const std::string& path) const;
 
@@ -59,6 +64,7 @@ private:
     };
     struct State {
         mutable std::mutex mutex;
+        mutable std::condition_variable written;
         std::vector<Device> devices;
         Device* find(const std::string& path);
     };
