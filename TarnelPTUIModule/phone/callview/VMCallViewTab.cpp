@@ -62,9 +62,12 @@ void VMCallView::onSegmentedControlClicked(ui::SegmentedControl& control)
     foucsToInputField();
 }
 
+// A ringing call hides the switch behind its call screen; the keypad segment
+// is chosen all the same, so that the dial pad, not the history, is in front
+// once the call ends.
 void VMCallView::navigate2DialPanel()
 {
-    if (m_segmentedView && !m_segmentedView->isHidden())
+    if (m_segmentedView)
         m_segmentedView->navigate2SegmentedByIndex(0);
 }
 

@@ -1,0 +1,221 @@
+// The phone tab's call view as the signed-in main window shows it: typing,
+// dialing, the keypad, the call button, registration errors and badges.
+#include "phone/tests/PhoneTabTestSupport.h"
+
+#include "base/test/NotificationRecorder.h"
+#include "core/VMPTNavigatorController.h"
+#include "core/VPPTMediaHelper.h"
+#include "core/navigator/VMPTNavigatorItemView.h"
+#include "phone/VPPTSIPRingHelper.h"
+#include "phone/dialpad/VMSIPDialView.h"
+#include "phone/history/VMSIPCallHistoryView.h"
+#include "phone/search/VMSIPUserSearchView.h"
+#include "phone/widgets/VMSIPErrorView.h"
+#include "phone/widgets/VMSegmentedView.h"
+
+namespace ptui::test {
+namespace {
+
+// In the place of the phone's sounds: counts the dial-pad tones.
+class DialToneRecorder final : public VPPTSIPRingHelper {
+public:
+    void playOnceDialPadRinging() override { ++tones; }
+    int tones { 0 };
+};
+
+class VMCallViewTest : public PhoneTabTest {
+protected:
+    void SetUp() override
+    {
+        PhoneTabTest::SetUp();
+        addContact("bo@example.com", "Bo Park", "4155550188");
+        VPPTMediaHelper::sharedMediaHelper()->setSipRingHelper(tones);
+    }
+
+    // The dial requests posted: number and source of each.
+    std::vector<std::pair<std::string, std::string>> dialRequests() const
+    {
+        std::vector<std::pair<std::string, std::string>> requests;
+        for (const auto& n : dials.notifications()) {
+            const auto& info = n.userInfo().value_or(base::Dictionary {});
+            requests.emplace_back(info["wparam"].stringValue(), info["lparam"].stringValue());
+        }
+        return requests;
+    }
+    int screen() { return callView().curSipCallViewType(); }
+    std::string errorText() { return callView().errorPromptView()->simpleErrView()->errorField()->stringValue(); }
+
+    std::shared_ptr<DialToneRecorder> tones = std::shared_ptr<DialToneRecorder>(new DialToneRecorder());
+    base::test::NotificationRecorder dials { { VMCallView::kDialInMeetingNotification } };
+};
+
+using Requests = std::vector<std::pair<std::string, std::string>>;
+
+TEST_F(VMCallViewTest, LettersMatchingOneContactListItAndEnterDialsItsSIPNumber)
+{
+    type("bo");
+    EXPECT_EQ(screen(), VMCallView::kTypeSearch);
+    EXPECT_FALSE(callView().searchingView()->isHidden());
+    EXPECT_TRUE(callView().dialView()->isHidden());
+    advance(0.1);
+    EXPECT_EQ(callView().searchingView()->selectedIndex(), 0);
+    pressEnter();
+    EXPECT_EQ(dialRequests(), (Requests { { "4155550188", "SIP_CALL_BUTTON" } }));
+    EXPECT_EQ(sentField(kDialInMeetingType, "PeerURI"), std::vector<std::string> { "4155550188" });
+}
+
+TEST_F(VMCallViewTest, ANumberMatchingNobodyKeepsTheDialScreenAndEnterDialsTheText)
+{
+    type("4155550199");
+    EXPECT_EQ(screen(), VMCallView::kTypeDial);
+    EXPECT_TRUE(callView().searchingView()->isHidden());
+    pressEnter();
+    EXPECT_EQ(dialRequests(), (Requests { { "4155550199", "SIP_CALL_BUTTON" } }));
+}
+
+TEST_F(VMCallViewTest, TheDeleteKeyClosesTheListEvenWithTextLeft)
+{
+    type("bo");
+    ASSERT_EQ(screen(), VMCallView::kTypeSearch);
+    numberField().onExtendButtonClicked(*numberField().extendBtn());
+    EXPECT_EQ(numberField().stringValue(), "b");
+    EXPECT_EQ(screen(), VMCallView::kTypeDial);
+    EXPECT_TRUE(callView().searchingView()->isHidden());
+    EXPECT_EQ(tones->tones, 1);
+}
+
+TEST_F(VMCallViewTest, TheArrowsMoveTheHighlightOnlyWhileTheListShows)
+{
+    addContact("bob@example.com", "Bob Stone", "4155550189");
+    type("bo");
+    ASSERT_EQ(callView().searchingView()->getSearchedItemCount(), 2);
+    EXPECT_TRUE(numberField().doCommandBySelector("moveUp:"));
+    EXPECT_EQ(callView().searchingView()->selectedIndex(), 1);
+    EXPECT_TRUE(numberField().doCommandBySelector("moveDown:"));
+    EXPECT_EQ(callView().searchingView()->selectedIndex(), 1) << "the last row stays highlighted";
+    numberField().setStringValue("");
+    callView().updateUIByType(VMCallView::kTypeDial);
+    EXPECT_FALSE(callView().doCommandBySelector(numberField(), "moveUp:")) << "the field handles arrows without the list";
+}
+
+TEST_F(VMCallViewTest, AKeyOnTheDialScreenAppendsItsDigitAndPlaysTheToneWithoutSearching)
+{
+    numberField().setStringValue("41");
+    auto pad = callView().dialView()->dialPadView();
+    ASSERT_EQ(pad->privateDelegate().get(), static_cast<base::Object*>(&callView())) << "the keypad hands its keys to the call view";
+    callView().onKeyClicked("5");
+    EXPECT_EQ(numberField().stringValue(), "415");
+    EXPECT_EQ(tones->tones, 1);
+    EXPECT_EQ(screen(), VMCallView::kTypeDial);
+    EXPECT_FALSE(callView().searchModeEnabled());
+    callView().onKeyClicked("");
+    EXPECT_EQ(numberField().stringValue(), "415") << "an empty key is ignored";
+}
+
+TEST_F(VMCallViewTest, DuringACallKeypadThenAKeySendsTheToneAndShowsIt)
+{
+    phone->callConnected();
+    ASSERT_EQ(screen(), VMCallView::kTypeTalking);
+    callView().onKeypadBtnClicked(*callView().dialBtn());
+    EXPECT_EQ(screen(), VMCallView::kTypeInCallKeypad);
+    callView().onKeyClicked("5");
+    EXPECT_EQ(screen(), VMCallView::kTypeToneEntry);
+    EXPECT_FALSE(callView().dtmfTxtField()->isHidden());
+    callView().onKeyClicked("#");
+    EXPECT_EQ(callView().dtmfTxtField()->stringValue(), "5#");
+    EXPECT_EQ(sentField(kSendDTMFType, "Key"), (std::vector<std::string> { "5", "#" }));
+    EXPECT_EQ(numberField().stringValue(), "") << "keys during a call never reach the number field";
+    callView().onHideKeypadBtnClicked(*callView().dialBtn());
+    EXPECT_EQ(screen(), VMCallView::kTypeTalking);
+}
+
+TEST_F(VMCallViewTest, TheButtonHangsUpWhileRingingAndOnlyReturnsToTheDialScreenAfterBusy)
+{
+    phone->callReaches(20);
+    ASSERT_TRUE(SignedInPhone::helper().isCallingOrInCall());
+    EXPECT_EQ(callView().dialBtn()->title(), "End call");
+    clickCallButton();
+    EXPECT_EQ(sentField(kResponseCallType, "CallID").size(), 1u) << "hangupActiveCall";
+
+    phone->callEnded();
+    callView().updateUIByType(VMCallView::kTypeBusy);
+    numberField().setStringValue("4155550199");
+    clickCallButton();
+    EXPECT_EQ(screen(), VMCallView::kTypeDial);
+    EXPECT_EQ(callView().dialBtn()->title(), "Call");
+    EXPECT_EQ(sentField(kResponseCallType, "CallID").size(), 1u);
+    EXPECT_TRUE(dialRequests().empty()) << "leaving a busy screen dials nothing";
+}
+
+TEST_F(VMCallViewTest, ARegistrationFailureShowsItsTextAndGreysTheControlsUntilASuccess)
+{
+    struct Case {
+        int code;
+        std::string text;
+    };
+    const Case cases[] = {
+        { 404, "Your account is not available" },
+        { 403, "Your phone has an internal configuration error" },
+        { 408, "Your service is affected by a network issue" },
+        { 480, "The call recipient is not available" },
+        { 500, "Phone service is not available right now." },
+    };
+    for (const Case& c : cases) {
+        uiMgr().notifySIPRegisterResult(1, c.code, "failed");
+        EXPECT_EQ(errorText(), c.text) << c.code;
+        EXPECT_FALSE(numberField().isEnabled()) << c.code;
+        EXPECT_FALSE(callView().dtmfTxtField()->isEnabled()) << c.code;
+        EXPECT_EQ(callView().txtLabel()->alphaValue(), 0.25) << c.code;
+        EXPECT_EQ(numberField().alphaValue(), 0.25) << c.code;
+        uiMgr().notifySIPRegisterResult(0, 200, "OK");
+        EXPECT_TRUE(numberField().isEnabled()) << c.code << ": the account is registered";
+        EXPECT_TRUE(callView().dtmfTxtField()->isEnabled()) << c.code;
+        EXPECT_EQ(callView().txtLabel()->alphaValue(), 1.0) << c.code;
+    }
+}
+
+TEST_F(VMCallViewTest, TheCallButtonStaysDisabledAtServiceStatusFourWhateverTheOtherControls)
+{
+    EXPECT_TRUE(callView().dialBtn()->isEnabled());
+    serviceReports(4);
+    callView().enabledAllContorls(true);
+    EXPECT_FALSE(callView().dialBtn()->isEnabled());
+    EXPECT_EQ(callView().dialBtn()->alphaValue(), 0.25);
+    EXPECT_TRUE(numberField().isEnabled());
+}
+
+TEST_F(VMCallViewTest, OpeningThePhoneTabWithMissedCallsShowsTheHistoryAndClearsThem)
+{
+    main().navigateToMeeting();
+    for (const char* id : { "m1", "m2", "m3" })
+        addHistoryCall(3, id, "4155550177", 1, 1, 30);
+    ASSERT_EQ(ptApp().callHistoryMgr().GetMissedCallInCount(), 3);
+    openPhoneTab();
+    EXPECT_EQ(callView().segmentedView()->selectedSegmentIndex(), 1);
+    EXPECT_FALSE(callView().callHistoryView()->isHidden());
+    EXPECT_TRUE(callView().dialView()->isHidden());
+    EXPECT_EQ(ptApp().callHistoryMgr().GetMissedCallInCount(), 0);
+}
+
+TEST_F(VMCallViewTest, OpeningThePhoneTabWithoutMissedCallsFocusesTheNumberField)
+{
+    main().navigateToMeeting();
+    main().window()->makeFirstResponder(main().window());
+    openPhoneTab();
+    EXPECT_EQ(callView().segmentedView()->selectedSegmentIndex(), 0);
+    EXPECT_EQ(main().window()->firstResponder().get(), static_cast<ui::Responder*>(&numberField()));
+}
+
+TEST_F(VMCallViewTest, TheMissedCountReachesTheNavigatorAndTheSwitchBadge)
+{
+    main().navigateToMeeting();
+    addHistoryCall(3, "m1", "4155550177", 1, 1, 30);
+    addHistoryCall(3, "m2", "4155550177", 1, 1, 20);
+    base::NotificationCenter::defaultCenter()->post(VMSipUIMgr::kAddCallHistoryNotification, base::Value(1));
+    auto navigator = ptmanagers::navigatorHelper()->navigatorController();
+    EXPECT_EQ(navigator->SIPCallNavigatorItem()->unreadMessageNumber(), 2);
+    EXPECT_EQ(callView().segmentedView()->segmentedControl()->iBadgeNum(), 2);
+}
+
+} // namespace
+} // namespace ptui::test
