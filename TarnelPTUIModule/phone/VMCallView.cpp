@@ -21,30 +21,30 @@
 
 namespace {
 
-constexpr double kSwitchHeight = 67;
-constexpr double kInitialSwitchHeight = 63;
-constexpr double kFieldHeight = 40;
-constexpr double kDialButtonWidth = 204;
-constexpr double kDialButtonHeight = 44;
-constexpr double kDialButtonBottom = 56;
-constexpr double kDialViewTopWithoutSwitch = 122;
-constexpr const char* kServiceNotAvailableKey = "LN_Phone_Service_Not_Avaliable_20377";
+constexpr double kCallViewSwitchHeight = 67;
+constexpr double kCallViewInitialSwitchHeight = 63;
+constexpr double kCallViewFieldHeight = 40;
+constexpr double kCallViewDialButtonWidth = 204;
+constexpr double kCallViewDialButtonHeight = 44;
+constexpr double kCallViewDialButtonBottom = 56;
+constexpr double kCallViewDialTopWithoutSwitch = 122;
+constexpr const char* kCallViewServiceNotAvailableKey = "LN_Phone_Service_Not_Avaliable_20377";
 
-bool isDialOrSearch(int type) { return type == VMCallView::kTypeDial || type == VMCallView::kTypeSearch; }
+bool callViewIsDialOrSearch(int type) { return type == VMCallView::kTypeDial || type == VMCallView::kTypeSearch; }
 
 // The localized text for a registration's SIP response code.
-std::string registrationErrorText(int respCode)
+std::string callViewRegistrationErrorText(int respCode)
 {
     switch (respCode) {
     case 403: return VPBundleHelper::localizedString("Your phone has an internal configuration error");
     case 404: return VPBundleHelper::localizedString("Your account is not available");
     case 408: return VPBundleHelper::localizedString("Your service is affected by a network issue");
     case 480: return VPBundleHelper::localizedString("The call recipient is not available");
-    default: return VPBundleHelper::localizedString(kServiceNotAvailableKey);
+    default: return VPBundleHelper::localizedString(kCallViewServiceNotAvailableKey);
     }
 }
 
-std::shared_ptr<VMSIPInputField> makeNumberStyleField(const ui::Rect& frame, float edge)
+std::shared_ptr<VMSIPInputField> callViewNumberStyleField(const ui::Rect& frame, float edge)
 {
     auto field = VMSIPInputField::create(frame);
     field->setAutoresizingMask(ui::Autoresizing::WidthSizable);
@@ -97,7 +97,7 @@ void VMCallView::makeSegmentedView()
 {
     if (m_segmentedView)
         return;
-    m_segmentedView = VMSegmentedView::create(ui::Rect(0, 0, bounds().size.width, kInitialSwitchHeight));
+    m_segmentedView = VMSegmentedView::create(ui::Rect(0, 0, bounds().size.width, kCallViewInitialSwitchHeight));
     m_segmentedView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::MaxYMargin);
     m_segmentedView->setHidden(true);
     addSubview(m_segmentedView);
@@ -108,7 +108,7 @@ void VMCallView::makeNumberField()
     if (m_sipUrlTxtField)
         return;
     const std::string placeholder = VPBundleHelper::localizedString("Contact name or phone number");
-    m_sipUrlTxtField = makeNumberStyleField(ui::Rect(0, kInitialSwitchHeight - 2, bounds().size.width, kFieldHeight), 35);
+    m_sipUrlTxtField = callViewNumberStyleField(ui::Rect(0, kCallViewInitialSwitchHeight - 2, bounds().size.width, kCallViewFieldHeight), 35);
     m_sipUrlTxtField->setDelegate(self<VMCallView>());
     ui::TextAttributes attributes;
     attributes.font = ui::Font::systemFontOfSize(16);
@@ -127,7 +127,7 @@ void VMCallView::makeToneField()
 {
     if (m_dtmfTxtField)
         return;
-    m_dtmfTxtField = makeNumberStyleField(m_sipUrlTxtField->frame(), 30);
+    m_dtmfTxtField = callViewNumberStyleField(m_sipUrlTxtField->frame(), 30);
     m_dtmfTxtField->setEditable(false);
     // The latest keys stay visible.
     m_dtmfTxtField->setLineBreakMode(ui::LineBreakMode::ByTruncatingHead);
@@ -140,9 +140,9 @@ void VMCallView::makeDialButton()
     if (m_dialBtn)
         return;
     const ui::Rect box = bounds();
-    m_dialBtn = VMGradientButton::create(ui::Rect((box.size.width - kDialButtonWidth) / 2,
-                                                  box.size.height - kDialButtonBottom - kDialButtonHeight, kDialButtonWidth,
-                                                  kDialButtonHeight));
+    m_dialBtn = VMGradientButton::create(ui::Rect((box.size.width - kCallViewDialButtonWidth) / 2,
+                                                  box.size.height - kCallViewDialButtonBottom - kCallViewDialButtonHeight, kCallViewDialButtonWidth,
+                                                  kCallViewDialButtonHeight));
     // Fixed to the bottom (the top margin of a flipped view follows) and centred.
     m_dialBtn->setAutoresizingMask(ui::Autoresizing::MinYMargin | ui::Autoresizing::MinXMargin | ui::Autoresizing::MaxXMargin);
     m_dialBtn->setButtonStyle(1);
@@ -214,7 +214,7 @@ void VMCallView::makeSearchToastAndErrorViews()
     if (!m_errorPromptView) {
         m_errorPromptView = VMSIPErrorView::create(ui::Rect(0, m_segmentedView->frame().maxY() - 2, w, 90));
         m_errorPromptView->setAutoresizingMask(ui::Autoresizing::WidthSizable);
-        m_errorPromptView->updateUI(VPBundleHelper::localizedString(kServiceNotAvailableKey));
+        m_errorPromptView->updateUI(VPBundleHelper::localizedString(kCallViewServiceNotAvailableKey));
         m_errorPromptView->setHidden(true);
         addSubview(m_errorPromptView);
     }
@@ -245,8 +245,8 @@ void VMCallView::updateUIByType(int type)
 
 void VMCallView::layoutSegmentedView(int type)
 {
-    if (isDialOrSearch(type)) {
-        m_segmentedView->setFrame(ui::Rect(0, 0, bounds().size.width, kSwitchHeight));
+    if (callViewIsDialOrSearch(type)) {
+        m_segmentedView->setFrame(ui::Rect(0, 0, bounds().size.width, kCallViewSwitchHeight));
         m_segmentedView->setHidden(false);
         return;
     }
@@ -257,13 +257,13 @@ void VMCallView::layoutSegmentedView(int type)
 void VMCallView::layoutNumberArea(int type)
 {
     const double w = bounds().size.width;
-    if (isDialOrSearch(type)) {
+    if (callViewIsDialOrSearch(type)) {
         m_sipUrlTxtField->setHidden(false);
         m_dtmfTxtField->setHidden(true);
         m_sipUserInfoView->setHidden(true);
         m_errorPromptView->setHidden(true);
         m_sipUserInfoView->updateUI(type);
-        m_sipUrlTxtField->setFrame(ui::Rect(2, m_segmentedView->frame().maxY() + 12, w - 4, kFieldHeight));
+        m_sipUrlTxtField->setFrame(ui::Rect(2, m_segmentedView->frame().maxY() + 12, w - 4, kCallViewFieldHeight));
         if (type == kTypeDial)
             layoutRegistrationError();
         return;
@@ -271,7 +271,7 @@ void VMCallView::layoutNumberArea(int type)
     m_sipUrlTxtField->setHidden(true);
     if (type == kTypeToneEntry) {
         m_dtmfTxtField->setHidden(false);
-        m_dtmfTxtField->setFrame(ui::Rect(0, 58, w, kFieldHeight));
+        m_dtmfTxtField->setFrame(ui::Rect(0, 58, w, kCallViewFieldHeight));
         m_sipUserInfoView->setHidden(true);
         return;
     }
@@ -315,7 +315,7 @@ void VMCallView::layoutDialView(int type)
         return;
     }
     ui::Rect frame = m_dialView->frame();
-    frame.origin.y = m_segmentedView->isHidden() ? kDialViewTopWithoutSwitch : m_sipUrlTxtField->frame().maxY() + 10;
+    frame.origin.y = m_segmentedView->isHidden() ? kCallViewDialTopWithoutSwitch : m_sipUrlTxtField->frame().maxY() + 10;
     m_dialView->setFrame(frame);
     m_dialView->setHidden(false);
     m_dialView->updateUIByType(type);
@@ -383,7 +383,7 @@ void VMCallView::checkDialBtnEnabledStatus()
 void VMCallView::registerResult(int result, int respCode, const std::string&)
 {
     if (m_errorPromptView) {
-        m_errorPromptView->updateUI(registrationErrorText(respCode));
+        m_errorPromptView->updateUI(callViewRegistrationErrorText(respCode));
         m_errorPromptView->resetViews();
     }
     enabledAllContorls(result == 0);

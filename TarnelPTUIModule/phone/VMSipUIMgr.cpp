@@ -18,17 +18,17 @@
 namespace {
 
 // Service statuses and call statuses of the SIP call helper that change the screen.
-constexpr int kServiceRegistered = 6;
-constexpr int kServiceCalling = 20;
-constexpr int kCallRinging = 20;
-constexpr int kCallFailed = 21;
-constexpr int kCallBusy = 22;
-constexpr int kCallRejected = 24;
-constexpr int kCallTimeout = 25;
-constexpr int kCallAnswered = 26;
-constexpr int kCallInCall = 28;
+constexpr int kUiMgrServiceRegistered = 6;
+constexpr int kUiMgrServiceCalling = 20;
+constexpr int kUiMgrCallRinging = 20;
+constexpr int kUiMgrCallFailed = 21;
+constexpr int kUiMgrCallBusy = 22;
+constexpr int kUiMgrCallRejected = 24;
+constexpr int kUiMgrCallTimeout = 25;
+constexpr int kUiMgrCallAnswered = 26;
+constexpr int kUiMgrCallInCall = 28;
 
-VMSIPCallsViewController* phonePanel()
+VMSIPCallsViewController* uiMgrPhonePanel()
 {
     auto uiMgr = ptmanagers::ptUIMgr();
     VPMainWindowController* main = uiMgr ? uiMgr->getMainWindowController() : nullptr;
@@ -56,13 +56,13 @@ void VMSipUIMgr::cleanUp() { m_subscriptions.cancelAll(); }
 
 std::shared_ptr<VMCallView> VMSipUIMgr::sipCallView()
 {
-    VMSIPCallsViewController* panel = phonePanel();
+    VMSIPCallsViewController* panel = uiMgrPhonePanel();
     return panel ? panel->sipCallView() : nullptr;
 }
 
 std::shared_ptr<VMSIPReminderView> VMSipUIMgr::sipReminderView()
 {
-    VMSIPCallsViewController* panel = phonePanel();
+    VMSIPCallsViewController* panel = uiMgrPhonePanel();
     return panel ? panel->sipRemindView() : nullptr;
 }
 
@@ -77,11 +77,11 @@ void VMSipUIMgr::notifySIPServiceStatus(const std::shared_ptr<VMSIPConfiguration
     if (call_view_status::isServiceDown(configuration->status))
         return view->enabledAllContorls(false);
     switch (configuration->status) {
-    case kServiceRegistered:
+    case kUiMgrServiceRegistered:
         view->updateUIByType(VMCallView::kTypeDial);
         view->cleanSIPDTMFTxtFieldContents();
         break;
-    case kServiceCalling:
+    case kUiMgrServiceCalling:
         view->updateUIByType(VMCallView::kTypePlacing);
         break;
     default:
@@ -95,23 +95,23 @@ void VMSipUIMgr::notifySIPCallStatus(const Item& call)
         return;
     auto view = sipCallView();
     switch (call->callStatus) {
-    case kCallRinging:
+    case kUiMgrCallRinging:
         if (view)
             view->updateUIByType(VMCallView::kTypeRinging);
         navigateToSIPDialPanel();
         break;
-    case kCallFailed:
-    case kCallRejected:
-    case kCallTimeout:
+    case kUiMgrCallFailed:
+    case kUiMgrCallRejected:
+    case kUiMgrCallTimeout:
         if (view)
             view->showCallFailedToast();
         break;
-    case kCallBusy:
+    case kUiMgrCallBusy:
         if (view)
             view->updateUIByType(VMCallView::kTypeBusy);
         break;
-    case kCallAnswered:
-    case kCallInCall:
+    case kUiMgrCallAnswered:
+    case kUiMgrCallInCall:
         if (view)
             view->updateUIByType(VMCallView::kTypeTalking);
         break;

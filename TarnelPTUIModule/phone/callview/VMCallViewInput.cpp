@@ -17,7 +17,7 @@
 
 namespace {
 
-void playDialPadTone()
+void callViewPlayDialPadTone()
 {
     VPPTMediaHelper* media = VPPTMediaHelper::sharedMediaHelper();
     if (auto ring = media ? media->sipRingHelper() : nullptr)
@@ -104,7 +104,7 @@ void VMCallView::onKeyClicked(const std::string& key)
         return;
     switch (m_curViewType) {
     case kTypeDial:
-        playDialPadTone();
+        callViewPlayDialPadTone();
         appendKeyToNumberField(key);
         m_searchModeEnabled = false;
         return;
@@ -161,7 +161,7 @@ void VMCallView::onTextFieldExtendButtonClicked(ui::TextField& field)
 {
     if (&field != m_sipUrlTxtField.get())
         return;
-    playDialPadTone();
+    callViewPlayDialPadTone();
     m_searchModeEnabled = false;
     updateSearchingViewByKeyString("");
 }

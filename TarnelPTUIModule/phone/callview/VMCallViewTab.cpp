@@ -24,13 +24,13 @@
 
 namespace {
 
-VMPTNavigatorController* navigatorController()
+VMPTNavigatorController* callViewNavigator()
 {
     auto helper = ptmanagers::navigatorHelper();
     return helper ? helper->navigatorController() : nullptr;
 }
 
-int32_t missedCallCount()
+int32_t callViewMissedCallCount()
 {
     auto history = ptmanagers::callHistoryHelper();
     return history ? history->getMissedCallInCount() : 0;
@@ -40,7 +40,7 @@ int32_t missedCallCount()
 
 bool VMCallView::isPhoneItemSelected() const
 {
-    VMPTNavigatorController* navigator = navigatorController();
+    VMPTNavigatorController* navigator = callViewNavigator();
     return navigator && navigator->isSIPCallsItemVisible();
 }
 
@@ -79,7 +79,7 @@ void VMCallView::selectKeypadOrHistoryByMissedCallNum()
         foucsToCallBtn();
         return;
     }
-    if (missedCallCount() > 0)
+    if (callViewMissedCallCount() > 0)
         m_segmentedView->navigate2SegmentedByIndex(1);
     if (m_segmentedView->selectedSegmentIndex() != 0)
         clearMissedCall();
@@ -95,8 +95,8 @@ void VMCallView::updateMissCallCount()
         return;
     if (isPhoneItemSelected() && m_callHistoryView && !m_callHistoryView->isHidden())
         clearMissedCall();
-    const int32_t count = missedCallCount();
-    if (VMPTNavigatorController* navigator = navigatorController())
+    const int32_t count = callViewMissedCallCount();
+    if (VMPTNavigatorController* navigator = callViewNavigator())
         navigator->setSIPCallsViewMissedCall(count);
     if (m_segmentedView)
         m_segmentedView->setBadgeNum(count);

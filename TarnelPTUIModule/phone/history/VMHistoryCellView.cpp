@@ -14,20 +14,20 @@
 namespace {
 
 // The one highlighted row view of the process (main thread only).
-VMHistoryBaseView* g_lastEnteredView = nullptr;
+VMHistoryBaseView* g_historyLastEnteredView = nullptr;
 
-constexpr double kNameY = 11;
-constexpr double kMarkY = 23;
-constexpr double kMarkBelowName = 5;
+constexpr double kHistoryNameY = 11;
+constexpr double kHistoryMarkY = 23;
+constexpr double kHistoryMarkBelowName = 5;
 
 // The screen name of a contact, empty without one.
-std::string screenNameOf(const std::shared_ptr<VMBuddyAdapter>& buddy)
+std::string historyScreenName(const std::shared_ptr<VMBuddyAdapter>& buddy)
 {
     return buddy ? buddy->getScreenName().value_or("") : std::string();
 }
 
 // Missed, declined by the callee, and the business layer's value 4 show red.
-bool isNotAnswered(int status) { return status == 1 || status == 3 || status == 4; }
+bool historyIsNotAnswered(int status) { return status == 1 || status == 3 || status == 4; }
 
 } // namespace
 
@@ -50,34 +50,34 @@ void VMHistoryTableView::keyDown(const ui::Event& event)
 
 VMHistoryBaseView::~VMHistoryBaseView()
 {
-    if (g_lastEnteredView == this)
-        g_lastEnteredView = nullptr;
+    if (g_historyLastEnteredView == this)
+        g_historyLastEnteredView = nullptr;
 }
 
 void VMHistoryBaseView::enterView()
 {
-    if (g_lastEnteredView == this)
+    if (g_historyLastEnteredView == this)
         return;
-    if (g_lastEnteredView)
-        g_lastEnteredView->exitView();
-    g_lastEnteredView = this;
+    if (g_historyLastEnteredView)
+        g_historyLastEnteredView->exitView();
+    g_historyLastEnteredView = this;
     m_isEntered = true;
 }
 
 void VMHistoryBaseView::exitView()
 {
     m_isEntered = false;
-    if (g_lastEnteredView == this)
-        g_lastEnteredView = nullptr;
+    if (g_historyLastEnteredView == this)
+        g_historyLastEnteredView = nullptr;
 }
 
 void VMHistoryBaseView::exitLastEnterdView()
 {
-    if (g_lastEnteredView)
-        g_lastEnteredView->exitView();
+    if (g_historyLastEnteredView)
+        g_historyLastEnteredView->exitView();
 }
 
-VMHistoryBaseView* VMHistoryBaseView::lastEnteredView() { return g_lastEnteredView; }
+VMHistoryBaseView* VMHistoryBaseView::lastEnteredView() { return g_historyLastEnteredView; }
 
 // ---- Row ----
 
@@ -93,9 +93,9 @@ VMHistoryCellView::~VMHistoryCellView() { m_callHistoryItem.reset(); }
 void VMHistoryCellView::initSubviews()
 {
     const double w = bounds().size.width;
-    m_callStatusView = ui::ImageView::create(ui::Rect(13, kMarkY, 7, 7));
+    m_callStatusView = ui::ImageView::create(ui::Rect(13, kHistoryMarkY, 7, 7));
     addSubview(m_callStatusView);
-    m_userNameFiled = makeSIPLabel(ui::Rect(30, kNameY, 220, 20), "", 15, sipRGB(57, 57, 77), ui::TextAlignment::Natural, true);
+    m_userNameFiled = makeSIPLabel(ui::Rect(30, kHistoryNameY, 220, 20), "", 15, sipRGB(57, 57, 77), ui::TextAlignment::Natural, true);
     m_userNameFiled->setAutoresizingMask(ui::Autoresizing::WidthSizable);
     addSubview(m_userNameFiled);
     m_userSIPNumFiled = makeSIPLabel(ui::Rect(30, 33, 150, 17), "SFUIText-Regular", 12, sipRGB(166, 166, 186),
@@ -143,7 +143,7 @@ void VMHistoryCellView::updateUI()
     fillNameAndNumber();
     placeNameAndMark();
     fillTime();
-    m_userNameFiled->setTextColor(isNotAnswered(m_callHistoryItem->callStatus) ? sipRGB(235, 90, 90) : sipRGB(57, 57, 77));
+    m_userNameFiled->setTextColor(historyIsNotAnswered(m_callHistoryItem->callStatus) ? sipRGB(235, 90, 90) : sipRGB(57, 57, 77));
 }
 
 void VMHistoryCellView::fillNameAndNumber()
@@ -153,10 +153,10 @@ void VMHistoryCellView::fillNameAndNumber()
     std::string name;
     if (call.callType == VMCallHistoryHelper::kTypePhone) {
         m_userSIPNumFiled->setStringValue(call.callNumber);
-        name = messenger ? screenNameOf(messenger->getBuddyBySipPhone(call.callNumber)) : std::string();
+        name = messenger ? historyScreenName(messenger->getBuddyBySipPhone(call.callNumber)) : std::string();
     } else {
         const std::string& jid = call.callDirection == VMCallHistoryHelper::kIncoming ? call.callerJid : call.calleeJid;
-        name = messenger ? screenNameOf(messenger->getBuddyByJID(jid)) : std::string();
+        name = messenger ? historyScreenName(messenger->getBuddyByJID(jid)) : std::string();
         if (call.callType == VMCallHistoryHelper::kTypeMeetingAudioOnly)
             m_userSIPNumFiled->setStringValue(VPBundleHelper::localizedString("Vela Audio"));
         else if (call.callType == VMCallHistoryHelper::kTypeMeeting)
@@ -174,10 +174,10 @@ void VMHistoryCellView::placeNameAndMark()
         m_userNameFiled->setStringValue(m_callHistoryItem->callNumber);
         m_userSIPNumFiled->setStringValue("");
         name.origin.y = (kRowHeight - name.size.height) / 2;
-        mark.origin.y = name.origin.y + kMarkBelowName;
+        mark.origin.y = name.origin.y + kHistoryMarkBelowName;
     } else {
-        name.origin.y = kNameY;
-        mark.origin.y = kMarkY;
+        name.origin.y = kHistoryNameY;
+        mark.origin.y = kHistoryMarkY;
     }
     m_userNameFiled->setFrame(name);
     m_callStatusView->setFrame(mark);

@@ -27,20 +27,20 @@
 
 namespace {
 
-constexpr uint32_t kTrackingOptions = ui::TrackingOption::MouseEnteredAndExited | ui::TrackingOption::MouseMoved
+constexpr uint32_t kHistoryTrackingOptions = ui::TrackingOption::MouseEnteredAndExited | ui::TrackingOption::MouseMoved
                                       | ui::TrackingOption::ActiveAlways | ui::TrackingOption::InVisibleRect;
 
-VMMessengerAdapter* messenger() { return VPPTAppInterfaceAdapter::sharedMessengerAdapter(); }
+VMMessengerAdapter* historyMessenger() { return VPPTAppInterfaceAdapter::sharedMessengerAdapter(); }
 
-VPMainWindowController* mainWindow()
+VPMainWindowController* historyMainWindow()
 {
     auto login = ptmanagers::loginController();
     return login ? login->mainWindowController() : nullptr;
 }
 
-std::shared_ptr<VMBuddyAdapter> buddyOf(const std::string& jid)
+std::shared_ptr<VMBuddyAdapter> historyBuddy(const std::string& jid)
 {
-    VMMessengerAdapter* im = messenger();
+    VMMessengerAdapter* im = historyMessenger();
     return im && !jid.empty() ? im->getBuddyByJID(jid) : nullptr;
 }
 
@@ -211,7 +211,7 @@ void VMSIPCallHistoryView::cleanHistoryInfos(ui::Control&)
 std::string VMSIPCallHistoryView::getJIDByCallHistory(const VMCallHistoryItem& item) const
 {
     if (item.callType == VMCallHistoryHelper::kTypePhone) {
-        VMMessengerAdapter* im = messenger();
+        VMMessengerAdapter* im = historyMessenger();
         auto buddy = im ? im->getBuddyBySipPhone(item.callNumber) : nullptr;
         return buddy ? buddy->getJid().value_or("") : std::string();
     }
@@ -237,8 +237,8 @@ void VMSIPCallHistoryView::dialFromHistory(const std::string& number) const
 
 void VMSIPCallHistoryView::startMeetingWithContact(const std::string& jid, bool video) const
 {
-    VPMainWindowController* main = mainWindow();
-    auto buddy = buddyOf(jid);
+    VPMainWindowController* main = historyMainWindow();
+    auto buddy = historyBuddy(jid);
     if (!main || !buddy)
         return;
     auto contact = VPFriend::initWithBuddy(buddy);
@@ -255,7 +255,7 @@ void VMSIPCallHistoryView::onRowClickedCallOut(int row)
         return;
     if (call->callType == VMCallHistoryHelper::kTypePhone && !call->callNumber.empty())
         return dialFromHistory(call->callNumber);
-    if (!mainWindow())
+    if (!historyMainWindow())
         return;
     const std::string link = getMeetingUrlWithNum(call->callNumber);
     ITNPTAppAPI* app = VPAppAdapterBase::currentPTAppAPI();
@@ -314,7 +314,7 @@ void VMSIPCallHistoryView::updateMenuItem()
     if (call->callType == VMCallHistoryHelper::kTypePhone) {
         item(kMenuDial)->setTitle(base::stringWithFormat("%@ %@", { dial, call->callNumber }));
         item(kMenuDial)->setHidden(false);
-    } else if (auto buddy = buddyOf(jid)) {
+    } else if (auto buddy = historyBuddy(jid)) {
         const std::string number = buddy->sipPhoneNumber.value_or("");
         if (!number.empty()) {
             item(kMenuDial)->setTitle(base::stringWithFormat("%@ %@", { dial, number }));
@@ -325,7 +325,7 @@ void VMSIPCallHistoryView::updateMenuItem()
     }
     item(kMenuVideoCall)->setHidden(jid.empty());
     item(kMenuAudioCall)->setHidden(jid.empty());
-    VMMessengerAdapter* im = messenger();
+    VMMessengerAdapter* im = historyMessenger();
     if (im && im->isIMChatDisabled())
         item(kMenuChat)->setHidden(true);
 }
@@ -340,7 +340,7 @@ void VMSIPCallHistoryView::selectUserMenu(ui::MenuItem& item)
     case kMenuDial:
         if (call->callType == VMCallHistoryHelper::kTypePhone)
             dialFromHistory(call->callNumber);
-        else if (auto buddy = buddyOf(jid))
+        else if (auto buddy = historyBuddy(jid))
             dialFromHistory(buddy->sipPhoneNumber.value_or(""));
         return;
     case kMenuChat:
@@ -382,7 +382,7 @@ void VMSIPCallHistoryView::createTrackingArea()
     destroyTrackingArea();
     if (!m_scrollView)
         return;
-    m_trackArea = ui::TrackingArea::create(m_scrollView->bounds(), kTrackingOptions, self<VMSIPCallHistoryView>());
+    m_trackArea = ui::TrackingArea::create(m_scrollView->bounds(), kHistoryTrackingOptions, self<VMSIPCallHistoryView>());
     m_scrollView->addTrackingArea(m_trackArea);
 }
 

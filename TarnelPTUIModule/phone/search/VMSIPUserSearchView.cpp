@@ -21,10 +21,10 @@
 
 namespace {
 
-constexpr uint32_t kTrackingOptions = ui::TrackingOption::MouseEnteredAndExited | ui::TrackingOption::MouseMoved
+constexpr uint32_t kSearchTrackingOptions = ui::TrackingOption::MouseEnteredAndExited | ui::TrackingOption::MouseMoved
                                       | ui::TrackingOption::ActiveAlways | ui::TrackingOption::EnabledDuringMouseDrag;
 
-std::string textOf(const std::optional<std::string>& text) { return text.value_or(""); }
+std::string searchText(const std::optional<std::string>& text) { return text.value_or(""); }
 
 } // namespace
 
@@ -94,10 +94,10 @@ int VMSIPUserSearchView::setSearchDataByKey(const std::string& key)
     m_tableView->reloadData();
     if (!key.empty()) {
         const auto myself = messenger->getMyselfInfo();
-        const std::string myJID = myself ? textOf(myself->JID()) : std::string();
+        const std::string myJID = myself ? searchText(myself->JID()) : std::string();
         for (const auto& contact : messenger->getMatchedFriendsByKey(key).value_or(VMMessengerAdapter::FriendList {})) {
-            if (!contact || messenger->isUserBlocked(contact->JID()) || textOf(contact->sipPhoneNumber()).empty()
-                || textOf(contact->JID()) == myJID)
+            if (!contact || messenger->isUserBlocked(contact->JID()) || searchText(contact->sipPhoneNumber()).empty()
+                || searchText(contact->JID()) == myJID)
                 continue;
             m_dataArray.push_back(contact);
         }
@@ -166,7 +166,7 @@ void VMSIPUserSearchView::selectNextUser()
 void VMSIPUserSearchView::onTableRowClicked(ui::Control&)
 {
     auto contact = getSearchedFriendByIndex(m_selectedIndex);
-    const std::string number = contact ? textOf(contact->sipPhoneNumber()) : std::string();
+    const std::string number = contact ? searchText(contact->sipPhoneNumber()) : std::string();
     auto helper = ptmanagers::sipCallHelper();
     if (number.empty() || !helper || !helper->isSIPRegistered() || helper->isCallingOrInCall())
         return;
@@ -179,7 +179,7 @@ void VMSIPUserSearchView::onTableRowClicked(ui::Control&)
 void VMSIPUserSearchView::makeTrackingArea()
 {
     removeTrackingArea();
-    m_area = ui::TrackingArea::create(bounds(), kTrackingOptions, self<VMSIPUserSearchView>());
+    m_area = ui::TrackingArea::create(bounds(), kSearchTrackingOptions, self<VMSIPUserSearchView>());
     addTrackingArea(m_area);
 }
 

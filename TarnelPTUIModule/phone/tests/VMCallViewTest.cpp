@@ -49,7 +49,7 @@ protected:
     base::test::NotificationRecorder dials { { VMCallView::kDialInMeetingNotification } };
 };
 
-using Requests = std::vector<std::pair<std::string, std::string>>;
+using CallViewDialRequests = std::vector<std::pair<std::string, std::string>>;
 
 TEST_F(VMCallViewTest, LettersMatchingOneContactListItAndEnterDialsItsSIPNumber)
 {
@@ -60,7 +60,7 @@ TEST_F(VMCallViewTest, LettersMatchingOneContactListItAndEnterDialsItsSIPNumber)
     advance(0.1);
     EXPECT_EQ(callView().searchingView()->selectedIndex(), 0);
     pressEnter();
-    EXPECT_EQ(dialRequests(), (Requests { { "4155550188", "SIP_CALL_BUTTON" } }));
+    EXPECT_EQ(dialRequests(), (CallViewDialRequests { { "4155550188", "SIP_CALL_BUTTON" } }));
     EXPECT_EQ(sentField(kDialInMeetingType, "PeerURI"), std::vector<std::string> { "4155550188" });
 }
 
@@ -70,7 +70,7 @@ TEST_F(VMCallViewTest, ANumberMatchingNobodyKeepsTheDialScreenAndEnterDialsTheTe
     EXPECT_EQ(screen(), VMCallView::kTypeDial);
     EXPECT_TRUE(callView().searchingView()->isHidden());
     pressEnter();
-    EXPECT_EQ(dialRequests(), (Requests { { "4155550199", "SIP_CALL_BUTTON" } }));
+    EXPECT_EQ(dialRequests(), (CallViewDialRequests { { "4155550199", "SIP_CALL_BUTTON" } }));
 }
 
 TEST_F(VMCallViewTest, TheDeleteKeyClosesTheListEvenWithTextLeft)

@@ -15,11 +15,11 @@
 namespace ptui::test {
 namespace {
 
-constexpr int kMeeting = 1;
-constexpr int kAudioMeeting = 2;
-constexpr int kPhone = 3;
-constexpr int kIncoming = 1;
-constexpr int kOutgoing = 2;
+constexpr int kHistoryVideoMeeting = 1;
+constexpr int kHistoryAudioMeeting = 2;
+constexpr int kHistoryPhone = 3;
+constexpr int kHistoryIncoming = 1;
+constexpr int kHistoryOutgoing = 2;
 
 class VMSIPCallHistoryViewTest : public PhoneTabTest {
 protected:
@@ -68,9 +68,9 @@ TEST_F(VMSIPCallHistoryViewTest, ThreeCallsGiveThreeRowsAndTheFooterNoneGivesNoR
     EXPECT_EQ(history().tableView()->numberOfRows(), 0);
     EXPECT_EQ(history().heightOfRow(*history().tableView(), 0), 0);
 
-    addHistoryCall(kPhone, "c1", "4155550177", 2, kOutgoing, 30);
-    addHistoryCall(kPhone, "c2", "4155550188", 2, kIncoming, 20);
-    addHistoryCall(kPhone, "c3", "4155550199", 1, kIncoming, 10);
+    addHistoryCall(kHistoryPhone, "c1", "4155550177", 2, kHistoryOutgoing, 30);
+    addHistoryCall(kHistoryPhone, "c2", "4155550188", 2, kHistoryIncoming, 20);
+    addHistoryCall(kHistoryPhone, "c3", "4155550199", 1, kHistoryIncoming, 10);
     history().updteUI();
     EXPECT_TRUE(history().noHistoryPromptField()->isHidden());
     EXPECT_EQ(rowHeights(), (std::vector<double> { 58, 58, 58, 45 }));
@@ -95,11 +95,11 @@ TEST_F(VMSIPCallHistoryViewTest, ARowShowsNameNumberMarkColourAndTime)
         std::string time;
     };
     const Case cases[] = {
-        { "outgoing to a number of nobody, today", kPhone, 2, kOutgoing, "4155550177", "", 235, "4155550177", "", true, false, "3:05PM EST" },
-        { "missed from a contact, yesterday", kPhone, 1, kIncoming, "4155550188", "", 24 * 60, "Bo Park", "4155550188", false, true, "12/11" },
-        { "declined by the callee", kPhone, 3, kOutgoing, "4155550188", "", 5, "Bo Park", "4155550188", true, true, "6:55PM EST" },
-        { "audio-only meeting call", kAudioMeeting, 2, kOutgoing, "", "bo@example.com", 5, "Bo Park", "Vela Audio", true, false, "6:55PM EST" },
-        { "video meeting call", kMeeting, 4, kIncoming, "", "bo@example.com", 5, "Bo Park", "Vela Video", false, true, "6:55PM EST" },
+        { "outgoing to a number of nobody, today", kHistoryPhone, 2, kHistoryOutgoing, "4155550177", "", 235, "4155550177", "", true, false, "3:05PM EST" },
+        { "missed from a contact, yesterday", kHistoryPhone, 1, kHistoryIncoming, "4155550188", "", 24 * 60, "Bo Park", "4155550188", false, true, "12/11" },
+        { "declined by the callee", kHistoryPhone, 3, kHistoryOutgoing, "4155550188", "", 5, "Bo Park", "4155550188", true, true, "6:55PM EST" },
+        { "audio-only meeting call", kHistoryAudioMeeting, 2, kHistoryOutgoing, "", "bo@example.com", 5, "Bo Park", "Vela Audio", true, false, "6:55PM EST" },
+        { "video meeting call", kHistoryVideoMeeting, 4, kHistoryIncoming, "", "bo@example.com", 5, "Bo Park", "Vela Video", false, true, "6:55PM EST" },
     };
     showHistory();
     for (const Case& c : cases) {
@@ -123,9 +123,9 @@ TEST_F(VMSIPCallHistoryViewTest, ARowShowsNameNumberMarkColourAndTime)
 
 TEST_F(VMSIPCallHistoryViewTest, CallingBackDialsAPhoneCallAndHandsAMeetingLinkOrStartsAMeeting)
 {
-    addHistoryCall(kAudioMeeting, "a2", "", 2, kOutgoing, 30, "bo@example.com");
-    addHistoryCall(kAudioMeeting, "a1", "5551234567", 2, kOutgoing, 20, "bo@example.com");
-    addHistoryCall(kPhone, "p1", "4155550177", 2, kOutgoing, 10);
+    addHistoryCall(kHistoryAudioMeeting, "a2", "", 2, kHistoryOutgoing, 30, "bo@example.com");
+    addHistoryCall(kHistoryAudioMeeting, "a1", "5551234567", 2, kHistoryOutgoing, 20, "bo@example.com");
+    addHistoryCall(kHistoryPhone, "p1", "4155550177", 2, kHistoryOutgoing, 10);
     showHistory();
     base::test::NotificationRecorder notices({ VMCallView::kDialInMeetingNotification, VPMainWindowController::kUserStartedMeetingNotification });
 
@@ -151,7 +151,7 @@ TEST_F(VMSIPCallHistoryViewTest, CallingBackDialsAPhoneCallAndHandsAMeetingLinkO
 
 TEST_F(VMSIPCallHistoryViewTest, DeletingTheLastCallShowsNoRecentsAgain)
 {
-    addHistoryCall(kPhone, "only", "4155550177", 2, kOutgoing, 10);
+    addHistoryCall(kHistoryPhone, "only", "4155550177", 2, kHistoryOutgoing, 10);
     showHistory();
     ASSERT_EQ(history().tableView()->numberOfRows(), 2);
     menuFor(0);
@@ -166,9 +166,9 @@ TEST_F(VMSIPCallHistoryViewTest, TheMenuOffersWhatTheRowsContactAllows)
     auto& room = ptApp().messenger().addBuddy(Qor::CStringT<char>("room@example.com"));
     room.setAnswer(&IVelaBuddy::GetScreenName, Qor::CStringT<char>("Board Room"));
     room.setAnswer(&IVelaBuddy::IsVelaRoom, true);
-    addHistoryCall(kMeeting, "r1", "", 2, kOutgoing, 40, "room@example.com");
-    addHistoryCall(kMeeting, "b1", "", 2, kOutgoing, 30, "bo@example.com");
-    addHistoryCall(kPhone, "p1", "4155550177", 2, kOutgoing, 20);
+    addHistoryCall(kHistoryVideoMeeting, "r1", "", 2, kHistoryOutgoing, 40, "room@example.com");
+    addHistoryCall(kHistoryVideoMeeting, "b1", "", 2, kHistoryOutgoing, 30, "bo@example.com");
+    addHistoryCall(kHistoryPhone, "p1", "4155550177", 2, kHistoryOutgoing, 20);
     showHistory();
     EXPECT_EQ(menuFor(0), (std::vector<std::string> { "Dial 4155550177", "Delete" })) << "a number of nobody";
     EXPECT_EQ(menuFor(1), (std::vector<std::string> { "Dial 4155550188", "Chat", "Start a video call", "Start a non-video call", "Delete" }));
@@ -186,8 +186,8 @@ TEST_F(VMSIPCallHistoryViewTest, TheMenuOffersWhatTheRowsContactAllows)
 
 TEST_F(VMSIPCallHistoryViewTest, OneRowOfTheProcessIsHighlightedAtATime)
 {
-    addHistoryCall(kPhone, "p1", "4155550177", 2, kOutgoing, 20);
-    addHistoryCall(kPhone, "p2", "4155550178", 2, kOutgoing, 10);
+    addHistoryCall(kHistoryPhone, "p1", "4155550177", 2, kHistoryOutgoing, 20);
+    addHistoryCall(kHistoryPhone, "p2", "4155550178", 2, kHistoryOutgoing, 10);
     showHistory();
     auto first = row(0);
     auto second = row(1);

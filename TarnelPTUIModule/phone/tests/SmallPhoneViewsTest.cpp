@@ -1,0 +1,77 @@
+// The main window's clickable user name and the framed avatar view.
+#include <gtest/gtest.h>
+
+#include "phone/VMPTClickableTextField.h"
+#include "phone/widgets/VPFriendAvatarImageView.h"
+#include "ptui/test/MainWindowTestSupport.h"
+#include "ui/GraphicsContext.h"
+#include "ui/Image.h"
+
+namespace ptui::test {
+namespace {
+
+// In the place of the main window, which opens the settings' account page.
+class AccountActionRecorder final : public base::Object, public VMPTUserAccountActionProtocol {
+public:
+    void openSettingsAccount() override { ++opened; }
+    int opened { 0 };
+};
+
+class SmallPhoneViewsTest : public mainwindow::test::MainWindowTest { };
+
+TEST_F(SmallPhoneViewsTest, TheMainWindowsNameOpensTheAccountSettingsThroughItsDelegate)
+{
+    open();
+    const auto& name = outlets().myName;
+    EXPECT_EQ(name->actionDelegate().get(), static_cast<VMPTUserAccountActionProtocol*>(&main()));
+
+    auto recorder = std::make_shared<AccountActionRecorder>();
+    name->setActionDelegate(recorder);
+    main().window()->makeKeyAndOrderFront();
+    clickView(name);
+    EXPECT_EQ(recorder->opened, 1);
+    EXPECT_FALSE(name->isEditing()) << "a click never starts editing";
+}
+
+TEST_F(SmallPhoneViewsTest, WithoutADelegateAClickOnTheNameDoesNothing)
+{
+    auto window = makeWindow(ui::Rect(100, 100, 300, 100));
+    auto name = VMPTClickableTextField::create(ui::Rect(10, 10, 200, 20));
+    name->setStringValue("Rui Costa");
+    window->contentView()->addSubview(name);
+    window->makeKeyAndOrderFront();
+    clickView(name);
+    EXPECT_FALSE(name->isEditing());
+    EXPECT_NE(window->firstResponder().get(), static_cast<ui::Responder*>(name.get()));
+    name->setActionDelegate(std::make_shared<AccountActionRecorder>());
+    name->cleanup();
+    EXPECT_EQ(name->actionDelegate(), nullptr);
+    window->close();
+}
+
+TEST_F(SmallPhoneViewsTest, TheAvatarDrawsItsPictureOrTheDefaultInsideAGreyFrame)
+{
+    auto avatar = VPFriendAvatarImageView::create(ui::Rect(0, 0, 40, 40));
+    const ui::ImageRef picture = ui::Image::placeholderNamed("portrait", ui::Size(8, 8));
+    for (const ui::ImageRef& image : { picture, ui::ImageRef() }) {
+        avatar->setImage(image);
+        ui::GraphicsContext context;
+        ui::GraphicsContext::CurrentScope scope(&context);
+        avatar->drawRect(avatar->bounds());
+        const auto& ops = context.operations();
+        using Kind = ui::DrawOperation::Kind;
+        ASSERT_EQ(context.kinds(), (std::vector<Kind> { Kind::FillRect, Kind::Save, Kind::StrokeRect, Kind::FillRect, Kind::DrawImage,
+                                                         Kind::Restore }));
+        EXPECT_EQ(ops[0].color->alphaComponent(), 0) << "the bounds cleared to transparent";
+        EXPECT_TRUE(ops[2].color->isEqualToColor(*ui::Color::colorWithDeviceWhite(0.8, 1)));
+        EXPECT_EQ(ops[4].rect, ui::Rect(1, 1, 38, 38));
+        EXPECT_NE(ops[4].image, nullptr) << "the default avatar without a picture";
+        if (image) {
+            EXPECT_EQ(ops[4].image, image);
+        }
+        EXPECT_TRUE(ops[4].respectFlipped);
+    }
+}
+
+} // namespace
+} // namespace ptui::test
