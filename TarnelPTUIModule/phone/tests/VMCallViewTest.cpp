@@ -12,6 +12,10 @@
 #include "phone/search/VMSIPUserSearchView.h"
 #include "phone/widgets/VMSIPErrorView.h"
 #include "phone/widgets/VMSegmentedView.h"
+#include "ui/WindowRenderer.h"
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace ptui::test {
 namespace {
@@ -43,6 +47,12 @@ protected:
         return requests;
     }
     int screen() { return callView().curSipCallViewType(); }
+    // The registrar's answer to the account's registration, through the assistant.
+    static void registrarSays(int error, int code, const char* text)
+    {
+        SignedInPhone::assistantSays(
+            assistantMessage<CTNMBMessage_Assistant_SIP_OnRegistrarNotification>(error, code, Qor::CStringT<char>(text)));
+    }
     std::string errorText() { return callView().errorPromptView()->simpleErrView()->errorField()->stringValue(); }
 
     std::shared_ptr<DialToneRecorder> tones = std::shared_ptr<DialToneRecorder>(new DialToneRecorder());
@@ -174,6 +184,23 @@ TEST_F(VMCallViewTest, ARegistrationFailureShowsItsTextAndGreysTheControlsUntilA
     }
 }
 
+TEST_F(VMCallViewTest, AFailedRegistrationPutsTheErrorViewInThePlaceOfTheNumberFieldUntilASuccess)
+{
+    registrarSays(1, 404, "Not Found");
+    ASSERT_FALSE(SignedInPhone::helper().isSIPRegistered());
+    EXPECT_EQ(screen(), VMCallView::kTypeDial);
+    EXPECT_TRUE(numberField().isHidden());
+    EXPECT_FALSE(callView().errorPromptView()->isHidden());
+    EXPECT_EQ(errorText(), "Your account is not available");
+    EXPECT_FALSE(callView().dialBtn()->isEnabled()) << "no dial at service status 5";
+
+    registrarSays(0, 200, "OK");
+    EXPECT_FALSE(numberField().isHidden());
+    EXPECT_TRUE(numberField().isEnabled());
+    EXPECT_TRUE(callView().errorPromptView()->isHidden());
+    EXPECT_TRUE(callView().dialBtn()->isEnabled());
+}
+
 TEST_F(VMCallViewTest, TheCallButtonStaysDisabledAtServiceStatusFourWhateverTheOtherControls)
 {
     EXPECT_TRUE(callView().dialBtn()->isEnabled());
@@ -215,6 +242,33 @@ TEST_F(VMCallViewTest, TheMissedCountReachesTheNavigatorAndTheSwitchBadge)
     auto navigator = ptmanagers::navigatorHelper()->navigatorController();
     EXPECT_EQ(navigator->SIPCallNavigatorItem()->unreadMessageNumber(), 2);
     EXPECT_EQ(callView().segmentedView()->segmentedControl()->iBadgeNum(), 2);
+}
+
+TEST_F(VMCallViewTest, EveryScreenOfThePhoneTabRenders)
+{
+    addHistoryCall(3, "c1", "4155550188", 1, 1, 235);
+    addHistoryCall(3, "c2", "4155550177", 2, 2, 24 * 60);
+    struct Shot {
+        const char* name;
+        std::function<void()> reach;
+    };
+    const Shot shots[] = {
+        { "dial", [] { } },
+        { "search", [this] { type("bo"); advance(0.1); } },
+        { "history", [this] { callView().segmentedView()->navigate2SegmentedByIndex(1); } },
+        { "ringing", [this] { callView().segmentedView()->navigate2SegmentedByIndex(0); phone->callReaches(20); } },
+        { "talking", [this] { phone->callConnected(); } },
+        { "tones", [this] { callView().onKeypadBtnClicked(*callView().dialBtn()); callView().onKeyClicked("5"); } },
+        { "registration-error", [this] { phone->callEnded(); numberField().setStringValue(""); registrarSays(1, 404, "Not Found"); } },
+    };
+    for (const Shot& shot : shots) {
+        shot.reach();
+        auto picture = ui::WindowRenderer::renderWindow(*main().window());
+        ASSERT_TRUE(picture) << shot.name;
+        // PHONE_PICTURES names a folder to keep the pictures in, for a person to look at.
+        if (const char* dir = std::getenv("PHONE_PICTURES"))
+            ui::WindowRenderer::writePNG(*picture, std::filesystem::path(dir) / (std::string(shot.name) + ".png"));
+    }
 }
 
 } // namespace
