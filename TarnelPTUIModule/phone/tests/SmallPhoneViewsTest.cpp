@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "phone/VMPTClickableTextField.h"
+#include "phone/history/UserSIPMenuItemView.h"
 #include "phone/widgets/VPFriendAvatarImageView.h"
 #include "ptui/test/MainWindowTestSupport.h"
 #include "ui/GraphicsContext.h"
 #include "ui/Image.h"
+#include "ui/Menu.h"
+#include "ui/MenuItem.h"
+#include "ui/TextDrawingAttributes.h"
 
 namespace ptui::test {
 namespace {
@@ -70,6 +74,40 @@ TEST_F(SmallPhoneViewsTest, TheAvatarDrawsItsPictureOrTheDefaultInsideAGreyFrame
             EXPECT_EQ(ops[4].image, image);
         }
         EXPECT_TRUE(ops[4].respectFlipped);
+    }
+}
+
+TEST_F(SmallPhoneViewsTest, TheContactMenuItemViewBandsAHighlightedItemAndBoldensItsTitle)
+{
+    auto menu = ui::Menu::create();
+    auto item = ui::MenuItem::create("Dial 4155550188");
+    menu->addItem(item);
+    auto view = UserSIPMenuItemView::create(ui::Rect(0, 0, 200, 24));
+    item->setView(view);
+    // What the view draws, plain and highlighted, while the menu is open.
+    std::vector<ui::DrawOperation> drawn[2];
+    ui::Menu::setPopUpScript([&](const ui::PopUpRequest&) {
+        for (int highlighted = 0; highlighted < 2; ++highlighted) {
+            menu->highlightItem(highlighted ? item : nullptr);
+            ui::GraphicsContext context;
+            ui::GraphicsContext::CurrentScope scope(&context);
+            view->drawRect(view->bounds());
+            drawn[highlighted] = context.operations();
+        }
+        return ui::MenuChoice::none();
+    });
+    menu->popUpMenuPositioningItem(nullptr, ui::Point(0, 0), nullptr);
+    ui::Menu::setPopUpScript(nullptr);
+    for (int highlighted = 0; highlighted < 2; ++highlighted) {
+        const auto& ops = drawn[highlighted];
+        ASSERT_EQ(ops.size(), highlighted ? 2u : 1u);
+        const auto& text = ops.back();
+        EXPECT_EQ(text.text, "Dial 4155550188");
+        EXPECT_EQ(text.rect, ui::Rect(28, -2, 144, 28));
+        EXPECT_EQ(ui::TextDrawingAttributes::fromDictionary(text.attributes).font->pointSize(), 13);
+        if (highlighted) {
+            EXPECT_DOUBLE_EQ(ops[0].color->alphaComponent(), 0.2);
+        }
     }
 }
 
