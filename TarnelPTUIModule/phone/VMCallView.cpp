@@ -282,11 +282,19 @@ void VMCallView::layoutNumberArea(int type)
 
 // Until the account registers, the dial screen's number field is greyed;
 // once an attempt has completed unregistered, the error view takes its place.
+// The helper tells a registration's result before its new status, so the
+// field greyed then takes the controls' state back once the registered status
+// arrives; without that it would stay greyed after every registration.
 void VMCallView::layoutRegistrationError()
 {
     auto helper = ptmanagers::sipCallHelper();
-    if ((helper && helper->isSIPRegistered()) || m_segmentedView->selectedSegmentIndex() != 0)
+    if (m_segmentedView->selectedSegmentIndex() != 0)
         return;
+    if (helper && helper->isSIPRegistered()) {
+        m_sipUrlTxtField->setEnabled(m_controlsEnabled);
+        m_sipUrlTxtField->setAlphaValue(m_controlsEnabled ? 1.0 : kGreyedAlpha);
+        return;
+    }
     m_sipUrlTxtField->setEnabled(false);
     const ui::Rect error = m_errorPromptView->frame();
     m_errorPromptView->setFrameOrigin(ui::Point(error.origin.x, m_segmentedView->frame().maxY() - 2));
@@ -353,6 +361,7 @@ void VMCallView::applyCallButtonStyle(bool hangUp)
 
 void VMCallView::enabledAllContorls(bool enabled)
 {
+    m_controlsEnabled = enabled;
     const double alpha = enabled ? 1.0 : kGreyedAlpha;
     if (m_sipUrlTxtField) {
         m_sipUrlTxtField->setEnabled(enabled);

@@ -149,6 +149,9 @@ private:
     std::shared_ptr<VMSIPCallHistoryView> m_callHistoryView;
     int m_curViewType { kTypeDial };
     bool m_searchModeEnabled { false };
+    // The last enabledAllContorls flag, which the number field takes back
+    // once the account is registered.
+    bool m_controlsEnabled { false };
     std::shared_ptr<VMToastView> m_toastView;
     base::Subscriptions m_toastDelay;
 };

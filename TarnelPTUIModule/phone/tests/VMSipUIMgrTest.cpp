@@ -39,6 +39,8 @@ TEST_F(VMSipUIMgrTest, TheRunningClientsSIPHelperHasTheManagerAndTheMainWindowTh
     EXPECT_EQ(callView().curSipCallViewType(), VMCallView::kTypeDial);
     EXPECT_FALSE(callView().isHidden());
     EXPECT_EQ(callView().txtLabel()->stringValue(), "From: 4155550163");
+    EXPECT_TRUE(numberField().isEnabled()) << "the registered account's number field takes typing";
+    EXPECT_TRUE(callView().dialBtn()->isEnabled());
 }
 
 TEST_F(VMSipUIMgrTest, EachServiceStatusGivesItsScreen)
