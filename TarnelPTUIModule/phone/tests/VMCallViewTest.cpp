@@ -208,7 +208,7 @@ TEST_F(VMCallViewTest, TheCallButtonStaysDisabledAtServiceStatusFourWhateverTheO
     callView().enabledAllContorls(true);
     EXPECT_FALSE(callView().dialBtn()->isEnabled());
     EXPECT_EQ(callView().dialBtn()->alphaValue(), 0.25);
-    EXPECT_TRUE(numberField().isEnabled());
+    EXPECT_TRUE(callView().dtmfTxtField()->isEnabled()) << "the other controls follow the flag";
 }
 
 TEST_F(VMCallViewTest, OpeningThePhoneTabWithMissedCallsShowsTheHistoryAndClearsThem)

@@ -32,6 +32,7 @@ protected:
 
 TEST_F(VMSIPUserSearchViewTest, TheUserBlockedContactsAndContactsWithoutSIPNumberAreNeverListed)
 {
+    ptApp().messenger().setMyself(Qor::CStringT<char>("me@example.com"));
     addContact("me@example.com", "Bo Me", "4155550163");
     addContact("boblocked@example.com", "Bo Blocked", "4155550170");
     addContact("bonumber@example.com", "Bo Without", "");
