@@ -117,7 +117,6 @@ void VMCallView::makeNumberField()
     paragraph.setAlignment(ui::TextAlignment::Center);
     attributes.paragraphStyle = paragraph;
     m_sipUrlTxtField->setPrivatePlaceHolderAttrString(ui::AttributedString(placeholder, attributes));
-    m_sipUrlTxtField->setPlaceholderString(placeholder);
     m_sipUrlTxtField->setAccessibilityDescription(placeholder);
     m_sipUrlTxtField->updateExtendBtnVisible();
     addSubview(m_sipUrlTxtField);

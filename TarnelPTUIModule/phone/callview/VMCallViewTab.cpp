@@ -44,6 +44,8 @@ bool VMCallView::isPhoneItemSelected() const
     return navigator && navigator->isSIPCallsItemVisible();
 }
 
+// The history also hides a contact list left open, which would otherwise
+// lie over its rows.
 void VMCallView::onSegmentedControlClicked(ui::SegmentedControl& control)
 {
     if (control.selectedSegment() == 1) {
@@ -52,7 +54,7 @@ void VMCallView::onSegmentedControlClicked(ui::SegmentedControl& control)
         for (ui::View* view : { static_cast<ui::View*>(m_sipUrlTxtField.get()), static_cast<ui::View*>(m_dtmfTxtField.get()),
                                 static_cast<ui::View*>(m_sipUserInfoView.get()), static_cast<ui::View*>(m_dialView.get()),
                                 static_cast<ui::View*>(m_dialBtn.get()), static_cast<ui::View*>(m_txtLabel.get()),
-                                static_cast<ui::View*>(m_errorPromptView.get()) })
+                                static_cast<ui::View*>(m_errorPromptView.get()), static_cast<ui::View*>(m_searchingView.get()) })
             view->setHidden(true);
         updateMissCallCount();
         return;

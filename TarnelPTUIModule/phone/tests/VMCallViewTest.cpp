@@ -34,13 +34,14 @@ protected:
         PhoneTabTest::SetUp();
         addContact("bo@example.com", "Bo Park", "4155550188");
         VPPTMediaHelper::sharedMediaHelper()->setSipRingHelper(tones);
+        dials = std::make_unique<base::test::NotificationRecorder>(std::vector<std::string> { VMCallView::kDialInMeetingNotification });
     }
 
     // The dial requests posted: number and source of each.
     std::vector<std::pair<std::string, std::string>> dialRequests() const
     {
         std::vector<std::pair<std::string, std::string>> requests;
-        for (const auto& n : dials.notifications()) {
+        for (const auto& n : dials->notifications()) {
             const auto& info = n.userInfo().value_or(base::Dictionary {});
             requests.emplace_back(info["wparam"].stringValue(), info["lparam"].stringValue());
         }
@@ -56,7 +57,8 @@ protected:
     std::string errorText() { return callView().errorPromptView()->simpleErrView()->errorField()->stringValue(); }
 
     std::shared_ptr<DialToneRecorder> tones = std::shared_ptr<DialToneRecorder>(new DialToneRecorder());
-    base::test::NotificationRecorder dials { { VMCallView::kDialInMeetingNotification } };
+    // Made once the module is up, on its notification center.
+    std::unique_ptr<base::test::NotificationRecorder> dials;
 };
 
 using CallViewDialRequests = std::vector<std::pair<std::string, std::string>>;
@@ -227,6 +229,7 @@ TEST_F(VMCallViewTest, OpeningThePhoneTabWithMissedCallsShowsTheHistoryAndClears
 TEST_F(VMCallViewTest, OpeningThePhoneTabWithoutMissedCallsFocusesTheNumberField)
 {
     main().navigateToMeeting();
+    numberField().endEditing();
     main().window()->makeFirstResponder(main().window());
     openPhoneTab();
     EXPECT_EQ(callView().segmentedView()->selectedSegmentIndex(), 0);

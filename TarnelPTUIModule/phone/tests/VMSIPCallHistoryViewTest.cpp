@@ -4,6 +4,7 @@
 
 #include "base/test/NotificationRecorder.h"
 #include "business/ITNPTAppMeetingAPI.h"
+#include "business/IVelaMessenger.h"
 #include "core/VPPTUtilHelper.h"
 #include "messaging/VPFriend.h"
 #include "phone/VMCallHistoryItem.h"
@@ -38,7 +39,7 @@ protected:
     {
         std::vector<double> heights;
         for (long r = 0; r < history().tableView()->numberOfRows(); ++r)
-            heights.push_back(history().tableView()->rectOfRow(r).size.height);
+            heights.push_back(history().heightOfRow(*history().tableView(), r));
         return heights;
     }
     // The context menu's visible items as the user sees them.
@@ -163,6 +164,7 @@ TEST_F(VMSIPCallHistoryViewTest, DeletingTheLastCallShowsNoRecentsAgain)
 
 TEST_F(VMSIPCallHistoryViewTest, TheMenuOffersWhatTheRowsContactAllows)
 {
+    ptApp().messenger().setAnswer(&IVelaMessenger::GetChatOption, 1);
     auto& room = ptApp().messenger().addBuddy(Qor::CStringT<char>("room@example.com"));
     room.setAnswer(&IVelaBuddy::GetScreenName, Qor::CStringT<char>("Board Room"));
     room.setAnswer(&IVelaBuddy::IsVelaRoom, true);

@@ -83,7 +83,7 @@ TEST_F(VMSIPUserSearchViewTest, RowsAreFiftyEightPointContactCellsWithTheirCallB
     list().setSearchDataByKey("ann");
     auto& table = *list().tableView();
     EXPECT_EQ(table.numberOfRows(), 5);
-    EXPECT_EQ(table.rectOfRow(1).size.height, 58);
+    EXPECT_EQ(list().heightOfRow(table, 1), 58);
     auto cell = std::dynamic_pointer_cast<VMSIPUserView>(table.viewAtColumn(0, 2, true));
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->userInfo()->friendName(), "Ann 3");
