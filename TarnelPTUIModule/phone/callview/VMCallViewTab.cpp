@@ -13,6 +13,7 @@
 #include "phone/VMSIPCallHelper.h"
 #include "phone/dialpad/VMSIPDialView.h"
 #include "phone/history/VMSIPCallHistoryView.h"
+#include "phone/search/VMSIPUserSearchView.h"
 #include "phone/widgets/VMSIPErrorView.h"
 #include "phone/widgets/VMSIPInputField.h"
 #include "phone/widgets/VMSIPUserInfoView.h"
