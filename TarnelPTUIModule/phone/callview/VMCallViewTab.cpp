@@ -151,8 +151,10 @@ void VMCallView::showCallFailedToast()
     m_toastDelay.afterDelay(kToastDuration, [this] { closeCallFailedToast(); });
 }
 
+// The toast's own hideSelfView asks this view, so the view hides it here.
 void VMCallView::closeCallFailedToast()
 {
+    m_toastDelay.cancelAll();
     if (m_toastView)
-        m_toastView->hideSelfView();
+        m_toastView->setHidden(true);
 }
