@@ -165,9 +165,10 @@ TEST_F(VMSipUIMgrTest, AnAddedCallReachesTheBadgesAndTheShownHistory)
 TEST_F(VMSipUIMgrTest, EstablishedAndEndedCallsSwitchTheScreenAndTheReminderBar)
 {
     callView().updateUIByType(VMCallView::kTypeRinging);
+    main().navigateToMeeting();
     phone->callConnected();
     EXPECT_EQ(callView().curSipCallViewType(), VMCallView::kTypeTalking);
-    EXPECT_FALSE(main().sipCallsViewController()->sipRemindView()->isHidden());
+    EXPECT_FALSE(main().sipCallsViewController()->sipRemindView()->isHidden()) << "on another tab";
     callView().dtmfTxtField()->setStringValue("5");
     phone->callEnded();
     EXPECT_EQ(callView().curSipCallViewType(), VMCallView::kTypeDial);
