@@ -350,12 +350,16 @@ void VMCallView::applyCallButtonStyle(bool hangUp)
         m_dialBtn->setNormalGradient(ui::Gradient::create(sipRGB(235, 90, 90), 0, sipRGB(240, 96, 96), 1));
         m_dialBtn->setPressedGradient(ui::Gradient::create(sipRGB(204, 53, 53), sipRGB(204, 53, 53)));
         m_dialBtn->setBorderColor(sipRGB(204, 53, 53, 0.6));
+        m_dialBtn->setDisableBackgroundColor(sipRGB(235, 90, 90));
         return;
     }
     m_dialBtn->setTitle(VPBundleHelper::localizedString("Call"));
     m_dialBtn->setNormalGradient(ui::Gradient::create(sipRGB(46, 160, 255), 0.02, sipRGB(46, 140, 255), 0.98));
     m_dialBtn->setPressedGradient(ui::Gradient::create(sipRGB(40, 118, 213), sipRGB(40, 118, 213)));
     m_dialBtn->setBorderColor(ui::Color::clearColor());
+    // A disabled button draws no ramp: its plain colour, greyed by its alpha,
+    // keeps it in sight.
+    m_dialBtn->setDisableBackgroundColor(sipRGB(46, 150, 255));
 }
 
 void VMCallView::enabledAllContorls(bool enabled)
