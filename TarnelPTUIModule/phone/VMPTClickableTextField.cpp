@@ -15,9 +15,10 @@ VMPTClickableTextField::VMPTClickableTextField(const ui::Rect& frame)
 {
 }
 
-void VMPTClickableTextField::mouseDown(const ui::Event& event)
+// The click never reaches the field's own handling, so it never starts
+// editing or selecting, with or without a delegate.
+void VMPTClickableTextField::mouseDown(const ui::Event&)
 {
     if (auto delegate = m_actionDelegate.lock())
-        return delegate->openSettingsAccount();
-    ui::TextField::mouseDown(event);
+        delegate->openSettingsAccount();
 }

@@ -11,8 +11,8 @@ public:
     virtual void openSettingsAccount() = 0;
 };
 
-// A label that opens the account settings when clicked, once it has an
-// action delegate (not retained); without one a click does what a label does.
+// A label that opens the account settings when clicked, through its action
+// delegate (not retained); without one a click does nothing.
 class VMPTClickableTextField : public ui::TextField {
 public:
     static std::shared_ptr<VMPTClickableTextField> create(const ui::Rect& frame = {});

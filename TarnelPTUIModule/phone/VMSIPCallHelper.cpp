@@ -58,8 +58,7 @@ std::shared_ptr<VMSIPCallHelper> VMSIPCallHelper::create()
 
 VMSIPCallHelper::~VMSIPCallHelper() { VMSIPCallHelper::cleanUp(); }
 
-// The phone tab's manager and the add-on's download are made by their own
-// managers once those are built.
+// The add-on's download is made by its own manager once that is built.
 void VMSIPCallHelper::initComponents()
 {
     m_isCallServiceReady = false;
@@ -79,6 +78,7 @@ void VMSIPCallHelper::initComponents()
             helper->notifyToSetSIPStatus();
     });
     m_sipWarningDlgMgr = VMSIPWarningDlgController::create();
+    m_sipCallUIHelper = VMSipUIMgr::create();
     m_sipCallDownloadRequestId.clear();
 }
 

@@ -299,7 +299,11 @@ void VPMainWindowController::addPhoneTab()
     if (!callView)
         return;
     MainWindowOutlets& o = *m_outlets;
-    callView->setFrame(o.tabView->bounds());
+    // The header lies over the top of the tabs: the phone page ends below it.
+    ui::Rect page = o.tabView->bounds();
+    if (o.headerView)
+        page.size.height -= std::max(0.0, o.tabView->frame().maxY() - o.headerView->frame().origin.y);
+    callView->setFrame(page);
     callView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
     m_sipTabViewItem = ui::TabViewItem::create(base::Value(std::string(kTabSIP)));
     m_sipTabViewItem->setView(callView);

@@ -11,6 +11,8 @@ protected:
     // A screen whose visible frame (0, 0, 1024 x 675) holds the main window
     // but not the window grown for the strip.
     static constexpr double kVisibleTop = 675;
+    // The window's height with the call's strip above its tabs.
+    static inline const double kTallWithStrip = 662 + VMSIPReminderView::sipReminderViewHeight();
     void useSmallScreen()
     {
         ui::Screen::setScreens({ ui::ScreenDescription { ui::Rect(0, 0, 1024, 700), 25 } });
@@ -18,8 +20,8 @@ protected:
     ui::Window& window() { return *outlets().window; }
 };
 
-// A call starts on the home tab: the window grows by the strip's 40 points to
-// 702, above the top of the screen. Ordered front again while the call goes
+// A call starts on the home tab: the window grows by the strip's height,
+// above the top of the screen. Ordered front again while the call goes
 // on, it keeps that height with its top at the visible top; once the call has
 // ended the standard constraint fits it to the screen.
 TEST_F(VMSizeNotLimitWindowTest, OrderedFrontDuringACallATooTallWindowKeepsItsHeightBelowTheVisibleTop)
@@ -31,7 +33,7 @@ TEST_F(VMSizeNotLimitWindowTest, OrderedFrontDuringACallATooTallWindowKeepsItsHe
         double expectedHeight;
     };
     const Case cases[] {
-        { "call going on", true, kVisibleTop - 702, 702 },
+        { "call going on", true, kVisibleTop - kTallWithStrip, kTallWithStrip },
         { "call ended", false, 0, kVisibleTop },
     };
     useSmallScreen();
@@ -43,7 +45,7 @@ TEST_F(VMSizeNotLimitWindowTest, OrderedFrontDuringACallATooTallWindowKeepsItsHe
         const double x = window().frame().origin.x;
         phone->callConnected();
         main().checkSipReminderViewVisible();
-        ASSERT_EQ(window().frame().size.height, 702);
+        ASSERT_EQ(window().frame().size.height, kTallWithStrip);
         ASSERT_GT(window().frame().maxY(), kVisibleTop);
 
         if (!c.inCallWhenOrdered)
@@ -68,12 +70,12 @@ TEST_F(VMSizeNotLimitWindowTest, DuringACallTheUsersMoveKeepsTheHeightOfAWindowD
     phone->callConnected();
     main().checkSipReminderViewVisible();
     window().moveByUser(ui::Point(100, 200));
-    EXPECT_EQ(window().frame(), ui::Rect(100, kVisibleTop - 702, 360, 702));
+    EXPECT_EQ(window().frame(), ui::Rect(100, kVisibleTop - kTallWithStrip, 360, kTallWithStrip));
     window().resizeByUser(ui::Size(360, 800));
     EXPECT_EQ(window().frame(), ui::Rect(100, 0, 360, kVisibleTop));
 
     phone->callEnded();
-    window().setFrame(ui::Rect(100, 200, 360, 702), false);
+    window().setFrame(ui::Rect(100, 200, 360, kTallWithStrip), false);
     window().moveByUser(ui::Point(100, 200));
     EXPECT_EQ(window().frame(), ui::Rect(100, 0, 360, kVisibleTop));
 }

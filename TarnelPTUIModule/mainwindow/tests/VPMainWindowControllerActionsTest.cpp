@@ -49,7 +49,9 @@ TEST_F(VPMainWindowControllerActionsTest, TheRealSignInMakesTheMainWindow)
     ASSERT_NE(made, nullptr);
     ASSERT_NE(made->outlets(), nullptr) << "the window is loaded";
     EXPECT_TRUE(made->window()->isVisible());
-    EXPECT_EQ(made->outlets()->tabView->numberOfTabViewItems(), 3) << "no phone tab while the phone tab is not built";
+    EXPECT_EQ(made->outlets()->tabView->numberOfTabViewItems(), 4) << "the real phone tab among the tabs";
+    ASSERT_NE(made->sipCallsViewController(), nullptr);
+    EXPECT_NE(made->sipCallsViewController()->sipCallView(), nullptr);
     EXPECT_EQ(made->loginWindowController().get(), &login());
 }
 

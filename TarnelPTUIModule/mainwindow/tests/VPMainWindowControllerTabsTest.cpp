@@ -98,8 +98,9 @@ TEST_F(VPMainWindowControllerTabsTest, APhoneCallOnTheHomeTabMakesRoomForTheStri
     main().navigateToMeeting();
     phone->callConnected();
     main().checkSipReminderViewVisible();
-    EXPECT_GE(contentHeight(), 680);
-    EXPECT_EQ(contentMinSize(), ui::Size(360, 680));
+    const double withStrip = 640 + VMSIPReminderView::sipReminderViewHeight();
+    EXPECT_GE(contentHeight(), withStrip);
+    EXPECT_EQ(contentMinSize(), ui::Size(360, withStrip));
     const auto strip = main().sipCallsViewController()->sipRemindView();
     EXPECT_FALSE(strip->isHidden());
     EXPECT_EQ(strip->frame().origin.y, outlets().tabView->frame().maxY());

@@ -16,15 +16,11 @@
 
 namespace ptui::test {
 
-// In the place of the phone tab's call view (built later): a view that takes
-// every protocol of the phone's small views and notes each call, one line
-// each, with its view type for the dial view.
-class RecordingSIPCallView final : public VMCallView,
-                                   public VMSIPDialViewHost,
-                                   public VMSIPInputFieldHost,
-                                   public VMSegmentedViewHost,
-                                   public VMToastViewHost,
-                                   public VMSIPErrorViewHost {
+// A call view, bare of its own subviews, that notes each call the phone's
+// small views make of the view that contains them, one line each, with its
+// view type for the dial view: what a widget asks of its host, apart from
+// what the call view then does.
+class RecordingSIPCallView final : public VMCallView {
 public:
     static std::shared_ptr<RecordingSIPCallView> create(const ui::Rect& frame)
     {

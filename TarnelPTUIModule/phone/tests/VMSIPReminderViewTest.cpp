@@ -16,7 +16,8 @@
 namespace ptui::test {
 namespace {
 
-// The phone tab's manager (its own issue): the dial panel brought forward.
+// In the place of the phone tab's manager, whose dial panel lives in a main
+// window this test has not: the dial panel brought forward.
 class ReminderDialPanelRecorder final : public VMSipUIMgr {
 public:
     void navigateToSIPDialPanel() override { ++navigations; }

@@ -22,13 +22,6 @@ namespace {
 
 using WarningUnderTest = VMSIPWarningDlgController;
 
-// The phone tab's manager (its own issue): whether the typed number is to go.
-class WarningDialFieldRecorder final : public VMSipUIMgr {
-public:
-    void setIsClearSIPAddrInputField(bool clear) override { settings.push_back(clear); }
-    std::vector<bool> settings;
-};
-
 class VMSIPWarningDlgControllerTest : public PreMeetingTest {
 protected:
     void SetUp() override
@@ -173,25 +166,23 @@ TEST_F(VMSIPWarningDlgControllerTest, OnlyTheAskersOwnGoingAwayOrDeletedMeetingC
     EXPECT_EQ(warning().privateDelegate(), nullptr);
 }
 
+// The phone tab's manager of the running client says whether the typed
+// number goes once the dial succeeds.
 class VMSIPWarningDialTest : public VMSIPWarningDlgControllerTest {
 protected:
-    void SetUp() override
-    {
-        VMSIPWarningDlgControllerTest::SetUp();
-        sip().setComponents({ dialField, VMIncomingCallMgr::create(), VMSIPWarningDlgController::create(), nullptr });
-    }
-    std::shared_ptr<WarningDialFieldRecorder> dialField = std::make_shared<WarningDialFieldRecorder>();
+    static bool fieldEmpties() { return sip().sipCallUIHelper()->isClearSIPAddrInputField(); }
 };
 
 TEST_F(VMSIPWarningDialTest, WithoutMeetingAudioADialRequestDialsAndSaysWhetherTheFieldEmpties)
 {
     dialRequest("5551234", "SIP_CALL_BUTTON");
     EXPECT_EQ(sip().callPeerURI(), std::optional<std::string>("5551234"));
+    EXPECT_TRUE(fieldEmpties());
     dialRequest("5559876", "");
     EXPECT_EQ(sip().callPeerURI(), std::optional<std::string>("5559876"));
-    EXPECT_EQ(dialField->settings, (std::vector<bool> { true, false }));
+    EXPECT_FALSE(fieldEmpties());
     dialRequest("", "SIP_CALL_BUTTON");
-    EXPECT_EQ(dialField->settings.size(), 2u) << "no number, no dial";
+    EXPECT_FALSE(fieldEmpties()) << "no number, no dial";
     EXPECT_FALSE(alert());
 }
 
@@ -205,12 +196,12 @@ TEST_F(VMSIPWarningDialTest, WithMeetingAudioTheUserIsAskedFirstAndCancelDialsNo
               "If you continue to make a call, your audio will be transferred from the meeting to your phone call.");
     press(1);
     EXPECT_FALSE(sip().callPeerURI().has_value() && *sip().callPeerURI() == "5551234");
-    EXPECT_TRUE(dialField->settings.empty());
+    EXPECT_FALSE(fieldEmpties());
 
     dialRequest("5551234", "SIP_CALL_BUTTON");
     press(0);
     EXPECT_EQ(sip().callPeerURI(), std::optional<std::string>("5551234"));
-    EXPECT_EQ(dialField->settings, (std::vector<bool> { true }));
+    EXPECT_TRUE(fieldEmpties());
 }
 
 } // namespace

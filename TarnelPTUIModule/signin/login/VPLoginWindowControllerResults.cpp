@@ -148,6 +148,7 @@ void VPLoginWindowController::createMainWindow()
     VPMainWindowController::Makers mainWindowMakers;
     mainWindowMakers.download = [] { return VPUpdateDownloadWindowController::create(); };
     mainWindowMakers.imContent = [] { return VMPTIMContentViewController::create(); };
+    mainWindowMakers.sipCalls = [] { return VMSIPCallsViewController::create(); };
     m_mainWindowController = m_makers.mainWindow ? m_makers.mainWindow() : VPMainWindowController::create(std::move(mainWindowMakers));
     if (m_mainWindowController)
         m_mainWindowController->setLoginWindowController(weakSelf<VPLoginWindowController>());

@@ -31,34 +31,11 @@
 
 namespace mainwindow::test {
 
-// The phone tab, declared for a later issue: its view and the real reminder
-// bar at the given height.
-class RecordingSIPCalls final : public VMSIPCallsViewController {
-public:
-    explicit RecordingSIPCalls(double stripHeight)
-        : m_strip(VMSIPReminderView::create(ui::Rect(0, 0, 360, stripHeight)))
-    {
-    }
-    std::shared_ptr<VMCallView> sipCallView() override { return m_view; }
-    std::shared_ptr<VMSIPReminderView> sipRemindView() override { return m_strip; }
-
-private:
-    class CallView final : public VMCallView {
-    public:
-        CallView()
-            : VMCallView(ui::Rect(0, 0, 360, 400))
-        {
-        }
-    };
-    std::shared_ptr<VMCallView> m_view = std::make_shared<CallView>();
-    std::shared_ptr<VMSIPReminderView> m_strip;
-};
-
 // The pre-meeting module brought up as the host does; the main window is
 // made by the sign-in window's controller as a completed sign-in makes it,
 // with recording neighbours in the places of the windows not built yet; its
-// incoming-call manager, phone and the root's version-update window are the
-// module's own.
+// phone tab, incoming-call manager, phone and the root's version-update
+// window are the module's own.
 class MainWindowTest : public ptui::test::PreMeetingTest {
 protected:
     void TearDown() override
@@ -85,7 +62,7 @@ protected:
             ++*count;
             return VMPTIMContentViewController::create();
         };
-        made.sipCalls = [this] { return sipCallsAvailable ? std::make_shared<RecordingSIPCalls>(40) : nullptr; };
+        made.sipCalls = [this] { return sipCallsAvailable ? VMSIPCallsViewController::create() : nullptr; };
         return made;
     }
 
