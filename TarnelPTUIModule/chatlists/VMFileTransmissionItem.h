@@ -8,6 +8,7 @@
 #include "base/Subscriptions.h"
 #include "base/Timer.h"
 #include "chatlists/VMChatAlertWindowControllerDelegate.h"
+#include "chatlists/VMFileTransmissionViewDelegate.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/MenuItem.h"
@@ -49,7 +50,8 @@ class VMFileTransmissionItem : public ui::ViewController,
                                public ui::MenuItemValidation,
                                public ui::TextViewDelegate,
                                public ui::TextFieldDelegate,
-                               public VMChatAlertWindowControllerDelegate {
+                               public VMChatAlertWindowControllerDelegate,
+                               public VMFileTransmissionViewDelegate {
 public:
     static constexpr uint64_t kProcessing = 0;
     static constexpr uint64_t kComplete = 1;
@@ -125,8 +127,8 @@ public:
     void renameTextFieldResignFirstResponder();
 
     // ---- Hover, from the row's view ----
-    void fileTransmissionViewHoverOn();
-    void fileTransmissionViewHoverOut();
+    void fileTransmissionViewHoverOn() override;
+    void fileTransmissionViewHoverOut() override;
 
     // ---- Parts, for the window and for tests ----
     const ui::TextFieldRef& txtFileName() const { return m_txtFileName; }

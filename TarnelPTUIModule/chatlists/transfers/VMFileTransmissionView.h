@@ -3,18 +3,9 @@
 #include <memory>
 
 #include "base/Subscriptions.h"
+#include "chatlists/VMFileTransmissionViewDelegate.h"
 #include "ui/TrackingArea.h"
 #include "ui/View.h"
-
-// What a transfer row's view tells its row about the pointer.
-class VMFileTransmissionViewDelegate {
-public:
-    virtual void fileTransmissionViewHoverOn() = 0;
-    virtual void fileTransmissionViewHoverOut() = 0;
-
-protected:
-    ~VMFileTransmissionViewDelegate() = default;
-};
 
 // The root view of a transfer row: white, tinted while the pointer is over
 // it (lighter in the key window), telling its row on every refresh.
