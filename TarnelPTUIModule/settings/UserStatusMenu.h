@@ -4,6 +4,7 @@
 
 #include "base/Object.h"
 #include "ui/Forward.h"
+#include "ui/MenuItem.h"
 
 // The user's own status menu (available, do not disturb, away, personal note,
 // notification settings) under the chevron of the chat window's header.

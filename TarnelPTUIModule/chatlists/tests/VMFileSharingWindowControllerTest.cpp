@@ -100,7 +100,10 @@ TEST_F(VMFileSharingWindowControllerTest, ShowingItEmbedsThePickerWithTheFileAnd
     EXPECT_EQ(picker->referenceFile->webFileID(), std::optional<std::string>("w1"));
     EXPECT_TRUE(picker->wantsWebSearch);
     EXPECT_TRUE(picker->view()->superview()) << "the picker's view is in the window";
-    EXPECT_GE(picker->initials, 1) << "a new file clears the picker";
+    const int cleared = picker->initials;
+    sharing().setFile(record());
+    EXPECT_EQ(picker->initials, cleared + 1) << "a new file clears the picker";
+    EXPECT_EQ(picker->referenceFile, sharing().file());
 }
 
 TEST_F(VMFileSharingWindowControllerTest, WithNoDestinationTheShareButtonIsOffAndSharingDoesNothing)

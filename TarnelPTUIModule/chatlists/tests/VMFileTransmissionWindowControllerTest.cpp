@@ -5,6 +5,7 @@
 #include "business/FileContentMgr.h"
 #include "chatlists/VMChatAlertWindowController.h"
 #include "chatlists/tests/FileTransmissionTestSupport.h"
+#include "ui/Menu.h"
 #include "ui/Window.h"
 
 namespace ptui::test {
