@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/TimeZone.h"
+#include "business/FileContentMgr.h"
 #include "chatlists/VMFileSharingWindowController.h"
 #include "chatlists/tests/SharedFileTestSupport.h"
 #include "emoji/VMShareTokenFieldController.h"
@@ -53,7 +54,8 @@ struct ShownAlert {
 
 // The module over the simulated messenger with the file "w1" (report.pdf by
 // Ann), the real "Share a File" window in its shared place, the recording
-// destination picker, a fixed zone (UTC) and alerts answered at once.
+// destination picker, a fixed zone (UTC), alerts answered at once, and a
+// file manager that takes forwards, deletes and renames.
 class FileSharingTest : public SharedFileTest {
 protected:
     void SetUp() override
@@ -62,6 +64,10 @@ protected:
         base::TimeZone::setDefaultTimeZone(*base::TimeZone::timeZoneWithName("UTC"));
         VMShareTokenFieldController::setMakerForTesting([this] { return picker; });
         VMFileSharingWindowController::setDefaultWindowController(nullptr);
+        // The file manager takes forwards, deletes and renames.
+        files().setAnswer(&FileContentMgr::ForwardFileMessage, true);
+        files().setAnswer(&FileContentMgr::DeleteFile, true);
+        files().setAnswer(&FileContentMgr::RenameFile, true);
         ui::Alert::setScript([this](ui::Alert& alert) {
             alerts.push_back({ alert.messageText(), alert.informativeText() });
             return ui::kAlertFirstButtonReturn;
