@@ -59,7 +59,7 @@ public:
     static constexpr uint64_t kDownload = 0;
     static constexpr uint64_t kUpload = 1;
     static constexpr double kProcessingTimeOut = 30;
-    static constexpr double kWidth = 340;
+    static constexpr double kWidth = 360;
     static constexpr double kHeight = 54;
 
     static std::shared_ptr<VMFileTransmissionItem> initWithReferencePath(const std::string& path);

@@ -389,7 +389,9 @@ void VMFileTransmissionItem::resizeViewInfoFailedTofit()
     m_viewInfoFailedDescription->sizeToFit();
     const ui::Size fitted = m_viewInfoFailedDescription->frame().size;
     const double lineHeight = fitted.height;
-    const double height = fitted.width > area.width ? lineHeight * 2 : lineHeight;
+    const bool twoLines = fitted.width > area.width;
+    const double height = twoLines ? lineHeight * 2 : lineHeight;
+    m_viewInfoFailedDescription->setWraps(twoLines);
     m_viewInfoFailedDescription->setFrame(ui::Rect(0, 0, area.width, height));
     m_viewInfoFailed->setFrame(ui::Rect(0, (area.height - height) / 2, area.width, height));
 }
