@@ -51,8 +51,13 @@ std::string ownerName(const VMChatFileItem& file)
 {
     if (file.isMyFile())
         return VPBundleHelper::localizedString("Me");
+    return contactName(file.ownerJID());
+}
+
+std::string contactName(const Text& jid)
+{
     VMMessengerAdapter* facade = messenger();
-    auto buddy = facade && file.ownerJID() ? facade->getBuddyByJID(file.ownerJID()) : nullptr;
+    auto buddy = facade && jid ? facade->getBuddyByJID(jid) : nullptr;
     if (!buddy)
         return {};
     if (const auto& name = buddy->getScreenName(); name && !name->empty())

@@ -38,6 +38,9 @@ std::string shareDateText(int64_t milliseconds);
 // "Me" for my file, else the owner's screen name, else the e-mail; empty
 // when the messenger does not know the owner.
 std::string ownerName(const VMChatFileItem& file);
+// A contact's screen name, else its e-mail; empty when the messenger does
+// not know the JID.
+std::string contactName(const Text& jid);
 
 // File types 1, 4 and 5 are pictures, with previews.
 bool isPicture(int32_t fileType);

@@ -23,25 +23,10 @@
 
 namespace ptui::test {
 
-// The "Share a File" window in its shared place, telling what it was asked.
-class SharedFileRecordingShareWindow final : public VMFileSharingWindowController {
-public:
-    static std::shared_ptr<SharedFileRecordingShareWindow> make()
-    {
-        return std::shared_ptr<SharedFileRecordingShareWindow>(new SharedFileRecordingShareWindow());
-    }
-    void reset() override { steps.push_back("reset"); }
-    void setFile(const std::shared_ptr<VMChatFileItem>& file) override
-    {
-        steps.push_back("setFile " + (file ? file->webFileID().value_or("") : std::string("nil")));
-    }
-    void showWindow(const base::Object*) override { steps.push_back("show"); }
-    std::vector<std::string> steps;
-};
-
 // The module over the simulated messenger with one shared file "w1",
 // "report.pdf" of 2048 bytes by Ann, in a Downloads folder of the test's own
-// home; the workspace records what it is asked to open or reveal.
+// home; the workspace records what it is asked to open or reveal; the
+// "Share a File" window is the real one.
 class SharedFileTest : public ChatListRowsTest {
 protected:
     static constexpr int64_t kFileTime = 1500000999;
@@ -58,7 +43,8 @@ protected:
             opened.push_back(request);
             return true;
         });
-        VMFileSharingWindowController::setDefaultWindowController(shareWindow);
+        // A fresh "Share a File" window for each test.
+        VMFileSharingWindowController::setDefaultWindowController(nullptr);
         messenger().addBuddy(QorString("ann@x")).setAnswer(&IVelaBuddy::GetScreenName, QorString("Ann"));
         facade().getMySelfJID();
         storedFile = &files().addFile("w1", "room@conf", "m1");
@@ -109,7 +95,6 @@ protected:
         base::NotificationCenter::defaultCenter()->post(name, {}, std::move(info));
     }
 
-    std::shared_ptr<SharedFileRecordingShareWindow> shareWindow = SharedFileRecordingShareWindow::make();
     std::vector<ui::OpenRequest> opened;
     sim::SimFile* storedFile { nullptr };
 

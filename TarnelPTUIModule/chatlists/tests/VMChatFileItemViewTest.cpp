@@ -349,7 +349,11 @@ TEST_F(VMChatFileItemViewTest, ShareHandsTheFileToTheShareWindow)
     auto shown = row();
     shown->enteredView();
     shown->share(); // the Share button's action
-    EXPECT_EQ(shareWindow->steps, (std::vector<std::string> { "reset", "setFile w1", "show" }));
+    VMFileSharingWindowController* sharing = VMFileSharingWindowController::defaultWindowController();
+    ASSERT_TRUE(sharing && sharing->file());
+    EXPECT_EQ(sharing->file()->webFileID(), std::optional<std::string>("w1"));
+    EXPECT_FALSE(sharing->forwardFileMessage());
+    EXPECT_TRUE(sharing->window()->isVisible());
     EXPECT_TRUE(shown->actionView()->isHidden());
 }
 
