@@ -135,7 +135,10 @@ void VMToolTipView::drawRect(const ui::Rect& /*dirtyRect*/)
 void VMToolTipView::mouseDown(const ui::Event& event)
 {
     ui::View::mouseDown(event);
-    mouseDownAt(event.locationInWindow());
+    // The manager's click monitor sees the press first and closes the tip
+    // after testing the link; a closed tip does not test it twice.
+    if (auto bubbleWindow = window(); bubbleWindow && bubbleWindow->isVisible())
+        mouseDownAt(event.locationInWindow());
 }
 
 void VMToolTipView::mouseDownAt(ui::Point locationInWindow)
