@@ -10,6 +10,7 @@
 #include "chatlists/VMChatToolTipMgr.h"
 #include "chatlists/VMChatToolTipWindowCtrl.h"
 #include "chatlists/tests/ProfileCardTestSupport.h"
+#include "chatlists/tooltips/VMChatToolTipWindow.h"
 #include "chatlists/tooltips/VMToolTipView.h"
 #include "ui/BitmapImageRep.h"
 #include "ui/WindowRenderer.h"
@@ -36,8 +37,9 @@ protected:
         auto picture = ui::WindowRenderer::renderWindow(window);
         ASSERT_TRUE(picture) << name;
         EXPECT_GT(picture->pixelsWide(), 0) << name;
-        if (const char* dir = std::getenv("CHAT_CARD_PICTURES"))
+        if (const char* dir = std::getenv("CHAT_CARD_PICTURES")) {
             EXPECT_TRUE(ui::WindowRenderer::writePNG(*picture, std::filesystem::path(dir) / (name + ".png")));
+        }
     }
 };
 
