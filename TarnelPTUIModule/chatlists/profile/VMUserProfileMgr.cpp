@@ -139,7 +139,12 @@ void VMUserProfileMgr::try2CloseProfileWndNotCheckAvatarArea(const std::optional
 {
     if (jid && *jid != currentProfileWndJid())
         return;
-    if (!isPointerOnCard())
+    // The pointer on the card keeps it, and the regular check takes over:
+    // the pending one was cancelled, and without it the card would stay
+    // after the pointer leaves.
+    if (isPointerOnCard())
+        schedule2CloseProfileWindow();
+    else
         closeProfileWindow();
 }
 
