@@ -157,7 +157,8 @@ TEST_F(VMUserProfileMgrTest, TheInternalNumberDialsOnlyWhenNoCallRuns)
         ASSERT_EQ(dialled.count(), c.dials ? 1u : 0u) << c.inCall;
         EXPECT_EQ(cards().isProfileWndVisible(), !c.dials) << c.inCall;
         if (c.dials) {
-            const base::Dictionary& info = *dialled.notifications().front().userInfo();
+            const auto posted = dialled.notifications();
+            const base::Dictionary& info = *posted.front().userInfo();
             EXPECT_EQ(info.find("wparam")->stringValue(), "4155550163");
             EXPECT_EQ(info.find("lparam")->stringValue(), "");
         }

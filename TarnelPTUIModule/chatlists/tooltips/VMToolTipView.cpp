@@ -84,7 +84,9 @@ void VMToolTipView::updateViewSize()
     ui::Size content;
     if (natural.width + kHorizontalPadding > kMaxTextWidth + kHorizontalPadding) {
         m_textContainer->setContainerSize({ kMaxTextWidth, kToolTipWrappingHeight });
-        const double used = std::trunc(m_layoutManager->usedRectForTextContainer(m_textContainer.get()).size.height);
+        // Rounded up, not down: a container even a fraction shorter than its
+        // text would leave the last line (the link) out of the layout.
+        const double used = std::ceil(m_layoutManager->usedRectForTextContainer(m_textContainer.get()).size.height);
         m_textContainer->setContainerSize({ kMaxTextWidth, used });
         content = { kMaxTextWidth + kHorizontalPadding, used + kVerticalPadding };
     } else {
