@@ -3,28 +3,46 @@
 #include <memory>
 #include <string>
 
-#include "base/Object.h"
+#include "ui/Forward.h"
 #include "ui/Geometry.h"
+#include "ui/WindowController.h"
 
-// The chat windows' small tooltip window: a borderless window that shows a
-// short text at a point of the screen, its arrow placed for that screen.
-//
-// Not built yet: nothing makes the shared window (sharedController answers
-// nil unless one was put in place), so the tips it would show are not shown.
-class VMChatToolTipWindowCtrl : public base::Object {
+class VMChatToolTipView;
+
+// The chat's arrow tooltip, one per process: a dark one-line label whose
+// small arrow points down at a point of the screen, moved sideways so that
+// it stays on that screen. The chat file items show it over a shared file's
+// remove mark, the custom emoji their short notices; each caller attaches
+// the window to its own window if it wants, and closes it itself.
+class VMChatToolTipWindowCtrl : public ui::WindowController {
 public:
-    // The shared tooltip window; nil while there is none.
-    static VMChatToolTipWindowCtrl* sharedController();
-    // Puts a controller in the shared place (null empties it), for the code
-    // that makes it and for tests.
-    static void setSharedController(std::shared_ptr<VMChatToolTipWindowCtrl> controller);
+    static constexpr double kWindowHeight = 36;
+    // The box is this much wider than its text.
+    static constexpr double kHorizontalPadding = 40;
+    // The arrow's tip lies this far below the window.
+    static constexpr double kArrowHeight = 6;
 
-    // Shows the text at that point of the screen of its window.
-    virtual void showWindowAtPoint(ui::Point /*screenPoint*/, const std::string& /*text*/) { }
-    // Its window is on screen.
-    virtual bool isWindowVisible() { return false; }
-    virtual void closeWindow() { }
+    // Made on first use; a test may put its own in the shared place (null
+    // has the next call make a fresh one).
+    static VMChatToolTipWindowCtrl* sharedController();
+    static void setSharedController(std::shared_ptr<VMChatToolTipWindowCtrl> controller);
+    static std::shared_ptr<VMChatToolTipWindowCtrl> create();
+
+    // Shows the text with its arrow at the point (screen coordinates), kept
+    // on the screen given, else on the window's screen; an empty text shows
+    // nothing.
+    virtual void showWindowAtPoint(ui::Point screenPoint, const std::string& text, const std::shared_ptr<ui::Screen>& screen);
+    virtual void showWindowAtPoint(ui::Point screenPoint, const std::string& text);
+    virtual bool isWindowVisible();
+    // What callers do to close it: off its parent window, then closed.
+    virtual void closeWindow();
+
+    std::shared_ptr<VMChatToolTipView> toolTipView() const { return m_view; }
 
 protected:
     VMChatToolTipWindowCtrl() = default;
+    void init();
+
+private:
+    std::shared_ptr<VMChatToolTipView> m_view;
 };

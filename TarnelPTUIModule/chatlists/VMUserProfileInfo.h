@@ -27,9 +27,17 @@ public:
     // The personal meeting number, as text.
     const Text& pmn() const { return m_pmn; }
     void setPmn(std::string pmn) { m_pmn = std::move(pmn); }
-    // The picture's URL.
+    // The personal link.
     const Text& purl() const { return m_purl; }
     void setPurl(std::string url) { m_purl = std::move(url); }
+
+    // YES only for another profile record with the same JID, name, phone,
+    // country code, e-mail and personal link (equal texts, or both nil); the
+    // meeting number does not count, so a record that differs only there
+    // does not redraw a shown card.
+    bool isCompareTo(const std::shared_ptr<base::Object>& other) const;
+    // Clears every field.
+    void cleanUp();
 
 protected:
     VMUserProfileInfo() = default;

@@ -104,19 +104,23 @@ TEST_F(GroupNotifySettingMenuTest, OpeningChecksTheGroupsExceptionElseTheGeneral
 
 TEST_F(GroupNotifySettingMenuTest, AChosenLevelIsStoredAndAnnounced)
 {
-    std::optional<base::Dictionary> announced;
-    int marker = 0;
-    base::NotificationCenter::defaultCenter()->addObserver(&marker, GroupNotifySettingMenu::kSettingGroupNotification, nullptr,
-                                                           [&](const base::Notification& n) {
-                                                               if (n.userInfo())
-                                                                   announced = *n.userInfo();
-                                                           });
-    openAndPick(ui::MenuChoice::index(2));
-    base::NotificationCenter::defaultCenter()->removeObserver(&marker);
-    EXPECT_EQ(settings->stored, std::vector<std::string> { "g@conf 2" });
-    ASSERT_TRUE(announced);
-    ASSERT_NE(announced->find("g@conf"), nullptr);
-    EXPECT_EQ(announced->find("g@conf")->intValue(), 2);
+    for (long chosen : { 0L, 2L }) {
+        settings->stored.clear();
+        std::optional<base::Dictionary> announced;
+        int marker = 0;
+        base::NotificationCenter::defaultCenter()->addObserver(&marker, GroupNotifySettingMenu::kSettingGroupNotification,
+                                                               nullptr, [&](const base::Notification& n) {
+                                                                   if (n.userInfo())
+                                                                       announced = *n.userInfo();
+                                                               });
+        openAndPick(ui::MenuChoice::index(chosen));
+        base::NotificationCenter::defaultCenter()->removeObserver(&marker);
+        EXPECT_EQ(settings->stored, std::vector<std::string> { "g@conf " + std::to_string(chosen) });
+        ASSERT_TRUE(announced);
+        EXPECT_EQ(announced->size(), 1u);
+        ASSERT_NE(announced->find("g@conf"), nullptr);
+        EXPECT_EQ(announced->find("g@conf")->intValue(), chosen);
+    }
 }
 
 } // namespace

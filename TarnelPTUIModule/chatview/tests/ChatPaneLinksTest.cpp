@@ -134,20 +134,9 @@ TEST_F(ChatPaneLinksTest, AHeadersToolTipGoesHalfASecondAfterAnEventOutsideIt)
     EXPECT_FALSE(tooltip().isTooltipShowing());
 }
 
-// The profile cards as far as the pane asks for them.
-class ProfileCardsOnHover final : public VMUserProfileMgr {
-public:
-    void showProfileWindowOnAvatarRect(const ui::Rect& rect, const std::optional<std::string>& jid,
-                                       const std::shared_ptr<ui::Screen>& screen) override
-    {
-        shown.push_back({ rect, jid, screen });
-    }
-    std::vector<std::tuple<ui::Rect, std::optional<std::string>, std::shared_ptr<ui::Screen>>> shown;
-};
-
-TEST_F(ChatPaneLinksTest, AnAvatarHoveredForHalfASecondAsksForTheProfileCardOncePerEntry)
+TEST_F(ChatPaneLinksTest, AnAvatarHoveredForHalfASecondOpensTheProfileCardOncePerEntry)
 {
-    auto profiles = std::make_shared<ProfileCardsOnHover>();
+    auto profiles = VMUserProfileMgr::create();
     ptmanagers::chatMgr()->setUserProfileMgr(profiles);
     auto header = VMPTNewIMHeaderCell::create();
     header->setJID(std::string(kBob));
@@ -160,20 +149,22 @@ TEST_F(ChatPaneLinksTest, AnAvatarHoveredForHalfASecondAsksForTheProfileCardOnce
     move(onAvatar);
     advance(0.4);
     move({ onAvatar.x + 5, onAvatar.y }); // still in: no new request
-    EXPECT_TRUE(profiles->shown.empty());
+    EXPECT_FALSE(profiles->isProfileWndVisible());
     advance(0.1);
-    ASSERT_EQ(profiles->shown.size(), 1u);
+    ASSERT_TRUE(profiles->isProfileWndVisible());
+    EXPECT_EQ(profiles->currentProfileWndJid(), std::optional<std::string>(kBob));
     const ui::Rect avatar { cell.origin.x, cell.origin.y, VMPTNewIMHeaderCell::kAvatarSize, VMPTNewIMHeaderCell::kAvatarSize };
-    EXPECT_EQ(profiles->shown[0], std::tuple(host->window()->convertRectToScreen(list().convertRectToView(avatar, nullptr)),
-                                             std::optional<std::string>(kBob), host->window()->screen()));
+    EXPECT_EQ(profiles->avatarRect(), host->window()->convertRectToScreen(list().convertRectToView(avatar, nullptr)));
+    profiles->closeProfileWindow();
     advance(2);
-    EXPECT_EQ(profiles->shown.size(), 1u);
+    EXPECT_FALSE(profiles->isProfileWndVisible()) << "one card per entry";
 
     move({ cell.origin.x + 100, cell.origin.y + 10 }); // the name: out of the avatar
     move(onAvatar);
     move({ cell.origin.x + 100, cell.origin.y + 10 }); // left before the half second
     advance(1);
-    EXPECT_EQ(profiles->shown.size(), 1u) << "the pointer is no longer on an avatar";
+    EXPECT_FALSE(profiles->isProfileWndVisible()) << "the pointer is no longer on an avatar";
+    profiles->cleanUp();
 }
 
 TEST_F(ChatPaneLinksTest, ThePaneAnswersBothListsInTheRunningClient)

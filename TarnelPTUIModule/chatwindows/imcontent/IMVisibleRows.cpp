@@ -17,6 +17,7 @@
 #include "core/VMBuddyAdapter.h"
 #include "messaging/VMChatContactItemInfo.h"
 #include "messaging/VMChatMgr.h"
+#include "messaging/VMChatTitleInfo.h"
 #include "messaging/VMChatsItemInfo.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "messaging/VPFriend.h"

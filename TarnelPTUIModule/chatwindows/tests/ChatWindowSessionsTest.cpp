@@ -4,6 +4,7 @@
 #include "ChatWindowTestSupport.h"
 
 #include "business/IVelaMessenger.h"
+#include "chatlists/VMChatToolTipMgr.h"
 #include "chatwindows/VMChatNotifyView.h"
 #include "chatwindows/VMChatSingleChatWindow.h"
 #include "chatwindows/VMChatSplitView.h"
@@ -339,6 +340,18 @@ TEST_F(ChatWindowSessionsTest, TheRetentionBarShowsForShortRetentionOnly)
         EXPECT_EQ(sessions->isShouldShowTimedChatBar(), c.shows);
         sessions->cleanUp();
     }
+}
+
+TEST_F(ChatWindowSessionsTest, TheTimedChatQuestionMarkShowsTheHelpTipOverTheChatWindow)
+{
+    open();
+    sessions->onTimedChatQuestionMarkClickedWithScreenX(400, 300);
+    VMChatToolTipMgr* tips = VMChatToolTipMgr::sharedInstance();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_TRUE(tips->isTipShown());
+    EXPECT_EQ(sessions->window()->childWindows().size(), 1u) << "the tip goes with the chat window";
+    VMChatToolTipMgr::releaseSharedInstance();
+    EXPECT_TRUE(sessions->window()->childWindows().empty()) << "released with the chat manager's clean-up";
 }
 
 TEST_F(ChatWindowSessionsTest, TheCheckShowsTheSettingsLinkOnlyWhenTheUserMayEditThem)

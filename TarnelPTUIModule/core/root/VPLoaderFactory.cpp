@@ -23,6 +23,7 @@
 #include "mainwindow/VPMeetingListHelper.h"
 #include "chatlists/VMChatNotificationWindowController.h"
 #include "chatlists/VMIMMessageHelper.h"
+#include "chatlists/VMUserProfileMgr.h"
 #include "chatwindows/VMChatSingleChatWindow.h"
 #include "chatwindows/VMChatWindowController.h"
 #include "messaging/VMChatMgr.h"
@@ -85,6 +86,7 @@ VMChatMgr::Makers chatMgrMakers()
     makers.bubble = [] { return VMChatNotificationWindowController::create(); };
     makers.chatWindow = [] { return VMChatWindowController::create(); };
     makers.singleChatWindow = [](const VMChatMgr::ViewControllerRef& pane) { return VMChatSingleChatWindow::create(pane); };
+    makers.userProfileMgr = [] { return VMUserProfileMgr::create(); };
     return makers;
 }
 
