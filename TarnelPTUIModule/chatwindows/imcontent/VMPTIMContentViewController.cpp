@@ -128,8 +128,14 @@ std::shared_ptr<VMChatGroupListBaseView> VMPTIMContentViewController::makeRow(co
 {
     if (m_makers.row)
         return m_makers.row(identifier);
-    // The contact, header, tip and search-title rows come with their own
-    // build; until then those rows have no view.
+    if (identifier == "NormalView" || identifier == "SearchNormalView")
+        return VMChatContactsNormalView::create(ui::Rect(0, 0, kWidth, 40));
+    if (identifier == "TitleView")
+        return VMChatContactsExpandableView::create(ui::Rect(0, 0, kWidth, 28));
+    if (identifier == "TipView")
+        return VMChatContactsTipView::create(ui::Rect(0, 0, kWidth, 52));
+    if (identifier == "SearchTitle")
+        return VMChatSearchTitleView::create(ui::Rect(0, 0, kWidth, 28));
     if (identifier == "Chats" || identifier == "SearchChats")
         return VMChatChatsItemView::create();
     return nullptr;
