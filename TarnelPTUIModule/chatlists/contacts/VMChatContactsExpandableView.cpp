@@ -7,9 +7,9 @@
 #include "base/NotificationCenter.h"
 #include "chatlists/contacts/ContactRowButtons.h"
 #include "chatlists/rows/ChatListColors.h"
+#include "chatlists/rows/RowActions.h"
 #include "messaging/VMChatTitleInfo.h"
 #include "ui/BezierPath.h"
-#include "ui/BindAction.h"
 #include "ui/Font.h"
 #include "ui/GraphicsContext.h"
 #include "ui/TextField.h"
@@ -51,8 +51,8 @@ void VMChatContactsExpandableView::awakeFromNib()
         addSubview(view);
     setTextField(title);
     auto self = this->self<VMChatContactsExpandableView>();
-    ui::bindAction(m_chatButton, self, &VMChatContactsExpandableView::chat, "chat:");
-    ui::bindAction(m_meetButton, self, &VMChatContactsExpandableView::meet, "meet:");
+    chatlists::bindRowAction(m_chatButton, self, &VMChatContactsExpandableView::chat, "chat:");
+    chatlists::bindRowAction(m_meetButton, self, &VMChatContactsExpandableView::meet, "meet:");
 }
 
 std::optional<std::string> VMChatContactsExpandableView::sessionID() const
@@ -147,7 +147,7 @@ void VMChatContactsExpandableView::mouseUp(const ui::Event&)
 void VMChatContactsExpandableView::chat(const base::Object*)
 {
     base::Dictionary info;
-    info["JID"] = headerValue(sessionID());
+    info.set("JID", headerValue(sessionID()));
     base::NotificationCenter::defaultCenter()->post(kFriendDoubleClick, base::Value(self<VMChatContactsExpandableView>()),
                                                     std::move(info));
 }

@@ -12,6 +12,7 @@
 #include "chatlists/VMPTStatusImage.h"
 #include "chatlists/contacts/ContactRowButtons.h"
 #include "chatlists/rows/ChatListColors.h"
+#include "chatlists/rows/RowActions.h"
 #include "chatlists/rows/ContactRowParts.h"
 #include "core/PTManagers.h"
 #include "core/VPPTAppHelperAdapter.h"
@@ -23,7 +24,6 @@
 #include "messaging/VPFriend.h"
 #include "phone/VMSIPCallHelper.h"
 #include "ui/BezierPath.h"
-#include "ui/BindAction.h"
 #include "ui/Font.h"
 #include "ui/GraphicsContext.h"
 #include "ui/Menu.h"
@@ -106,9 +106,9 @@ void VMChatContactsNormalView::awakeFromNib()
         addSubview(view);
     setTextField(name);
     auto self = this->self<VMChatContactsNormalView>();
-    ui::bindAction(m_chatButton, self, &VMChatContactsNormalView::chat, "chat:");
-    ui::bindAction(m_meetButton, self, &VMChatContactsNormalView::meet, "meet:");
-    ui::bindAction(m_callButton, self, &VMChatContactsNormalView::sipCall, "sipCall:");
+    chatlists::bindRowAction(m_chatButton, self, &VMChatContactsNormalView::chat, "chat:");
+    chatlists::bindRowAction(m_meetButton, self, &VMChatContactsNormalView::meet, "meet:");
+    chatlists::bindRowAction(m_callButton, self, &VMChatContactsNormalView::sipCall, "sipCall:");
     m_lastWidth = std::ceil(w);
     m_lastHeight = std::ceil(h);
 }
@@ -302,7 +302,7 @@ bool VMChatContactsNormalView::callable()
 void VMChatContactsNormalView::chat(const base::Object*)
 {
     base::Dictionary info;
-    info["JID"] = contact() && contact()->JID() ? base::Value(*contact()->JID()) : base::Value();
+    info.set("JID", contact() && contact()->JID() ? base::Value(*contact()->JID()) : base::Value());
     base::NotificationCenter::defaultCenter()->post(kFriendDoubleClick, base::Value(self<VMChatContactsNormalView>()),
                                                     std::move(info));
 }

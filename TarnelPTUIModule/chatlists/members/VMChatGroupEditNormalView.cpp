@@ -11,13 +11,13 @@
 #include "chatlists/VMPTStatusImage.h"
 #include "chatlists/rows/AdminName.h"
 #include "chatlists/rows/ChatListColors.h"
+#include "chatlists/rows/RowActions.h"
 #include "chatlists/rows/ContactRowParts.h"
 #include "core/PTManagers.h"
 #include "messaging/VMChatContactItemInfo.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "messaging/VPFriend.h"
 #include "ui/BezierPath.h"
-#include "ui/BindAction.h"
 #include "ui/Font.h"
 #include "ui/GraphicsContext.h"
 #include "ui/TextField.h"
@@ -55,7 +55,8 @@ void VMChatGroupEditNormalView::awakeFromNib()
                                                                          m_onlineStatus, m_deleteButton })
         addSubview(view);
     setTextField(name);
-    ui::bindAction(m_deleteButton, self<VMChatGroupEditNormalView>(), &VMChatGroupEditNormalView::remove, "remove:");
+    chatlists::bindRowAction(m_deleteButton, self<VMChatGroupEditNormalView>(), &VMChatGroupEditNormalView::remove,
+                             "remove:");
 }
 
 bool VMChatGroupEditNormalView::removable() const

@@ -11,13 +11,13 @@
 #include "chatlists/VMChatSearchMessageInfo.h"
 #include "chatlists/VMChatSearchResultViewCtrl.h"
 #include "chatlists/rows/ChatListColors.h"
+#include "chatlists/rows/RowActions.h"
 #include "chatwindows/VMChatSearchMessageTextView.h"
 #include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "messaging/VMChatMessageItemInfo.h"
 #include "messaging/VMMessengerAdapter.h"
-#include "ui/BindAction.h"
 #include "ui/Box.h"
 #include "ui/Cursor.h"
 #include "ui/Font.h"
@@ -100,8 +100,8 @@ void VMChatMessageItemView::awakeFromNib()
     for (const ui::ViewRef& view : { ui::ViewRef(m_jumpToButton), ui::ViewRef(m_showContextButton), ui::ViewRef(m_line) })
         m_actionView->addSubview(view);
     auto self = this->self<VMChatMessageItemView>();
-    ui::bindAction(m_jumpToButton, self, &VMChatMessageItemView::jumpTo, "jumpTo:");
-    ui::bindAction(m_showContextButton, self, &VMChatMessageItemView::showContext, "showContext:");
+    chatlists::bindRowAction(m_jumpToButton, self, &VMChatMessageItemView::jumpTo, "jumpTo:");
+    chatlists::bindRowAction(m_showContextButton, self, &VMChatMessageItemView::showContext, "showContext:");
     setWantsLayer(true);
     m_actionView->setWantsLayer(true);
     UpdateActionButton(false);
@@ -252,9 +252,9 @@ void VMChatMessageItemView::jumpTo(const base::Object*)
     if (!facade->searchMessageContextWith(peer, &requestID, seconds * 1000, kJumpCount) || !requestID || requestID->empty())
         return;
     base::Dictionary info;
-    info["sessionID"] = base::Value(peer);
-    info["requestID"] = base::Value(*requestID);
-    info["date"] = base::Value(static_cast<double>(seconds));
+    info.set("sessionID", base::Value(peer));
+    info.set("requestID", base::Value(*requestID));
+    info.set("date", base::Value(static_cast<double>(seconds)));
     base::NotificationCenter::defaultCenter()->post(kJumpToHistory, base::Value(), std::move(info));
 }
 

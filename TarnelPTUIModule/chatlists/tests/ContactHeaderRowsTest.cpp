@@ -113,7 +113,7 @@ TEST_F(ContactHeaderRowsTest, AGroupChatHeaderOffersChatAndMeetOnHover)
     made->chat(nullptr);
     made->meet(nullptr);
     ASSERT_EQ(posted.names(), (std::vector<std::string> { "FriendDoubleClick", "kIM_listStartGroupMeet" }));
-    EXPECT_EQ(posted.notifications()[0].userInfo()->at("JID").stringValue(), "g@conf");
+    EXPECT_EQ((*posted.notifications()[0].userInfo())["JID"].stringValue(), "g@conf");
     EXPECT_EQ(posted.notifications()[1].object().stringValue(), "g@conf");
 
     made->existedView();

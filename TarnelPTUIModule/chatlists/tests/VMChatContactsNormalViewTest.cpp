@@ -228,8 +228,8 @@ TEST_F(VMChatContactsNormalViewTest, CallDialsTheNumberOnlyWithARegisteredIdlePh
     ASSERT_EQ(dials.count(), 1u);
     const auto info = dials.last()->userInfo();
     ASSERT_TRUE(info);
-    EXPECT_EQ(info->at("wparam").stringValue(), "5551234");
-    EXPECT_EQ(info->at("lparam").stringValue(), "");
+    EXPECT_EQ((*info)["wparam"].stringValue(), "5551234");
+    EXPECT_EQ((*info)["lparam"].stringValue(), "");
 }
 
 TEST_F(VMChatContactsNormalViewTest, ChatAsksToOpenTheContactsChat)
@@ -238,7 +238,7 @@ TEST_F(VMChatContactsNormalViewTest, ChatAsksToOpenTheContactsChat)
     auto shown = row();
     shown->chat(nullptr);
     ASSERT_EQ(opened.count(), 1u);
-    EXPECT_EQ(opened.last()->userInfo()->at("JID").stringValue(), "amy@x");
+    EXPECT_EQ((*opened.last()->userInfo())["JID"].stringValue(), "amy@x");
     EXPECT_EQ(opened.last()->object().objectAs<VMChatContactsNormalView>(), shown);
 }
 

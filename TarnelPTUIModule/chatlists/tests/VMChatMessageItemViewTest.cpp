@@ -157,9 +157,9 @@ TEST_F(VMChatMessageItemViewTest, JumpToOpensTheConversationAtTheHitAndMyOwnChat
         ASSERT_EQ(jumps.count(), 1u) << c.sessionID;
         const auto jump = *jumps.last();
         EXPECT_TRUE(jump.object().isNull());
-        EXPECT_EQ(jump.userInfo()->at("sessionID").stringValue(), c.peer);
-        EXPECT_EQ(jump.userInfo()->at("requestID").stringValue(), messenger().lastRequestId().str());
-        EXPECT_EQ(jump.userInfo()->at("date").doubleValue(), today(9, 5).timeIntervalSince1970());
+        EXPECT_EQ((*jump.userInfo())["sessionID"].stringValue(), c.peer);
+        EXPECT_EQ((*jump.userInfo())["requestID"].stringValue(), messenger().lastRequestId().str());
+        EXPECT_EQ((*jump.userInfo())["date"].doubleValue(), today(9, 5).timeIntervalSince1970());
     }
 }
 
