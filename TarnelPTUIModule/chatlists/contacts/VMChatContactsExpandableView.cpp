@@ -17,10 +17,10 @@
 namespace {
 
 constexpr double kHeaderTitleX = 24;
-constexpr const char* kFavoritesGroupID = "Favorites";
-constexpr const char* kFloatGroupClicked = "kIM_listFloatGroupClicked";
-constexpr const char* kFriendDoubleClick = "FriendDoubleClick";
-constexpr const char* kStartGroupMeet = "kIM_listStartGroupMeet";
+constexpr const char* kHeaderFavoritesID = "Favorites";
+constexpr const char* kHeaderGroupClicked = "kIM_listFloatGroupClicked";
+constexpr const char* kHeaderOpenChat = "FriendDoubleClick";
+constexpr const char* kHeaderGroupMeet = "kIM_listStartGroupMeet";
 
 base::Value headerValue(const std::optional<std::string>& text) { return text ? base::Value(*text) : base::Value(); }
 
@@ -71,7 +71,7 @@ void VMChatContactsExpandableView::updateUI()
     m_number->sizeToFit();
     const ui::Size size = m_number->frame().size;
     m_number->setFrameOrigin({ frame().size.width - size.width - 5, std::floor((frame().size.height - size.height) / 2) });
-    m_number->setHidden(m_titleInfo->count() == 0 && sessionID() != std::optional<std::string>(kFavoritesGroupID));
+    m_number->setHidden(m_titleInfo->count() == 0 && sessionID() != std::optional<std::string>(kHeaderFavoritesID));
     placeTitle(frame().size.width - 34 - countWidth());
 }
 
@@ -141,20 +141,20 @@ bool VMChatContactsExpandableView::meetable() { return !m_meetButton->isHidden()
 
 void VMChatContactsExpandableView::mouseUp(const ui::Event&)
 {
-    base::NotificationCenter::defaultCenter()->post(kFloatGroupClicked, headerValue(sessionID()));
+    base::NotificationCenter::defaultCenter()->post(kHeaderGroupClicked, headerValue(sessionID()));
 }
 
 void VMChatContactsExpandableView::chat(const base::Object*)
 {
     base::Dictionary info;
     info.set("JID", headerValue(sessionID()));
-    base::NotificationCenter::defaultCenter()->post(kFriendDoubleClick, base::Value(self<VMChatContactsExpandableView>()),
+    base::NotificationCenter::defaultCenter()->post(kHeaderOpenChat, base::Value(self<VMChatContactsExpandableView>()),
                                                     std::move(info));
 }
 
 void VMChatContactsExpandableView::meet(const base::Object*)
 {
-    base::NotificationCenter::defaultCenter()->post(kStartGroupMeet, headerValue(sessionID()));
+    base::NotificationCenter::defaultCenter()->post(kHeaderGroupMeet, headerValue(sessionID()));
 }
 
 void VMChatContactsExpandableView::drawRect(const ui::Rect& dirtyRect)

@@ -15,6 +15,7 @@
 #include "chatlists/rows/RowActions.h"
 #include "chatlists/rows/ContactRowParts.h"
 #include "core/PTManagers.h"
+#include "core/VPLoader.h"
 #include "core/VPPTAppHelperAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "core/VPPTSinkEventHandler.h"
@@ -37,9 +38,8 @@ constexpr double kContactNameX = 46;
 constexpr double kContactNameYAlone = 12;
 constexpr double kContactNameYWithStatus = 20;
 constexpr double kContactButtonGap = 5;
-constexpr const char* kFriendDoubleClick = "FriendDoubleClick";
-constexpr const char* kListContactsRemoved = "kIM_listContactsRemoved";
-constexpr const char* kDialInMeeting = "kNoti_PT_Dial_In_Meeting";
+constexpr const char* kContactRowOpenChat = "FriendDoubleClick";
+constexpr const char* kContactRowDial = "kNoti_PT_Dial_In_Meeting";
 
 std::shared_ptr<ui::TextField> contactRowLabel(const ui::Rect& frame, double fontSize)
 {
@@ -50,13 +50,13 @@ std::shared_ptr<ui::TextField> contactRowLabel(const ui::Rect& frame, double fon
     return field;
 }
 
-VMSIPCallHelper* sipPhone()
+VMSIPCallHelper* contactRowPhone()
 {
     VPLoader* loader = VPLoader::sharedInstance();
     return loader ? loader->sipCallHelper() : nullptr;
 }
 
-bool hasText(const std::optional<std::string>& text) { return text && !text->empty(); }
+bool contactHasText(const std::optional<std::string>& text) { return text && !text->empty(); }
 
 } // namespace
 
@@ -71,7 +71,7 @@ VMChatContactsNormalView::VMChatContactsNormalView(const ui::Rect& frame)
     : VMChatGroupListBaseView(frame)
     , m_profileCard(
           *this, [this] { return ui::ViewRef(m_avatarImageView); },
-          [this] { return ui::Rect(frame().origin, m_avatarImageView->bounds().size); },
+          [this] { return ui::Rect(this->frame().origin, m_avatarImageView->bounds().size); },
           [this] { return contact() ? contact()->JID() : std::nullopt; })
 {
 }
@@ -143,13 +143,13 @@ void VMChatContactsNormalView::updateUI()
         return;
     chatlists::fillContactAvatar(*m_avatarImageView, *person);
     auto name = textField();
-    if (name && hasText(person->friendName()))
+    if (name && contactHasText(person->friendName()))
         name->setStringValue(*person->friendName());
     fillPresence();
     const double nameWidth = m_onlineStatus->frame().origin.x - 50;
     if (name)
         name->setFrameSize({ nameWidth, name->frame().size.height });
-    m_statusInfo->setHidden(!hasText(person->statusInfo()));
+    m_statusInfo->setHidden(!contactHasText(person->statusInfo()));
     if (!m_statusInfo->isHidden()) {
         m_statusInfo->setStringValue(*person->statusInfo());
         m_statusInfo->setFrameSize({ nameWidth, m_statusInfo->frame().size.height });
@@ -245,7 +245,7 @@ void VMChatContactsNormalView::showButton()
         return;
     m_meetButton->setTitle(VPBundleHelper::localizedString(chatlists::meetTitleKey()));
     m_meetButton->sizeToFit();
-    VMSIPCallHelper* phone = sipPhone();
+    VMSIPCallHelper* phone = contactRowPhone();
     const bool blocked = isBlocked();
     m_callButton->setHidden(!callable());
     m_chatButton->setHidden(isMeetingRoom() || (ptmanagers::messengerAdapter() && ptmanagers::messengerAdapter()->isIMChatDisabled()));
@@ -293,8 +293,8 @@ bool VMChatContactsNormalView::meetable() { return !isBlocked(); }
 
 bool VMChatContactsNormalView::callable()
 {
-    VMSIPCallHelper* phone = sipPhone();
-    return contact() && hasText(contact()->sipPhoneNumber()) && phone && phone->isSIPRegistered();
+    VMSIPCallHelper* phone = contactRowPhone();
+    return contact() && contactHasText(contact()->sipPhoneNumber()) && phone && phone->isSIPRegistered();
 }
 
 // ---- Actions ----
@@ -303,7 +303,7 @@ void VMChatContactsNormalView::chat(const base::Object*)
 {
     base::Dictionary info;
     info.set("JID", contact() && contact()->JID() ? base::Value(*contact()->JID()) : base::Value());
-    base::NotificationCenter::defaultCenter()->post(kFriendDoubleClick, base::Value(self<VMChatContactsNormalView>()),
+    base::NotificationCenter::defaultCenter()->post(kContactRowOpenChat, base::Value(self<VMChatContactsNormalView>()),
                                                     std::move(info));
 }
 
@@ -319,9 +319,9 @@ void VMChatContactsNormalView::meet(const base::Object*)
 
 void VMChatContactsNormalView::sipCall(const base::Object*)
 {
-    VMSIPCallHelper* phone = sipPhone();
+    VMSIPCallHelper* phone = contactRowPhone();
     if (!callable() || !phone || phone->isCallingOrInCall())
         return;
-    VPPTSinkEventHandler::notifyObjectObject(kDialInMeeting, base::Value(*contact()->sipPhoneNumber()),
+    VPPTSinkEventHandler::notifyObjectObject(kContactRowDial, base::Value(*contact()->sipPhoneNumber()),
                                              base::Value(std::string()));
 }

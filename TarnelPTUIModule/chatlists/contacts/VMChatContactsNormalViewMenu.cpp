@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kContactRemovedNotification = "kIM_listContactsRemoved";
+constexpr const char* kContactMenuRemoved = "kIM_listContactsRemoved";
 
 } // namespace
 
@@ -113,7 +113,7 @@ void VMChatContactsNormalView::menuAction(const ui::MenuItem& item)
             facade->addToAutoResponseGroup(jid);
         break;
     case kTagDelete:
-        base::NotificationCenter::defaultCenter()->post(kContactRemovedNotification, jid ? base::Value(*jid) : base::Value());
+        base::NotificationCenter::defaultCenter()->post(kContactMenuRemoved, jid ? base::Value(*jid) : base::Value());
         break;
     case kTagBlock:
         if (isBlocked()) {

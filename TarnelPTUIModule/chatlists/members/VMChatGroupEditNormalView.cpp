@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr const char* kEditRemoveFromList = "kIM_editRemoveFromList";
+constexpr const char* kEditRowRemoved = "kIM_editRemoveFromList";
 
 } // namespace
 
@@ -189,7 +189,7 @@ void VMChatGroupEditNormalView::checkOrUncheckView()
 
 void VMChatGroupEditNormalView::remove(const base::Object*)
 {
-    base::NotificationCenter::defaultCenter()->post(kEditRemoveFromList, base::Value(self<VMChatGroupEditNormalView>()));
+    base::NotificationCenter::defaultCenter()->post(kEditRowRemoved, base::Value(self<VMChatGroupEditNormalView>()));
 }
 
 void VMChatGroupEditNormalView::drawRect(const ui::Rect& dirtyRect)

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::shared_ptr<VMUserProfileMgr> profileCards()
+std::shared_ptr<VMUserProfileMgr> avatarProfileCards()
 {
     auto chat = ptmanagers::chatMgr();
     return chat ? chat->userProfileMgr() : nullptr;
@@ -40,7 +40,7 @@ void AvatarProfileCard::checkIfMouseOnAvatar()
         schedule2OpenProfileWnd();
     } else if (!onAvatar && m_isEnterInAvatar) {
         m_isEnterInAvatar = false;
-        auto cards = profileCards();
+        auto cards = avatarProfileCards();
         if (cards && cards->isProfileWndVisible())
             cards->try2CloseProfileWnd(m_jid());
     }
@@ -55,7 +55,7 @@ void AvatarProfileCard::schedule2OpenProfileWnd()
 void AvatarProfileCard::try2OpenProfileWnd()
 {
     ui::WindowRef window = m_row.window();
-    auto cards = profileCards();
+    auto cards = avatarProfileCards();
     if (!window || !window->isVisible() || !isMouseOnAvatar() || !ptmanagers::chatMgr())
         return;
     const ui::Rect inWindow = m_row.convertRectToView(m_avatarRect(), nullptr);

@@ -27,10 +27,10 @@
 
 namespace {
 
-constexpr const char* kJumpToHistory = "kIM_JumpToHistory";
-constexpr const char* kParagraphSeparator = "\u2029";
+constexpr const char* kHitJumpToHistory = "kIM_JumpToHistory";
+constexpr const char* kHitLineEnd = "\u2029";
 
-ui::AttributedString actionTitle(const std::string& key)
+ui::AttributedString hitActionTitle(const std::string& key)
 {
     ui::TextAttributes attributes;
     attributes.font = ui::Font::systemFontOfSize(13);
@@ -38,11 +38,11 @@ ui::AttributedString actionTitle(const std::string& key)
     return ui::AttributedString(VPBundleHelper::localizedString(key), attributes);
 }
 
-ui::ButtonRef actionButton(const std::string& key)
+ui::ButtonRef hitActionButton(const std::string& key)
 {
     auto button = ui::Button::create(ui::Rect(0, 0, 60, 20));
     button->setBordered(false);
-    button->setAttributedTitle(actionTitle(key));
+    button->setAttributedTitle(hitActionTitle(key));
     button->sizeToFit();
     return button;
 }
@@ -93,8 +93,8 @@ void VMChatMessageItemView::awakeFromNib()
     m_myTextView->setTextContainerInset({ 5, 7 });
     addSubview(m_myTextView);
     addSubview(m_actionView);
-    m_jumpToButton = actionButton("Jump To");
-    m_showContextButton = actionButton("Show Context");
+    m_jumpToButton = hitActionButton("Jump To");
+    m_showContextButton = hitActionButton("Show Context");
     m_line = ui::Box::create(ui::Rect(0, 4, 1, 12));
     m_line->setBoxType(ui::BoxType::Separator);
     for (const ui::ViewRef& view : { ui::ViewRef(m_jumpToButton), ui::ViewRef(m_showContextButton), ui::ViewRef(m_line) })
@@ -110,7 +110,7 @@ void VMChatMessageItemView::awakeFromNib()
 
 void VMChatMessageItemView::UpdateActionButton(bool showsContext)
 {
-    m_showContextButton->setAttributedTitle(actionTitle(showsContext ? "Hide Context" : "Show Context"));
+    m_showContextButton->setAttributedTitle(hitActionTitle(showsContext ? "Hide Context" : "Show Context"));
     m_showContextButton->sizeToFit();
     const ui::Rect area = m_actionView->frame();
     const double width = m_jumpToButton->frame().size.width + m_showContextButton->frame().size.width + 30;
@@ -220,7 +220,7 @@ void VMChatMessageItemView::addDateAndOwner(bool heading)
     attributes.foregroundColor = chatlists::calibratedRGB(153, 153, 153);
     attributes.font = ui::Font::systemFontOfSize(12);
     attributes.paragraphStyle = heading ? m_myTextView->headInfoStyle() : m_myTextView->textParagraphStyle();
-    ui::AttributedString text(line + kParagraphSeparator, attributes);
+    ui::AttributedString text(line + kHitLineEnd, attributes);
     if (withTitle) {
         ui::TextAttributes link;
         link.underlineStyle = 1;
@@ -255,7 +255,7 @@ void VMChatMessageItemView::jumpTo(const base::Object*)
     info.set("sessionID", base::Value(peer));
     info.set("requestID", base::Value(*requestID));
     info.set("date", base::Value(static_cast<double>(seconds)));
-    base::NotificationCenter::defaultCenter()->post(kJumpToHistory, base::Value(), std::move(info));
+    base::NotificationCenter::defaultCenter()->post(kHitJumpToHistory, base::Value(), std::move(info));
 }
 
 void VMChatMessageItemView::showContext(const base::Object*)
