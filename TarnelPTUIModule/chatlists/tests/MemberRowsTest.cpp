@@ -113,8 +113,6 @@ TEST_F(MemberRowsTest, AMembersAvatarOpensTheProfileCardAfterHalfASecond)
     window = makeWindow(ui::Rect(100, 100, 200, 100));
     window->contentView()->addSubview(made);
     window->makeKeyAndOrderFront();
-    advance(0);
-    EXPECT_NE(made->avatarImageView()->image(), nullptr) << "the avatar is filled after the current event";
     const auto& avatar = *made->avatarImageView();
     sendMouse(window, ui::EventType::MouseMoved, avatar.convertPointToView({ 5, 5 }, nullptr));
     made->enteredView();

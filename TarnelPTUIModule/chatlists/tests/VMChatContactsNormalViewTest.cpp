@@ -26,6 +26,12 @@ namespace {
 
 class VMChatContactsNormalViewTest : public ChatListRowsTest {
 protected:
+    // The account may chat (the messenger's chat option on).
+    void SetUp() override
+    {
+        ChatListRowsTest::SetUp();
+        messenger().setAnswer(&IVelaMessenger::GetChatOption, 1);
+    }
     void TearDown() override
     {
         VMChatAlertWindowController::closeAlertWindow();

@@ -31,6 +31,7 @@ protected:
         panel().addGroupWithGroupID(std::string("sales"), "Sales", sales, false, false, -1);
         panel().addTipToGroup("Favorites");
         panel().fininshUpdateAllUserContacts();
+        outline().expandItem(tree().getNodeByID("Favorites"));
         outline().expandItem(tree().getNodeByID("team"));
     }
     FriendRef member(const std::string& name, int64_t presence)
@@ -58,10 +59,12 @@ protected:
     {
         if (view.isHidden())
             return;
-        if (auto* field = dynamic_cast<const ui::TextField*>(&view))
+        if (auto* field = dynamic_cast<const ui::TextField*>(&view)) {
             EXPECT_NE(field->stringValue().rfind("LN_", 0), 0u) << field->stringValue();
-        if (auto* button = dynamic_cast<const ui::Button*>(&view))
+        }
+        if (auto* button = dynamic_cast<const ui::Button*>(&view)) {
             EXPECT_NE(button->title().rfind("LN_", 0), 0u) << button->title();
+        }
         for (const auto& child : view.subviews())
             expectWords(*child);
     }
