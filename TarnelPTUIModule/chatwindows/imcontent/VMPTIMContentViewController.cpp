@@ -116,7 +116,10 @@ void VMPTIMContentViewController::loadViews()
 std::shared_ptr<VMChatTestScrollView> VMPTIMContentViewController::makeScroll(const ui::TableViewRef& table)
 {
     auto scroll = VMChatTestScrollView::create(table->frame());
-    table->addTableColumn(ui::TableColumn::create("ChatsView"));
+    // One column as wide as the list, so that every row spans it.
+    auto column = ui::TableColumn::create("ChatsView");
+    column->setWidth(table->frame().size.width);
+    table->addTableColumn(column);
     table->setHeaderView(nullptr);
     for (const char* identifier : { "NormalView", "TitleView", "TipView", "Chats", "SearchNormalView", "SearchTitle", "SearchChats" })
         table->registerViewMaker(identifier, [this, id = std::string(identifier)] { return ui::ViewRef(makeRow(id)); });
