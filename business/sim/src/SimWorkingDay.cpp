@@ -6,7 +6,6 @@
 #include "business/IQorConfContext.h"
 #include "business/ITNMeetingHistoryItem.h"
 #include "business/ITNMeetingItem.h"
-#include "business/ITNPTAppAPI.h"
 #include "sim/SimBusinessLayer.h"
 #include "sim/SimHostControls.h"
 
@@ -80,8 +79,6 @@ void SimWorkingDay::seed(SimBusinessLayer& business, int64_t now, const std::fil
 {
     SimPTApp& app = business.ptApp();
     app.accounts().add({ kEmail, kPassword, kName, phoneAccount() });
-    // The account has messaging: the main window offers contacts and chats.
-    app.setAnswer(&ITNPTAppPrimaryAPI::HasVelaIM, true);
     std::vector<ITNMeetingItem*> closeUpcoming;
     for (const CalendarEntry& entry : kCalendar) {
         SimMeetingItem& item = addMeeting(app.meetingHelper(), entry, now);

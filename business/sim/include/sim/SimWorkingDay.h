@@ -8,7 +8,7 @@ namespace sim {
 class SimBusinessLayer;
 
 // A user's working day as the simulated business layer offers it to the
-// demo: one account that signs in by e-mail, has messaging and a phone (a SIP account
+// demo: one account that signs in by e-mail and has a phone (a SIP account
 // in the web configuration), the user's calendar of three
 // upcoming meetings (the first hosted by the user, starting soon), and one
 // recording in the meeting history. The service lists both once the user
