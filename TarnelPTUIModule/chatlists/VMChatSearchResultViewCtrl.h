@@ -6,6 +6,8 @@
 #include "base/Value.h"
 #include "ui/ViewController.h"
 
+class VMChatMessageItemInfo;
+
 // The results page of a chat's message search: the messages and files found
 // for the search field's tokens, in this chat, this group or everywhere.
 //
@@ -26,6 +28,8 @@ public:
     // Empties both result lists.
     virtual void cleanData() { }
     virtual void cleanUp() { }
+    // A message hit's row closes the conversation around the hit.
+    virtual void hideContext(const std::shared_ptr<VMChatMessageItemInfo>& /*info*/) { }
 
 protected:
     VMChatSearchResultViewCtrl() = default;

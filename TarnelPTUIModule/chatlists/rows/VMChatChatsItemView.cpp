@@ -15,6 +15,7 @@
 #include "chatlists/VMPTUserItemTextField.h"
 #include "chatlists/rows/ChatListColors.h"
 #include "chatlists/rows/ChatListToolTips.h"
+#include "chatlists/rows/ContactRowParts.h"
 #include "chatlists/rows/PresenceTexts.h"
 #include "core/PTManagers.h"
 #include "core/VPAvatarLoader.h"
@@ -46,23 +47,6 @@ std::shared_ptr<ui::TextField> chatsRowLabel(const ui::Rect& frame, double fontS
 bool isEmptyText(const std::optional<std::string>& text)
 {
     return !text || text->empty();
-}
-
-// The colour of a contact's presence word; null keeps the label's colour.
-ui::ColorRef presenceColor(int64_t presence)
-{
-    switch (presence) {
-    case chatlists::kPresenceOffline:
-    case chatlists::kPresenceAway:
-        return chatlists::calibratedRGB(178, 180, 182);
-    case chatlists::kPresenceInMeeting:
-    case chatlists::kPresenceDoNotDisturb:
-        return chatlists::sRGB(235, 90, 90);
-    case chatlists::kPresenceAvailable:
-        return chatlists::calibratedRGB(60, 195, 0);
-    default:
-        return nullptr;
-    }
 }
 
 // Whether the group's notifications reach the user. Without the notification
@@ -143,13 +127,7 @@ void VMChatChatsItemView::fillAvatar()
         m_avatarImageView->setImage(VPBundleHelper::getImageByName("GroupIcon"));
         m_avatarImageView->generateBackColorWithJID(person ? person->JID().value_or("") : "");
     } else if (person) {
-        ui::ImageRef photo = person->isPhotoDownloaded() ? VPAvatarLoader::imageWithPath(person->photoUrl()) : nullptr;
-        if (photo)
-            m_avatarImageView->setImage(photo);
-        else if (!isEmptyText(person->friendName()))
-            m_avatarImageView->generateImageWithName(*person->friendName(), person->JID().value_or(""));
-        else if (auto fallback = VPAvatarLoader::normalImage(person->photoUrl()))
-            m_avatarImageView->setImage(fallback);
+        chatlists::fillContactAvatar(*m_avatarImageView, *person);
     }
     m_avatarImageView->setMessageNumber(m_itemInfo->unreadCount());
     m_avatarImageView->setNeedsDisplay(true);
@@ -182,21 +160,8 @@ void VMChatChatsItemView::fillContactPresence()
     m_statusView->setNotShowTooltip(true);
     auto facade = ptmanagers::messengerAdapter();
     const bool blocked = person && facade && facade->isUserBlocked(person->JID());
-    if (blocked) {
-        m_statusView->setIsBlcoked(true);
-        m_statusView->setIsMobile(false);
-        m_onlineStatus->setStringValue(VPBundleHelper::localizedString("Blocked"));
-        m_onlineStatus->setTextColor(ui::Color::colorWithCalibratedRed(223.0 / 255, 0.1 / 255, 0, 1));
-    } else if (person) {
-        m_statusView->setIsBlcoked(false);
-        m_statusView->setIsMobile(person->presence() == chatlists::kPresenceAvailable && !person->isDesktopOnline());
-        m_statusView->setPresencStatus(person->customPresence());
-        m_statusView->setStatus(person->presence());
-        m_onlineStatus->setStringValue(chatlists::presenceText(person->presence(), person->customPresence()));
-        if (auto colour = presenceColor(person->presence()))
-            m_onlineStatus->setTextColor(colour);
-    }
-    m_onlineStatus->sizeToFit();
+    if (person)
+        chatlists::fillContactPresence(*m_statusView, *m_onlineStatus, *person, blocked);
 }
 
 void VMChatChatsItemView::fillLastMessage()

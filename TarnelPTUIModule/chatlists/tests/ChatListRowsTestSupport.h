@@ -6,9 +6,11 @@
 
 #include "base/Value.h"
 #include "business/IVelaBuddy.h"
+#include "chatlists/VMUserProfileMgr.h"
 #include "core/VPLoader.h"
 #include "messaging/VMChatMgr.h"
 #include "messaging/VPFriend.h"
+#include "phone/VMSIPCallHelper.h"
 #include "ptui/test/PTRootStandIn.h"
 #include "ptui/test/PreMeetingTest.h"
 #include "settings/VMNotificationSettingHelper.h"
@@ -100,8 +102,34 @@ public:
     std::string mutedGroup;
 };
 
+// The profile cards with the cards asked for kept: the JIDs opened (each
+// with the screen it was asked on) and closed; whether a card shows is set.
+class RecordingProfileCards final : public VMUserProfileMgr {
+public:
+    bool isProfileWndVisible() override { return visible; }
+    void try2CloseProfileWnd(const std::optional<std::string>& jid) override { closed.push_back(jid.value_or("")); }
+    void showProfileWindowOnAvatarRect(const ui::Rect&, const std::optional<std::string>& jid,
+                                       const std::shared_ptr<ui::Screen>&) override
+    {
+        opened.push_back(jid.value_or(""));
+    }
+    bool visible { false };
+    std::vector<std::string> opened;
+    std::vector<std::string> closed;
+};
+
+// The SIP phone's state as a test sets it: registered, busy in a call.
+class PhoneState final : public VMSIPCallHelper {
+public:
+    bool isSIPRegistered() override { return registered; }
+    bool isCallingOrInCall() override { return calling; }
+    bool registered { false };
+    bool calling { false };
+};
+
 // The pre-meeting module up over the simulated messenger, with a root whose
-// chat manager records drops and holds muting notification settings, and the
+// chat manager records drops and holds muting notification settings and
+// recording profile cards, whose phone is set by the test, and the
 // fixed text metric, so widths are exact (a character is half its font size).
 class ChatListRowsTest : public PreMeetingTest {
 protected:
@@ -113,8 +141,9 @@ protected:
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::Fixed);
         VMChatMgr::Makers makers;
         makers.notifySettingHelper = [this] { return settings; };
+        makers.userProfileMgr = [this] { return profiles; };
         chat = RecordingChatMgr::make(makers);
-        installRootWith({ nullptr, nullptr, chat, nullptr, nullptr });
+        installRootWith({ phone, nullptr, chat, nullptr, nullptr });
         messenger().setMyself("me@x");
     }
     void TearDown() override
@@ -152,6 +181,8 @@ protected:
     }
 
     std::shared_ptr<MutingNotifySettings> settings = std::make_shared<MutingNotifySettings>();
+    std::shared_ptr<RecordingProfileCards> profiles = std::make_shared<RecordingProfileCards>();
+    std::shared_ptr<PhoneState> phone = std::make_shared<PhoneState>();
     std::shared_ptr<RecordingChatMgr> chat;
 };
 

@@ -5,7 +5,7 @@
 
 #include "chatlists/VMUserProfileMgr.h"
 #include "chatview/VMChatMessagesTextView.h"
-#include "chatwindows/VMChatGroupListItemView.h"
+#include "chatlists/VMChatGroupListItemView.h"
 #include "core/PTManagers.h"
 #include "messaging/VMChatGroupListInfo.h"
 #include "core/VPLoader.h"

@@ -2,7 +2,7 @@
 // non-contiguous layout switch of its two lists.
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/VMChatViewController.h"
-#include "chatwindows/VMChatGroupListItemView.h"
+#include "chatlists/VMChatGroupListItemView.h"
 #include "messaging/VMChatGroupListInfo.h"
 #include "messaging/VPFriend.h"
 #include "ui/LayoutManager.h"
@@ -25,14 +25,18 @@ long VMChatViewController::numberOfRowsInTableView(ui::TableView& /*tableView*/)
     return static_cast<long>(m_isSearchMember ? m_searchNumbers.size() : m_allMembers.size());
 }
 
-// The row view comes from the table's registered "Group_User" view and
-// shows its member; the member row's own drawing belongs to the member list.
+// The row view comes from the table's registered "Group_User" view (a
+// member row when the table registers none) and shows its member.
 ui::ViewRef VMChatViewController::viewForTableColumn(ui::TableView& tableView, ui::TableColumn* /*column*/, long row)
 {
     const auto& rows = m_isSearchMember ? m_searchNumbers : m_allMembers;
     if (row < 0 || static_cast<size_t>(row) >= rows.size() || !rows[static_cast<size_t>(row)])
         return nullptr;
     ui::ViewRef view = tableView.makeViewWithIdentifier(kMemberRowIdentifier, this);
+    if (!view) {
+        view = VMChatGroupListItemView::create(ui::Rect(0, 0, tableView.frame().size.width, tableView.rowHeight()));
+        view->setIdentifier(kMemberRowIdentifier);
+    }
     if (auto memberRow = std::dynamic_pointer_cast<VMChatGroupListItemView>(view)) {
         memberRow->setItemInfo(rows[static_cast<size_t>(row)]);
         memberRow->updateUI();

@@ -7,7 +7,7 @@
 #include "chatview/members/PaneMembersDelegate.h"
 #include "VCommonUI/VMChatPaneControls.h"
 #include "chatview/pane/VMChatPushOnPushOffButton.h"
-#include "chatwindows/VMChatGroupListItemView.h"
+#include "chatlists/VMChatGroupListItemView.h"
 #include "chatwindows/VMPTUserTableView.h"
 #include "ui/BindAction.h"
 #include "ui/SearchField.h"

@@ -8,7 +8,7 @@
 #include "chatview/VMChatViewController.h"
 #include "chatview/members/MembersSupport.h"
 #include "chatview/pane/PaneText.h"
-#include "chatwindows/VMChatGroupListItemView.h"
+#include "chatlists/VMChatGroupListItemView.h"
 #include "chatwindows/VMPTIMContentViewController.h"
 #include "chatwindows/VMPTUserTableView.h"
 #include "core/PTManagers.h"

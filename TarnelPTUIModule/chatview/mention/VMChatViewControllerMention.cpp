@@ -6,13 +6,14 @@
 #include <string_view>
 #include <variant>
 
+#include "VCommonUI/VMPTRoundImageView.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/TextCompare.h"
 #include "chatview/VMChatInputBaseTextView.h"
 #include "chatview/VMChatViewController.h"
 
 #include "chatview/members/MembersSupport.h"
-#include "chatwindows/VMChatGroupListItemView.h"
+#include "chatlists/VMChatGroupListItemView.h"
 #include "chatwindows/VMChatGroupListWindowController.h"
 #include "chatwindows/VMChatInputTextView.h"
 #include "core/PTManagers.h"
@@ -157,7 +158,7 @@ ui::ImageRef VMChatViewController::memberRowImage(const std::string& jid)
     if (found == rows.end())
         return nullptr;
     VMChatGroupListItemView* rowView = memberRowView(static_cast<long>(std::distance(rows.begin(), found)));
-    ui::ImageViewRef picture = rowView ? rowView->statusView() : nullptr;
+    auto picture = rowView ? rowView->avatarImageView() : nullptr;
     return picture ? picture->image() : nullptr;
 }
 

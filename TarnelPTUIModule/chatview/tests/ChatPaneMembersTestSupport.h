@@ -12,7 +12,7 @@
 #include "chatview/VMChatViewController.h"
 #include "chatview/tests/ChatPaneMainWindowTestSupport.h"
 #include "chatview/tests/ChatPaneTestSupport.h"
-#include "chatwindows/VMChatGroupListItemView.h"
+#include "chatlists/VMChatGroupListItemView.h"
 #include "chatwindows/VMPTIMContentViewController.h"
 #include "chatwindows/VMPTUserTableView.h"
 #include "core/PTManagers.h"

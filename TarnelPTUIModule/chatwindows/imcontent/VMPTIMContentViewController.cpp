@@ -116,7 +116,10 @@ void VMPTIMContentViewController::loadViews()
 std::shared_ptr<VMChatTestScrollView> VMPTIMContentViewController::makeScroll(const ui::TableViewRef& table)
 {
     auto scroll = VMChatTestScrollView::create(table->frame());
-    table->addTableColumn(ui::TableColumn::create("ChatsView"));
+    // One column as wide as the list, so that every row spans it.
+    auto column = ui::TableColumn::create("ChatsView");
+    column->setWidth(table->frame().size.width);
+    table->addTableColumn(column);
     table->setHeaderView(nullptr);
     for (const char* identifier : { "NormalView", "TitleView", "TipView", "Chats", "SearchNormalView", "SearchTitle", "SearchChats" })
         table->registerViewMaker(identifier, [this, id = std::string(identifier)] { return ui::ViewRef(makeRow(id)); });
@@ -128,8 +131,14 @@ std::shared_ptr<VMChatGroupListBaseView> VMPTIMContentViewController::makeRow(co
 {
     if (m_makers.row)
         return m_makers.row(identifier);
-    // The contact, header, tip and search-title rows come with their own
-    // build; until then those rows have no view.
+    if (identifier == "NormalView" || identifier == "SearchNormalView")
+        return VMChatContactsNormalView::create(ui::Rect(0, 0, kWidth, 40));
+    if (identifier == "TitleView")
+        return VMChatContactsExpandableView::create(ui::Rect(0, 0, kWidth, 28));
+    if (identifier == "TipView")
+        return VMChatContactsTipView::create(ui::Rect(0, 0, kWidth, 52));
+    if (identifier == "SearchTitle")
+        return VMChatSearchTitleView::create(ui::Rect(0, 0, kWidth, 28));
     if (identifier == "Chats" || identifier == "SearchChats")
         return VMChatChatsItemView::create();
     return nullptr;

@@ -9,6 +9,7 @@
 #include "base/TextCompare.h"
 #include "chatlists/VMChatGroupListBaseRowView.h"
 #include "chatlists/VMChatTabItemView.h"
+#include "chatlists/VMChatTabSearchItemView.h"
 #include "chatview/VMChatViewController.h"
 #include "chatwindows/VMPTUserOutlineView.h"
 #include "core/PTManagers.h"
@@ -521,6 +522,12 @@ ui::ViewRef VMChatWindowController::viewForTableColumn(ui::OutlineView& outline,
     if (auto rowItem = itemOf(node)) {
         auto row = VMChatTabItemView::create(ui::Rect(0, 0, outline.frame().size.width, 30));
         row->setTabItemInfo(rowItem);
+        row->updateUI();
+        return row;
+    }
+    if (auto search = node ? node->representedAs<VMChatTabSearchItemInfo>() : nullptr) {
+        auto row = VMChatTabSearchItemView::create(ui::Rect(0, 0, outline.frame().size.width, 24));
+        row->setInfo(search);
         row->updateUI();
         return row;
     }

@@ -49,14 +49,8 @@ private:
     std::vector<std::string>& m_log;
 };
 
-// The contacts panel only for the signed-in user's JID.
-class SessionsTestPanel final : public VMPTIMContentViewController {
-public:
-    std::string getMyJID() override { return "me@x"; }
-};
-
 // The chat manager as far as the chat window asks it: the detached windows'
-// hand-overs, the sync notices and the panel are noted or stood in.
+// hand-overs and the sync notices are noted; the contacts panel is the real one.
 class SessionsTestChatMgr final : public VMChatMgr {
 public:
     static std::shared_ptr<SessionsTestChatMgr> make()
@@ -65,7 +59,7 @@ public:
         made->init({});
         return made;
     }
-    VMPTIMContentViewController* getIMViewController() override { return &panel; }
+    VMPTIMContentViewController* getIMViewController() override { return panel.get(); }
     void closeAllSyncErrorInfo() override { calls.push_back("closeAllSyncErrorInfo"); }
     SingleChatWindowRef startSingleChatWindowWithViewController(const ViewControllerRef& controller, ui::Point,
                                                                 ui::Rect fromRect) override
@@ -77,7 +71,7 @@ public:
     ViewControllerRef removeSingleChatAnimationWithID(const std::string&, ui::Rect) override { return handedOver; }
     void removeSingleChatWithID(const std::string& sessionID) override { calls.push_back("removeSingleChatWithID " + sessionID); }
 
-    SessionsTestPanel panel;
+    std::shared_ptr<VMPTIMContentViewController> panel = VMPTIMContentViewController::create();
     std::vector<std::string> calls;
     ViewControllerRef handedOver;
     ui::Rect handedOverRect;

@@ -89,40 +89,9 @@ private:
     std::shared_ptr<IMContentLog> m_log;
 };
 
-// Stand-ins of the rows built by a later issue: they keep their model.
-class IMContentNormalRow final : public VMChatContactsNormalView {
-public:
-    explicit IMContentNormalRow(std::shared_ptr<IMContentLog> log)
-        : VMChatContactsNormalView(ui::Rect(0, 0, 300, 40))
-        , m_log(std::move(log))
-    {
-    }
-    void chat(const base::Object*) override { m_log->add("row chat"); }
-    void meet(const base::Object*) override { m_log->add("row meet"); }
-
-private:
-    std::shared_ptr<IMContentLog> m_log;
-};
-class IMContentTitleRow final : public VMChatContactsExpandableView {
-public:
-    IMContentTitleRow() : VMChatContactsExpandableView(ui::Rect(0, 0, 300, 28)) { }
-};
-class IMContentTipRow final : public VMChatContactsTipView {
-public:
-    IMContentTipRow() : VMChatContactsTipView(ui::Rect(0, 0, 300, 52)) { }
-    std::shared_ptr<ui::TextField> textField() override { return m_field; }
-
-private:
-    std::shared_ptr<ui::TextField> m_field = ui::TextField::create();
-};
-class IMContentSearchTitleRow final : public VMChatSearchTitleView {
-public:
-    IMContentSearchTitleRow() : VMChatSearchTitleView(ui::Rect(0, 0, 300, 28)) { }
-};
-
 // The module over the simulated messenger, signed in as far as the main
-// window, which the sign-in window makes with the real panel (its rows of a
-// later issue stood in); the chat manager and the main window are the real
+// window, which the sign-in window makes with the real panel and its real
+// rows; the chat manager and the main window are the real
 // ones noting what the panel asks of them; the clock is the manual one.
 class IMContentTest : public ptui::test::PreMeetingTest {
 protected:
@@ -141,7 +110,7 @@ protected:
         beforeSignIn();
         login().setMakers({ [this] {
                                VPMainWindowController::Makers makers;
-                               makers.imContent = [this] { return VMPTIMContentViewController::create(panelMakers()); };
+                               makers.imContent = [] { return VMPTIMContentViewController::create(); };
                                m_main = IMContentMainWindow::make(log, makers);
                                return m_main;
                            },
@@ -164,23 +133,6 @@ protected:
     virtual void beforeSignIn() { }
     // The root's own phone helper unless a test gives one.
     virtual std::shared_ptr<VMSIPCallHelper> sipCallHelper() { return nullptr; }
-
-    VMPTIMContentViewController::Makers panelMakers()
-    {
-        VMPTIMContentViewController::Makers makers;
-        makers.row = [log = log](const std::string& id) -> std::shared_ptr<VMChatGroupListBaseView> {
-            if (id == "NormalView" || id == "SearchNormalView")
-                return std::make_shared<IMContentNormalRow>(log);
-            if (id == "TitleView")
-                return std::make_shared<IMContentTitleRow>();
-            if (id == "TipView")
-                return std::make_shared<IMContentTipRow>();
-            if (id == "SearchTitle")
-                return std::make_shared<IMContentSearchTitleRow>();
-            return VMChatChatsItemView::create();
-        };
-        return makers;
-    }
 
     sim::SimMessenger& messenger() { return ptApp().messenger(); }
     // A contact of the list that is a buddy, with a screen name.

@@ -12,6 +12,8 @@ namespace ui {
 namespace {
 constexpr double kBarHeight = 20;
 constexpr double kSpinnerSize = 32;
+constexpr double kSmallBarHeight = 12;
+constexpr double kSmallSpinnerSize = 16;
 constexpr int kSpinnerSpokes = 12;
 
 // The spinner is a ring of spokes on a clear ground, grey fading round the
@@ -105,10 +107,13 @@ void ProgressIndicator::setDisplayedWhenStopped(bool flag)
 
 void ProgressIndicator::sizeToFit()
 {
-    if (m_style == ProgressIndicatorStyle::Spinning)
-        setFrameSize({ kSpinnerSize, kSpinnerSize });
-    else
-        setFrameSize({ frame().size.width, kBarHeight });
+    const bool small = m_controlSize == ProgressIndicatorSize::Small;
+    if (m_style == ProgressIndicatorStyle::Spinning) {
+        const double side = small ? kSmallSpinnerSize : kSpinnerSize;
+        setFrameSize({ side, side });
+    } else {
+        setFrameSize({ frame().size.width, small ? kSmallBarHeight : kBarHeight });
+    }
 }
 
 void ProgressIndicator::drawRect(const Rect&)

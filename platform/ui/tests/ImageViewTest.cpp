@@ -65,6 +65,27 @@ TEST_F(ProgressIndicatorTest, DeterminateValueStaysInRange)
     EXPECT_DOUBLE_EQ(indicator->fractionCompleted(), 0.25);
 }
 
+TEST_F(ProgressIndicatorTest, SizeToFitGivesThePlatformSizeOfEachStyleAndControlSize)
+{
+    struct Case {
+        ProgressIndicatorStyle style;
+        ProgressIndicatorSize size;
+        Size fitted;
+    } cases[] = {
+        { ProgressIndicatorStyle::Spinning, ProgressIndicatorSize::Regular, { 32, 32 } },
+        { ProgressIndicatorStyle::Spinning, ProgressIndicatorSize::Small, { 16, 16 } },
+        { ProgressIndicatorStyle::Bar, ProgressIndicatorSize::Regular, { 100, 20 } },
+        { ProgressIndicatorStyle::Bar, ProgressIndicatorSize::Small, { 100, 12 } },
+    };
+    for (const auto& c : cases) {
+        auto indicator = ProgressIndicator::create(Rect(0, 0, 100, 50));
+        indicator->setStyle(c.style);
+        indicator->setControlSize(c.size);
+        indicator->sizeToFit();
+        EXPECT_EQ(indicator->frame().size, c.fitted);
+    }
+}
+
 TEST_F(ProgressIndicatorTest, StoppedIndicatorMayDrawNothing)
 {
     auto indicator = ProgressIndicator::create({ 0, 0, 32, 32 });

@@ -10,6 +10,8 @@ class ProgressIndicator;
 using ProgressIndicatorRef = std::shared_ptr<ProgressIndicator>;
 
 enum class ProgressIndicatorStyle { Bar = 0, Spinning = 1 };
+// The platform's indicator sizes.
+enum class ProgressIndicatorSize { Regular = 0, Small = 1 };
 
 // Shows progress: a determinate bar filled to its value between min and max,
 // or an indeterminate bar or spinner that animates between start and stop.
@@ -42,7 +44,10 @@ public:
     bool usesThreadedAnimation() const { return m_threadedAnimation; }
     void setUsesThreadedAnimation(bool flag) { m_threadedAnimation = flag; }
 
-    // The platform's regular sizes: a bar 20 points high, a 32-point spinner.
+    ProgressIndicatorSize controlSize() const { return m_controlSize; }
+    void setControlSize(ProgressIndicatorSize size) { m_controlSize = size; }
+    // The platform's sizes: a bar 20 points high and a 32-point spinner in
+    // the regular size, a bar 12 points high and a 16-point spinner in the small.
     void sizeToFit();
     void drawRect(const Rect& dirtyRect) override;
 
@@ -50,6 +55,7 @@ private:
     explicit ProgressIndicator(const Rect& frame);
 
     ProgressIndicatorStyle m_style { ProgressIndicatorStyle::Bar };
+    ProgressIndicatorSize m_controlSize { ProgressIndicatorSize::Regular };
     bool m_indeterminate { true };
     double m_minValue { 0 };
     double m_maxValue { 100 };
