@@ -476,11 +476,11 @@ TEST_F(ChatWindowSessionsTest, FilesDroppedOnAListRowSelectItsSessionAndTheKeysD
 TEST_F(ChatWindowSessionsTest, ACreatedGroupOpensForItsCreatorOnlyAndJoinsTheGroupsInNameOrder)
 {
     chat("a@x", "Ann", 100);
-    room("b@conference.x", "Beta");
-    room("d@conference.x", "Delta");
     lastOpened({ "a@x" });
     open();
     sessions->addSession("a@x", true);
+    ASSERT_TRUE(sessions->getGroupsNode());
+    room("b@conference.x", "Beta");
     room("c@conference.x", "Gamma");
     room("e@conference.x", "Epsilon");
     room("f@conference.x", "Failed");
@@ -489,14 +489,14 @@ TEST_F(ChatWindowSessionsTest, ACreatedGroupOpensForItsCreatorOnlyAndJoinsTheGro
     EXPECT_FALSE(sessions->getNodeFromChatList("f@conference.x"));
     EXPECT_FALSE(sessions->getNodeFromGroupList("f@conference.x"));
 
-    sessions->addCreatedGroupSession("e@conference.x", "r1", "other@x", 0);
+    sessions->addCreatedGroupSession("b@conference.x", "r1", "other@x", 0);
+    sessions->addCreatedGroupSession("e@conference.x", "r2", "other@x", 0);
     EXPECT_TRUE(sessions->getNodeFromChatList("e@conference.x"));
     EXPECT_EQ(sessions->currentSessionID(), "a@x");
 
-    sessions->addCreatedGroupSession("c@conference.x", "r2", "me@x", 0);
+    sessions->addCreatedGroupSession("c@conference.x", "r3", "me@x", 0);
     EXPECT_EQ(sessions->currentSessionID(), "c@conference.x");
-    EXPECT_EQ(sessionsOf(sessions->getGroupsNode()),
-              (Ids { "b@conference.x", "d@conference.x", "e@conference.x", "c@conference.x" }));
+    EXPECT_EQ(sessionsOf(sessions->getGroupsNode()), (Ids { "b@conference.x", "e@conference.x", "c@conference.x" }));
 }
 
 TEST_F(ChatWindowSessionsTest, ConfirmingTheRemovedSheetDropsTheCurrentGroupEverywhere)

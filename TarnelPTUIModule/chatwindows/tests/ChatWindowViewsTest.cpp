@@ -2,6 +2,10 @@
 // names, the input area's reasons, and the history background.
 #include "ChatWindowTestSupport.h"
 
+#include <array>
+#include <cmath>
+#include <functional>
+
 #include "VCommonUI/VPBundleHelper.h"
 #include "business/IVelaMessenger.h"
 #include "VCommonUI/VMPTTokenCells.h"
@@ -16,6 +20,7 @@
 #include "core/PTManagers.h"
 #include "settings/VMSettingWindowController.h"
 #include "signin/VPLoginWindowController.h"
+#include "ui/BezierPath.h"
 #include "ui/Event.h"
 #include "ui/GraphicsContext.h"
 #include "ui/LayoutManager.h"

@@ -80,8 +80,9 @@ void VMChatWindowController::showBeRemovedAlert()
     VMChatAlertWindowController* alert = VMChatAlertWindowController::sharedAlert();
     if (!alert)
         return;
-    alert->setDelegate(this);
+    // Setting the kind closes an alert still shown, delegate and all: the delegate comes after.
     alert->setAlertType(VMChatAlertWindowController::kRemovedFromGroup);
+    alert->setDelegate(this);
     alert->updateUI();
     auto chatWindow = isWindowLoaded() ? window() : nullptr;
     if (chatWindow && alert->window())
