@@ -124,7 +124,7 @@ TEST_F(ChatPaneFilesTest, DroppedFilesAreSentWithinTheirLimits)
     const Case cases[] = { { "", 0, 0 }, { (tempDir() / "missing.txt").string(), 0, 0 }, { big.string(), 0, 4 }, { small.string(), 1, 0 } };
     for (const auto& c : cases) {
         const size_t before = sent().size();
-        notifyView().notifyInfo() = 0;
+        notifyView().setNotifyInfo(0);
         pane->dragFileWithPath(c.path);
         EXPECT_EQ(sent().size() - before, c.sends) << c.path;
         EXPECT_EQ(notifyView().notifyInfo(), c.notice) << c.path;

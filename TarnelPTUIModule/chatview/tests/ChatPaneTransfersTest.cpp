@@ -208,7 +208,7 @@ TEST_F(ChatPaneTransfersTest, AnUploadsResultIsAnnouncedByTheNoticeWhileThePaneS
         ASSERT_TRUE(before);
         host->current = c.shown ? kSession : "someone@x";
         notifyView().setHidden(true);
-        notifyView().notifyInfo() = 0;
+        notifyView().setNotifyInfo(0);
         const int popups = bubble->popups;
 
         pane->fileUplaodedWithMessageID(id, c.result);
