@@ -287,6 +287,7 @@ protected:
         window->contentView()->addSubview(field);
         field->insertText("ab");
         insertToken("Ann", "ann@x");
+        field->setSelectedRange({ field->textStorage()->length(), 0 });
         field->insertText("cd");
         insertToken("Bob", "bob@x");
         window->makeKeyAndOrderFront();
@@ -305,7 +306,11 @@ protected:
         ASSERT_TRUE(field->replaceRangeWithInvitee({ end, 0 },
                                                    base::Dictionary { { "name", base::Value(name) }, { "jid", base::Value(jid) } }));
     }
-    int styleAt(uint64_t index) { return field->inviteCellAtIndex(index)->style(); }
+    int styleAt(uint64_t index)
+    {
+        auto cell = field->inviteCellAtIndex(index);
+        return cell ? cell->style() : -1;
+    }
     // The painted background of a character as a grey level, or the blue's red level; -1 when none.
     long paintedAt(uint64_t index)
     {
@@ -320,6 +325,8 @@ protected:
 TEST_F(ChatWindowInviteFieldTest, PickedContactsBecomeTokensWithTheirNameAndJID)
 {
     ASSERT_EQ(field->textStorage()->length(), 6u);
+    ASSERT_TRUE(field->inviteCellAtIndex(2));
+    ASSERT_TRUE(field->inviteCellAtIndex(5));
     EXPECT_EQ(field->inviteCellAtIndex(2)->name(), "Ann");
     EXPECT_EQ(field->inviteCellAtIndex(5)->jid(), "bob@x");
     EXPECT_FALSE(field->inviteCellAtIndex(0));
