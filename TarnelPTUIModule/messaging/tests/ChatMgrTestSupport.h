@@ -186,6 +186,7 @@ protected:
         group(groupID).setMembers(std::move(buddies));
         popOutHost->paneParts.memberTable = [](const ui::Rect& frame) { return VMPTUserTableView::create(frame); };
         popOut(groupID);
+        advance(0.4); // the window shows once it has grown to its size
         popOutHost->paneParts = {};
     }
 
