@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "base/Date.h"
+#include "base/Strings.h"
 #include "base/Subscriptions.h"
 #include "base/Value.h"
+#include "chatlists/VMChatAlertWindowControllerDelegate.h"
 #include "chatlists/VMPTStatusImage.h"
 #include "chatwindows/VMChatAddonResponder.h"
 #include "chatwindows/VMChatGroupListWindowController.h"
@@ -39,6 +41,7 @@ class TextView;
 }
 
 class VMChatContentViewController;
+class VMChatInviteTextView;
 class VMChatNotifyView;
 class UserStatusMenu;
 class VMChatSplitView;
@@ -70,7 +73,8 @@ class VMChatWindowController : public ui::WindowController,
                                public VMNewMessageReceivedViewDelegate,
                                public VMChatWindowSessionListViewDelegate,
                                public VMChatNotifyViewDelegate,
-                               public VMStatusMessageTextFieldDelegate {
+                               public VMStatusMessageTextFieldDelegate,
+                               public VMChatAlertWindowControllerDelegate {
 public:
     using NodeRef = ui::TreeNodeRef;
     using ItemRef = std::shared_ptr<VMChatTabItemInfo>;
@@ -202,15 +206,37 @@ public:
     virtual void updateNodeViewBySessionID(const std::string& sessionID);
     virtual void updateMyStatus() { updateUserImpresence(); }
     virtual void beginConnecting();
-    virtual void addCreatedGroupSession(const std::string& /*groupID*/, const std::string& /*requestID*/,
-                                        const std::string& /*creator*/, int32_t /*result*/) { }
+    // The messenger's answer to a group the user created: shown when the
+    // user made it, and listed among the groups in name order.
+    virtual void addCreatedGroupSession(const std::string& groupID, const std::string& requestID,
+                                        const std::string& creator, int32_t result);
+    // The create-group panel's part of a creation answer; YES when it took
+    // the group over (not built yet: NO).
+    virtual bool updateMucChatWithSessionID(const std::string& /*groupID*/, const std::string& /*requestID*/,
+                                            int32_t /*result*/) { return false; }
     virtual void changeGroupChatNameWithId(const std::string& groupID, const std::string& newName);
     virtual void onSipCallStatus(int status);
     virtual void noticeSipRegisterResult(int64_t result);
     virtual void updateWindowStatus(int64_t status);
     virtual void addSearchResultFromWeb(const std::vector<FriendRef>& /*rows*/, const std::string& /*key*/) { }
     virtual void synchronizeUnreadMessage(const std::string& sessionID, int64_t count, int64_t markUnreadCount);
-    virtual bool performDragOperation(const base::Value& /*info*/, const base::Value& /*additionalInfo*/) { return false; }
+    // Files dropped on a row: additionalInfo {"type": 0 chats or 1 groups,
+    // "info": the row's item}; the row is selected and its session's pane
+    // takes the drop (info: the drag, a raw pointer). NO without both keys.
+    virtual bool performDragOperation(const base::Value& info, const base::Value& additionalInfo);
+    // ---- Alerts and the contact search popup ----
+    // The "removed from this group" sheet on this window; its confirmation
+    // removes the current session.
+    virtual void showBeRemovedAlert();
+    void onAlertConfirmed(const base::Object* sender) override;
+    // A contact picked in the contact search popup ({"jid", "name"}): to the
+    // new-chat pane when it is current, else an invitee token of the
+    // create-group panel in place of the text typed; the popup closes.
+    virtual void selectUserInSearchList(const base::Dictionary& user);
+    // The create-group panel's invitee field and the range of the text typed
+    // after its last token (no field until the panel is built).
+    const std::shared_ptr<VMChatInviteTextView>& invitedContacts() const { return m_invitedContacts; }
+    base::Range keyRange() const { return m_keyRange; }
     // ---- The user's own header over the list: avatar, name, presence, note ----
     virtual void updateMyInfo(const FriendRef& user);
     virtual void updateMyPersonNote(const std::string& note);
@@ -409,6 +435,8 @@ private:
     std::shared_ptr<ui::View> m_myBasicInfoView;
     std::shared_ptr<VMStatusMessageTextField> m_noteField;
     std::shared_ptr<UserStatusMenu> m_userStatusMenu;
+    std::shared_ptr<VMChatInviteTextView> m_invitedContacts;
+    base::Range m_keyRange { base::kNotFound, 0 };
     std::shared_ptr<ui::TextFieldDelegate> m_noteFieldDelegate;
     // The all-files browser; none is made while it is not built.
     std::shared_ptr<VMChatContentViewController> m_contentViewController;

@@ -241,9 +241,9 @@ public:
 protected:
     VMPTIMContentViewController();
     explicit VMPTIMContentViewController(Makers makers);
+    void init();
 
 private:
-    void init();
     void loadViews();
     void awakeFromNib();
     void setUpLists();

@@ -50,20 +50,8 @@ void VMChatViewController::selectUserInSearchList(const base::Dictionary& user)
     auto host = chatWindowHost();
     if (!host)
         return;
-    auto token = VMChatInviteCell::create();
-    token->setName(chat_input::stringOf(user, "name"));
-    token->setJid(chat_input::stringOf(user, "jid"));
-    auto box = m_inviteTextView;
-    // The box may have changed since the key was taken: a range no longer in
-    // its text is left alone.
-    if (box && m_inviteRange.found() && m_inviteRange.max() <= box->textStorage()->length()
-        && box->shouldChangeTextInRange(m_inviteRange, std::string(" "))) {
-        const ui::TextStorageRef& storage = box->textStorage();
-        storage->beginEditing();
-        storage->replaceCharactersInRange(m_inviteRange, token->attachmentString());
-        storage->endEditing();
-        box->didChangeText();
-    }
+    if (m_inviteTextView)
+        m_inviteTextView->replaceRangeWithInvitee(m_inviteRange, user);
     host->closeSearchListWindow();
 }
 

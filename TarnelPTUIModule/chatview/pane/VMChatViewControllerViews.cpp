@@ -13,6 +13,7 @@
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/pane/VMChatFrequentErrorView.h"
 #include "chatview/pane/VMChatPushOnPushOffButton.h"
+#include "chatwindows/VMChatBackgroundViews.h"
 #include "chatwindows/VMChatHistoryBackgroundView.h"
 #include "chatwindows/VMChatInputTextView.h"
 #include "chatwindows/VMChatInviteTextView.h"
@@ -159,7 +160,7 @@ void VMChatViewController::buildHeader()
     m_searchContentView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::MinYMargin);
 
     // The create view's recipient area takes the header's place.
-    m_inviteView = ui::View::create(frame);
+    m_inviteView = VMChatInviteBackgroundView::create(frame);
     m_toLabel = ui::TextField::create(ui::Rect(10, 16, 30, 18));
     m_inviteTextView = VMChatInviteTextView::create(ui::Rect(0, 0, kPaneWidth - 84, 34));
     m_inviteTextView->setDelegate(asDelegate<VMChatInputTextViewDelegate>());

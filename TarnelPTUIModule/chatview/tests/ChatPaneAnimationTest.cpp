@@ -278,23 +278,25 @@ TEST_F(ChatPaneAnimationTest, TheSessionsSpinnersFollowItsActivity)
         const char* name;
         bool noticeShown;
         bool noticeAnimating;
-        int noticeCalls;
+        bool spins;
     };
     const Case cases[] = {
-        { "notice spinning", true, true, 1 },
-        { "notice without spinner", true, false, 0 },
-        { "notice hidden", false, true, 0 },
+        { "notice spinning", true, true, true },
+        { "notice without spinner", true, false, false },
+        { "notice hidden", false, true, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         openPane();
-        RecordingNotifyView& notice = notifyView();
+        VMChatNotifyView& notice = notifyView();
+        notice.setNotifyInfo(VMChatNotifyView::kSpinner);
         notice.setHidden(!c.noticeShown);
-        notice.animating = c.noticeAnimating;
+        notice.setIsAnimation(c.noticeAnimating);
+        auto spinning = [&] { return notice.progress() && !notice.progress()->isHidden() && notice.progress()->isAnimating(); };
         pane->startAnimationIfNeed();
+        EXPECT_EQ(spinning(), c.spins);
         pane->stopAnimationIfNeed();
-        EXPECT_EQ(notice.starts, c.noticeCalls);
-        EXPECT_EQ(notice.stops, c.noticeCalls);
+        EXPECT_FALSE(spinning());
     }
 }
 

@@ -115,7 +115,7 @@ protected:
         VMChatMgr::Makers makers;
         makers.chatWindow = [this] { return host; };
         makers.singleChatWindow = [](const std::shared_ptr<VMChatViewController>& shown) {
-            return std::make_shared<PlainSingleChatWindow>(shown);
+            return VMChatSingleChatWindow::create(shown);
         };
         auto chats = VMChatMgr::create(makers);
         installRootWith({ nullptr, nullptr, chats, nullptr, nullptr });
@@ -208,8 +208,8 @@ TEST_F(ChatPaneE2ETest, TheNoticeNamesTheContactSwitchesToTheGenericOneAndCloses
         advance(0.3);
         auto& bar = notifyView();
         EXPECT_FALSE(bar.isHidden());
-        EXPECT_EQ(bar.type, VMChatViewController::kNoticeDecryptNamed);
-        EXPECT_EQ(VMChatNotifyView::decryptionText(bar.type, bar.fileName),
+        EXPECT_EQ(bar.notifyInfo(), VMChatViewController::kNoticeDecryptNamed);
+        EXPECT_EQ(VMChatNotifyView::decryptionText(bar.notifyInfo(), bar.fileName()),
                   "To decrypt the messages, " + std::string(c.named)
                       + " must be online and a decryption key must be available.");
         EXPECT_EQ(pane->e2eNotiType(), 1u);
@@ -217,8 +217,8 @@ TEST_F(ChatPaneE2ETest, TheNoticeNamesTheContactSwitchesToTheGenericOneAndCloses
 
         // A run waiting for its key comes into view: the generic notice.
         scrollTo(0);
-        EXPECT_EQ(bar.type, VMChatViewController::kNoticeDecryptGeneric);
-        EXPECT_EQ(VMChatNotifyView::decryptionText(bar.type, bar.fileName), "Some messages cannot be decrypted yet. They appear once their keys arrive.");
+        EXPECT_EQ(bar.notifyInfo(), VMChatViewController::kNoticeDecryptGeneric);
+        EXPECT_EQ(VMChatNotifyView::decryptionText(bar.notifyInfo(), bar.fileName()), "Some messages cannot be decrypted yet. They appear once their keys arrive.");
         EXPECT_EQ(pane->e2eNotiType(), 2u);
 
         // Nothing undecrypted in view: the notice closes and never comes back.
@@ -350,8 +350,8 @@ TEST_F(ChatPaneE2ETest, AGroupMemberComingOnlineDecryptsWhatIsInViewOnce)
     host->addSessionWithViewController(pane);
     installChatMgrWithPoppedOutPane();
     awaitSomeoneOnline("g");
-    EXPECT_EQ(notifyView().type, VMChatViewController::kNoticeDecryptNamed);
-    EXPECT_EQ(notifyView().fileName, "") << "no one is named in a group";
+    EXPECT_EQ(notifyView().notifyInfo(), VMChatViewController::kNoticeDecryptNamed);
+    EXPECT_EQ(notifyView().fileName(), "") << "no one is named in a group";
 
     reportPresence("carol@x", 4);
     EXPECT_EQ(decodeRequests(), IDs {}) << "do not disturb";

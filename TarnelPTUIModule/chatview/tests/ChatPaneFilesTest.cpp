@@ -98,18 +98,18 @@ TEST_F(ChatPaneFilesTest, FolderAndTooLargeFileShowTwoNoticesAndTheRestIsSent)
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(sent()[0].type, 10);
     EXPECT_EQ(sent()[0].path, small.string());
-    EXPECT_EQ(notifyView().type, 3u);
-    EXPECT_EQ(notifyView().fileName, "Notes.rtfd");
+    EXPECT_EQ(notifyView().notifyInfo(), 3u);
+    EXPECT_EQ(notifyView().fileName(), "Notes.rtfd");
     advance(1.9);
-    EXPECT_EQ(notifyView().type, 3u);
+    EXPECT_EQ(notifyView().notifyInfo(), 3u);
     advance(0.1);
-    EXPECT_EQ(notifyView().type, 4u);
-    EXPECT_EQ(notifyView().fileName, "big.bin");
+    EXPECT_EQ(notifyView().notifyInfo(), 4u);
+    EXPECT_EQ(notifyView().fileName(), "big.bin");
 
     // Too large alone: its notice at once.
     choose({ big });
     pane->sendFileButton()->performClick();
-    EXPECT_EQ(notifyView().type, 4u);
+    EXPECT_EQ(notifyView().notifyInfo(), 4u);
 }
 
 TEST_F(ChatPaneFilesTest, DroppedFilesAreSentWithinTheirLimits)
@@ -124,12 +124,12 @@ TEST_F(ChatPaneFilesTest, DroppedFilesAreSentWithinTheirLimits)
     const Case cases[] = { { "", 0, 0 }, { (tempDir() / "missing.txt").string(), 0, 0 }, { big.string(), 0, 4 }, { small.string(), 1, 0 } };
     for (const auto& c : cases) {
         const size_t before = sent().size();
-        notifyView().type = 0;
+        notifyView().setNotifyInfo(0);
         pane->dragFileWithPath(c.path);
         EXPECT_EQ(sent().size() - before, c.sends) << c.path;
-        EXPECT_EQ(notifyView().type, c.notice) << c.path;
+        EXPECT_EQ(notifyView().notifyInfo(), c.notice) << c.path;
     }
-    EXPECT_EQ(notifyView().fileName, big.string()) << "the full path names the file";
+    EXPECT_EQ(notifyView().fileName(), big.string()) << "the full path names the file";
     EXPECT_EQ(sent().back().type, 10);
 }
 

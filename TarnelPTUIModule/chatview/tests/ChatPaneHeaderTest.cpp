@@ -140,7 +140,7 @@ TEST_F(ChatPaneHeaderTest, HeaderStatesOfNormalBlockedAndRobotContacts)
         }
         EXPECT_EQ(inputContainer().status(), c.inputStatus);
         if (c.blocked) {
-            EXPECT_EQ(inputContainer().name, "Bob");
+            EXPECT_EQ(inputContainer().name(), "Bob");
         }
         if (c.placeholder) {
             EXPECT_EQ(inputBox().placeholderType(), *c.placeholder);

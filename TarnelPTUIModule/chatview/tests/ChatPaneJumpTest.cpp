@@ -365,7 +365,7 @@ TEST_F(ChatPaneJumpTest, TheHistoryPagesSitAt36WithRoomFor72BeforeAndAfterAJump)
 // which hands it to its pane.
 TEST_F(ChatPaneJumpTest, APoppedOutChatsWindowHandsAJumpToItsPane)
 {
-    auto single = std::make_shared<PlainSingleChatWindow>(pane);
+    auto single = VMChatSingleChatWindow::create(pane);
     single->jumpToHistoryWithRequestID("r-9", base::Value(1.7e9));
     EXPECT_EQ(pane->jumpToRequestID(), "r-9");
     EXPECT_EQ(pane->showMessageType(), VMChatViewController::kShowJumpTo);

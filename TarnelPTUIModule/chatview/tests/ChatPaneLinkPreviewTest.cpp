@@ -42,7 +42,7 @@ protected:
         // own window (the tabbed chat window does not name its panes yet).
         VMChatMgr::Makers makers;
         makers.singleChatWindow = [](const std::shared_ptr<VMChatViewController>& controller) {
-            return std::make_shared<PlainSingleChatWindow>(controller);
+            return VMChatSingleChatWindow::create(controller);
         };
         auto chats = VMChatMgr::create(makers);
         installRootWith({ nullptr, nullptr, chats, nullptr, nullptr });

@@ -139,9 +139,7 @@ TEST_F(ChatPaneMentionTest, TypingOnAtTheSameAtRefreshesWithoutMovingThePopup)
 
 TEST_F(ChatPaneMentionTest, AClickedMemberGoesIntoTheInputBoxOfThePoppedOutPane)
 {
-    auto single = std::make_shared<PlainSingleChatWindow>(pane);
-    pane->setFatherWindow(single);
-    single->window()->contentView()->addSubview(pane->view());
+    auto single = VMChatSingleChatWindow::create(pane);
     single->window()->makeKeyAndOrderFront();
     type("hi @an");
     EXPECT_EQ(popup().window()->parentWindow(), single->window());

@@ -52,8 +52,7 @@ protected:
     {
         ChatPaneMessagesTest::SetUp();
         m_main.emplace(panel);
-        single = std::make_shared<PlainSingleChatWindow>(pane);
-        single->window()->contentView()->addSubview(pane->view());
+        single = VMChatSingleChatWindow::create(pane);
         single->window()->makeKeyAndOrderFront();
         ui::Menu::setPopUpScript([this](const ui::PopUpRequest& request) {
             Lines titles;
@@ -115,7 +114,7 @@ protected:
 
     std::shared_ptr<ClearingIMContent> panel = std::make_shared<ClearingIMContent>();
     std::optional<SignedInMainWindow> m_main;
-    std::shared_ptr<PlainSingleChatWindow> single;
+    std::shared_ptr<VMChatSingleChatWindow> single;
     std::vector<Lines> popUps;
     std::optional<std::string> choose;
     net::test::LoopbackServer server;

@@ -86,7 +86,7 @@ TEST_F(ChatPanePagingTest, OneRequestAtATimeWithTheLoadingNotice)
     EXPECT_EQ(pane->syncRequestID(), "req-7");
     EXPECT_EQ(calls().last(&IVelaChatSession::GetPrePageMessages).arguments, std::tuple(QorString("m0"), 20));
     EXPECT_FALSE(notifyView().isHidden());
-    EXPECT_EQ(notifyView().type, VMChatViewController::kNoticeLoading);
+    EXPECT_EQ(notifyView().notifyInfo(), VMChatViewController::kNoticeLoading);
 
     // While it is outstanding, scrolling up asks nothing.
     EXPECT_FALSE(pane->scrollToShowMoreMessages());

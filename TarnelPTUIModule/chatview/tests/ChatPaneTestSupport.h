@@ -45,50 +45,6 @@ inline VMChatViewController::Members memberRecords(const std::vector<std::shared
     return records;
 }
 
-// The input container the chat window would supply: it keeps the status it
-// is given.
-class RecordingInputContainer final : public VMChatWindowLeftDownView {
-public:
-    explicit RecordingInputContainer(const ui::Rect& frame)
-        : VMChatWindowLeftDownView(frame)
-    {
-    }
-    void setName(const std::string& value) override { name = value; }
-    void setStatus(uint64_t value) override { statuses.push_back(value); }
-    uint64_t status() const { return statuses.empty() ? 0 : statuses.back(); }
-
-    std::string name;
-    std::vector<uint64_t> statuses;
-};
-
-// The notice bar the chat window would supply: it keeps type, name and
-// animation, counts its spinner's starts and stops, and answers a text
-// height a test sets.
-class RecordingNotifyView final : public VMChatNotifyView {
-public:
-    explicit RecordingNotifyView(const ui::Rect& frame)
-        : VMChatNotifyView(frame)
-    {
-    }
-    void setNotifyInfo(uint64_t value) override { type = value; }
-    uint64_t notifyInfo() override { return type; }
-    void setFileName(const std::string& value) override { fileName = value; }
-    void setIsAnimation(bool value) override { animating = value; }
-    bool isAnimation() override { return animating; }
-    void startAnimation() override { ++starts; }
-    void stopAnimation() override { ++stops; }
-    double heightOfContainer() override { return textHeight; }
-    void setDelegate(const std::shared_ptr<VMChatNotifyViewDelegate>& value) override { delegate = value; }
-
-    uint64_t type { 0 };
-    std::string fileName;
-    bool animating { false };
-    int starts { 0 };
-    int stops { 0 };
-    double textHeight { 20 };
-    std::weak_ptr<VMChatNotifyViewDelegate> delegate;
-};
-
 // The chat window as host of its panes: a real window, the views it supplies
 // to the panes it makes, the session shown, and what the panes ask of it
 // ("removeSession s 0", "popOut s", "combine s").
@@ -99,16 +55,18 @@ public:
     {
         VMChatPaneViews views;
         views.header = [](const ui::Rect& frame) { return VMChatTrackingAreaView::create(frame); };
-        views.notifyView = [this](const ui::Rect& frame) {
-            notifyViews.push_back(std::make_shared<RecordingNotifyView>(frame));
+        // The chat window's own notice bar and input container, kept to be looked at.
+        const VMChatPaneViews own = VMChatWindowController::paneViews();
+        views.notifyView = [this, make = own.notifyView](const ui::Rect& frame) {
+            notifyViews.push_back(make(frame));
             return notifyViews.back();
         };
-        views.inputContainer = [this](const ui::Rect& frame) {
-            inputContainers.push_back(std::make_shared<RecordingInputContainer>(frame));
+        views.inputContainer = [this, make = own.inputContainer](const ui::Rect& frame) {
+            inputContainers.push_back(make(frame));
             return inputContainers.back();
         };
         // The chat window's own input box, kept to be looked at.
-        views.inputTextView = [this, make = VMChatWindowController::paneViews().inputTextView](const ui::Rect& frame) {
+        views.inputTextView = [this, make = own.inputTextView](const ui::Rect& frame) {
             inputBoxes.push_back(make(frame));
             return inputBoxes.back();
         };
@@ -125,19 +83,9 @@ public:
 
     std::vector<std::string> calls;
     std::string current;
-    std::vector<std::shared_ptr<RecordingNotifyView>> notifyViews;
-    std::vector<std::shared_ptr<RecordingInputContainer>> inputContainers;
+    std::vector<std::shared_ptr<VMChatNotifyView>> notifyViews;
+    std::vector<std::shared_ptr<VMChatWindowLeftDownView>> inputContainers;
     std::vector<std::shared_ptr<VMChatInputTextView>> inputBoxes;
-};
-
-// A popped-out pane's window (not built yet): a real window around the pane.
-class PlainSingleChatWindow final : public VMChatSingleChatWindow {
-public:
-    explicit PlainSingleChatWindow(std::shared_ptr<VMChatViewController> pane)
-        : VMChatSingleChatWindow(std::move(pane))
-    {
-    }
-    void loadWindow() override { setWindow(ui::Window::create(ui::Rect(0, 0, 700, 500), ui::WindowStyle::Titled)); }
 };
 
 // The pre-meeting module brought up over the simulated messenger with the
@@ -179,8 +127,8 @@ protected:
         return host->createViewControllerWithSessionID(sessionID, isCreateView);
     }
     // What the chat window supplied to the last pane it made.
-    RecordingNotifyView& notifyView() { return *host->notifyViews.back(); }
-    RecordingInputContainer& inputContainer() { return *host->inputContainers.back(); }
+    VMChatNotifyView& notifyView() { return *host->notifyViews.back(); }
+    VMChatWindowLeftDownView& inputContainer() { return *host->inputContainers.back(); }
     VMChatInputTextView& inputBox() { return *host->inputBoxes.back(); }
 
     // A one-to-one session with a contact of that screen name and e-mail.

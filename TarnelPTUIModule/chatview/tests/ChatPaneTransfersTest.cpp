@@ -208,7 +208,7 @@ TEST_F(ChatPaneTransfersTest, AnUploadsResultIsAnnouncedByTheNoticeWhileThePaneS
         ASSERT_TRUE(before);
         host->current = c.shown ? kSession : "someone@x";
         notifyView().setHidden(true);
-        notifyView().type = 0;
+        notifyView().setNotifyInfo(0);
         const int popups = bubble->popups;
 
         pane->fileUplaodedWithMessageID(id, c.result);
@@ -224,8 +224,8 @@ TEST_F(ChatPaneTransfersTest, AnUploadsResultIsAnnouncedByTheNoticeWhileThePaneS
         } else {
             EXPECT_EQ(bubble->popups, popups);
             EXPECT_FALSE(notifyView().isHidden());
-            EXPECT_EQ(notifyView().type, c.notice);
-            EXPECT_EQ(notifyView().fileName, id + ".zip");
+            EXPECT_EQ(notifyView().notifyInfo(), c.notice);
+            EXPECT_EQ(notifyView().fileName(), id + ".zip");
             advance(3.9);
             EXPECT_FALSE(notifyView().isHidden());
             advance(0.2);
@@ -286,7 +286,7 @@ TEST_F(ChatPaneTransfersTest, AnUploadsResultShowsOnItsCellsInBothLists)
                 EXPECT_TRUE(cellIn<VMPTSendedFileCell>(*in, id));
             }
         }
-        EXPECT_EQ(notifyView().type, result != 0 ? VMChatViewController::kNoticeFileNotSent
+        EXPECT_EQ(notifyView().notifyInfo(), result != 0 ? VMChatViewController::kNoticeFileNotSent
                                                  : VMChatViewController::kNoticeFileSent);
         EXPECT_EQ(pane->lastFileError(), 0);
     }

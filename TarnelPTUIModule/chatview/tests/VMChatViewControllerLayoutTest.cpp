@@ -10,6 +10,7 @@
 #include "core/VMMessageAdapter.h"
 #include "ui/Event.h"
 #include "core/VPLoader.h"
+#include "ui/ProgressIndicator.h"
 #include "messaging/VMChatMgr.h"
 #include "ptui/test/PTRootStandIn.h"
 
@@ -159,8 +160,8 @@ TEST_F(VMChatViewControllerLayoutTest, ANoticeShownTwiceClosesOnceAtTheSecondDel
     pane->showNotificationWithType(1, std::string("a.txt"), true, 4);
     advance(2);
     pane->showNotificationWithType(2, std::string("b.txt"), true, 10);
-    EXPECT_EQ(notifyView().type, 2u);
-    EXPECT_EQ(notifyView().fileName, "b.txt");
+    EXPECT_EQ(notifyView().notifyInfo(), 2u);
+    EXPECT_EQ(notifyView().fileName(), "b.txt");
 
     advance(9.9);
     EXPECT_FALSE(notifyView().isHidden());
@@ -180,9 +181,14 @@ TEST_F(VMChatViewControllerLayoutTest, TheNoticeBarSitsOnTopOfTheShrunkenList)
     EXPECT_EQ(notifyView().frame(), ui::Rect(0, left.size.height - 36, left.size.width, 36));
 
     // A text taller than the bar widens it to the text plus 8.
-    notifyView().textHeight = 50;
+    std::string longName;
+    for (int i = 0; i < 40; ++i)
+        longName += "quarterly report ";
+    pane->showNotificationWithType(2, longName + ".txt", false, 0);
     pane->notifyViewSizeShouldChange();
-    EXPECT_EQ(notifyView().frame(), ui::Rect(0, left.size.height - 58, left.size.width, 58));
+    const double text = notifyView().heightOfContainer();
+    ASSERT_GT(text - 4, 36);
+    EXPECT_EQ(notifyView().frame(), ui::Rect(0, left.size.height - (text + 8), left.size.width, text + 8));
 
     pane->closeNotifyView();
     EXPECT_TRUE(notifyView().isHidden());
@@ -192,24 +198,28 @@ TEST_F(VMChatViewControllerLayoutTest, TheNoticeBarSitsOnTopOfTheShrunkenList)
 TEST_F(VMChatViewControllerLayoutTest, TheLoadingNoticeComesBackWhileTheLoadRuns)
 {
     auto pane = bobPane();
+    auto spinning = [&] {
+        auto progress = notifyView().progress();
+        return progress && !progress->isHidden() && progress->isAnimating();
+    };
     pane->showNotificationWithType(VMChatViewController::kNoticeLoading, std::nullopt, false, 0);
-    EXPECT_EQ(notifyView().starts, 1);
-    EXPECT_TRUE(notifyView().animating);
+    EXPECT_TRUE(spinning());
+    EXPECT_TRUE(notifyView().isAnimation());
 
     // Closing it while the load still animates keeps it.
     pane->closeNotifyView();
     EXPECT_FALSE(notifyView().isHidden());
-    EXPECT_EQ(notifyView().type, VMChatViewController::kNoticeLoading);
+    EXPECT_EQ(notifyView().notifyInfo(), VMChatViewController::kNoticeLoading);
 
     // Another notice over it stops the spinner; once that one closes during
     // the load, the loading notice is back.
     pane->showNotificationWithType(2, std::string("b.txt"), true, 4);
-    EXPECT_EQ(notifyView().stops, 1);
-    EXPECT_EQ(notifyView().type, 2u);
+    EXPECT_FALSE(spinning());
+    EXPECT_EQ(notifyView().notifyInfo(), 2u);
     advance(4);
     EXPECT_FALSE(notifyView().isHidden());
-    EXPECT_EQ(notifyView().type, VMChatViewController::kNoticeLoading);
-    EXPECT_EQ(notifyView().starts, 3);
+    EXPECT_EQ(notifyView().notifyInfo(), VMChatViewController::kNoticeLoading);
+    EXPECT_TRUE(spinning());
 
     // The load's end clears the animation; then the bar closes.
     notifyView().setIsAnimation(false);
@@ -236,9 +246,7 @@ TEST_F(VMChatViewControllerLayoutTest, CommandWClosesATabbedPaneOnly)
     pane->onCloseCurrentSession();
     EXPECT_EQ(host->calls, std::vector<std::string> { "removeSession bob@x 0" });
 
-    auto single = std::make_shared<PlainSingleChatWindow>(pane);
-    pane->setIsTabbedView(false);
-    pane->setFatherWindow(single);
+    auto single = VMChatSingleChatWindow::create(pane);
     pane->onCloseCurrentSession();
     EXPECT_EQ(host->calls.size(), 1u);
 }
@@ -257,10 +265,7 @@ TEST_F(VMChatViewControllerLayoutTest, PopOutAndMergeBackGoThroughTheChatWindow)
     EXPECT_TRUE(pane->dragButton()->isHidden());
 
     // The single-chat window takes the pane as the chat window would.
-    auto single = std::make_shared<PlainSingleChatWindow>(pane);
-    pane->setIsTabbedView(false);
-    pane->setFatherWindow(single);
-    pane->updateDragButtonImage();
+    auto single = VMChatSingleChatWindow::create(pane);
     EXPECT_EQ(pane->dragButton()->toolTip(), "Merge back to main window");
     pane->onPopOut();
     EXPECT_EQ(host->calls.back(), "combine bob@x");

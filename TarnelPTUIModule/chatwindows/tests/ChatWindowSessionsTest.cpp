@@ -4,6 +4,7 @@
 #include "ChatWindowTestSupport.h"
 
 #include "business/IVelaMessenger.h"
+#include "chatlists/VMChatAlertWindowController.h"
 #include "chatlists/VMChatToolTipMgr.h"
 #include "chatwindows/VMChatNotifyView.h"
 #include "chatwindows/VMChatSingleChatWindow.h"
@@ -13,6 +14,7 @@
 #include "core/VPLoader.h"
 #include "messaging/VMChatMgr.h"
 #include "ptui/test/PTRootStandIn.h"
+#include "ui/DraggingInfo.h"
 #include "ui/Event.h"
 #include "ui/TabView.h"
 #include "ui/Window.h"
@@ -43,10 +45,31 @@ public:
     void cleanUp() override { note("cleanUp"); }
     void offline() override { note("offline"); }
     void retainFocuse(const ui::Event&) override { note("retainFocuse"); }
+    void selectUserInSearchList(const base::Dictionary& user) override
+    {
+        note("selectUserInSearchList " + user["jid"].stringValue());
+    }
 
 private:
     void note(const std::string& what) { m_log.push_back(sessionId() + " " + what); }
     std::vector<std::string>& m_log;
+};
+
+// The real contacts panel, noting the chats it is told to drop before it drops them.
+class SessionsTestPanel final : public VMPTIMContentViewController {
+public:
+    static std::shared_ptr<SessionsTestPanel> make()
+    {
+        std::shared_ptr<SessionsTestPanel> made(new SessionsTestPanel());
+        made->init();
+        return made;
+    }
+    void removeChatSession(const std::string& sessionID) override
+    {
+        removed.push_back(sessionID);
+        VMPTIMContentViewController::removeChatSession(sessionID);
+    }
+    std::vector<std::string> removed;
 };
 
 // The chat manager as far as the chat window asks it: the detached windows'
@@ -71,7 +94,7 @@ public:
     ViewControllerRef removeSingleChatAnimationWithID(const std::string&, ui::Rect) override { return handedOver; }
     void removeSingleChatWithID(const std::string& sessionID) override { calls.push_back("removeSingleChatWithID " + sessionID); }
 
-    std::shared_ptr<VMPTIMContentViewController> panel = VMPTIMContentViewController::create();
+    std::shared_ptr<SessionsTestPanel> panel = SessionsTestPanel::make();
     std::vector<std::string> calls;
     ViewControllerRef handedOver;
     ui::Rect handedOverRect;
@@ -434,6 +457,106 @@ TEST_F(ChatWindowSessionsTest, ADetachedWindowPassesArrowsToItsPaneAndIsRemovedA
     EXPECT_TRUE(manager->calls.empty());
     advance(0.02);
     EXPECT_EQ(manager->calls, Ids { "removeSingleChatWithID a@x" });
+}
+
+TEST_F(ChatWindowSessionsTest, FilesDroppedOnAListRowSelectItsSessionAndTheKeysDecideTheAnswer)
+{
+    chat("a@x", "Ann", 200);
+    chat("b@x", "Bob", 100);
+    lastOpened({ "a@x", "b@x" });
+    open();
+    sessions->addSession("a@x", true);
+    ui::DraggingInfo drag;
+    const base::Value dragged = base::Value::pointer(&drag);
+    auto dropOn = [&](std::optional<int> type, const base::Value& row) {
+        base::Dictionary info;
+        if (type)
+            info.set("type", base::Value(*type));
+        if (!row.isNull())
+            info.set("info", row);
+        return sessions->performDragOperation(dragged, base::Value(std::move(info)));
+    };
+    const base::Value bobRow(chatsRow("b@x"));
+    const struct Case {
+        std::optional<int> type;
+        base::Value row;
+        bool answer;
+        std::string current;
+    } cases[] = {
+        { std::nullopt, bobRow, false, "a@x" },   // no type
+        { 0, base::Value(), false, "a@x" },       // no row
+        { 2, bobRow, true, "a@x" },               // the contents entry takes nothing
+        { 1, bobRow, true, "a@x" },               // not a row of the groups list
+        { 0, bobRow, true, "b@x" },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(dropOn(c.type, c.row), c.answer) << c.type.value_or(-1);
+        EXPECT_EQ(sessions->currentSessionID(), c.current) << c.type.value_or(-1);
+    }
+}
+
+TEST_F(ChatWindowSessionsTest, ACreatedGroupOpensForItsCreatorOnlyAndJoinsTheGroupsInNameOrder)
+{
+    chat("a@x", "Ann", 100);
+    lastOpened({ "a@x" });
+    open();
+    sessions->addSession("a@x", true);
+    ASSERT_TRUE(sessions->getGroupsNode());
+    room("b@conference.x", "Beta");
+    room("c@conference.x", "Gamma");
+    room("e@conference.x", "Epsilon");
+    room("f@conference.x", "Failed");
+
+    sessions->addCreatedGroupSession("f@conference.x", "r0", "me@x", 3);
+    EXPECT_FALSE(sessions->getNodeFromChatList("f@conference.x"));
+    EXPECT_FALSE(sessions->getNodeFromGroupList("f@conference.x"));
+
+    sessions->addCreatedGroupSession("b@conference.x", "r1", "other@x", 0);
+    sessions->addCreatedGroupSession("e@conference.x", "r2", "other@x", 0);
+    EXPECT_TRUE(sessions->getNodeFromChatList("e@conference.x"));
+    EXPECT_EQ(sessions->currentSessionID(), "a@x");
+
+    sessions->addCreatedGroupSession("c@conference.x", "r3", "me@x", 0);
+    EXPECT_EQ(sessions->currentSessionID(), "c@conference.x");
+    EXPECT_EQ(sessionsOf(sessions->getGroupsNode()), (Ids { "b@conference.x", "e@conference.x", "c@conference.x" }));
+}
+
+TEST_F(ChatWindowSessionsTest, ConfirmingTheRemovedSheetDropsTheCurrentGroupEverywhere)
+{
+    chat("a@x", "Ann", 100);
+    room("g@conference.x", "Gamma");
+    lastOpened({ "a@x", "g@conference.x" });
+    open();
+    sessions->showWindow();
+    sessions->addSession("g@conference.x", true);
+    ASSERT_EQ(sessions->currentSessionID(), "g@conference.x");
+
+    sessions->showBeRemovedAlert();
+    VMChatAlertWindowController* alert = VMChatAlertWindowController::sharedAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->alertType(), VMChatAlertWindowController::kRemovedFromGroup);
+    EXPECT_EQ(sessions->window()->attachedSheet(), alert->window());
+    alert->confirm();
+
+    EXPECT_EQ(manager->panel->removed, Ids { "g@conference.x" });
+    EXPECT_FALSE(sessions->getNodeFromChatList("g@conference.x"));
+    EXPECT_FALSE(sessions->getNodeFromGroupList("g@conference.x"));
+    EXPECT_EQ(sessions->currentSessionID(), "a@x");
+    EXPECT_FALSE(sessions->window()->attachedSheet());
+}
+
+TEST_F(ChatWindowSessionsTest, APickedContactGoesToTheNewChatPaneWhileItIsCurrent)
+{
+    chat("a@x", "Ann", 100);
+    lastOpened({ "a@x" });
+    open();
+    const base::Dictionary ben { { "name", base::Value("Ben") }, { "jid", base::Value("ben@x") } };
+    sessions->addSession("a@x", true);
+    sessions->selectUserInSearchList(ben);
+    sessions->addNewGroupSession(VMChatWindowController::kChats);
+    sessions->selectUserInSearchList(ben);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "##add_chat## selectUserInSearchList ben@x"), 1);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& line) { return line.ends_with("ben@x"); }), 1);
 }
 
 } // namespace

@@ -2,16 +2,27 @@
 // names, the input area's reasons, and the history background.
 #include "ChatWindowTestSupport.h"
 
+#include <array>
+#include <cmath>
+#include <functional>
+
 #include "VCommonUI/VPBundleHelper.h"
 #include "business/IVelaMessenger.h"
+#include "VCommonUI/VMPTTokenCells.h"
+#include "chatwindows/VMChatBackgroundViews.h"
+#include "chatwindows/VMChatCreateGroupWindowViews.h"
 #include "chatwindows/VMChatHistoryBackgroundView.h"
+#include "chatwindows/VMChatInviteTextView.h"
+#include "chatwindows/VMNoneTitleBarWindow.h"
 #include "chatwindows/VMChatNotifyView.h"
 #include "chatwindows/VMChatTrackingAreaView.h"
 #include "chatwindows/VMChatWindowLeftDownView.h"
 #include "core/PTManagers.h"
 #include "settings/VMSettingWindowController.h"
 #include "signin/VPLoginWindowController.h"
+#include "ui/BezierPath.h"
 #include "ui/Event.h"
+#include "ui/GraphicsContext.h"
 #include "ui/LayoutManager.h"
 #include "ui/TextStorage.h"
 #include "ui/View.h"
@@ -40,6 +51,37 @@ public:
     void adjustLocation() override { ++adjusted; }
     int adjusted { 0 };
 };
+
+// What a view draws itself: its filled rectangles with their grey or RGB
+// levels out of 255, and its texts.
+struct ViewsTestDrawing {
+    struct Fill {
+        ui::Rect rect;
+        std::array<long, 3> rgb;
+        bool operator==(const Fill&) const = default;
+    };
+    std::vector<Fill> fills;
+    std::vector<std::string> texts;
+    std::vector<double> ruleYs;
+};
+
+ViewsTestDrawing drawingOf(ui::View& view)
+{
+    ui::GraphicsContext context;
+    view.drawSelfInContext(context);
+    ViewsTestDrawing drawn;
+    auto level = [](double component) { return std::lround(component * 255); };
+    for (const auto& op : context.operations()) {
+        if (op.kind == ui::DrawOperation::Kind::FillRect && op.color)
+            drawn.fills.push_back({ op.rect, { level(op.color->redComponent()), level(op.color->greenComponent()),
+                                               level(op.color->blueComponent()) } });
+        else if (op.kind == ui::DrawOperation::Kind::DrawText)
+            drawn.texts.push_back(op.text);
+        else if (op.kind == ui::DrawOperation::Kind::StrokePath && op.path)
+            drawn.ruleYs.push_back(op.path->bounds().origin.y);
+    }
+    return drawn;
+}
 
 class ChatWindowViewsTest : public ChatWindowTest {
 protected:
@@ -214,6 +256,165 @@ TEST_F(ChatWindowViewsTest, TheHistoryBackgroundAsksItsDelegateAfterAFrameChange
     EXPECT_EQ(delegate->adjusted, 0);
     advance(0.01);
     EXPECT_EQ(delegate->adjusted, 1);
+}
+
+TEST_F(ChatWindowViewsTest, StatusThreeHidesTheReasonLikeZeroButFillsGrey)
+{
+    const struct Case {
+        uint64_t status;
+        long grey;
+        bool textShown;
+    } cases[] = { { 0, 255, false }, { 3, 248, false }, { 6, 248, true } };
+    for (const auto& c : cases) {
+        auto area = VMChatWindowLeftDownView::create(ui::Rect(0, 0, 500, 120));
+        area->setStatus(c.status);
+        const auto drawn = drawingOf(*area);
+        ASSERT_FALSE(drawn.fills.empty()) << c.status;
+        EXPECT_EQ(drawn.fills.front().rgb, (std::array<long, 3> { c.grey, c.grey, c.grey })) << c.status;
+        EXPECT_EQ(!area->textView()->isHidden(), c.textShown) << c.status;
+    }
+}
+
+// The invitee field with "ab", a token for Ann, "cd" and a token for Bob,
+// in a window of its own.
+class ChatWindowInviteFieldTest : public ChatWindowViewsTest {
+protected:
+    void SetUp() override
+    {
+        ChatWindowViewsTest::SetUp();
+        field = VMChatInviteTextView::create(ui::Rect(0, 0, 400, 34));
+        window = ui::Window::create(ui::Rect(0, 0, 400, 34), ui::WindowStyle::Titled);
+        window->contentView()->addSubview(field);
+        field->insertText("ab");
+        insertToken("Ann", "ann@x");
+        field->setSelectedRange({ field->textStorage()->length(), 0 });
+        field->insertText("cd");
+        insertToken("Bob", "bob@x");
+        window->makeKeyAndOrderFront();
+        ASSERT_TRUE(window->makeFirstResponder(field));
+    }
+    void TearDown() override
+    {
+        window->close();
+        window.reset();
+        field.reset();
+        ChatWindowViewsTest::TearDown();
+    }
+    void insertToken(const std::string& name, const std::string& jid)
+    {
+        const uint64_t end = field->textStorage()->length();
+        ASSERT_TRUE(field->replaceRangeWithInvitee({ end, 0 },
+                                                   base::Dictionary { { "name", base::Value(name) }, { "jid", base::Value(jid) } }));
+    }
+    int styleAt(uint64_t index)
+    {
+        auto cell = field->inviteCellAtIndex(index);
+        return cell ? cell->style() : -1;
+    }
+    // The painted background of a character as a grey level, or the blue's red level; -1 when none.
+    long paintedAt(uint64_t index)
+    {
+        auto color = field->temporaryBackgroundAtIndex(index);
+        return color ? std::lround(color->redComponent() * 255) : -1;
+    }
+
+    std::shared_ptr<VMChatInviteTextView> field;
+    ui::WindowRef window;
+};
+
+TEST_F(ChatWindowInviteFieldTest, PickedContactsBecomeTokensWithTheirNameAndJID)
+{
+    ASSERT_EQ(field->textStorage()->length(), 6u);
+    ASSERT_TRUE(field->inviteCellAtIndex(2));
+    ASSERT_TRUE(field->inviteCellAtIndex(5));
+    EXPECT_EQ(field->inviteCellAtIndex(2)->name(), "Ann");
+    EXPECT_EQ(field->inviteCellAtIndex(5)->jid(), "bob@x");
+    EXPECT_FALSE(field->inviteCellAtIndex(0));
+    // A range no longer in the text is left alone.
+    EXPECT_FALSE(field->replaceRangeWithInvitee({ 5, 4 }, base::Dictionary {}));
+    EXPECT_FALSE(field->replaceRangeWithInvitee({ base::kNotFound, 0 }, base::Dictionary {}));
+    EXPECT_EQ(field->textStorage()->length(), 6u);
+}
+
+TEST_F(ChatWindowInviteFieldTest, TheSelectionIsPaintedBlueWithFocusAndGreyInABackgroundWindow)
+{
+    EXPECT_FALSE(field->selectedTextAttributes().backgroundColor) << "the platform's selection colour is off";
+    field->setSelectedRange({ 1, 3 }); // "b", Ann, "c"
+    EXPECT_EQ(styleAt(2), VMChatInviteCell::Selected);
+    EXPECT_EQ(styleAt(5), VMChatInviteCell::Normal);
+    EXPECT_EQ(paintedAt(1), 175);
+    EXPECT_EQ(paintedAt(3), 175);
+    EXPECT_EQ(paintedAt(0), -1);
+
+    auto other = ui::Window::create(ui::Rect(0, 0, 100, 100), ui::WindowStyle::Titled);
+    other->makeKeyAndOrderFront();
+    ASSERT_FALSE(window->isKeyWindow());
+    EXPECT_EQ(styleAt(2), VMChatInviteCell::WindowNotKey);
+    EXPECT_EQ(styleAt(5), VMChatInviteCell::WindowNotKey);
+    EXPECT_EQ(paintedAt(1), std::lround(0.85 * 255));
+
+    window->makeKeyWindow();
+    other->close();
+    EXPECT_EQ(styleAt(2), VMChatInviteCell::Selected);
+    EXPECT_EQ(styleAt(5), VMChatInviteCell::Normal);
+    EXPECT_EQ(paintedAt(1), 175);
+
+    ASSERT_TRUE(window->makeFirstResponder(nullptr));
+    EXPECT_EQ(styleAt(2), VMChatInviteCell::Normal);
+    EXPECT_EQ(paintedAt(1), -1);
+}
+
+TEST_F(ChatWindowViewsTest, ColumnBackgroundsDrawTheirBandsTitlesAndRules)
+{
+    using Fill = ViewsTestDrawing::Fill;
+    const std::array<long, 3> grey248 { 248, 248, 248 }, grey220 { 220, 220, 220 }, white { 255, 255, 255 },
+        warning { 255, 235, 150 };
+    auto left = VMChatCreateGroupWindowLeftView::create(ui::Rect(0, 0, 300, 400));
+    auto members = VMChatCreateGroupWindowGroupView::create(ui::Rect(0, 0, 200, 400));
+    const struct Case {
+        std::string name;
+        ui::ViewRef view;
+        std::function<void()> before;
+        std::vector<Fill> fills;
+        std::vector<std::string> texts;
+        std::vector<double> rules;
+    } cases[] = {
+        { "member list", VMChatRightListView::create(ui::Rect(0, 0, 160, 300)), nullptr,
+          { { ui::Rect(0, 0, 160, 300), grey248 } }, { "Group Members" }, { 264.5 } },
+        { "invitee area", VMChatInviteBackgroundView::create(ui::Rect(0, 0, 500, 50)), nullptr,
+          { { ui::Rect(0, 0, 500, 50), white } }, {}, { 10.5 } },
+        { "search results", VMChatSearchBackView::create(ui::Rect(0, 0, 200, 100)), nullptr,
+          { { ui::Rect(0, 0, 200, 100), white } }, {}, {} },
+        { "create window", VMChatCreateGroupWindowContentView::create(ui::Rect(0, 0, 200, 100)), nullptr,
+          { { ui::Rect(0, 0, 200, 100), white } }, {}, {} },
+        { "left column, group mode", left, [&] { left->setGroupType(0); },
+          { { ui::Rect(0, 352, 300, 48), grey248 }, { ui::Rect(0, 318, 300, 34), grey220 },
+            { ui::Rect(0, 282, 300, 36), warning }, { ui::Rect(0, 0, 300, 40), grey248 } },
+          { "You have reached the Maximum number of group members" }, { 39.5 } },
+        { "left column, new-chat mode", left, [&] { left->setGroupType(1); },
+          { { ui::Rect(0, 366, 300, 34), grey220 }, { ui::Rect(0, 330, 300, 36), warning } },
+          { "You have reached the Maximum number of group members." }, { 39.5 } },
+        { "member column, group mode", members, [&] { members->setGroupType(0); },
+          { { ui::Rect(0, 0, 200, 400), grey248 } }, { "Group Members" }, { 372.5 } },
+        { "member column, new-chat mode", members, [&] { members->setGroupType(1); },
+          { { ui::Rect(0, 0, 200, 400), grey248 } }, { "Invited" }, { 372.5 } },
+    };
+    for (const auto& c : cases) {
+        if (c.before)
+            c.before();
+        const auto drawn = drawingOf(*c.view);
+        EXPECT_EQ(drawn.fills, c.fills) << c.name;
+        EXPECT_EQ(drawn.texts, c.texts) << c.name;
+        EXPECT_EQ(drawn.ruleYs, c.rules) << c.name;
+    }
+}
+
+TEST_F(ChatWindowViewsTest, AWindowWithoutTitleBarStillTakesTheKeyboard)
+{
+    auto plain = ui::Window::create(ui::Rect(0, 0, 100, 100), ui::WindowStyle::Borderless);
+    auto untitled = VMNoneTitleBarWindow::create(ui::Rect(0, 0, 100, 100), ui::WindowStyle::Borderless);
+    EXPECT_FALSE(plain->canBecomeKeyWindow());
+    EXPECT_TRUE(untitled->canBecomeKeyWindow());
 }
 
 } // namespace

@@ -19,6 +19,14 @@ bool notifyBarIsRetention(uint64_t type)
     return type == VMChatNotifyView::kRetention || type == VMChatNotifyView::kRetentionWithSettings;
 }
 
+// Whether the chat manager remembers the user closed the retention bar
+// (without a chat manager nothing is remembered).
+bool retentionBarShown()
+{
+    auto manager = ptmanagers::chatMgr();
+    return manager && manager->isHasShowTimedChatBar();
+}
+
 } // namespace
 
 void VMChatWindowController::showNotifyViewWithType(uint64_t type)
@@ -78,8 +86,7 @@ void VMChatWindowController::closeNotifyViewByType(uint64_t type)
         m_notifiyView->setHidden(true);
         giveSplitViewHeight(0);
     }
-    auto manager = ptmanagers::chatMgr();
-    if (manager && !manager->isHasShowTimedChatBar() && !notifyBarIsRetention(m_notifiyView->notifyInfo()))
+    if (!retentionBarShown() && !notifyBarIsRetention(m_notifiyView->notifyInfo()))
         checkNotification();
 }
 
@@ -101,7 +108,7 @@ void VMChatWindowController::checkNotification()
             manager->closeAllSyncErrorInfo();
         return;
     }
-    if (manager && !manager->isHasShowTimedChatBar() && isShouldShowTimedChatBar())
+    if (!retentionBarShown() && isShouldShowTimedChatBar())
         showNotifyViewWithType(messenger->isCanEditIMSettingOption() ? VMChatNotifyView::kRetentionWithSettings
                                                                      : VMChatNotifyView::kRetention);
 }

@@ -34,26 +34,42 @@
 
 namespace ptui::test {
 
-// A popped-out session's window (built by a later issue): a real window and
-// "single <session> <what it was told>" lines.
+// A popped-out session's window: the real one, whose showing and clean-up
+// also go into the log as "single <session> <what it was told>" lines, in
+// order with the neighbours' lines.
 class RecordingSingleChatWindow final : public VMChatSingleChatWindow {
 public:
-    RecordingSingleChatWindow(const std::shared_ptr<VMChatViewController>& controller, std::shared_ptr<CallLines> log)
-        : VMChatSingleChatWindow(controller)
-        , m_log(std::move(log))
+    static std::shared_ptr<RecordingSingleChatWindow> make(const std::shared_ptr<VMChatViewController>& controller,
+                                                           std::shared_ptr<CallLines> log)
     {
+        std::shared_ptr<RecordingSingleChatWindow> made(new RecordingSingleChatWindow(controller, std::move(log)));
+        made->initWithViewController();
+        return made;
     }
-    void loadWindow() override { setWindow(chatTestWindow()); }
     void showWindow() override
     {
         add("showWindow");
         VMChatSingleChatWindow::showWindow();
     }
-    void cleanUp() override { add("cleanUp"); }
-    void setShouldCleanUpViewController(bool clean) override { add("setShouldCleanUpViewController " + yesNo(clean)); }
+    void cleanUp() override
+    {
+        add("cleanUp");
+        VMChatSingleChatWindow::cleanUp();
+    }
+    void setShouldCleanUpViewController(bool clean) override
+    {
+        add("setShouldCleanUpViewController " + yesNo(clean));
+        VMChatSingleChatWindow::setShouldCleanUpViewController(clean);
+    }
 
 private:
-    void add(const std::string& line) { m_log->add("single " + viewController()->sessionId() + " " + line); }
+    RecordingSingleChatWindow(const std::shared_ptr<VMChatViewController>& controller, std::shared_ptr<CallLines> log)
+        : VMChatSingleChatWindow(controller)
+        , m_log(std::move(log))
+    {
+    }
+    void add(const std::string& line) { m_log->add("single " + sessionOfPane() + " " + line); }
+    std::string sessionOfPane() const { return viewController() ? viewController()->sessionId() : std::string(); }
     std::shared_ptr<CallLines> m_log;
 };
 
@@ -124,7 +140,7 @@ protected:
             return chatWindow;
         };
         made.singleChatWindow = [this](const std::shared_ptr<VMChatViewController>& controller) {
-            return std::make_shared<RecordingSingleChatWindow>(controller, log);
+            return RecordingSingleChatWindow::make(controller, log);
         };
         made.bubble = [this] { return bubble; };
         made.notifySettingHelper = [this] { return settings; };
@@ -170,6 +186,7 @@ protected:
         group(groupID).setMembers(std::move(buddies));
         popOutHost->paneParts.memberTable = [](const ui::Rect& frame) { return VMPTUserTableView::create(frame); };
         popOut(groupID);
+        advance(0.4); // the window shows once it has grown to its size
         popOutHost->paneParts = {};
     }
 

@@ -4,10 +4,7 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "scheduling/alternatehost/VMAlternateHostCell.h"
 #include "ui/Font.h"
-#include "ui/GraphicsContext.h"
 #include "ui/TextMeasurer.h"
-#include "ui/Window.h"
-#include "ui/WindowConstants.h"
 
 std::shared_ptr<VMAlternateHostTextView> VMAlternateHostTextView::create(const ui::Rect& frame)
 {
@@ -17,7 +14,7 @@ std::shared_ptr<VMAlternateHostTextView> VMAlternateHostTextView::create(const u
     return view;
 }
 
-VMAlternateHostTextView::VMAlternateHostTextView(const ui::Rect& frame) : ui::TextView(frame) { }
+VMAlternateHostTextView::VMAlternateHostTextView(const ui::Rect& frame) : VMSelfDrawnSelectionTextView(frame) { }
 
 // "Lucida Grande" may be missing; the system font of the same size stands in.
 void VMAlternateHostTextView::awakeFromNib()
@@ -47,102 +44,17 @@ std::vector<std::shared_ptr<VMAlternateHostCell>> VMAlternateHostTextView::cells
     return found;
 }
 
-void VMAlternateHostTextView::updateSelectedRanges(const std::vector<base::Range>& ranges, bool isKeyWindow,
-                                                   bool isFirstResponder)
+bool VMAlternateHostTextView::setTokenStyleAtIndex(uint64_t index, uint64_t style)
 {
-    const uint64_t chipStyle = isKeyWindow ? (isFirstResponder ? VMAlternateHostCell::kStyleSelected
-                                                               : VMAlternateHostCell::kStyleNormal)
-                                           : VMAlternateHostCell::kStyleWindowNotKey;
-    const ui::ColorRef painted = isKeyWindow && isFirstResponder
-        ? ui::Color::colorWithDeviceRed(175 / 255.0, 215 / 255.0, 1, 1)
-        : ui::Color::colorWithDeviceWhite(0.85, 1);
-    const uint64_t length = textStorage()->length();
-    for (const base::Range& range : ranges) {
-        for (uint64_t index = range.location; index < range.max() && index < length; ++index) {
-            if (auto cell = cellAtIndex(index))
-                cell->setStyle(chipStyle);
-            else if (textStorage()->characters()[index] != ui::kAttachmentCharacter)
-                m_temporaryBackgrounds[index] = painted;
-        }
-    }
-    setNeedsDisplay(true);
+    auto cell = cellAtIndex(index);
+    if (cell)
+        cell->setStyle(style);
+    return cell != nullptr;
 }
 
-void VMAlternateHostTextView::removeTemporaryInfoAtState(bool inactive)
+ui::ColorRef VMAlternateHostTextView::selectionBackground(bool active) const
 {
-    m_temporaryBackgrounds.clear();
-    for (const auto& cell : cells())
-        cell->setStyle(inactive ? VMAlternateHostCell::kStyleWindowNotKey : VMAlternateHostCell::kStyleNormal);
-    setNeedsDisplay(true);
-}
-
-void VMAlternateHostTextView::setSelectedRanges(std::vector<base::Range> ranges, ui::SelectionAffinity affinity,
-                                                bool stillSelecting)
-{
-    removeTemporaryInfoAtState(false);
-    updateSelectedRanges(ranges, true, true);
-    ui::TextView::setSelectedRanges(std::move(ranges), affinity, stillSelecting);
-}
-
-bool VMAlternateHostTextView::resignFirstResponder()
-{
-    removeTemporaryInfoAtState(false);
-    return ui::TextView::resignFirstResponder();
-}
-
-// The platform's own selection colour is off: the view paints its selection.
-void VMAlternateHostTextView::viewDidMoveToWindow()
-{
-    ui::TextView::viewDidMoveToWindow();
-    setSelectedTextAttributes({});
-    m_subscriptions.cancelAll();
-    const ui::Window* shown = window().get();
-    if (!shown)
-        return;
-    m_subscriptions.observe(ui::WindowNotification::DidBecomeKey, shown,
-                            [this](const base::Notification&) { windowDidBecomeKey(); });
-    m_subscriptions.observe(ui::WindowNotification::DidResignKey, shown,
-                            [this](const base::Notification&) { windowDidResignKey(); });
-}
-
-void VMAlternateHostTextView::windowDidBecomeKey()
-{
-    auto shown = window();
-    if (isHidden() || !shown)
-        return;
-    removeTemporaryInfoAtState(false);
-    updateSelectedRanges(selectedRanges(), true, shown->firstResponder().get() == this);
-}
-
-void VMAlternateHostTextView::windowDidResignKey()
-{
-    if (isHidden() || !window())
-        return;
-    removeTemporaryInfoAtState(true);
-    updateSelectedRanges(selectedRanges(), false, false);
-}
-
-ui::ColorRef VMAlternateHostTextView::temporaryBackgroundAtIndex(uint64_t index) const
-{
-    const auto found = m_temporaryBackgrounds.find(index);
-    return found == m_temporaryBackgrounds.end() ? nullptr : found->second;
-}
-
-void VMAlternateHostTextView::drawViewBackgroundInRect(const ui::Rect& rect)
-{
-    ui::TextView::drawViewBackgroundInRect(rect);
-    auto* context = ui::GraphicsContext::current();
-    auto layout = layoutManager();
-    if (!context || !layout)
-        return;
-    const uint64_t length = textStorage()->length();
-    for (const auto& [index, color] : m_temporaryBackgrounds) {
-        if (index >= length)
-            continue;
-        const ui::Rect glyph = layout->boundingRectForGlyphRange({ index, 1 }, textContainer().get());
-        context->setFillColor(color);
-        context->fillRect(ui::rectOffset(glyph, textContainerOrigin().x, textContainerOrigin().y));
-    }
+    return active ? ui::Color::colorWithDeviceRed(175 / 255.0, 215 / 255.0, 1, 1) : ui::Color::colorWithDeviceWhite(0.85, 1);
 }
 
 void VMAlternateHostTextView::drawRect(const ui::Rect& dirtyRect)
