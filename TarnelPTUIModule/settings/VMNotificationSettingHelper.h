@@ -81,6 +81,8 @@ public:
     // getter answers the stored raw type 1, 2, 3, or 0 for none.
     virtual bool settingGroupNotification(const std::string& groupID, int64_t type);
     virtual int64_t getGroupNotifySettingType(const std::string& groupID);
+    // The raw types of every group with its own rule, in one read; empty on a failed read.
+    virtual std::map<std::string, int64_t> getGroupNotifySettingTypes();
     virtual bool enableGroupNotification(const std::string& groupID);
     virtual bool resetMucSetting(const std::string& groupID);
     // The groups with their own rule that the user is still in; nil on a failed read.

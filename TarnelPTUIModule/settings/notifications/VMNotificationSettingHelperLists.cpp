@@ -90,6 +90,19 @@ int64_t VMNotificationSettingHelper::getGroupNotifySettingType(const std::string
     return 0;
 }
 
+std::map<std::string, int64_t> VMNotificationSettingHelper::getGroupNotifySettingTypes()
+{
+    NotificationSettingMgr* manager = getNotifySettingMgr();
+    NotificationSettingMgr::MucSettings settings;
+    std::map<std::string, int64_t> types;
+    if (!manager || !manager->GetMucSettings(settings))
+        return types;
+    for (const MucSetting& setting : settings)
+        if (!setting.groupId.IsEmpty())
+            types.emplace(setting.groupId.str(), setting.type);
+    return types;
+}
+
 bool VMNotificationSettingHelper::enableGroupNotification(const std::string& groupID)
 {
     const int64_t type = getGroupNotifySettingType(groupID);

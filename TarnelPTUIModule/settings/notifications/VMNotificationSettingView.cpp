@@ -345,13 +345,16 @@ void VMNotificationSettingView::postSettingNotification(int64_t type)
     const auto sessions = facade ? facade->getChatSessions() : std::nullopt;
     if (!settings || !sessions)
         return;
+    // One read of the groups' own rules for all sessions.
+    const std::map<std::string, int64_t> own = settings->getGroupNotifySettingTypes();
     base::Dictionary groups;
     for (const auto& session : *sessions) {
         if (!session || !session->isGroup())
             continue;
         auto group = session->getSessionGroup();
         const std::string groupID = group ? group->getGroupID().value_or(std::string()) : std::string();
-        if (!groupID.empty() && settings->getGroupNotifySettingType(groupID) == 0)
+        const auto found = own.find(groupID);
+        if (!groupID.empty() && (found == own.end() || found->second == 0))
             groups.set(groupID, base::Value(type));
     }
     if (!groups.empty())
