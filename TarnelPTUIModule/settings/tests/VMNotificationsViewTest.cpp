@@ -14,6 +14,8 @@
 #include "business/IVelaChatSession.h"
 #include "business/IVelaMessenger.h"
 #include "business/ITNPTSettingHelper.h"
+#include "messaging/VMChatMgr.h"
+#include "settings/VMNotificationSettingHelper.h"
 #include "settings/notifications/InstantMessageView.h"
 #include "settings/notifications/VMNotificationSettingView.h"
 #include "settings/notifications/VMNotificationsView.h"
@@ -113,9 +115,10 @@ TEST_F(VMNotificationsViewTest, TickingTheScheduleInsideItsWindowSwitchesDoNotDi
         notice.autoNotifyButton()->performClick();
         ASSERT_EQ(posted.count(), c.posts) << c.name;
         EXPECT_EQ(manager().dndSetting().disabled, 0) << c.name;
-        if (c.posts)
+        if (c.posts) {
             EXPECT_EQ(*posted.last()->userInfo(),
                       (base::Dictionary { { "DndSwitch", base::Value(true) }, { "Duration", base::Value("0") } }));
+        }
     }
 }
 
