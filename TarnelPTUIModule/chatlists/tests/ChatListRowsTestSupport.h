@@ -90,18 +90,8 @@ private:
     RecordingChatMgr() = default;
 };
 
-// The notification settings with the groups whose notifications are off.
-class MutingNotifySettings final : public VMNotificationSettingHelper {
-public:
-    int64_t getGroupNotifySettingType(const std::string& groupID) override
-    {
-        return groupID == mutedGroup ? 3 : 0;
-    }
-    std::string mutedGroup;
-};
-
 // The pre-meeting module up over the simulated messenger, with a root whose
-// chat manager records drops and holds muting notification settings, and the
+// chat manager records drops and holds the notification settings, and the
 // fixed text metric, so widths are exact (a character is half its font size).
 class ChatListRowsTest : public PreMeetingTest {
 protected:
@@ -151,7 +141,8 @@ protected:
         return group;
     }
 
-    std::shared_ptr<MutingNotifySettings> settings = std::make_shared<MutingNotifySettings>();
+    // The chat manager's notification settings over the simulated manager.
+    std::shared_ptr<VMNotificationSettingHelper> settings = VMNotificationSettingHelper::create();
     std::shared_ptr<RecordingChatMgr> chat;
 };
 

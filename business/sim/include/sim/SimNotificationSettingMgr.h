@@ -37,6 +37,7 @@ public:
     void storeContacts(StringList contacts) { m_contacts = std::move(contacts); }
     void storeBlockAll(ns_im_notification::BlockAllSetting setting) { m_blockAll = setting; }
     void storeDNDNow(int32_t value) { m_dndNow = value; }
+    void storeInCall(int32_t value) { m_inCall = value; }
     const MucSettings& mucSettings() const { return m_muc; }
     const StringList& keywords() const { return m_keywords; }
     const StringList& contacts() const { return m_contacts; }
@@ -80,7 +81,7 @@ private:
     ns_im_notification::DNDSetting m_dnd { 1, 22, 0, 8, 0 };
     ns_im_notification::DayTime m_historyStart { 22, 0 };
     ns_im_notification::DayTime m_historyEnd { 8, 0 };
-    int32_t m_inCall { 1 };
+    int32_t m_inCall { 0 };
     int32_t m_dndNow { 0 };
     MucSettings m_muc;
     StringList m_keywords;
