@@ -45,6 +45,7 @@ protected:
     // The tab as after sign-in.
     VMNotificationSettingView& box()
     {
+        settings().window();
         settings().updateNotificationTab();
         return *tab().noticeSettingView();
     }
@@ -211,10 +212,11 @@ TEST_F(VMNotificationsViewTest, NewerSystemsHaveThreeCheckBoxesWithTheSoundRight
         int minor;
         bool floating;
     };
-    for (const Case& c : { Case { 15, false }, Case { 8, true } }) {
+    // 10.8 brings window-system version 1187.
+    for (const Case& c : { Case { 8, false }, Case { 7, true } }) {
         ui::SystemInfo::shared()->setOperatingSystemVersion({ 10, c.minor, 0 });
         auto made = VMNotificationSettingView::create(ui::Rect(0, 0, 670, 500));
-        EXPECT_EQ(made->showFloatingButton() != nullptr, c.floating) << c.minor;
+        ASSERT_EQ(made->showFloatingButton() != nullptr, c.floating) << c.minor;
         const ui::Rect mute = made->muteNotifyButton()->frame();
         const ui::Rect sound = made->playSoundButton()->frame();
         const double below = c.floating ? made->showFloatingButton()->frame().origin.y + 18 : mute.origin.y + 18;
