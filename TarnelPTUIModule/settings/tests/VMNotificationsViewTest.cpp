@@ -261,9 +261,12 @@ TEST_F(VMNotificationsViewTest, TheAwayMinutesFollowTheBoxTheTextAndTheChosenIte
     EXPECT_EQ(stored(), -1);
 }
 
-TEST_F(VMNotificationsViewTest, TheCodeSnippetBoxStoresAndAnnouncesItsChoice)
+TEST_F(VMNotificationsViewTest, TheCodeSnippetBoxIsLockedWithoutTheEditorAndOtherwiseStoresAndAnnouncesItsChoice)
 {
     box();
+    EXPECT_FALSE(instant().codeSnippetButton()->isEnabled()) << "the simulated account allows no code editor";
+    EXPECT_EQ(instant().codeSnippetButton()->title(), VPBundleHelper::localizedString("LN_Code_Snippet_Setting_Title_Locked_31934"));
+    instant().codeSnippetButton()->setEnabled(true); // as when the editor may be used
     base::test::NotificationRecorder posted({ "kVPSettingShowCodeSnippet" });
     instant().codeSnippetButton()->setState(ControlState::Off);
     instant().codeSnippetButton()->performClick();
