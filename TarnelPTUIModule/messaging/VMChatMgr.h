@@ -16,6 +16,7 @@
 #include "ui/Forward.h"
 #include "ui/Geometry.h"
 #include "ui/Image.h"
+#include "settings/VMNotificationSettingHelper.h"
 
 namespace ui {
 class TextAttachmentCell;
@@ -41,7 +42,7 @@ class VPFriend;
 // screen lock, renews presence subscriptions, and announces new messages.
 // One per process, made by the module root. Its operations are virtual so
 // that neighbours' tests can put a recording manager in its place.
-class VMChatMgr : public base::Object {
+class VMChatMgr : public base::Object, public VMNotificationSettingHelperDelegate {
 public:
     using IDs = std::vector<std::string>;
     using BuddyList = std::vector<std::shared_ptr<VMBuddyAdapter>>;
@@ -140,11 +141,11 @@ public:
     bool isHasShowTimedChatBar() const { return m_isHasShowTimedChatBar; }
     void setIsHasShowTimedChatBar(bool shown) { m_isHasShowTimedChatBar = shown; }
     // What the notification settings helper tells its delegate.
-    virtual void DNDSettingsUpdated();
-    virtual void globalNotificationSettingChanged();
-    virtual void inCallNotificationSettingUpdated();
-    virtual void snoozeSettingsUpdated();
-    virtual void groupNotificationSettingUpdated();
+    void DNDSettingsUpdated() override;
+    void globalNotificationSettingChanged() override;
+    void inCallNotificationSettingUpdated() override;
+    void snoozeSettingsUpdated() override;
+    void groupNotificationSettingUpdated() override;
     virtual void updateUserDistrubStatus();
     // Sign-in finished and sign-out.
     virtual void onVelaLoginFinished();

@@ -32,6 +32,7 @@ class VPAudioExternalDeviceHelper;
 class VPDeviceStatusHelper;
 class VPMicrophoneSettingTestHelper;
 class VPSpeakerSettingTestHelper;
+class VMNotificationsView;
 struct SettingWindowOutlets;
 
 namespace base {
@@ -200,13 +201,13 @@ public:
     virtual void myVideoDeviceRunStarted(const base::Notification& /*notification*/) { }
     virtual void videoVirtualBkImageDidDownloaded(const base::Notification& /*notification*/) { }
     virtual void initVideoTab() { }
-    virtual void initNotificationsTab() { }
+    virtual void initNotificationsTab();
     virtual void updateVideoTab() { }
     virtual void updateStatisticTab() { }
-    virtual void updateVoicePromptCheckBox() { }
-    virtual void updateChatReminderCheckBox() { }
-    virtual void updateNotificationTab() { }
-    virtual void relayoutNotificationTab() { }
+    virtual void updateVoicePromptCheckBox();
+    virtual void updateChatReminderCheckBox();
+    virtual void updateNotificationTab();
+    virtual void relayoutNotificationTab();
     virtual void relayoutVideoTab() { }
     virtual void resetVideoViewContainer() { }
     virtual void resetVideoVBSuitColorTipViewVisible() { }
@@ -217,7 +218,13 @@ public:
     virtual void previewVideo(bool /*preview*/) { }
     // Refreshes a part of the notifications page: "GeneralNotify",
     // "DndSchedule", "InCall" or "GroupSetting".
-    virtual void updateNotificationViewUI(const std::string& /*key*/) { }
+    virtual void updateNotificationViewUI(const std::string& key);
+    // The General tab's chat check boxes, kept in the user defaults and announced.
+    void turnOnChatMessageReminder(ui::Button& checkBox);
+    void voicePromptWhenReceivedMessage(ui::Button& checkBox);
+    void showOnlyOnlineUser(ui::Button& checkBox);
+    // The notifications pane, made with the window.
+    VMNotificationsView* notificationsTab();
 
     // The objects the window owns.
     virtual VPDeviceStatusHelper* deviceStatus() { return m_deviceStatus.get(); }
@@ -262,6 +269,7 @@ private:
     std::shared_ptr<SettingsAccessibilityTab> m_accessibilityTab;
     std::shared_ptr<SettingsAccountTab> m_accountTab;
     std::shared_ptr<SettingsFeedbackTab> m_feedbackTab;
+    std::shared_ptr<VMNotificationsView> m_notificationsView;
     std::shared_ptr<base::Timer> m_timer;
     // The pane in the content view; none while empty.
     std::string m_selectedSettingViewIdentifier;

@@ -85,6 +85,7 @@ TEST(ITNPTAppAPITest, PrimaryTableSlots)
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetPrivateStickerMgr, 179),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, ChangeMyName, 180),
         BUSINESS_SLOT(ITNPTAppPrimaryAPI, UploadMyProfilePicture, 181),
+        BUSINESS_SLOT(ITNPTAppPrimaryAPI, GetNotificationSettingMgr, 182),
     });
 }
 

@@ -100,6 +100,7 @@ public:
     IPrivateStickerMgr* GetPrivateStickerMgr() override { return {}; }
     bool ChangeMyName(const QorString&, const QorString&) override { return {}; }
     bool UploadMyProfilePicture(const QorString&) override { return {}; }
+    NotificationSettingMgr* GetNotificationSettingMgr() override { return {}; }
     void IconTray(int32_t, const QorString&) override { }
     void SettingDlg(int32_t, const QorString&) override { }
     void StartGroupVideo(int32_t, uint32_t, uint32_t) override { }

@@ -92,16 +92,6 @@ private:
     RecordingChatMgr() = default;
 };
 
-// The notification settings with the groups whose notifications are off.
-class MutingNotifySettings final : public VMNotificationSettingHelper {
-public:
-    int64_t getGroupNotifySettingType(const std::string& groupID) override
-    {
-        return groupID == mutedGroup ? 3 : 0;
-    }
-    std::string mutedGroup;
-};
-
 // The profile cards with the cards asked for kept: the JIDs opened (each
 // with the screen it was asked on) and closed; whether a card shows is set.
 class RecordingProfileCards final : public VMUserProfileMgr {
@@ -128,8 +118,9 @@ public:
 };
 
 // The pre-meeting module up over the simulated messenger, with a root whose
-// chat manager records drops and holds muting notification settings and
-// recording profile cards, whose phone is set by the test, and the
+// chat manager records drops and holds the notification settings (over the
+// simulated manager) and recording profile cards, whose phone is set by the
+// test, and the
 // fixed text metric, so widths are exact (a character is half its font size).
 class ChatListRowsTest : public PreMeetingTest {
 protected:
@@ -180,7 +171,7 @@ protected:
         return group;
     }
 
-    std::shared_ptr<MutingNotifySettings> settings = std::make_shared<MutingNotifySettings>();
+    std::shared_ptr<VMNotificationSettingHelper> settings = VMNotificationSettingHelper::create();
     std::shared_ptr<RecordingProfileCards> profiles = std::make_shared<RecordingProfileCards>();
     std::shared_ptr<PhoneState> phone = std::make_shared<PhoneState>();
     std::shared_ptr<RecordingChatMgr> chat;

@@ -15,27 +15,11 @@
 #include "ptui/test/PTRootStandIn.h"
 #include "ptui/test/PreMeetingTest.h"
 #include "settings/VMNotificationSettingHelper.h"
+#include "sim/SimPTApp.h"
 #include "ui/ControlState.h"
 
 namespace ptui::test {
 namespace {
-
-// The notification settings with a group exception and a general setting a
-// test sets; the exceptions stored are kept as "group index".
-class RecordingNotifySettings final : public VMNotificationSettingHelper {
-public:
-    int64_t getGroupNotifySettingType(const std::string& groupID) override { return groupID == "g@conf" ? groupType : 0; }
-    int64_t getReceiveNotifyMessagesType() override { return general; }
-    bool settingGroupNotification(const std::string& groupID, int64_t index) override
-    {
-        stored.push_back(groupID + " " + std::to_string(index));
-        return true;
-    }
-
-    int64_t groupType { 0 };
-    int64_t general { 0 };
-    std::vector<std::string> stored;
-};
 
 class GroupNotifySettingMenuTest : public PreMeetingTest {
 protected:
@@ -69,7 +53,9 @@ protected:
         return checked;
     }
 
-    std::shared_ptr<RecordingNotifySettings> settings = std::make_shared<RecordingNotifySettings>();
+    // The chat manager's notification settings over the simulated manager.
+    std::shared_ptr<VMNotificationSettingHelper> settings = VMNotificationSettingHelper::create();
+    sim::SimNotificationSettingMgr& manager() { return ptApp().notificationSettingMgr(); }
     std::shared_ptr<GroupNotifySettingMenu> menu;
 };
 
@@ -94,18 +80,19 @@ TEST_F(GroupNotifySettingMenuTest, OpeningChecksTheGroupsExceptionElseTheGeneral
     const Case cases[] = {
         { 1, 2, 0 }, { 2, 0, 1 }, { 3, 0, 2 }, { 0, 0, 0 }, { 0, 1, 1 }, { 0, 2, 2 }, { 7, 0, -1 },
     };
+    // The general types 0, 1, 2 as the manager stores them.
+    const ns_im_notification::BlockAllSetting general[] = { { 1, 1, 0 }, { 1, 4, 0 }, { 2, 1, 0 } };
     for (const auto& c : cases) {
-        settings->groupType = c.groupType;
-        settings->general = c.general;
+        manager().storeMucSettings({ { Qor::CStringT<char>("g@conf"), static_cast<int32_t>(c.groupType) } });
+        manager().storeBlockAll(general[c.general]);
         EXPECT_EQ(openAndPick(ui::MenuChoice::none()), c.checked) << c.groupType << " " << c.general;
     }
-    EXPECT_TRUE(settings->stored.empty()) << "closing without a choice stores nothing";
+    EXPECT_EQ(calls().count(&NotificationSettingMgr::UpdateMucSettings), 0u) << "closing without a choice stores nothing";
 }
 
 TEST_F(GroupNotifySettingMenuTest, AChosenLevelIsStoredAndAnnounced)
 {
     for (long chosen : { 0L, 2L }) {
-        settings->stored.clear();
         std::optional<base::Dictionary> announced;
         int marker = 0;
         base::NotificationCenter::defaultCenter()->addObserver(&marker, GroupNotifySettingMenu::kSettingGroupNotification,
@@ -115,7 +102,7 @@ TEST_F(GroupNotifySettingMenuTest, AChosenLevelIsStoredAndAnnounced)
                                                                });
         openAndPick(ui::MenuChoice::index(chosen));
         base::NotificationCenter::defaultCenter()->removeObserver(&marker);
-        EXPECT_EQ(settings->stored, std::vector<std::string> { "g@conf " + std::to_string(chosen) });
+        EXPECT_EQ(settings->getGroupNotifySettingType("g@conf"), chosen + 1) << "levels are stored one up";
         ASSERT_TRUE(announced);
         EXPECT_EQ(announced->size(), 1u);
         ASSERT_NE(announced->find("g@conf"), nullptr);

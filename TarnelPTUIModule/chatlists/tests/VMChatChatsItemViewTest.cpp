@@ -88,7 +88,7 @@ TEST_F(VMChatChatsItemViewTest, AContactsPresenceWordAndColour)
 
 TEST_F(VMChatChatsItemViewTest, AMutedEncryptedGroupShowsBothMarksAndGivesTheNameTheRestLessTheirRoom)
 {
-    settings->mutedGroup = "g@conf";
+    settings->settingGroupNotification("g@conf", 2);
     auto group = person("g@conf", std::string(60, 'G'));
     group->setCustomMessage("hello");
     info = VMChatsItemInfo::init();
@@ -108,7 +108,7 @@ TEST_F(VMChatChatsItemViewTest, AMutedEncryptedGroupShowsBothMarksAndGivesTheNam
     EXPECT_GT(shown->statusView()->frame().origin.x, shown->encrypedImageView()->frame().maxX())
         << "the muted mark follows the encrypted one";
 
-    settings->mutedGroup.clear();
+    settings->resetMucSetting("g@conf");
     shown->updateUI();
     EXPECT_TRUE(shown->statusView()->isHidden()) << "a group that notifies shows no mark";
     EXPECT_EQ(shown->textField()->frame().size.width, 300 - 150);

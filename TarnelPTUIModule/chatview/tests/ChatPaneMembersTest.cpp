@@ -210,30 +210,25 @@ TEST_F(ChatPaneMembersTest, ContentsReplaceTheMemberPageAndTheActiveButtonCollap
     EXPECT_EQ(pane->tabView()->indexOfTabViewItem(pane->tabView()->selectedTabViewItem().get()), 0);
 }
 
-// The group's own notification type, then the user's general one.
-class GroupNotifySettings final : public VMNotificationSettingHelper {
-public:
-    int64_t getGroupNotifySettingType(const std::string&) override { return groupType; }
-    int64_t getReceiveNotifyMessagesType() override { return generalType; }
-    int64_t groupType { 0 };
-    int64_t generalType { 0 };
-};
-
 TEST_F(ChatPaneMembersTest, TheMutedMarkFollowsTheGroupsNotificationSetting)
 {
     setMemberCount(2);
     openPane();
-    EXPECT_TRUE(pane->disturbView()->isHidden()) << "no settings: groups notify as usual";
-    auto settings = std::make_shared<GroupNotifySettings>();
-    ptmanagers::chatMgr()->setNotifySettingHelper(settings);
+    EXPECT_TRUE(pane->disturbView()->isHidden()) << "nothing stored: groups notify as usual";
+    // The group's own raw type (0 none), then the user's general one.
+    auto settings = ptmanagers::chatMgr()->notifySettingHelper();
+    ASSERT_TRUE(settings);
     struct Case {
         int64_t group;
         int64_t general;
         bool muted;
     };
     for (const Case& c : { Case { 3, 0, true }, Case { 0, 2, true }, Case { 0, 1, false }, Case { 1, 2, false } }) {
-        settings->groupType = c.group;
-        settings->generalType = c.general;
+        if (c.group == 0)
+            settings->resetMucSetting(kGroup);
+        else
+            settings->settingGroupNotification(kGroup, c.group - 1);
+        settings->settingReceiveNotifyMsgType(c.general);
         pane->updateGroupChatUI();
         EXPECT_EQ(pane->isDisturb(), c.muted) << c.group << " " << c.general;
         EXPECT_EQ(!pane->disturbView()->isHidden(), c.muted) << c.group << " " << c.general;
@@ -242,7 +237,6 @@ TEST_F(ChatPaneMembersTest, TheMutedMarkFollowsTheGroupsNotificationSetting)
     EXPECT_FALSE(pane->disturbView()->isHidden());
     pane->onGroupNotificationChanged(1);
     EXPECT_TRUE(pane->disturbView()->isHidden());
-    ptmanagers::chatMgr()->setNotifySettingHelper(nullptr);
 }
 
 // A message sender's picture in a group: the initials of the screen name

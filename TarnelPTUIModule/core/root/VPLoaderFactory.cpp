@@ -28,6 +28,7 @@
 #include "chatwindows/VMChatWindowController.h"
 #include "messaging/VMChatMgr.h"
 #include "messaging/VPUserNotificationChatMgr.h"
+#include "settings/VMNotificationSettingHelper.h"
 #include "phone/VMCallHistoryHelper.h"
 #include "phone/VMSIPCallHelper.h"
 #include "settings/FeedBackWindowController.h"
@@ -85,6 +86,7 @@ VMChatMgr::Makers chatMgrMakers()
     VMChatMgr::Makers makers;
     makers.bubble = [] { return VMChatNotificationWindowController::create(); };
     makers.chatWindow = [] { return VMChatWindowController::create(); };
+    makers.notifySettingHelper = [] { return VMNotificationSettingHelper::create(); };
     makers.singleChatWindow = [](const VMChatMgr::ViewControllerRef& pane) { return VMChatSingleChatWindow::create(pane); };
     makers.userProfileMgr = [] { return VMUserProfileMgr::create(); };
     return makers;

@@ -33,18 +33,11 @@
 
 namespace mainwindow::test {
 
-// The notification settings (their own issue): whether do-not-disturb is on now.
-class DoNotDisturbSetting final : public VMNotificationSettingHelper {
-public:
-    bool isDndStatusInCurrentTime() override { return on; }
-    bool on { false };
-};
-
 // The pre-meeting module brought up as the host does, signed in as far as
 // the main window, whose own incoming-call manager is the one under test;
 // the ring is the module's own media helper, heard in the simulated audio
-// layer, as are the phone's own tones; the headset and the do-not-disturb
-// setting are recorded in their places; the phone is the module's own.
+// layer, as are the phone's own tones; the headset is recorded in its place,
+// do-not-disturb is a snooze of the simulated notification settings; the phone is the module's own.
 class CMDWindowTest : public ptui::test::PreMeetingTest {
 protected:
     void SetUp() override
@@ -135,7 +128,8 @@ protected:
     {
         phone->onSIPServiceStatusChanged(inCall ? VMSIPCallHelper::kStatusInCall : VMSIPCallHelper::kStatusRegistered);
     }
-    std::shared_ptr<DoNotDisturbSetting> dnd = std::make_shared<DoNotDisturbSetting>();
+    // The chat manager's notification settings over the simulated manager.
+    std::shared_ptr<VMNotificationSettingHelper> dnd = VMNotificationSettingHelper::create();
 
 private:
     std::shared_ptr<VPMainWindowController> m_main;

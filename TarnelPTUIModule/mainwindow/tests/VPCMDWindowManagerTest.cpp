@@ -102,7 +102,7 @@ TEST_F(VPCMDWindowManagerTest, WindowsOpenFiftyPointsApartFromTheCentre)
 TEST_F(VPCMDWindowManagerTest, DoNotDisturbSilencesTheRingButTheTimerRuns)
 {
     for (bool quiet : { false, true }) {
-        dnd->on = quiet;
+        dnd->settingDoNotDisturbTime(quiet ? 60 : 0);
         const size_t played = ringsPlayed();
         deviceHost->sent.clear();
         manager().incomeaVideoCall(invitation(quiet ? "bob@x" : "ann@x", "A", quiet ? 200 : 100));

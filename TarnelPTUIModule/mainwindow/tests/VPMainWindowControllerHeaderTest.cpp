@@ -40,14 +40,6 @@ public:
     std::function<void()> onCleanUp;
 };
 
-// The notification settings, declared for a later issue: quiet hours as the
-// test sets them.
-class QuietHours final : public VMNotificationSettingHelper {
-public:
-    bool isDndStatusInCurrentTime() override { return quiet; }
-    bool quiet { false };
-};
-
 class VPMainWindowControllerHeaderTest : public MainWindowTest {
 protected:
     // The module's chat manager, with its chat window open, in the root.
@@ -62,7 +54,8 @@ protected:
     }
 
     std::shared_ptr<AccountChatWindow> chatWindow = std::make_shared<AccountChatWindow>();
-    std::shared_ptr<QuietHours> quietHours = std::make_shared<QuietHours>();
+    // The chat manager's notification settings over the simulated manager.
+    std::shared_ptr<VMNotificationSettingHelper> quietHours = VMNotificationSettingHelper::create();
     VMStatusMessageTextField& note() { return *outlets().statusInfo; }
     void typeNote(const std::string& text)
     {
@@ -293,11 +286,11 @@ TEST_F(VPMainWindowControllerHeaderTest, TheChatWindowsFollowTheAccountAndQuietH
     base::NotificationCenter::defaultCenter()->post(VPMainWindowController::kBounceSettingKey, nullptr,
                                                     base::Dictionary { { "BounceType", base::Value(3) } });
     main().setShouldBounce(true);
-    quietHours->quiet = true;
+    quietHours->settingDoNotDisturbTime(60);
     main().setBadgeLabel(std::string("3"));
     EXPECT_EQ(application().dockTile().badgeLabel(), "3");
     EXPECT_FALSE(application().hasUserAttentionRequest()) << "do-not-disturb";
-    quietHours->quiet = false;
+    quietHours->settingDoNotDisturbTime(0);
     main().setBadgeLabel(std::string("4"));
     EXPECT_TRUE(application().hasUserAttentionRequest());
 }

@@ -45,7 +45,7 @@ void VMChatMgr::init(Makers makers)
     m_sigleChatWindows.clear();
     m_customEmojiMgr = madeBy(m_makers.customEmojiMgr);
     m_userProfileMgr = madeBy(m_makers.userProfileMgr);
-    m_notifySettingHelper = madeBy(m_makers.notifySettingHelper);
+    setNotifySettingHelper(madeBy(m_makers.notifySettingHelper));
     installAttachmentCellSizing();
     VMCodeSnippetUploadDownloadMgr::sharedInstance();
 }
@@ -99,6 +99,8 @@ void VMChatMgr::cleanUp()
 void VMChatMgr::setNotifySettingHelper(std::shared_ptr<VMNotificationSettingHelper> helper)
 {
     m_notifySettingHelper = std::move(helper);
+    if (m_notifySettingHelper)
+        m_notifySettingHelper->setDelegate(weakSelf<VMChatMgr>());
 }
 
 bool VMChatMgr::isInDndStatus() const

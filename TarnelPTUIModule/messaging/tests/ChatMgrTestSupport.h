@@ -91,15 +91,6 @@ private:
     std::shared_ptr<CallLines> m_log;
 };
 
-// The notification settings (built by a later issue): muting in calls.
-class NotificationSettings final : public VMNotificationSettingHelper {
-public:
-    bool getNotificationStatusInCall() override { return muteInCalls; }
-    int64_t getGroupNotifySettingType(const std::string& groupID) override { return groupTypes[groupID]; }
-    bool muteInCalls { false };
-    std::map<std::string, int64_t> groupTypes;
-};
-
 // The module brought up over the simulated messenger, signed in as far as
 // the main window (whose chats panel records), with the real chat manager in
 // the root; the chat manager's windows and helpers not built yet are
@@ -235,7 +226,9 @@ protected:
     int chatWindowsMade { 0 };
     // The real bubble, made in SetUp on the fresh window system.
     std::shared_ptr<RecordingBubble> bubble;
-    std::shared_ptr<NotificationSettings> settings = std::make_shared<NotificationSettings>();
+    // The chat manager's notification settings over the simulated manager.
+    std::shared_ptr<VMNotificationSettingHelper> settings = VMNotificationSettingHelper::create();
+    sim::SimNotificationSettingMgr& notificationSettings() { return ptApp().notificationSettingMgr(); }
     std::shared_ptr<ChatsPanel> panel = std::make_shared<ChatsPanel>(log);
     // The module's own phone; the SIP service's status says whether a call runs.
     std::shared_ptr<VMSIPCallHelper> phone = VMSIPCallHelper::create();

@@ -347,14 +347,6 @@ private:
     std::shared_ptr<CallLines> m_log;
 };
 
-// The notification-settings helper (built by a later issue), counting what it is asked.
-class RecordingSettingHelper final : public VMNotificationSettingHelper {
-public:
-    RecordingSettingHelper() = default;
-    void turnOffSnoozeOrSchedule() override { ++turnedOff; }
-    int turnedOff { 0 };
-};
-
 // The chat manager accepts file-upload progress and results and shows
 // nothing of them, so only a manager that writes them down shows what the
 // events pass on ("progress <request>|<ratio>", "done <request>|<web ID>").
@@ -484,7 +476,8 @@ protected:
 
     std::shared_ptr<CallLines> log = std::make_shared<CallLines>();
     std::shared_ptr<RecordingContactsPanel> panel = std::make_shared<RecordingContactsPanel>(log);
-    std::shared_ptr<RecordingSettingHelper> settings = std::make_shared<RecordingSettingHelper>();
+    // The chat manager's notification settings over the simulated manager.
+    std::shared_ptr<VMNotificationSettingHelper> settings = VMNotificationSettingHelper::create();
     std::shared_ptr<RecordingCallHistory> history = std::make_shared<RecordingCallHistory>();
     std::shared_ptr<RecordingChatWindow> chatWindow;
     std::shared_ptr<VMChatMgr> chat;

@@ -63,7 +63,7 @@ TEST_F(VMChatMgrMessagesTest, ABlockedChatAlertsOnlyWhenTheMessageMentionsTheUse
 TEST_F(VMChatMgrMessagesTest, InAMeetingWithMutingTheBubbleIsComposedButNotShownAndNoSoundPlays)
 {
     chats();
-    settings->muteInCalls = true;
+    notificationSettings().storeInCall(1);
     base::NotificationCenter::defaultCenter()->post("MuteNotifications");
     setCallStatus(2);
     message("ann@x", "m1", "ann@x").setAnswer(&IVelaMessage::GetBody, QorString("hello"));

@@ -271,7 +271,7 @@ TEST_F(VMChatMgrTest, TheScreenLockAndThePreferencesAreFollowed)
     EXPECT_TRUE(chats.alertWhenReceiveMessage());
     EXPECT_EQ(log->lines, std::vector<std::string> { "panel updateWithAlertModeChanged YES" });
 
-    settings->muteInCalls = true;
+    notificationSettings().storeInCall(1);
     post("MuteNotifications", {});
     EXPECT_TRUE(chats.muteNotification());
 }
@@ -310,7 +310,7 @@ TEST_F(VMChatMgrTest, NotificationSettingChangesReachTheSettingsWindowAndTheGrou
     ptmanagers::loginController()->setSettingWindowController(page);
     session("team@conference");
     chats.openSessionWindow("team@conference");
-    settings->groupTypes["team@conference"] = 3;
+    notificationSettings().storeMucSettings({ { QorString("team@conference"), 3 } });
     auto& pane = *chatWindow->views["team@conference"];
     ASSERT_FALSE(pane.isDisturb());
 

@@ -212,7 +212,8 @@ TEST_F(VMIMUserListEventsTest, OwnStatusGoesToTheMessengerAndTheHeader)
         SCOPED_TRACE(std::string(c.notification) + " " + std::to_string(c.status));
         if (auto alerts = ptmanagers::alertMgr())
             alerts->closeAlert();
-        settings->turnedOff = 0;
+        // Turning do-not-disturb off announces it first.
+        base::test::NotificationRecorder turnedOff({ "SettingDndStatusNotification" });
         log->lines.clear();
         ptApp().setHelperAvailable(sim::PTAppHelper::Messenger, c.messengerThere);
         base::NotificationCenter::defaultCenter()->post(
@@ -220,7 +221,7 @@ TEST_F(VMIMUserListEventsTest, OwnStatusGoesToTheMessengerAndTheHeader)
         if (c.messengerThere) {
             EXPECT_EQ(calls().last(&Messenger::SetMyPresence).arguments, std::tuple(c.status));
         }
-        EXPECT_EQ(settings->turnedOff, c.turnedOff);
+        EXPECT_EQ(turnedOff.count(), static_cast<size_t>(c.turnedOff));
         EXPECT_EQ(shownAlertText(), c.alert);
         EXPECT_EQ(log->count("chat updateUserInfo me@x NO"), c.refreshed);
         EXPECT_EQ(log->count("updateMyInfo me@x"), c.refreshed);

@@ -88,7 +88,7 @@ TEST_F(VPUserNotificationChatMgrTest, AChatOnScreenInTheMainChatWindowGetsNoneBu
 TEST_F(VPUserNotificationChatMgrTest, MutingCountsOnlyInAMeetingOrAPhoneCall)
 {
     chats();
-    settings->muteInCalls = true;
+    notificationSettings().storeInCall(1);
     base::NotificationCenter::defaultCenter()->post("MuteNotifications");
     message("ann@x", "m1", "ann@x");
     struct Case {

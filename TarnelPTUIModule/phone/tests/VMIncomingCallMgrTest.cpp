@@ -26,13 +26,6 @@ namespace {
 
 constexpr int32_t kIncomingResponseCall = 40108;
 
-// The notification settings (their own issue): whether do-not-disturb is on now.
-class IncomingCallQuietHours final : public VMNotificationSettingHelper {
-public:
-    bool isDndStatusInCurrentTime() override { return on; }
-    bool on { false };
-};
-
 class VMIncomingCallMgrTest : public PreMeetingTest {
 protected:
     void SetUp() override
@@ -79,7 +72,8 @@ protected:
         return VMSIPCallItem::sipCallItemWithIVelaSIPCall(20, std::string(id), std::string("u"), std::string("n"), std::string("d"), true);
     }
 
-    std::shared_ptr<IncomingCallQuietHours> quietHours = std::make_shared<IncomingCallQuietHours>();
+    // The chat manager's notification settings over the simulated manager.
+    std::shared_ptr<VMNotificationSettingHelper> quietHours = VMNotificationSettingHelper::create();
     std::unique_ptr<SignedInPhone> phone;
 };
 
@@ -114,7 +108,7 @@ TEST_F(VMIncomingCallMgrTest, AContactsNumberShowsTheContactsName)
 
 TEST_F(VMIncomingCallMgrTest, DuringDoNotDisturbTheWindowShowsSilently)
 {
-    quietHours->on = true;
+    quietHours->settingDoNotDisturbTime(60);
     callComesIn("in-3");
     EXPECT_TRUE(windowShows());
     EXPECT_EQ(ringsStarted(), 0u);

@@ -172,6 +172,18 @@ void SettingsGeneralTab::bindActions()
                    "enableAutoCopyInvitateURL:");
     ui::bindAction(m_leaveMeetingConfirmButton, me, &SettingsGeneralTab::onConfirmLeaveMeetingButtonClicked,
                    "onConfirmLeaveMeetingButtonClicked:");
+    // The chat boxes' actions belong to the window's controller.
+    const std::weak_ptr<VMSettingWindowController> owner = m_owner;
+    const auto ownerAction = [owner](void (VMSettingWindowController::*action)(ui::Button&)) {
+        return [owner, action](ui::Control& sender) {
+            if (auto controller = owner.lock())
+                ((*controller).*action)(static_cast<ui::Button&>(sender));
+        };
+    };
+    m_voicePromptButton->setAction(ownerAction(&VMSettingWindowController::voicePromptWhenReceivedMessage),
+                                   "voicePromptWhenReceivedMessage:");
+    m_chatMessageReminderButton->setAction(ownerAction(&VMSettingWindowController::turnOnChatMessageReminder),
+                                           "turnOnChatMessageReminder:");
 }
 
 void SettingsGeneralTab::initGeneralTab()

@@ -3,6 +3,9 @@
 // meeting is told, and the rows' layout in the options box.
 #include <gtest/gtest.h>
 
+#include "business/IVelaMessenger.h"
+#include "sim/SimPTApp.h"
+
 #include <string>
 #include <vector>
 
@@ -210,10 +213,20 @@ TEST_F(SettingsGeneralTabTest, OptionClicksTellTheMeetingThroughTheBridge)
     VMUIInterfaceBridge::sharedBridge()->setVmpMTData(nullptr);
 }
 
+// An account whose chat is off shows neither chat box.
+TEST_F(SettingsGeneralTabTest, WithChatDisabledForTheAccountBothChatBoxesHide)
+{
+    ptApp().messenger().setAnswer(&IVelaMessenger::GetChatOption, 0);
+    open(0);
+    EXPECT_TRUE(general().voicePromptButton()->isHidden());
+    EXPECT_TRUE(general().chatMessageReminderButton()->isHidden());
+}
+
 // The two chat boxes count like the other rows, so that with both shown
 // every row stays inside the options box.
 TEST_F(SettingsGeneralTabTest, WithBothChatBoxesShownEveryRowLiesInsideTheOptionsBox)
 {
+    ptApp().messenger().setAnswer(&IVelaMessenger::GetChatOption, 1);
     open(0);
     ASSERT_FALSE(general().voicePromptButton()->isHidden());
     ASSERT_FALSE(general().chatMessageReminderButton()->isHidden());

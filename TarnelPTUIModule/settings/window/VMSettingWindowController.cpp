@@ -24,6 +24,7 @@
 #include "settings/audio/SettingsAudioTab.h"
 #include "settings/feedback/SettingsFeedbackTab.h"
 #include "settings/general/SettingsGeneralTab.h"
+#include "settings/notifications/VMNotificationsView.h"
 #include "settings/record/SettingsRecordTab.h"
 #include "settings/window/SettingTabs.h"
 #include "settings/window/SettingWindowOutlets.h"
@@ -268,11 +269,18 @@ void VMSettingWindowController::loginDidFinished()
         closeSettingsWindow();
 }
 
-void VMSettingWindowController::logoutDidFinished() { clearVideoVB(); }
+void VMSettingWindowController::logoutDidFinished()
+{
+    clearVideoVB();
+    if (m_notificationsView)
+        m_notificationsView->logoutFinished();
+}
 
-// Not built yet: quitting tells the notifications pane, which the client does
-// not have until the notifications tab is built.
-void VMSettingWindowController::onVelaQuitting() { }
+void VMSettingWindowController::onVelaQuitting()
+{
+    if (m_notificationsView)
+        m_notificationsView->onVelaQuit();
+}
 
 void VMSettingWindowController::onConferenceObjectDidDestroyed(const base::Notification& /*notification*/)
 {
@@ -306,6 +314,8 @@ void VMSettingWindowController::cleanUp()
         m_audioTab->cleanUp();
     if (auto manager = std::exchange(m_diagnosticMgr, nullptr))
         manager->cleanUp();
+    if (m_notificationsView)
+        m_notificationsView->cleanUp();
     m_selectedSettingViewIdentifier.clear();
     if (m_generalTab)
         m_generalTab->releaseReminder();

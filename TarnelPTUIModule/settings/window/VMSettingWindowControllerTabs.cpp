@@ -12,6 +12,7 @@
 #include "core/VPUserProfileAdapter.h"
 #include "settings/VMDiagnosticMgr.h"
 #include "settings/VMSettingWindowController.h"
+#include "settings/notifications/VMNotificationsView.h"
 #include "settings/window/SettingTabs.h"
 #include "settings/window/SettingWindowOutlets.h"
 #include "ui/Panel.h"
@@ -182,8 +183,9 @@ void VMSettingWindowController::runSelectionUpdate(const std::string& pane)
         updateStatisticTab();
     } else if (pane == kAccessibility) {
         updateAccessibilityTab();
+    } else if (pane == kNotifications && m_notificationsView) {
+        m_notificationsView->updateUI();
     }
-    // The notifications pane refreshes itself once it is built.
 }
 
 void VMSettingWindowController::selectSettingViewWithIdentifier(const std::string* identifier)

@@ -34,6 +34,7 @@ class GroupMemberReader;
 class MessageEventHelper;
 class MessageTemplateHelper;
 class IPrivateStickerMgr;
+class NotificationSettingMgr;
 class UnsupportMessageHelper;
 class IFBAuthHelper;
 class ITTNPTUserProfile;

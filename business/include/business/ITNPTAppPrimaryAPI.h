@@ -232,6 +232,8 @@ public:
     // Makes the picture file at the path (a JPEG) the signed-in user's
     // profile picture; true when the upload started.
     virtual bool UploadMyProfilePicture(const QorString& path) = 0; // 181
+    // The messenger's store of the chat notification settings; null without one.
+    virtual NotificationSettingMgr* GetNotificationSettingMgr() = 0; // 182
 
 protected:
     ITNPTAppPrimaryAPI() = default;

@@ -19,6 +19,7 @@ const OwnAnswers& simPTAppOwnAnswers()
         answeredByField<&ITNPTAppPrimaryAPI::GetUnsupportMessageHelper>("setHelperAvailable(...)"),
         answeredByField<&ITNPTAppPrimaryAPI::GetMessageTemplateHelper>("setHelperAvailable(...)"),
         answeredByField<&ITNPTAppPrimaryAPI::GetPrivateStickerMgr>("setHelperAvailable(...)"),
+        answeredByField<&ITNPTAppPrimaryAPI::GetNotificationSettingMgr>("setHelperAvailable(...)"),
         answeredByField<&ITNPTAppPrimaryAPI::GetFBAuthHelper>("setHelperAvailable(...)"),
         answeredByField<&ITNPTAppPrimaryAPI::GetUserProfile>("setHelperAvailable(...)"),
         answeredByField<&ITNPTAppPrimaryAPI::GetIMHelper>("setHelperAvailable(...)"),
@@ -80,6 +81,7 @@ SimPTApp::SimPTApp(CallLog& log)
     , m_unsupportMessageHelper(log)
     , m_messageTemplateHelper(log)
     , m_privateStickerMgr(log)
+    , m_notificationSettingMgr(log)
     , m_fbAuthHelper(log)
     , m_imHelper(log)
     , m_realNameAuthHelper(log)
@@ -167,6 +169,12 @@ IPrivateStickerMgr* SimPTApp::GetPrivateStickerMgr()
 {
     m_recorder.log<&ITNPTAppPrimaryAPI::GetPrivateStickerMgr>();
     return offered<IPrivateStickerMgr>(PTAppHelper::PrivateStickerMgr, &m_privateStickerMgr);
+}
+
+NotificationSettingMgr* SimPTApp::GetNotificationSettingMgr()
+{
+    m_recorder.log<&ITNPTAppPrimaryAPI::GetNotificationSettingMgr>();
+    return offered<NotificationSettingMgr>(PTAppHelper::NotificationSettingMgr, &m_notificationSettingMgr);
 }
 
 IFBAuthHelper* SimPTApp::GetFBAuthHelper()

@@ -77,6 +77,7 @@ protected:
             entry<UnsupportMessageHelper>(pt->GetUnsupportMessageHelper()),
             entry<MessageTemplateHelper>(pt->GetMessageTemplateHelper()),
             entry<IPrivateStickerMgr>(pt->GetPrivateStickerMgr()),
+            entry<NotificationSettingMgr>(pt->GetNotificationSettingMgr()),
             entry<ns_vela_messager::IMessageTemplate>(&card),
             entry<ns_vela_messager::IMessageTemplateHead>(&head),
             entry<ns_vela_messager::IMessageTemplateTextStyle>(&head.makeStyle()),

@@ -63,6 +63,8 @@ void ComboBox::chooseItemAtIndex(long index)
     if (!holds(index) || !isEnabled())
         return;
     selectItemAtIndex(index);
+    if (auto listener = std::dynamic_pointer_cast<ComboBoxDelegate>(delegate()))
+        listener->comboBoxSelectionDidChange(*this);
     sendAction();
 }
 

@@ -71,14 +71,20 @@ void DatePicker::drawRect(const Rect&)
     auto* context = GraphicsContext::current();
     if (!context)
         return;
-    context->setFillColor(Color::textBackgroundColor());
+    context->setFillColor(m_backgroundColor ? m_backgroundColor : Color::textBackgroundColor());
     context->fillRect(bounds());
     context->setStrokeColor(Color::gridColor());
     context->strokeRect(bounds());
     base::DateFormatter formatter;
     formatter.setTimeZone(timeZone());
-    formatter.setDateStyle(base::DateFormatter::Style::Short);
-    formatter.setTimeStyle(base::DateFormatter::Style::Short);
+    // Only the elements shown: a time picker shows no day.
+    const auto shows = [this](DatePickerElements part) {
+        return (static_cast<uint32_t>(m_elements) & static_cast<uint32_t>(part)) != 0;
+    };
+    formatter.setDateStyle(shows(DatePickerElements::YearMonthDay) ? base::DateFormatter::Style::Short
+                                                                   : base::DateFormatter::Style::None);
+    formatter.setTimeStyle(shows(DatePickerElements::HourMinute) ? base::DateFormatter::Style::Short
+                                                                 : base::DateFormatter::Style::None);
     context->setFillColor(isEnabled() ? Color::controlTextColor() : Color::secondaryLabelColor());
     TextDrawingAttributes attributes { .font = font() };
     context->drawText(formatter.stringFromDate(dateValue()), rectInset(bounds(), 4, 2), attributes.toDictionary());

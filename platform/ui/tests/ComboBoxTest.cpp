@@ -56,6 +56,25 @@ TEST_F(ComboBoxTest, ChoosingFromTheListSelectsShowsAndSendsTheAction)
     EXPECT_EQ(sent.size(), 1u);
 }
 
+// A delegate hears of each chosen item before the action, and of typing.
+class HeardComboBox final : public ComboBoxDelegate {
+public:
+    void comboBoxSelectionDidChange(ComboBox& box) override { heard.push_back("chose " + box.stringValue()); }
+    void controlTextDidChange(TextField& field) override { heard.push_back("typed " + field.stringValue()); }
+    std::vector<std::string> heard;
+};
+
+TEST_F(ComboBoxTest, ADelegateHearsOfChosenItemsAndTypedTextButNotOfSelectionsInCode)
+{
+    auto delegate = std::make_shared<HeardComboBox>();
+    box->setDelegate(delegate);
+    box->setAction([&](Control&) { delegate->heard.push_back("action"); }, "onClickValue:");
+    box->selectItemAtIndex(0);
+    box->chooseItemAtIndex(1);
+    box->insertText("!");
+    EXPECT_EQ(delegate->heard, (std::vector<std::string> { "chose Support", "action", "typed Support!" }));
+}
+
 TEST_F(ComboBoxTest, TypingLeavesNoItemSelected)
 {
     box->selectItemAtIndex(1);

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/GraphicsContext.h"
 #include "ui/test/UITest.h"
+
+#include <algorithm>
 
 namespace ui {
 namespace {
@@ -125,6 +128,30 @@ TEST_F(DatePickerTest, ASubclassTakingTheFirstMouseGetsTheClickThatActivatesItsW
     EXPECT_TRUE(window->isKeyWindow());
     EXPECT_EQ(taking->downs, 1);
     EXPECT_EQ(window->firstResponder(), taking);
+}
+
+} // namespace
+} // namespace ui
+
+namespace ui {
+namespace {
+
+// A time picker shows the time alone, on the fill it was given.
+TEST_F(DatePickerTest, ATimePickerDrawsTheTimeAloneOnItsBackgroundColour)
+{
+    picker->setTimeZone(base::TimeZone::timeZoneWithName("UTC"));
+    picker->setDateValue(kNoon);
+    picker->setDatePickerElements(DatePickerElements::HourMinute);
+    picker->setBackgroundColor(Color::whiteColor());
+    GraphicsContext context;
+    picker->displayInContext(context);
+    const auto ops = context.operationsOf(picker.get());
+    ASSERT_FALSE(ops.empty());
+    EXPECT_TRUE(ops.front().color->isEqualToColor(*Color::whiteColor()));
+    const auto text = std::find_if(ops.begin(), ops.end(), [](const DrawOperation& op) { return op.kind == DrawOperation::Kind::DrawText; });
+    ASSERT_NE(text, ops.end());
+    EXPECT_EQ(text->text.find("26"), std::string::npos) << text->text;
+    EXPECT_NE(text->text.find("12:00"), std::string::npos) << text->text;
 }
 
 } // namespace

@@ -37,6 +37,7 @@
 #include "sim/SimMessenger.h"
 #include "sim/SimMessageTemplate.h"
 #include "sim/SimPrivateStickerMgr.h"
+#include "sim/SimNotificationSettingMgr.h"
 #include "sim/SimMessengerHelpers.h"
 #include "sim/SimPrivacyConsent.h"
 #include "sim/SimRealNameAuthHelper.h"
@@ -70,6 +71,7 @@ enum class PTAppHelper {
     PrivateStickerMgr,
     CallHistoryMgr,
     WebService,
+    NotificationSettingMgr,
 };
 
 // The simulated pre-meeting application ("velaus.class.ITNPTAppAPI"): all six
@@ -124,6 +126,7 @@ public:
     const QorString& GetLatestVersionPackageSha256() override;
     MessageTemplateHelper* GetMessageTemplateHelper() override;
     IPrivateStickerMgr* GetPrivateStickerMgr() override;
+    NotificationSettingMgr* GetNotificationSettingMgr() override;
     bool ChangeMyName(const QorString& firstName, const QorString& lastName) override;
     bool UploadMyProfilePicture(const QorString& path) override;
 
@@ -364,6 +367,7 @@ public:
     SimUnsupportMessageHelper& unsupportMessageHelper() { return m_unsupportMessageHelper; }
     SimMessageTemplateHelper& messageTemplateHelper() { return m_messageTemplateHelper; }
     SimPrivateStickerMgr& privateStickerMgr() { return m_privateStickerMgr; }
+    SimNotificationSettingMgr& notificationSettingMgr() { return m_notificationSettingMgr; }
     SimFBAuthHelper& fbAuthHelper() { return m_fbAuthHelper; }
     SimIMHelper& imHelper() { return m_imHelper; }
     SimMeetingItem* currentMeetingItem() { return &m_currentMeetingItem; }
@@ -415,6 +419,7 @@ private:
     SimUnsupportMessageHelper m_unsupportMessageHelper;
     SimMessageTemplateHelper m_messageTemplateHelper;
     SimPrivateStickerMgr m_privateStickerMgr;
+    SimNotificationSettingMgr m_notificationSettingMgr;
     SimFBAuthHelper m_fbAuthHelper;
     SimIMHelper m_imHelper;
     SimRealNameAuthHelper m_realNameAuthHelper;

@@ -11,11 +11,19 @@ namespace ui {
 class ComboBox;
 using ComboBoxRef = std::shared_ptr<ComboBox>;
 
+// What a combo box tells its delegate besides the text field's edits.
+class ComboBoxDelegate : public TextFieldDelegate {
+public:
+    // The user chose an item from the list (before the action goes out).
+    virtual void comboBoxSelectionDidChange(ComboBox&) { }
+};
+
 // An editable text field with a list of offered values beside it. The text
 // may be typed freely or taken from the list: choosing an item from the list
 // selects it, puts its value in the field and sends the action. Selecting in
 // code puts the value in the field and sends nothing. A user edit of the text
-// leaves no item selected; so does a value that no item equals.
+// leaves no item selected; so does a value that no item equals. A delegate
+// that is a ComboBoxDelegate also hears of each item the user chooses.
 class ComboBox final : public TextField {
 public:
     static ComboBoxRef create(const Rect& frame = {});

@@ -6,6 +6,7 @@
 
 #include "base/Date.h"
 #include "base/TimeZone.h"
+#include "ui/Color.h"
 #include "ui/Control.h"
 
 namespace ui {
@@ -64,6 +65,9 @@ public:
     void setMaxDate(std::optional<base::Date> date);
     DatePickerStyle datePickerStyle() const { return m_style; }
     void setDatePickerStyle(DatePickerStyle style) { m_style = style; }
+    // The fill behind the text; the text background colour while none is set.
+    std::shared_ptr<Color> backgroundColor() const { return m_backgroundColor; }
+    void setBackgroundColor(std::shared_ptr<Color> color) { m_backgroundColor = std::move(color); }
     DatePickerElements datePickerElements() const { return m_elements; }
     void setDatePickerElements(DatePickerElements elements) { m_elements = elements; }
 
@@ -96,6 +100,7 @@ private:
     DatePickerStyle m_style { DatePickerStyle::TextFieldAndStepper };
     DatePickerElements m_elements { DatePickerElements::YearMonthDay | DatePickerElements::HourMinuteSecond };
     std::weak_ptr<DatePickerDelegate> m_delegate;
+    std::shared_ptr<Color> m_backgroundColor;
 };
 
 } // namespace ui
