@@ -72,7 +72,7 @@ TEST(DeclaredListTest, ANameIsDeclaredOnlyByADefinitionOrAMemberOfItsOwnScope)
         "/* class VMFour {}; */\n"
         "const char* text = \"class VMFive { void makeFive(); }\";\n"
         "struct VMSix {};\n"
-        "class VMSeven { void other(); };\n"
+        "class VMSeven { void other(); struct Makers { std::function<int()> row; int count = 0; }; };\n"
         "void unscoped();\n"
         "namespace managers {\n"
         "std::shared_ptr<VMOne> chatMgr();\n"
@@ -97,6 +97,12 @@ TEST(DeclaredListTest, ANameIsDeclaredOnlyByADefinitionOrAMemberOfItsOwnScope)
         { "managers.chatMgr", true },
         { "managers.unscoped", false },
         { "VMTwo.", false },
+        { "VMSeven.Makers.row", true },    // a field of a nested struct
+        { "VMSeven.Makers.count", true },
+        { "VMSeven.Makers.other", false }, // a member of the outer class only
+        { "VMSeven.row", true },           // the nested struct lies in the outer body
+        { "VMTwo.Makers.row", false },
+        { "VMSeven..row", false },
         { ".createOne", false },
     };
     for (const auto& c : cases)

@@ -119,11 +119,14 @@ std::vector<std::string_view> bodiesOf(std::string_view code, std::string_view n
     return bodies;
 }
 
-bool declaresCall(std::string_view body, std::string_view member)
+// Whether `member` is declared in the body as a function (`member(`) or as a
+// field, such as a maker held as a function object (`member;`, `member {`,
+// `member =`).
+bool declaresCallOrField(std::string_view body, std::string_view member)
 {
     for (size_t at : wordsAt(body, member)) {
         const size_t next = body.find_first_not_of(" \t\r\n", at + member.size());
-        if (next != std::string_view::npos && body[next] == '(')
+        if (next != std::string_view::npos && std::string_view("(;{=").find(body[next]) != std::string_view::npos)
             return true;
     }
     return false;
@@ -141,6 +144,28 @@ bool isTestFolder(const std::filesystem::path& path)
 {
     const auto name = path.filename();
     return name == "tests" || name == "testing";
+}
+
+// The bodies of a scope given as a path ("Outer.Inner"): the outer class,
+// struct or namespace, then each inner class or struct within it.
+std::vector<std::string_view> scopeBodies(std::string_view code, std::string_view path)
+{
+    size_t dot = path.find('.');
+    std::vector<std::string_view> bodies = bodiesOf(code, path.substr(0, dot), true);
+    while (dot != std::string_view::npos && !bodies.empty()) {
+        const size_t start = dot + 1;
+        dot = path.find('.', start);
+        const auto inner = path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        if (inner.empty())
+            return {};
+        std::vector<std::string_view> found;
+        for (auto body : bodies) {
+            for (auto innerBody : bodiesOf(body, inner, false))
+                found.push_back(innerBody);
+        }
+        bodies = std::move(found);
+    }
+    return bodies;
 }
 
 } // namespace
@@ -173,7 +198,7 @@ SourceDeclarations SourceDeclarations::ofHeaders(const std::vector<std::string>&
 
 bool SourceDeclarations::declares(std::string_view name) const
 {
-    const size_t dot = name.find('.');
+    const size_t dot = name.rfind('.');
     if (dot == std::string_view::npos)
         return definesClass(name);
     return declaresMember(name.substr(0, dot), name.substr(dot + 1));
@@ -193,8 +218,8 @@ bool SourceDeclarations::declaresMember(std::string_view scope, std::string_view
     if (scope.empty() || member.empty())
         return false;
     for (const auto& code : m_headers) {
-        for (auto body : bodiesOf(code, scope, true)) {
-            if (declaresCall(body, member))
+        for (auto body : scopeBodies(code, scope)) {
+            if (declaresCallOrField(body, member))
                 return true;
         }
     }

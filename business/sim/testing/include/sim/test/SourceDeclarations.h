@@ -12,7 +12,9 @@ namespace sim::test {
 //
 //     Name           a class or struct defined (not only forward-declared)
 //     Scope.member   a member declared in the body of class, struct or
-//                    namespace Scope: `member(` appears in it
+//                    namespace Scope: `member(` appears in it, or a field
+//                    (`member;`, `member {`, `member =`)
+//     Scope.Inner.member   the same within class or struct Inner of Scope
 //
 // Comments and the contents of string and character literals are left out
 // before looking, so neither a comment nor a text can stand in for code.
