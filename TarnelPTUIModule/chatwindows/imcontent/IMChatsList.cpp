@@ -80,14 +80,17 @@ void IMChatsList::updateHistoryChatList(const FriendList& chats)
     if (im->getUnreadRequestCount() > 0)
         setRemovedAndStore(false);
     auto request = pickRequest();
-    const std::optional<base::Date> requestTime = request ? request->timeStamp() : std::nullopt;
+    // The request's time as a plain date and a flag (an optional here makes
+    // GCC's optimiser warn that its value may be read uninitialised).
+    const bool hasRequestTime = request && request->timeStamp();
+    const base::Date requestTime = hasRequestTime ? *request->timeStamp() : base::Date();
     bool placed = false;
     auto chat = ptmanagers::chatMgr();
     for (const auto& info : chats) {
         if (!info)
             continue;
-        if (!placed && requestTime && !m_removedNotifications
-            && (!info->time() || requestTime->timeIntervalSinceDate(*info->time()) > 0)) {
+        if (!placed && hasRequestTime && !m_removedNotifications
+            && (!info->time() || requestTime.timeIntervalSinceDate(*info->time()) > 0)) {
             if (auto again = im->getSubscribeRequestAt(static_cast<int32_t>(request->index())); again && again->hasRequest())
                 insertSystemNotificationItem(again, m_chatsInfo.size());
             placed = true;
