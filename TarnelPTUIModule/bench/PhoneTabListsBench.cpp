@@ -13,6 +13,7 @@
 
 #include "business/CallHistoryMgr.h"
 #include "business/IVelaBuddy.h"
+#include "phone/history/VMHistoryCellView.h"
 #include "phone/history/VMSIPCallHistoryView.h"
 #include "phone/search/VMSIPUserSearchView.h"
 #include "sim/SimCallHistoryMgr.h"

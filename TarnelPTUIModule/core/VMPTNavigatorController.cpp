@@ -5,7 +5,7 @@
 #include "base/NotificationCenter.h"
 #include "core/PTManagers.h"
 #include "core/VMPTNavigatorHelper.h"
-#include "core/navigator/VMPTNavigatorItemView.h"
+#include "core/VMPTNavigatorItemView.h"
 #include "core/navigator/VMPTNavigatorSelectionView.h"
 #include "core/navigator/VMPTNavigatorView.h"
 #include "core/VPLoader.h"

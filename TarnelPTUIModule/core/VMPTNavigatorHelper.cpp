@@ -2,7 +2,7 @@
 
 #include "core/PTManagers.h"
 #include "core/VMPTNavigatorController.h"
-#include "core/navigator/VMPTNavigatorItemView.h"
+#include "core/VMPTNavigatorItemView.h"
 #include "core/VPLoader.h"
 #include "mainwindow/VPMainWindowController.h"
 

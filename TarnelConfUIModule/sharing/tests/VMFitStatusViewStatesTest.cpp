@@ -127,6 +127,8 @@ TEST_F(VMFitStatusViewStatesTest, TheViewingBarNamesTheSharerAndCapsItsLabel)
         label->setFont(ui::Font::systemFontOfSize(size));
         view->updateUI();
         auto measure = ui::TextField::create();
+        measure->setBezeled(label->isBezeled());
+        measure->setBordered(label->isBordered());
         measure->setFont(label->font());
         measure->setStringValue(label->stringValue());
         measure->sizeToFit();

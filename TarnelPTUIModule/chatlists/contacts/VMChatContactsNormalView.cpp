@@ -267,16 +267,7 @@ void VMChatContactsNormalView::showButton()
 
 void VMChatContactsNormalView::drawRect(const ui::Rect& dirtyRect)
 {
-    auto* context = ui::GraphicsContext::current();
-    if (!context)
-        return;
-    context->setFillColor(entered() ? chatlists::calibratedRGB(213, 237, 255) : ui::Color::whiteColor());
-    context->fillRect(dirtyRect);
-    auto line = ui::BezierPath::bezierPath();
-    line->moveToPoint({ 0, 0 });
-    line->lineToPoint({ bounds().size.width, 0 });
-    context->setStrokeColor(chatlists::calibratedRGB(220, 220, 220));
-    context->strokePath(*line);
+    chatlists::drawContactRowBackground(dirtyRect, bounds().size.width, entered());
 }
 
 // ---- Queries ----

@@ -9,6 +9,8 @@
 #include "chatlists/rows/PresenceTexts.h"
 #include "core/VPAvatarLoader.h"
 #include "messaging/VPFriend.h"
+#include "ui/BezierPath.h"
+#include "ui/GraphicsContext.h"
 #include "ui/TextField.h"
 #include "ui/TextMeasurer.h"
 
@@ -82,6 +84,20 @@ void toolTipWhenCut(ui::TextField& field)
 {
     const double natural = ui::TextMeasurer::shared()->sizeOfString(field.attributedStringValue()).width;
     field.setToolTip(natural > field.frame().size.width ? field.stringValue() : std::string());
+}
+
+void drawContactRowBackground(const ui::Rect& dirtyRect, double rowWidth, bool entered)
+{
+    auto* context = ui::GraphicsContext::current();
+    if (!context)
+        return;
+    context->setFillColor(entered ? calibratedRGB(213, 237, 255) : ui::Color::whiteColor());
+    context->fillRect(dirtyRect);
+    auto line = ui::BezierPath::bezierPath();
+    line->moveToPoint({ 0, 0 });
+    line->lineToPoint({ rowWidth, 0 });
+    context->setStrokeColor(calibratedRGB(220, 220, 220));
+    context->strokePath(*line);
 }
 
 } // namespace chatlists

@@ -37,4 +37,8 @@ void placePresenceText(ui::TextField& text, const VMPTStatusImage& icon, ui::Siz
 // The tooltip of a field: its text when the text is wider than the field, else none.
 void toolTipWhenCut(ui::TextField& field);
 
+// A contact row's background into the current context: light blue under the
+// pointer, else white, with a light grey line along its bottom edge.
+void drawContactRowBackground(const ui::Rect& dirtyRect, double rowWidth, bool entered);
+
 } // namespace chatlists

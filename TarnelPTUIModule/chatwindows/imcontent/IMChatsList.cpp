@@ -103,7 +103,7 @@ void IMChatsList::updateHistoryChatList(const FriendList& chats)
     }
     if (auto window = chat ? chat->chatWindowController() : nullptr)
         window->updateRecentChatsNodeUnreadTip();
-    if (!placed && requestTime && !m_removedNotifications)
+    if (!placed && hasRequestTime && !m_removedNotifications)
         insertSystemNotificationItem(request, m_chatsInfo.size());
     updateUnreadMessageUI();
     reloadTable();

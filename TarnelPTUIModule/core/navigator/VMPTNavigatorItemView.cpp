@@ -1,4 +1,4 @@
-#include "core/navigator/VMPTNavigatorItemView.h"
+#include "core/VMPTNavigatorItemView.h"
 
 #include <algorithm>
 

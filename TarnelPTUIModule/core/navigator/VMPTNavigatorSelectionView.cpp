@@ -7,7 +7,7 @@
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/UserDefaults.h"
 #include "core/PTManagers.h"
-#include "core/navigator/VMPTNavigatorItemView.h"
+#include "core/VMPTNavigatorItemView.h"
 #include "core/VPLoader.h"
 #include "core/VPPTAppHelperAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"

@@ -12,7 +12,7 @@
 #include "business/ITNPTAppPrimaryAPI.h"
 #include "core/VMPTNavigatorController.h"
 #include "core/VMPTNavigatorHelper.h"
-#include "core/navigator/VMPTNavigatorItemView.h"
+#include "core/VMPTNavigatorItemView.h"
 #include "core/navigator/VMPTNavigatorSelectionView.h"
 #include "core/navigator/VMPTNavigatorView.h"
 #include "core/VPLoader.h"

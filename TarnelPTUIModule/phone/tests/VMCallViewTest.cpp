@@ -5,7 +5,7 @@
 #include "base/test/NotificationRecorder.h"
 #include "core/VMPTNavigatorController.h"
 #include "core/VPPTMediaHelper.h"
-#include "core/navigator/VMPTNavigatorItemView.h"
+#include "core/VMPTNavigatorItemView.h"
 #include "phone/VPPTSIPRingHelper.h"
 #include "phone/dialpad/VMSIPDialView.h"
 #include "phone/history/VMSIPCallHistoryView.h"

@@ -52,6 +52,7 @@ class VMTrackingScrollView;
 class VMTrackingScrollViewDelegate;
 class VMBackgroundView;
 class VMBackgroundWithLineView;
+class VMSelfDrawnSelectionTextView;
 class VMLine;
 class VMMultiLineTextField;
 class VMHyperLinkTextView;
