@@ -240,11 +240,8 @@ void VMRemoteControlUserListWindowController::scheduleUpdateUI()
     if (!loop)
         return;
     loop->cancelPerforms(this);
-    std::weak_ptr<VMRemoteControlUserListWindowController> weak = self<VMRemoteControlUserListWindowController>();
-    loop->performAfterDelay(this, kPickerRefreshKey, base::Value(), kRefreshDelay, [weak] {
-        if (auto controller = weak.lock())
-            controller->updateUI();
-    });
+    const std::weak_ptr<const void> owner = self<VMRemoteControlUserListWindowController>();
+    loop->performAfterDelay(owner, kPickerRefreshKey, base::Value(), kRefreshDelay, [this] { updateUI(); });
 }
 
 void VMRemoteControlUserListWindowController::cancelScheduledUpdate()

@@ -86,11 +86,8 @@ void VMRemoteControlWindowController::scheduleUpdateUIAfterDelay()
     if (!loop)
         return;
     loop->cancelPerforms(this);
-    std::weak_ptr<VMRemoteControlWindowController> weak = self<VMRemoteControlWindowController>();
-    loop->performAfterDelay(this, kRCRefreshKey, base::Value(), kRefreshDelay, [weak] {
-        if (auto controller = weak.lock())
-            controller->updateUIAfterDelay();
-    });
+    const std::weak_ptr<const void> owner = self<VMRemoteControlWindowController>();
+    loop->performAfterDelay(owner, kRCRefreshKey, base::Value(), kRefreshDelay, [this] { updateUIAfterDelay(); });
 }
 
 void VMRemoteControlWindowController::updateWindowFrameWhileUserJoin(uint32_t userId, const std::string& name)
