@@ -33,6 +33,7 @@ public:
     void updateUI() override;
     void chat(const base::Object* sender);
     void meet(const base::Object* sender);
+    // A press does nothing: the click is reported on release.
     void mouseDown(const ui::Event&) override { }
     void mouseUp(const ui::Event& event) override;
     void enteredView() override;

@@ -21,7 +21,8 @@ public:
     static std::shared_ptr<RemoteControlUserListTableView> create(const ui::Rect& frame = {});
 
     void keyDown(const ui::Event& event) override;
-    // Told by the window as its tracking scroll view reports the pointer.
+    // Told by the window as its tracking scroll view reports the pointer;
+    // entering changes nothing (the row under a moving pointer is selected).
     void mouseEnteredView() { }
     void mouseMovedInView();
     void mouseExitedView() { deselectAll(); }
