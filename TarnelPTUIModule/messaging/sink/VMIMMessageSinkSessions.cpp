@@ -309,7 +309,7 @@ void VMIMMessageSink::OnProfileDownloaded(const UserProfileInfo_s& profile)
     setIfAny(profile.countryCode, &VMUserProfileInfo::setCountryCode);
     setIfAny(profile.phone, &VMUserProfileInfo::setPhone);
     setIfAny(profile.email, &VMUserProfileInfo::setEmail);
-    setIfAny(profile.pictureURL, &VMUserProfileInfo::setPurl);
+    setIfAny(profile.personalLink, &VMUserProfileInfo::setPurl);
     if (profile.personalMeetingNumber > 0)
         info->setPmn(std::to_string(profile.personalMeetingNumber));
     post("kIM_UserProfileDownloaded", base::Dictionary { { "result", profile.result },

@@ -144,6 +144,7 @@ TEST_F(SinkSessionsCallsTest, AProfileCarriesOnlyTheFieldsItHas)
     profile.peerJID = "p@x";
     profile.email = "p@example.com";
     profile.personalMeetingNumber = 1234567890123LL;
+    profile.personalLink = "https://vela.example/my.link";
     raise(&Messenger::OnProfileDownloaded, profile);
     const base::Dictionary posted = info("kIM_UserProfileDownloaded");
     EXPECT_EQ(posted["requestID"], base::Value("r1"));
@@ -152,6 +153,7 @@ TEST_F(SinkSessionsCallsTest, AProfileCarriesOnlyTheFieldsItHas)
     EXPECT_EQ(card->peerJid(), "p@x");
     EXPECT_EQ(card->email(), "p@example.com");
     EXPECT_EQ(card->pmn(), "1234567890123");
+    EXPECT_EQ(card->purl(), "https://vela.example/my.link");
     EXPECT_EQ(card->name(), std::nullopt);
 }
 

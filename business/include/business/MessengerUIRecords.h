@@ -109,7 +109,7 @@ struct UserProfileInfo_s {
     Qor::CStringT<char> countryCode;
     Qor::CStringT<char> email;
     int64_t personalMeetingNumber { 0 };
-    Qor::CStringT<char> pictureURL;
+    Qor::CStringT<char> personalLink;
 };
 
 // The GIFs a GIF search or the trending list answered.
