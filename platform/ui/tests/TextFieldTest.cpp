@@ -126,6 +126,28 @@ TEST_F(TextFieldTest, TypingTellsEveryChange)
     base::NotificationCenter::defaultCenter()->removeObserver(this);
 }
 
+// Value observers hear every value stored, typed or set by code, only while
+// they live and until they are removed.
+TEST_F(TextFieldTest, ValueObserversHearEachNewValueWhileTheyLive)
+{
+    std::vector<std::string> heard;
+    auto observer = std::make_shared<int>(0);
+    field->addValueObserver(observer, [&](const base::Value& value) { heard.push_back(value.stringValue()); });
+    clickView(field);
+    type("ab");
+    field->setStringValue("code");
+    field->setAttributedStringValue(AttributedString("styled"));
+    EXPECT_EQ(heard, (std::vector<std::string> { "a", "ab", "code", "styled" }));
+
+    field->removeValueObserver(observer.get());
+    field->setStringValue("after removal");
+    auto gone = std::make_shared<int>(0);
+    field->addValueObserver(gone, [&](const base::Value& value) { heard.push_back(value.stringValue()); });
+    gone.reset();
+    field->setStringValue("after death");
+    EXPECT_EQ(heard.size(), 4u);
+}
+
 // The field editor's selection: typing replaces it and leaves the caret after
 // the text typed; a delete removes a selection, or the character before the
 // caret (none at the start). Outside a session no selection is set.

@@ -6,6 +6,7 @@
 
 #include "base/Value.h"
 #include "ui/AttributedString.h"
+#include "ui/ObserverList.h"
 #include "ui/ParagraphStyle.h"
 #include "ui/TargetAction.h"
 #include "ui/View.h"
@@ -76,6 +77,11 @@ public:
     void setFloatValue(float value) { setDoubleValue(value); }
     // The text with attributes: those set with it, else the control's font
     // and alignment over the string value.
+    // Key-value observation of the value: `callback` is given every value the
+    // control stores from then on (set by code or typed), while `observer` lives.
+    void addValueObserver(const std::shared_ptr<const void>& observer, ObserverList<const base::Value&>::Callback callback);
+    void removeValueObserver(const void* observer) { m_valueObservers.remove(observer); }
+
     AttributedString attributedStringValue() const;
     void setAttributedStringValue(const AttributedString& value);
 
@@ -119,6 +125,7 @@ private:
     LineBreakMode m_lineBreakMode { LineBreakMode::ByClipping };
     base::Value m_value;
     std::optional<AttributedString> m_attributedValue;
+    ObserverList<const base::Value&> m_valueObservers;
 };
 
 } // namespace ui
