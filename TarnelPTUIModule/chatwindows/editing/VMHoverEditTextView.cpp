@@ -3,6 +3,7 @@
 #include "VCommonUI/VMMaxLengthTextField.h"
 #include "ui/Event.h"
 #include "ui/TextMeasurer.h"
+#include "ui/ValueObservation.h"
 #include "ui/Window.h"
 
 namespace {
@@ -20,7 +21,7 @@ std::shared_ptr<VMHoverEditTextView> VMHoverEditTextView::create(const ui::Rect&
 VMHoverEditTextView::~VMHoverEditTextView()
 {
     if (auto field = m_textField.lock())
-        field->removeValueObserver(static_cast<const base::Object*>(this));
+        ui::removeValueObserver(*field, static_cast<const base::Object*>(this));
     m_originStringValue.reset();
     removeMonitor();
 }
@@ -29,7 +30,7 @@ VMHoverEditTextView::~VMHoverEditTextView()
 void VMHoverEditTextView::setTextField(const std::shared_ptr<VMMaxLengthTextField>& field)
 {
     if (auto old = m_textField.lock())
-        old->removeValueObserver(static_cast<const base::Object*>(this));
+        ui::removeValueObserver(*old, static_cast<const base::Object*>(this));
     m_textField = field;
     if (!field)
         return;
@@ -37,7 +38,7 @@ void VMHoverEditTextView::setTextField(const std::shared_ptr<VMMaxLengthTextFiel
     field->setSelectable(false);
     field->setMax(kMostNameLength);
     std::weak_ptr<VMHoverEditTextView> weak = self<VMHoverEditTextView>();
-    field->addValueObserver(std::static_pointer_cast<const void>(shared_from_this()), [weak](const base::Value&) {
+    ui::addValueObserver(*field, std::static_pointer_cast<const void>(shared_from_this()), [weak](const base::Value&) {
         if (auto row = weak.lock())
             row->updateEditButton();
     });

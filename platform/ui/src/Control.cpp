@@ -2,6 +2,7 @@
 
 #include "ui/Event.h"
 #include "ui/Font.h"
+#include "ui/ValueObservation.h"
 
 namespace ui {
 
@@ -66,15 +67,7 @@ void Control::storeValue(base::Value value)
     m_value = std::move(value);
     m_attributedValue.reset();
     setNeedsDisplay(true);
-    if (m_valueObservers.empty())
-        return;
-    const base::Value stored = m_value; // an observer may set the value again
-    m_valueObservers.notify(stored);
-}
-
-void Control::addValueObserver(const std::shared_ptr<const void>& observer, ObserverList<const base::Value&>::Callback callback)
-{
-    m_valueObservers.add(observer, std::move(callback));
+    detail::controlStoredValue(*this, m_value);
 }
 
 TextAttributes Control::textAttributes() const

@@ -6,7 +6,6 @@
 
 #include "base/Value.h"
 #include "ui/AttributedString.h"
-#include "ui/ObserverList.h"
 #include "ui/ParagraphStyle.h"
 #include "ui/TargetAction.h"
 #include "ui/View.h"
@@ -77,11 +76,6 @@ public:
     void setFloatValue(float value) { setDoubleValue(value); }
     // The text with attributes: those set with it, else the control's font
     // and alignment over the string value.
-    // Key-value observation of the value: `callback` is given every value the
-    // control stores from then on (set by code or typed), while `observer` lives.
-    void addValueObserver(const std::shared_ptr<const void>& observer, ObserverList<const base::Value&>::Callback callback);
-    void removeValueObserver(const void* observer) { m_valueObservers.remove(observer); }
-
     AttributedString attributedStringValue() const;
     void setAttributedStringValue(const AttributedString& value);
 
@@ -125,7 +119,6 @@ private:
     LineBreakMode m_lineBreakMode { LineBreakMode::ByClipping };
     base::Value m_value;
     std::optional<AttributedString> m_attributedValue;
-    ObserverList<const base::Value&> m_valueObservers;
 };
 
 } // namespace ui
