@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/Singleton.h"
 #include "ui/Control.h"
 #include "ui/ObserverList.h"
 
@@ -18,10 +19,17 @@ struct ObservedControl {
     std::shared_ptr<ObserverList<const base::Value&>> observers;
 };
 
+struct ObservedControls {
+    std::vector<ObservedControl> entries;
+};
+
+// Empty when the process state was reset (the singleton released).
 std::vector<ObservedControl>& observedControls()
 {
-    static std::vector<ObservedControl> controls;
-    return controls;
+    static base::Singleton<ObservedControls> instance([] { return std::make_shared<ObservedControls>(); });
+    static std::vector<ObservedControl> none;
+    auto* controls = instance.get();
+    return controls ? controls->entries : (none.clear(), none);
 }
 
 void dropGoneControls()
