@@ -144,10 +144,10 @@ TEST_F(AddBuddyWindowTest, TheOrganisationsAnswerAddsAtOnceAndNamesTheContact)
         const char* title;
     };
     const std::string longName(40, 'n');
+    auto& ann = messenger().addBuddy("ann@x");
     for (const Case& c : { Case { "Ann Lee", false, "Ann Lee is now your contact." },
                            Case { "Ann Lee", true, "Ann Lee is already a contact." },
                            Case { longName.c_str(), false, "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnn... is now your contact." } }) {
-        auto& ann = messenger().addBuddy("ann@x");
         ann.setAnswer(&IVelaBuddy::GetScreenName, QorString(c.name));
         messenger().setMyBuddies(c.alreadyContact ? std::set<QorString> { QorString("ann@x") } : std::set<QorString> {});
         const size_t sameOrg = calls().count(&IVelaMessenger::AddSameOrgBuddy);
