@@ -11,7 +11,6 @@
 #include "business/IVelaMessenger.h"
 #include "chatlists/VMFileTransmissionStackView.h"
 #include "chatwindows/VMChatEditingViewController.h"
-#include "chatwindows/editing/VMHoverEditTextView.h"
 #include "core/VMBuddyAdapter.h"
 #include "ui/Alert.h"
 #include "ui/SyntheticEvents.h"
@@ -349,11 +348,14 @@ TEST_F(GroupSettingsPageTest, AClickOutsideTheNameRowCommitsTheRename)
 {
     Page& shown = open(false, false, true);
     shown.viewGroupNameButton()->performClick();
-    ASSERT_TRUE(shown.viewGroupNameContainer()->isMonitoring());
+    ASSERT_TRUE(shown.viewGroupNameField()->isEditable());
     shown.viewGroupNameField()->setStringValue("Crew");
     ASSERT_TRUE(ui::SyntheticEvents::clickView(*host->window()->contentView())) << "a click elsewhere in the chat window";
     EXPECT_EQ(calls().count(&IVelaMessenger::RenameGroup), 1u);
-    EXPECT_FALSE(shown.viewGroupNameContainer()->isMonitoring());
+    EXPECT_FALSE(shown.viewGroupNameField()->isEditable());
+    shown.viewGroupNameField()->setStringValue("Gang");
+    ASSERT_TRUE(ui::SyntheticEvents::clickView(*host->window()->contentView()));
+    EXPECT_EQ(calls().count(&IVelaMessenger::RenameGroup), 1u) << "editing ended: clicks are the chat window's again";
 }
 
 TEST_F(GroupSettingsPageTest, TheEditButtonFollowsTheNamesWidth)
@@ -365,7 +367,7 @@ TEST_F(GroupSettingsPageTest, TheEditButtonFollowsTheNamesWidth)
     field->setStringValue(std::string(120, 'W'));
     const double longX = shown.viewGroupNameButton()->frame().origin.x;
     EXPECT_LT(shortX, longX);
-    EXPECT_EQ(longX, field->frame().origin.x + field->frame().size.width + 10 + shown.viewGroupNameContainer()->frame().origin.x);
+    EXPECT_EQ(longX, field->frame().origin.x + field->frame().size.width + 10) << "the name row stands at x 0";
 }
 
 TEST_F(GroupSettingsPageTest, EditMembersOpensTheGroupWindowWithTheMembers)
