@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 
+#include "VCommonUI/VMIMImageButton.h"
 #include "VCommonUI/VMMaxLengthTextField.h"
 #include "business/IVelaGroup.h"
 #include "business/IVelaMessenger.h"
@@ -21,13 +22,13 @@
 namespace ptui::test {
 namespace {
 
-using Page = VMChatEditingViewController;
+using SettingsPageUnderTest = VMChatEditingViewController;
 
 // The row stack (not built yet): the rows it is given, bottom first, one on
 // another at their own heights; it is as big as they are.
-class StackedRows final : public VMFileTransmissionStackView {
+class SettingsPageRows final : public VMFileTransmissionStackView {
 public:
-    static std::shared_ptr<StackedRows> make() { return std::shared_ptr<StackedRows>(new StackedRows()); }
+    static std::shared_ptr<SettingsPageRows> make() { return std::shared_ptr<SettingsPageRows>(new SettingsPageRows()); }
     void setViews(const std::vector<ui::ViewRef>& views) override { given = views; }
     void update() override
     {
@@ -39,12 +40,12 @@ public:
             addSubview(row);
             y += row->frame().size.height;
         }
-        setFrameSize({ Page::kRowWidth, y });
+        setFrameSize({ SettingsPageUnderTest::kRowWidth, y });
     }
     std::vector<ui::ViewRef> given;
 
 private:
-    StackedRows() : VMFileTransmissionStackView(ui::Rect()) { }
+    SettingsPageRows() : VMFileTransmissionStackView(ui::Rect()) { }
 };
 
 class GroupSettingsPageTest : public ChatPaneMembersTest {
@@ -53,7 +54,7 @@ protected:
     {
         ChatPaneMembersTest::SetUp();
         VMFileTransmissionStackView::setMakerForTesting([this](const std::vector<ui::ViewRef>&) {
-            stack = StackedRows::make();
+            stack = SettingsPageRows::make();
             return stack;
         });
         ui::Alert::setScript([this](ui::Alert& alert) {
@@ -73,7 +74,7 @@ protected:
         ChatPaneMembersTest::TearDown();
     }
     // The group's kind, the user's role and its members (the user first).
-    Page& open(bool room, bool publicRoom, bool admin, size_t members = 3)
+    SettingsPageUnderTest& open(bool room, bool publicRoom, bool admin, size_t members = 3)
     {
         std::vector<std::pair<std::string, std::string>> people { { kMe, "Me" } };
         const char* others[] = { "Bea Stone", "Cy Ward", "Dan Ode" };
@@ -106,8 +107,8 @@ protected:
     std::deque<ui::ModalResponse> answers;
     std::vector<std::string> asked;
     std::function<void(ui::Alert&)> onAsk;
-    std::shared_ptr<Page> page;
-    std::shared_ptr<StackedRows> stack;
+    std::shared_ptr<SettingsPageUnderTest> page;
+    std::shared_ptr<SettingsPageRows> stack;
 };
 
 TEST_F(GroupSettingsPageTest, EachKindOfGroupOffersItsRows)
@@ -131,7 +132,7 @@ TEST_F(GroupSettingsPageTest, EachKindOfGroupOffersItsRows)
         { true, false, false, 2, 1, { "leave" }, "Leave Group" },
     };
     for (const Case& c : cases) {
-        Page& shown = open(c.room, c.publicRoom, c.admin, c.members);
+        SettingsPageUnderTest& shown = open(c.room, c.publicRoom, c.admin, c.members);
         EXPECT_EQ(shown.type(), c.type);
         EXPECT_EQ(rows(), c.rows) << "type " << c.type << " with " << c.members << " members";
         EXPECT_EQ(shown.btnLeaveGroup()->title(), c.leave) << "type " << c.type;
@@ -143,7 +144,7 @@ TEST_F(GroupSettingsPageTest, EachKindOfGroupOffersItsRows)
 
 TEST_F(GroupSettingsPageTest, TheStackTakesTheRowsBottomFirstAndStandsThirtyPointsFromTheTopLeft)
 {
-    Page& shown = open(true, false, true);
+    SettingsPageUnderTest& shown = open(true, false, true);
     ASSERT_NE(stack, nullptr);
     EXPECT_EQ(stack->given, std::vector<ui::ViewRef>(shown.views().rbegin(), shown.views().rend()));
     const ui::Rect placed = stack->frame();
@@ -157,7 +158,7 @@ TEST_F(GroupSettingsPageTest, TheStackTakesTheRowsBottomFirstAndStandsThirtyPoin
 // The page as a person sees it, kept as a picture in the temporary folder.
 TEST_F(GroupSettingsPageTest, ThePageOfAnAdminsRoomDrawsItsRows)
 {
-    Page& shown = open(true, false, true);
+    SettingsPageUnderTest& shown = open(true, false, true);
     auto window = ui::Window::create(shown.view()->frame(), ui::WindowStyle::Titled);
     shown.view()->removeFromSuperview();
     window->setContentView(shown.view());
@@ -172,7 +173,7 @@ TEST_F(GroupSettingsPageTest, ThePageOfAnAdminsRoomDrawsItsRows)
 
 TEST_F(GroupSettingsPageTest, ANonAdminConfirmsLeavingAndTheGroupGoes)
 {
-    Page& shown = open(false, false, false);
+    SettingsPageUnderTest& shown = open(false, false, false);
     answers = { ui::kAlertFirstButtonReturn };
     shown.btnLeaveGroup()->performClick();
     settle();
@@ -191,7 +192,7 @@ TEST_F(GroupSettingsPageTest, AnAdminDeletesOnlyAfterTheSecondConfirmation)
         size_t disbanded;
     };
     for (const Case& c : { Case { { 1002 }, 1, 0 }, Case { { 1001, 1001 }, 2, 0 }, Case { { 1001, 1000 }, 2, 1 } }) {
-        Page& shown = open(false, false, true);
+        SettingsPageUnderTest& shown = open(false, false, true);
         asked.clear();
         answers = c.answers;
         const size_t before = calls().count(&IVelaMessenger::DisbandGroup);
@@ -208,7 +209,7 @@ TEST_F(GroupSettingsPageTest, AnAdminDeletesOnlyAfterTheSecondConfirmation)
 TEST_F(GroupSettingsPageTest, AnAdminLeavesAfterHandingTheRoleToTheChosenMember)
 {
     messenger().setAnswer(&IVelaMessenger::AssignGroupAdmins, true);
-    Page& shown = open(false, false, true);
+    SettingsPageUnderTest& shown = open(false, false, true);
     answers = { ui::kAlertFirstButtonReturn, ui::kAlertFirstButtonReturn };
     onAsk = [&shown](ui::Alert& alert) {
         if (!shown.isTransferAdminDlgVisible())
@@ -229,7 +230,7 @@ TEST_F(GroupSettingsPageTest, AnAdminLeavesAfterHandingTheRoleToTheChosenMember)
 
 TEST_F(GroupSettingsPageTest, ARefusedHandOverKeepsTheUserInTheGroupAndThePageStillCloses)
 {
-    Page& shown = open(false, false, true);
+    SettingsPageUnderTest& shown = open(false, false, true);
     answers = { ui::kAlertFirstButtonReturn, ui::kAlertFirstButtonReturn };
     onAsk = [&shown](ui::Alert&) {
         if (shown.isTransferAdminDlgVisible())
@@ -245,7 +246,7 @@ TEST_F(GroupSettingsPageTest, ARefusedHandOverKeepsTheUserInTheGroupAndThePageSt
 
 TEST_F(GroupSettingsPageTest, TransferringTheAdminRoleKeepsTheUserInTheGroup)
 {
-    Page& shown = open(true, false, true);
+    SettingsPageUnderTest& shown = open(true, false, true);
     answers = { ui::kAlertFirstButtonReturn };
     onAsk = [&shown](ui::Alert&) { shown.tableAssignBuddies()->selectRowIndexes(ui::IndexSet { 0 }, false); };
     shown.showTransferAdminDlg();
@@ -281,7 +282,7 @@ TEST_F(GroupSettingsPageTest, TheNewAdminListHoldsNeitherTheUserNorRobotsAndMatc
 // An older group asks before hiding the history, which cannot come back.
 TEST_F(GroupSettingsPageTest, HistoryOffOnAnOlderGroupAsksFirstAndThenStaysOff)
 {
-    Page& shown = open(false, false, true);
+    SettingsPageUnderTest& shown = open(false, false, true);
     const auto& box = shown.btnAvaliableToNewcome();
     ASSERT_EQ(box->state(), ui::ControlState::On);
     answers = { ui::kAlertSecondButtonReturn };
@@ -304,7 +305,7 @@ TEST_F(GroupSettingsPageTest, HistoryOffOnAnOlderGroupAsksFirstAndThenStaysOff)
 TEST_F(GroupSettingsPageTest, ARoomSwitchesHistoryAtOnceAndARefusalPutsTheBoxBack)
 {
     m_group->setAnswer(&IVelaGroup::GetOptionFlags, uint32_t { 0x20 });
-    Page& shown = open(true, false, true);
+    SettingsPageUnderTest& shown = open(true, false, true);
     const auto& box = shown.btnAvaliableToNewcome();
     ASSERT_EQ(box->state(), ui::ControlState::Off);
     ASSERT_TRUE(box->isEnabled());
@@ -320,7 +321,7 @@ TEST_F(GroupSettingsPageTest, ARoomSwitchesHistoryAtOnceAndARefusalPutsTheBoxBac
 
 TEST_F(GroupSettingsPageTest, RenamingCommitsOnReturnEscapeRestoresAndARefusalShowsTheName)
 {
-    Page& shown = open(false, false, true);
+    SettingsPageUnderTest& shown = open(false, false, true);
     const auto& field = shown.viewGroupNameField();
     EXPECT_EQ(field->stringValue(), "Team");
 
@@ -346,7 +347,7 @@ TEST_F(GroupSettingsPageTest, RenamingCommitsOnReturnEscapeRestoresAndARefusalSh
 
 TEST_F(GroupSettingsPageTest, AClickOutsideTheNameRowCommitsTheRename)
 {
-    Page& shown = open(false, false, true);
+    SettingsPageUnderTest& shown = open(false, false, true);
     shown.viewGroupNameButton()->performClick();
     ASSERT_TRUE(shown.viewGroupNameField()->isEditable());
     shown.viewGroupNameField()->setStringValue("Crew");
@@ -360,7 +361,7 @@ TEST_F(GroupSettingsPageTest, AClickOutsideTheNameRowCommitsTheRename)
 
 TEST_F(GroupSettingsPageTest, TheEditButtonFollowsTheNamesWidth)
 {
-    Page& shown = open(false, false, true);
+    SettingsPageUnderTest& shown = open(false, false, true);
     const auto& field = shown.viewGroupNameField();
     field->setStringValue("Team");
     const double shortX = shown.viewGroupNameButton()->frame().origin.x;
@@ -372,7 +373,7 @@ TEST_F(GroupSettingsPageTest, TheEditButtonFollowsTheNamesWidth)
 
 TEST_F(GroupSettingsPageTest, EditMembersOpensTheGroupWindowWithTheMembers)
 {
-    Page& shown = open(false, false, true);
+    SettingsPageUnderTest& shown = open(false, false, true);
     panel->calls.clear();
     shown.viewEditMemberButton()->performClick();
     ASSERT_EQ(panel->calls.size(), 1u);

@@ -19,14 +19,14 @@
 
 namespace {
 
-constexpr double kSideMargin = 20;
-constexpr double kTextWidth = VMPTAddBuddyWindowController::kWidth - 2 * kSideMargin;
-constexpr double kLinkMargin = 13;
-constexpr double kLinkY = 4;
+constexpr double kAddBuddyLayoutSideMargin = 20;
+constexpr double kAddBuddyLayoutTextWidth = VMPTAddBuddyWindowController::kWidth - 2 * kAddBuddyLayoutSideMargin;
+constexpr double kAddBuddyLayoutLinkMargin = 13;
+constexpr double kAddBuddyLayoutLinkY = 4;
 
-std::string localized(const char* key) { return VPBundleHelper::localizedString(key); }
+std::string addBuddyLayoutLocalized(const char* key) { return VPBundleHelper::localizedString(key); }
 
-ui::TextFieldRef label(const ui::Rect& frame, double fontSize, bool centred = true)
+ui::TextFieldRef addBuddyLayoutLabel(const ui::Rect& frame, double fontSize, bool centred = true)
 {
     auto field = ui::TextField::labelWithString("");
     field->setFrame(frame);
@@ -36,7 +36,7 @@ ui::TextFieldRef label(const ui::Rect& frame, double fontSize, bool centred = tr
     return field;
 }
 
-ui::ButtonRef pushButton(const ui::Rect& frame)
+ui::ButtonRef addBuddyLayoutPushButton(const ui::Rect& frame)
 {
     auto button = ui::Button::create(frame);
     button->setBezelStyle(ui::BezelStyle::Rounded);
@@ -44,7 +44,7 @@ ui::ButtonRef pushButton(const ui::Rect& frame)
 }
 
 // Blue 11-point text on white, as wide as its title.
-void styleAsLink(const ui::ButtonRef& button, const std::string& title)
+void addBuddyLayoutStyleAsLink(const ui::ButtonRef& button, const std::string& title)
 {
     button->setBordered(false);
     button->setBezelColor(ui::Color::whiteColor());
@@ -54,7 +54,7 @@ void styleAsLink(const ui::ButtonRef& button, const std::string& title)
 }
 
 // Keeps its vertical position; centred across the width.
-void centreHorizontally(const ui::ViewRef& view, double width)
+void addBuddyLayoutCentreHorizontally(const ui::ViewRef& view, double width)
 {
     ui::Rect frame = view->frame();
     frame.origin.x = (width - frame.size.width) / 2;
@@ -79,9 +79,9 @@ void VMPTAddBuddyWindowController::makeViews(const ui::ViewRef& content)
     content->addSubview(m_tabView);
 
     auto main = makeTab(kMainTab);
-    m_info = label(ui::Rect(kSideMargin, 170, kTextWidth, 18), 12);
+    m_info = addBuddyLayoutLabel(ui::Rect(kAddBuddyLayoutSideMargin, 170, kAddBuddyLayoutTextWidth, 18), 12);
     m_info->setHidden(true);
-    m_search = ui::TextField::create(ui::Rect(kSideMargin + 20, 130, kTextWidth - 40, 26));
+    m_search = ui::TextField::create(ui::Rect(kAddBuddyLayoutSideMargin + 20, 130, kAddBuddyLayoutTextWidth - 40, 26));
     m_sendQuestButton = VMAnotherChatButton::create(ui::Rect((kWidth - 120) / 2, 70, 120, 30));
     for (const ui::ViewRef& view : std::initializer_list<ui::ViewRef> { m_info, m_search, m_sendQuestButton })
         main->addSubview(view);
@@ -94,27 +94,27 @@ void VMPTAddBuddyWindowController::makeViews(const ui::ViewRef& content)
     auto added = makeTab(kAddedTab);
     m_avatar = VMPTRoundImageView::create(ui::Rect((kWidth - 60) / 2, 150, 60, 60));
     m_imageView = ui::ImageView::create(ui::Rect((kWidth + 60) / 2 - 14, 150, 18, 18));
-    m_addedTitle = label(ui::Rect(kSideMargin, 100, kTextWidth, 36), 13);
+    m_addedTitle = addBuddyLayoutLabel(ui::Rect(kAddBuddyLayoutSideMargin, 100, kAddBuddyLayoutTextWidth, 36), 13);
     m_addedTitle->setWraps(true);
-    m_startChatButton = pushButton(ui::Rect(0, 40, 120, 30));
+    m_startChatButton = addBuddyLayoutPushButton(ui::Rect(0, 40, 120, 30));
     for (const ui::ViewRef& view : std::initializer_list<ui::ViewRef> { m_avatar, m_imageView, m_addedTitle, m_startChatButton })
         added->addSubview(view);
 
     auto done = makeTab(kDoneTab);
     m_rightImageView = ui::ImageView::create(ui::Rect((kWidth - 32) / 2, 170, 32, 32));
-    m_approveTitle = label(ui::Rect(kSideMargin, 135, kTextWidth, 20), 13);
-    m_approveInfo = label(ui::Rect(kSideMargin, 110, kTextWidth, 20), 13);
-    m_approveOK = pushButton(ui::Rect((kWidth - 100) / 2, 40, 100, 30));
+    m_approveTitle = addBuddyLayoutLabel(ui::Rect(kAddBuddyLayoutSideMargin, 135, kAddBuddyLayoutTextWidth, 20), 13);
+    m_approveInfo = addBuddyLayoutLabel(ui::Rect(kAddBuddyLayoutSideMargin, 110, kAddBuddyLayoutTextWidth, 20), 13);
+    m_approveOK = addBuddyLayoutPushButton(ui::Rect((kWidth - 100) / 2, 40, 100, 30));
     for (const ui::ViewRef& view : std::initializer_list<ui::ViewRef> { m_rightImageView, m_approveTitle, m_approveInfo, m_approveOK })
         done->addSubview(view);
 
     auto unregister = makeTab(kUnregisterTab);
     m_emailImageView = ui::ImageView::create(ui::Rect((kWidth - 48) / 2, 165, 48, 48));
-    m_unRegisterTitle = label(ui::Rect(kSideMargin, 132, kTextWidth, 20), 13);
-    m_unRegisterInfo = label(ui::Rect(kSideMargin, 108, kTextWidth, 20), 13);
-    m_sendEmailButton = pushButton(ui::Rect(0, 64, 200, 30));
-    m_backButton = ui::Button::create(ui::Rect(kLinkMargin, kLinkY, 60, 18));
-    m_anotherCopyButton = ui::Button::create(ui::Rect(0, kLinkY, 100, 18));
+    m_unRegisterTitle = addBuddyLayoutLabel(ui::Rect(kAddBuddyLayoutSideMargin, 132, kAddBuddyLayoutTextWidth, 20), 13);
+    m_unRegisterInfo = addBuddyLayoutLabel(ui::Rect(kAddBuddyLayoutSideMargin, 108, kAddBuddyLayoutTextWidth, 20), 13);
+    m_sendEmailButton = addBuddyLayoutPushButton(ui::Rect(0, 64, 200, 30));
+    m_backButton = ui::Button::create(ui::Rect(kAddBuddyLayoutLinkMargin, kAddBuddyLayoutLinkY, 60, 18));
+    m_anotherCopyButton = ui::Button::create(ui::Rect(0, kAddBuddyLayoutLinkY, 100, 18));
     m_anotherNotifyView = VMPTAddBuddyNotifyView::create(ui::Rect(0, 30, kWidth, 24));
     for (const ui::ViewRef& view : std::initializer_list<ui::ViewRef> { m_emailImageView, m_unRegisterTitle, m_unRegisterInfo,
                                                                         m_sendEmailButton, m_backButton, m_anotherCopyButton,
@@ -122,8 +122,8 @@ void VMPTAddBuddyWindowController::makeViews(const ui::ViewRef& content)
         unregister->addSubview(view);
 
     auto sent = makeTab(kSendTab);
-    m_sendedInfo = label(ui::Rect(kSideMargin, 150, kTextWidth, 20), 13);
-    m_OKButton = pushButton(ui::Rect((kWidth - 100) / 2, 90, 100, 30));
+    m_sendedInfo = addBuddyLayoutLabel(ui::Rect(kAddBuddyLayoutSideMargin, 150, kAddBuddyLayoutTextWidth, 20), 13);
+    m_OKButton = addBuddyLayoutPushButton(ui::Rect((kWidth - 100) / 2, 90, 100, 30));
     m_copyButton = ui::Button::create(ui::Rect(0, 50, 100, 18));
     m_notifyView = VMPTAddBuddyNotifyView::create(ui::Rect(0, kHeight - 24, kWidth, 24));
     for (const ui::ViewRef& view : std::initializer_list<ui::ViewRef> { m_sendedInfo, m_OKButton, m_copyButton, m_notifyView })
@@ -142,16 +142,16 @@ ui::ViewRef VMPTAddBuddyWindowController::makeTab(const char* identifier)
 void VMPTAddBuddyWindowController::windowDidLoad()
 {
     auto shown = window();
-    shown->setTitle(localized("Add a Contact"));
+    shown->setTitle(addBuddyLayoutLocalized("Add a Contact"));
     shown->setDelegate(self<VMPTAddBuddyWindowController>());
     setUpTexts();
     setUpLinkButtons(shown->contentView()->bounds().size.width);
     const double width = shown->contentView()->bounds().size.width;
     for (const ui::ButtonRef& button : { m_startChatButton, m_sendEmailButton }) {
         button->sizeToFit();
-        centreHorizontally(button, width);
+        addBuddyLayoutCentreHorizontally(button, width);
     }
-    m_search->setPlaceholderString(localized("One email address a time"));
+    m_search->setPlaceholderString(addBuddyLayoutLocalized("One email address a time"));
     m_search->setFocusRingType(ui::FocusRingType::None);
     m_search->setDelegate(self<VMPTAddBuddyWindowController>());
     m_notifyView->setHidden(true);
@@ -163,17 +163,17 @@ void VMPTAddBuddyWindowController::windowDidLoad()
 void VMPTAddBuddyWindowController::setUpTexts()
 {
     VMMessengerAdapter* im = imcontent::messenger();
-    m_sendedInfo->setStringValue(localized("An email invitation has been sent."));
+    m_sendedInfo->setStringValue(addBuddyLayoutLocalized("An email invitation has been sent."));
     m_sendQuestButton->setEnabled(false);
-    m_sendQuestButton->setTitle(localized("Add"));
+    m_sendQuestButton->setTitle(addBuddyLayoutLocalized("Add"));
     m_sendQuestButton->setIsSquare(true);
-    m_sendEmailButton->setTitle(localized("Send Email Invitation"));
-    m_startChatButton->setTitle(localized(im && im->isIMChatDisabled() ? "OK" : "Start Chat"));
+    m_sendEmailButton->setTitle(addBuddyLayoutLocalized("Send Email Invitation"));
+    m_startChatButton->setTitle(addBuddyLayoutLocalized(im && im->isIMChatDisabled() ? "OK" : "Start Chat"));
     m_imageView->setImage(ui::Image::imageNamed("tick"));
     m_rightImageView->setImage(ui::Image::imageNamed("tick"));
     m_emailImageView->setImage(ui::Image::imageNamed("Email Icon 2"));
-    m_approveTitle->setStringValue(localized("Your request has been sent for approval to:"));
-    m_unRegisterTitle->setStringValue(localized("Email address not signed up with Vela."));
+    m_approveTitle->setStringValue(addBuddyLayoutLocalized("Your request has been sent for approval to:"));
+    m_unRegisterTitle->setStringValue(addBuddyLayoutLocalized("Email address not signed up with Vela."));
     const auto dark = NSColorRGB(58, 60, 62);
     const auto grey = NSColorRGB(128, 128, 128);
     m_unRegisterTitle->setTextColor(dark);
@@ -184,13 +184,13 @@ void VMPTAddBuddyWindowController::setUpTexts()
 
 void VMPTAddBuddyWindowController::setUpLinkButtons(double contentWidth)
 {
-    styleAsLink(m_copyButton, localized("Copy Invitation"));
-    styleAsLink(m_anotherCopyButton, localized("Copy Invitation"));
-    styleAsLink(m_backButton, localized("⟨ Back"));
-    m_backButton->setFrameOrigin(ui::Point(kLinkMargin, kLinkY));
+    addBuddyLayoutStyleAsLink(m_copyButton, addBuddyLayoutLocalized("Copy Invitation"));
+    addBuddyLayoutStyleAsLink(m_anotherCopyButton, addBuddyLayoutLocalized("Copy Invitation"));
+    addBuddyLayoutStyleAsLink(m_backButton, addBuddyLayoutLocalized("⟨ Back"));
+    m_backButton->setFrameOrigin(ui::Point(kAddBuddyLayoutLinkMargin, kAddBuddyLayoutLinkY));
     m_anotherCopyButton->setFrameOrigin(
-        ui::Point(contentWidth - m_anotherCopyButton->frame().size.width - kLinkMargin, kLinkY));
-    centreHorizontally(m_copyButton, contentWidth);
+        ui::Point(contentWidth - m_anotherCopyButton->frame().size.width - kAddBuddyLayoutLinkMargin, kAddBuddyLayoutLinkY));
+    addBuddyLayoutCentreHorizontally(m_copyButton, contentWidth);
 }
 
 void VMPTAddBuddyWindowController::wireControls()

@@ -22,18 +22,17 @@
 #include "ui/Pasteboard.h"
 #include "ui/Window.h"
 
-using imcontent::messenger;
 
 namespace {
 
-constexpr const char* kAutoCloseKey = "autoCloseWithInfo:";
-constexpr const char* kHideNotifyKey = "hideNofifyView";
-constexpr const char* kFriendDoubleClick = "FriendDoubleClick";
-constexpr int kCountdownSeconds = 5;
-constexpr double kCountdownStep = 1.0;
-constexpr double kNotifyShownFor = 2.0;
+constexpr const char* kAddBuddyAutoCloseKey = "autoCloseWithInfo:";
+constexpr const char* kAddBuddyHideNotifyKey = "hideNofifyView";
+constexpr const char* kAddBuddyFriendDoubleClick = "FriendDoubleClick";
+constexpr int kAddBuddyCountdownSeconds = 5;
+constexpr double kAddBuddyCountdownStep = 1.0;
+constexpr double kAddBuddyNotifyShownFor = 2.0;
 
-std::string localized(const char* key) { return VPBundleHelper::localizedString(key); }
+std::string addBuddyLocalized(const char* key) { return VPBundleHelper::localizedString(key); }
 
 } // namespace
 
@@ -69,7 +68,7 @@ void VMPTAddBuddyWindowController::checkButtonStatus()
 
 void VMPTAddBuddyWindowController::sendRequest()
 {
-    VMMessengerAdapter* im = messenger();
+    VMMessengerAdapter* im = imcontent::messenger();
     if (!im || !im->isConnectionGood()) {
         showNetworkError();
         return;
@@ -88,7 +87,7 @@ void VMPTAddBuddyWindowController::sendRequest()
 
 void VMPTAddBuddyWindowController::showNetworkError()
 {
-    m_info->setStringValue(localized("Network error, please try again"));
+    m_info->setStringValue(addBuddyLocalized("Network error, please try again"));
     m_info->setTextColor(ui::Color::redColor());
     m_info->setHidden(false);
 }
@@ -98,7 +97,7 @@ void VMPTAddBuddyWindowController::onSearchByKeyBack(const std::string& key,
 {
     if (!m_isSearchingByKey || key != m_email)
         return;
-    VMMessengerAdapter* im = messenger();
+    VMMessengerAdapter* im = imcontent::messenger();
     if (result.empty()) {
         m_isSearchingByKey = false;
         auto known = im ? im->getJidsByEmail(m_search->stringValue()) : std::nullopt;
@@ -142,7 +141,7 @@ void VMPTAddBuddyWindowController::onSearchBuddyBack(const std::string& key, con
 
 void VMPTAddBuddyWindowController::updateViewWithJIDArray(const std::vector<std::string>& jids)
 {
-    VMMessengerAdapter* im = messenger();
+    VMMessengerAdapter* im = imcontent::messenger();
     if (jids.empty() || !im)
         return;
     std::string contact;
@@ -168,20 +167,20 @@ void VMPTAddBuddyWindowController::updateViewWithJIDArray(const std::vector<std:
 // Somebody outside the organisation: a request the other user must approve.
 void VMPTAddBuddyWindowController::sendContactRequest(const std::string& jid)
 {
-    VMMessengerAdapter* im = messenger();
+    VMMessengerAdapter* im = imcontent::messenger();
     m_approveInfo->setStringValue(m_email);
     showTab(kDoneTab);
-    m_approveOK->setTitle(addbuddy::countdownTitle(localized("OK"), kCountdownSeconds));
+    m_approveOK->setTitle(addbuddy::countdownTitle(addBuddyLocalized("OK"), kAddBuddyCountdownSeconds));
     auto buddy = im->getBuddyByJID(jid);
     im->addBuddyByJID(jid, buddy ? buddy->m_screenName : std::nullopt, buddy ? buddy->m_email : std::nullopt);
     im->refreshBuddyVCard(jid, true);
     VMSpeecher::speakString(base::stringWithFormat("%@ %@", { m_approveTitle->stringValue(), m_approveInfo->stringValue() }));
-    requestAutoClose(kCountdownSeconds, "2");
+    requestAutoClose(kAddBuddyCountdownSeconds, "2");
 }
 
 void VMPTAddBuddyWindowController::showAdded(const std::string& jid, bool isContact)
 {
-    VMMessengerAdapter* im = messenger();
+    VMMessengerAdapter* im = imcontent::messenger();
     auto buddy = im ? im->getBuddyByJID(jid) : nullptr;
     std::string name;
     if (buddy)
@@ -189,7 +188,7 @@ void VMPTAddBuddyWindowController::showAdded(const std::string& jid, bool isCont
     const bool already = isContact || m_isAlreadyFriend;
     m_addedTitle->setAttributedStringValue(
         addbuddy::addedTitle(addbuddy::shortenedName(name, kMostNameCharacters),
-                             localized(already ? "is already a contact." : "is now your contact.")));
+                             addBuddyLocalized(already ? "is already a contact." : "is now your contact.")));
     showTab(kAddedTab);
     if (buddy && VPAvatarLoader::isValidImagePath(buddy->m_localPicturePath))
         m_avatar->setImage(VPAvatarLoader::imageWithPath(buddy->m_localPicturePath));
@@ -206,12 +205,12 @@ void VMPTAddBuddyWindowController::showAdded(const std::string& jid, bool isCont
 void VMPTAddBuddyWindowController::sendEmailInvitation()
 {
     showTab(kSendTab);
-    if (VMMessengerAdapter* im = messenger())
+    if (VMMessengerAdapter* im = imcontent::messenger())
         im->addBuddyByEmail(m_email);
-    m_OKButton->setTitle(addbuddy::countdownTitle(localized("OK"), kCountdownSeconds));
-    requestAutoClose(kCountdownSeconds, "1");
+    m_OKButton->setTitle(addbuddy::countdownTitle(addBuddyLocalized("OK"), kAddBuddyCountdownSeconds));
+    requestAutoClose(kAddBuddyCountdownSeconds, "1");
     VMSpeecher::speakString(base::stringWithFormat("%@ %@", { m_sendedInfo->stringValue(),
-                                                            localized("LN_ACCESSIBILITY_Window_will_close_21244") }));
+                                                            addBuddyLocalized("LN_ACCESSIBILITY_Window_will_close_21244") }));
 }
 
 void VMPTAddBuddyWindowController::copyInvitation() { showCopiedNotice(m_notifyView); }
@@ -222,16 +221,16 @@ void VMPTAddBuddyWindowController::showCopiedNotice(const std::shared_ptr<VMPTAd
     if (!copyToPasteboard())
         return;
     auto* loop = base::RunLoop::main();
-    loop->cancelPerforms(target(), kHideNotifyKey, base::Value());
+    loop->cancelPerforms(target(), kAddBuddyHideNotifyKey, base::Value());
     notice->setHidden(false);
-    loop->performAfterDelay(std::weak_ptr<const void>(weak_from_this()), kHideNotifyKey, base::Value(), kNotifyShownFor,
+    loop->performAfterDelay(std::weak_ptr<const void>(weak_from_this()), kAddBuddyHideNotifyKey, base::Value(), kAddBuddyNotifyShownFor,
                             [this] { hideNofifyView(); });
-    VMSpeecher::speakString(localized("Email invitation copied to clipboard"));
+    VMSpeecher::speakString(addBuddyLocalized("Email invitation copied to clipboard"));
 }
 
 bool VMPTAddBuddyWindowController::copyToPasteboard()
 {
-    VMMessengerAdapter* im = messenger();
+    VMMessengerAdapter* im = imcontent::messenger();
     const std::string text = im ? im->getAddBuddyEmail().value_or("") : std::string();
     if (text.empty())
         return false;
@@ -250,14 +249,14 @@ void VMPTAddBuddyWindowController::hideNofifyView()
 
 void VMPTAddBuddyWindowController::startChat()
 {
-    VMMessengerAdapter* im = messenger();
+    VMMessengerAdapter* im = imcontent::messenger();
     if (im && im->isIMChatDisabled()) {
         close();
         return;
     }
     if (m_jid.empty())
         return;
-    base::NotificationCenter::defaultCenter()->post(kFriendDoubleClick, base::Value(self<base::Object>()),
+    base::NotificationCenter::defaultCenter()->post(kAddBuddyFriendDoubleClick, base::Value(self<base::Object>()),
                                                     base::Dictionary { { "JID", base::Value(m_jid) } });
     close();
 }
@@ -269,8 +268,8 @@ void VMPTAddBuddyWindowController::requestAutoClose(int second, const char* butt
 {
     const base::Dictionary info { { "second", base::Value(static_cast<int64_t>(second)) },
                                   { "button", base::Value(std::string(button)) } };
-    base::RunLoop::main()->performAfterDelay(std::weak_ptr<const void>(weak_from_this()), kAutoCloseKey, base::Value(info),
-                                             kCountdownStep, [this, info] { autoCloseWithInfo(info); });
+    base::RunLoop::main()->performAfterDelay(std::weak_ptr<const void>(weak_from_this()), kAddBuddyAutoCloseKey, base::Value(info),
+                                             kAddBuddyCountdownStep, [this, info] { autoCloseWithInfo(info); });
 }
 
 void VMPTAddBuddyWindowController::autoCloseWithInfo(const base::Dictionary& info)
@@ -285,7 +284,7 @@ void VMPTAddBuddyWindowController::autoCloseWithInfo(const base::Dictionary& inf
         return;
     }
     const bool sendTab = button->stringValue() == "1";
-    (sendTab ? m_OKButton : m_approveOK)->setTitle(addbuddy::countdownTitle(localized("OK"), left - 1));
+    (sendTab ? m_OKButton : m_approveOK)->setTitle(addbuddy::countdownTitle(addBuddyLocalized("OK"), left - 1));
     requestAutoClose(static_cast<int>(left - 1), sendTab ? "1" : "2");
 }
 

@@ -25,34 +25,33 @@
 #include "ui/IndexSet.h"
 #include "ui/Window.h"
 
-using imcontent::messenger;
 
 namespace {
 
-constexpr uint32_t kFadeAnimation = 1;
+constexpr uint32_t kGroupFillFadeAnimation = 1;
 // What the candidate list leaves of its pane: the bands above and below it,
 // and 36 points more for the maximum-members notice.
-constexpr double kGroupBands = 122;
-constexpr double kChatBands = 74;
-constexpr double kNoticeHeight = 36;
-constexpr double kListBottom = 40;
+constexpr double kGroupFillGroupBands = 122;
+constexpr double kGroupFillChatBands = 74;
+constexpr double kGroupFillNoticeHeight = 36;
+constexpr double kGroupFillListBottom = 40;
 
-std::string localized(const char* key) { return VPBundleHelper::localizedString(key); }
+std::string groupFillLocalized(const char* key) { return VPBundleHelper::localizedString(key); }
 
-std::string jidOf(const VMChatCreateGroupWindowController::Item& item)
+std::string groupFillJidOf(const VMChatCreateGroupWindowController::Item& item)
 {
     return item && item->friendInfo() ? item->friendInfo()->JID().value_or("") : std::string();
 }
 
-std::string screenNameOf(const std::string& jid)
+std::string groupFillScreenNameOf(const std::string& jid)
 {
-    VMMessengerAdapter* im = messenger();
+    VMMessengerAdapter* im = imcontent::messenger();
     auto buddy = im ? im->getBuddyByJID(jid) : nullptr;
     return buddy ? buddy->m_screenName.value_or("") : std::string();
 }
 
 // The user's JID as the contacts-and-chats panel of the main window has it.
-std::string panelJID()
+std::string groupFillPanelJID()
 {
     auto main = ptmanagers::mainWindowController();
     VMPTIMContentViewController* panel = main ? main->IMContentViewController() : nullptr;
@@ -104,18 +103,18 @@ void VMChatCreateGroupWindowController::initDataWithGroupContacts(const FriendLi
 {
     setGroupTypeOfPanes(kGroupMode);
     m_isCreate = isCreate;
-    const std::string creatorName = screenNameOf(creatorID);
+    const std::string creatorName = groupFillScreenNameOf(creatorID);
     const std::string name = groupName && !groupName->empty() ? *groupName
         : creatorName.empty()                                ? std::string()
-                                                             : base::stringWithFormat(localized("%@'s group chat"), { creatorName });
+                                                             : base::stringWithFormat(groupFillLocalized("%@'s group chat"), { creatorName });
     m_groupName->setStringValue(name);
-    window()->setTitle(!isCreate && groupName && !groupName->empty() ? *groupName : localized("New Group Chat"));
-    VMMessengerAdapter* im = messenger();
+    window()->setTitle(!isCreate && groupName && !groupName->empty() ? *groupName : groupFillLocalized("New Group Chat"));
+    VMMessengerAdapter* im = imcontent::messenger();
     auto session = im ? im->getSessionByID(groupID) : nullptr;
     auto group = session ? session->getSessionGroup() : nullptr;
     m_groupName->setEditable(!(group && group->isRoom() && !group->amIAdmin()));
-    const char* title = isCreate ? "Create Group" : creatorID == panelJID() ? "Save Changes" : "Invite";
-    m_createButton->setTitle(localized(title));
+    const char* title = isCreate ? "Create Group" : creatorID == groupFillPanelJID() ? "Save Changes" : "Invite";
+    m_createButton->setTitle(groupFillLocalized(title));
     m_createButton->sizeToFit();
     placeCancelAfterCreate();
     checkButtonStatus();
@@ -133,7 +132,7 @@ void VMChatCreateGroupWindowController::fillGroupCandidates(const FriendList& me
 {
     std::map<std::string, Item> byJID;
     size_t taken = 0;
-    if (VMMessengerAdapter* im = messenger())
+    if (VMMessengerAdapter* im = imcontent::messenger())
         for (const auto& person : im->getAllFriends()) {
             if (taken == kMostCandidates)
                 break;
@@ -182,11 +181,11 @@ void VMChatCreateGroupWindowController::initDataWithGroupID(const std::string& g
 {
     m_isCreate = true;
     setGroupTypeOfPanes(kNewChatMode);
-    const std::string creatorName = screenNameOf(creatorID);
-    m_groupName->setStringValue(creatorName.empty() ? localized("New Chat")
-                                                    : base::stringWithFormat(localized("%@'s group chat"), { creatorName }));
-    window()->setTitle(localized("New Chat"));
-    m_createButton->setTitle(localized("Start Chat"));
+    const std::string creatorName = groupFillScreenNameOf(creatorID);
+    m_groupName->setStringValue(creatorName.empty() ? groupFillLocalized("New Chat")
+                                                    : base::stringWithFormat(groupFillLocalized("%@'s group chat"), { creatorName }));
+    window()->setTitle(groupFillLocalized("New Chat"));
+    m_createButton->setTitle(groupFillLocalized("Start Chat"));
     m_createButton->sizeToFit();
     placeCancelAfterCreate();
     checkButtonStatus();
@@ -198,7 +197,7 @@ void VMChatCreateGroupWindowController::initDataWithGroupID(const std::string& g
 
 void VMChatCreateGroupWindowController::fillChatCandidates()
 {
-    if (VMMessengerAdapter* im = messenger())
+    if (VMMessengerAdapter* im = imcontent::messenger())
         for (const auto& person : im->getAllFriendsSortWithAlphabet()) {
             if (!person || person->isRobot())
                 continue;
@@ -233,7 +232,7 @@ void VMChatCreateGroupWindowController::cellCliecked(ui::TableView& table)
 void VMChatCreateGroupWindowController::addGroupUser(const FriendRef& user, bool isAlwaysCheck)
 {
     m_listContacts.push_back(makeItem(user, isAlwaysCheck ? kFixed : kChecked, true));
-    m_groupUsersView->insertRowsAtIndexes(ui::IndexSet { static_cast<long>(m_listContacts.size() - 1) }, kFadeAnimation);
+    m_groupUsersView->insertRowsAtIndexes(ui::IndexSet { static_cast<long>(m_listContacts.size() - 1) }, kGroupFillFadeAnimation);
     checkButtonStatus();
 }
 
@@ -241,11 +240,11 @@ void VMChatCreateGroupWindowController::removeGroupUser(const std::optional<std:
 {
     if (!jid)
         return;
-    auto found = std::find_if(m_listContacts.begin(), m_listContacts.end(), [&](const Item& item) { return jidOf(item) == *jid; });
+    auto found = std::find_if(m_listContacts.begin(), m_listContacts.end(), [&](const Item& item) { return groupFillJidOf(item) == *jid; });
     if (found != m_listContacts.end()) {
         const long row = static_cast<long>(found - m_listContacts.begin());
         m_listContacts.erase(found);
-        m_groupUsersView->removeRowsAtIndexes(ui::IndexSet { row }, kFadeAnimation);
+        m_groupUsersView->removeRowsAtIndexes(ui::IndexSet { row }, kGroupFillFadeAnimation);
     }
     checkButtonStatus();
 }
@@ -256,16 +255,16 @@ void VMChatCreateGroupWindowController::onMemberRemoved(const base::Object* rowV
     const auto* view = dynamic_cast<const VMChatGroupEditNormalView*>(rowView);
     auto found = view ? std::find(m_listContacts.begin(), m_listContacts.end(), view->itemInfo()) : m_listContacts.end();
     if (found != m_listContacts.end()) {
-        const std::string jid = jidOf(*found);
+        const std::string jid = groupFillJidOf(*found);
         const Items& shown = shownCandidates();
-        auto candidate = std::find_if(shown.begin(), shown.end(), [&](const Item& item) { return jidOf(item) == jid; });
+        auto candidate = std::find_if(shown.begin(), shown.end(), [&](const Item& item) { return groupFillJidOf(item) == jid; });
         if (candidate != shown.end()) {
             (*candidate)->setStatus(kUnchecked);
             refreshRow(*m_allUsersView, static_cast<long>(candidate - shown.begin()));
         }
         const long row = static_cast<long>(found - m_listContacts.begin());
         m_listContacts.erase(found);
-        m_groupUsersView->removeRowsAtIndexes(ui::IndexSet { row }, kFadeAnimation);
+        m_groupUsersView->removeRowsAtIndexes(ui::IndexSet { row }, kGroupFillFadeAnimation);
     }
     checkButtonStatus();
 }
@@ -296,9 +295,9 @@ void VMChatCreateGroupWindowController::checkButtonStatus()
     const bool chat = m_groupType == kNewChatMode;
     const uint64_t most = chat ? kMostChatMembers : kMostGroupMembers;
     m_createButton->setEnabled(count >= (chat ? 1u : 2u) && count <= most);
-    const double bands = (chat ? kChatBands : kGroupBands) + (count > most ? kNoticeHeight : 0);
+    const double bands = (chat ? kGroupFillChatBands : kGroupFillGroupBands) + (count > most ? kGroupFillNoticeHeight : 0);
     const ui::Size pane = m_leftView->frame().size;
-    m_allUsersScroll->setFrame(ui::Rect(0, kListBottom, pane.width, pane.height - bands));
+    m_allUsersScroll->setFrame(ui::Rect(0, kGroupFillListBottom, pane.width, pane.height - bands));
     if (count == 0 && !m_rightView->isHidden())
         hideList(true);
     else if (count != 0 && m_rightView->isHidden())

@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr double kHoverDelay = 0.1;
-constexpr double kPresenceDelay = 0.5;
-constexpr int32_t kPresenceType = 1;
+constexpr double kGroupPresenceHoverDelay = 0.1;
+constexpr double kGroupPresencePresenceDelay = 0.5;
+constexpr int32_t kGroupPresencePresenceType = 1;
 
 } // namespace
 
@@ -31,7 +31,7 @@ VMChatCreateGroupWindowController::IDs VMChatCreateGroupWindowController::getVis
             jids.push_back(*person->JID());
     VMMessengerAdapter* im = imcontent::messenger();
     if (!jids.empty() && im)
-        im->subscribeContactsPresence_v2(jids, kPresenceType);
+        im->subscribeContactsPresence_v2(jids, kGroupPresencePresenceType);
     return jids;
 }
 
@@ -49,8 +49,8 @@ void VMChatCreateGroupWindowController::schedulePresence(const std::shared_ptr<V
 
 void VMChatCreateGroupWindowController::tryToUpdateVisableBuddiesPresence()
 {
-    schedulePresence(m_groupUsersView, kPresenceDelay);
-    schedulePresence(m_allUsersView, kPresenceDelay);
+    schedulePresence(m_groupUsersView, kGroupPresencePresenceDelay);
+    schedulePresence(m_allUsersView, kGroupPresencePresenceDelay);
 }
 
 void VMChatCreateGroupWindowController::scheduleHover(const std::shared_ptr<VMPTUserTableView>& table)
@@ -58,7 +58,7 @@ void VMChatCreateGroupWindowController::scheduleHover(const std::shared_ptr<VMPT
     const std::string key = table == m_groupUsersView ? "hover:members" : "hover:candidates";
     auto* loop = base::RunLoop::main();
     loop->cancelPerforms(target(), key, base::Value());
-    loop->performAfterDelay(std::weak_ptr<const void>(weak_from_this()), key, base::Value(), kHoverDelay,
+    loop->performAfterDelay(std::weak_ptr<const void>(weak_from_this()), key, base::Value(), kGroupPresenceHoverDelay,
                             [this, weak = std::weak_ptr<VMPTUserTableView>(table)] {
                                 if (auto shown = weak.lock())
                                     updateSelectedView(*shown);

@@ -15,24 +15,23 @@
 #include "messaging/VMMessengerAdapter.h"
 #include "messaging/VPFriend.h"
 
-using imcontent::messenger;
 
 namespace {
 
-constexpr const char* kStartSearchKey = "startSearch";
-constexpr double kSearchDelay = 0.5;
-constexpr double kPresenceDelay = 0.5;
-constexpr uint64_t kDirectoryKeyLength = 3;
+constexpr const char* kGroupSearchStartSearchKey = "startSearch";
+constexpr double kGroupSearchSearchDelay = 0.5;
+constexpr double kGroupSearchPresenceDelay = 0.5;
+constexpr uint64_t kGroupSearchDirectoryKeyLength = 3;
 // Short texts list this many local matches at most.
-constexpr size_t kMostShortKeyResults = 101;
+constexpr size_t kGroupSearchMostShortKeyResults = 101;
 
-std::string jidOf(const VMChatCreateGroupWindowController::Item& item)
+std::string groupSearchJidOf(const VMChatCreateGroupWindowController::Item& item)
 {
     return item && item->friendInfo() ? item->friendInfo()->JID().value_or("") : std::string();
 }
 
 // At most 256 characters, without the white space and newlines it starts with.
-std::string cleanedSearchText(std::string text)
+std::string groupSearchCleanedSearchText(std::string text)
 {
     constexpr uint64_t most = VMChatCreateGroupWindowController::kMostNameLength;
     if (base::utf16Length(text) > most)
@@ -44,7 +43,7 @@ std::string cleanedSearchText(std::string text)
 
 void VMChatCreateGroupWindowController::controlTextDidChange(ui::TextField& field)
 {
-    const std::string text = cleanedSearchText(field.stringValue());
+    const std::string text = groupSearchCleanedSearchText(field.stringValue());
     if (text != field.stringValue())
         field.setStringValue(text);
     if (&field != m_searchField.get())
@@ -55,12 +54,12 @@ void VMChatCreateGroupWindowController::controlTextDidChange(ui::TextField& fiel
         m_isSearching = true;
         calculateRearchResultForString(text);
         auto* loop = base::RunLoop::main();
-        if (base::utf16Length(text) >= kDirectoryKeyLength) {
-            loop->cancelPerforms(target(), kStartSearchKey, base::Value());
-            loop->performAfterDelay(std::weak_ptr<const void>(weak_from_this()), kStartSearchKey, base::Value(), kSearchDelay,
+        if (base::utf16Length(text) >= kGroupSearchDirectoryKeyLength) {
+            loop->cancelPerforms(target(), kGroupSearchStartSearchKey, base::Value());
+            loop->performAfterDelay(std::weak_ptr<const void>(weak_from_this()), kGroupSearchStartSearchKey, base::Value(), kGroupSearchSearchDelay,
                                     [this] { startSearch(); });
         }
-        schedulePresence(m_allUsersView, kPresenceDelay);
+        schedulePresence(m_allUsersView, kGroupSearchPresenceDelay);
     }
     m_allUsersView->reloadData();
 }
@@ -68,16 +67,16 @@ void VMChatCreateGroupWindowController::controlTextDidChange(ui::TextField& fiel
 void VMChatCreateGroupWindowController::calculateRearchResultForString(const std::string& key)
 {
     m_searchContacts.clear();
-    VMMessengerAdapter* im = messenger();
+    VMMessengerAdapter* im = imcontent::messenger();
     auto matched = im ? im->getMatchedFriendsByKey(key) : std::nullopt;
-    const bool shortKey = base::utf16Length(key) < kDirectoryKeyLength;
+    const bool shortKey = base::utf16Length(key) < kGroupSearchDirectoryKeyLength;
     for (const auto& person : matched.value_or(FriendList {})) {
         if (!person || person->isRobot() || im->isVelaRoomContact(person->JID()))
             continue;
         auto item = makeItem(person, getUserCheckStatus(person->JID().value_or("")), false);
         item->setIsEntered(m_searchContacts.empty());
         m_searchContacts.push_back(item);
-        if (shortKey && m_searchContacts.size() == kMostShortKeyResults)
+        if (shortKey && m_searchContacts.size() == kGroupSearchMostShortKeyResults)
             break;
     }
 }
@@ -86,13 +85,13 @@ uint64_t VMChatCreateGroupWindowController::getUserCheckStatus(const std::string
 {
     if (jid == m_creatorId || jid == m_groupId)
         return kFixed;
-    auto member = std::find_if(m_listContacts.begin(), m_listContacts.end(), [&](const Item& item) { return jidOf(item) == jid; });
+    auto member = std::find_if(m_listContacts.begin(), m_listContacts.end(), [&](const Item& item) { return groupSearchJidOf(item) == jid; });
     return member != m_listContacts.end() ? (*member)->status() : kUnchecked;
 }
 
 void VMChatCreateGroupWindowController::startSearch()
 {
-    if (VMMessengerAdapter* im = messenger())
+    if (VMMessengerAdapter* im = imcontent::messenger())
         im->searchBuddyByKey(m_searchField->stringValue());
 }
 
@@ -101,10 +100,10 @@ void VMChatCreateGroupWindowController::addSearchResultFromWeb(const FriendList&
     const std::string text = m_searchField->stringValue();
     if (key.empty() || rows.empty() || text.empty() || text != key)
         return;
-    VMMessengerAdapter* im = messenger();
+    VMMessengerAdapter* im = imcontent::messenger();
     for (const auto& person : rows) {
         const std::string jid = person ? person->JID().value_or("") : std::string();
-        const bool known = std::any_of(m_searchContacts.begin(), m_searchContacts.end(), [&](const Item& item) { return jidOf(item) == jid; });
+        const bool known = std::any_of(m_searchContacts.begin(), m_searchContacts.end(), [&](const Item& item) { return groupSearchJidOf(item) == jid; });
         if (!person || person->isRobot() || known || jid == myJID() || (im && im->isVelaRoomContact(jid)))
             continue;
         m_searchContacts.push_back(makeItem(person, getUserCheckStatus(jid), false));
@@ -151,8 +150,8 @@ void VMChatCreateGroupWindowController::changeCheckStatusOnSelectedCell()
     else
         addGroupUser(item->friendInfo(), false);
     checkButtonStatus();
-    const std::string jid = jidOf(item);
-    auto candidate = std::find_if(m_allContacts.begin(), m_allContacts.end(), [&](const Item& each) { return jidOf(each) == jid; });
+    const std::string jid = groupSearchJidOf(item);
+    auto candidate = std::find_if(m_allContacts.begin(), m_allContacts.end(), [&](const Item& each) { return groupSearchJidOf(each) == jid; });
     if (candidate != m_allContacts.end())
         (*candidate)->setStatus((*candidate)->status() == kChecked ? kUnchecked : kChecked);
     m_searchField->setStringValue("");
@@ -191,11 +190,11 @@ void VMChatCreateGroupWindowController::moveEntered(bool down)
 
 void VMChatCreateGroupWindowController::updateSearchResult()
 {
-    VMMessengerAdapter* im = messenger();
+    VMMessengerAdapter* im = imcontent::messenger();
     if (m_searchField->stringValue().empty() || !im)
         return;
     for (const auto& item : m_searchContacts)
-        if (auto buddy = im->getBuddyByJID(jidOf(item)))
+        if (auto buddy = im->getBuddyByJID(groupSearchJidOf(item)))
             item->setFriendInfo(VPFriend::initWithBuddy(buddy));
     m_allUsersView->reloadData();
 }
@@ -205,7 +204,7 @@ void VMChatCreateGroupWindowController::updateUser(const FriendRef& user)
     if (!user || !user->JID())
         return;
     auto replace = [&](Items& items, ui::TableView* table) {
-        auto found = std::find_if(items.begin(), items.end(), [&](const Item& item) { return jidOf(item) == *user->JID(); });
+        auto found = std::find_if(items.begin(), items.end(), [&](const Item& item) { return groupSearchJidOf(item) == *user->JID(); });
         if (found == items.end())
             return;
         (*found)->setFriendInfo(user);
@@ -220,11 +219,11 @@ void VMChatCreateGroupWindowController::updateUser(const FriendRef& user)
 
 void VMChatCreateGroupWindowController::updateAllContactsPresence()
 {
-    VMMessengerAdapter* im = messenger();
+    VMMessengerAdapter* im = imcontent::messenger();
     if (!im)
         return;
     auto copyPresence = [im](const Item& item) {
-        auto buddy = im->getBuddyByJID(jidOf(item));
+        auto buddy = im->getBuddyByJID(groupSearchJidOf(item));
         if (!buddy)
             return;
         item->friendInfo()->setPresence(buddy->imPresence);
@@ -237,7 +236,7 @@ void VMChatCreateGroupWindowController::updateAllContactsPresence()
         std::for_each(m_searchContacts.begin(), m_searchContacts.end(), copyPresence);
     bool skippedMyself = false;
     for (const auto& item : m_listContacts) {
-        if (!skippedMyself && jidOf(item) == myJID()) {
+        if (!skippedMyself && groupSearchJidOf(item) == myJID()) {
             skippedMyself = true;
             continue;
         }
@@ -265,5 +264,5 @@ void VMChatCreateGroupWindowController::setOnline(bool online)
 
 bool VMChatCreateGroupWindowController::isFriendExist(const std::string& jid) const
 {
-    return std::any_of(m_allContacts.begin(), m_allContacts.end(), [&](const Item& item) { return jidOf(item) == jid; });
+    return std::any_of(m_allContacts.begin(), m_allContacts.end(), [&](const Item& item) { return groupSearchJidOf(item) == jid; });
 }

@@ -14,21 +14,20 @@
 #include "messaging/VPFriend.h"
 #include "ui/Window.h"
 
-using imcontent::messenger;
 
 namespace {
 
-constexpr int32_t kNewChatGroupType = 48;
-constexpr int32_t kGroupGroupType = 12;
-constexpr const char* kFriendDoubleClick = "FriendDoubleClick";
+constexpr int32_t kGroupSendNewChatGroupType = 48;
+constexpr int32_t kGroupSendGroupGroupType = 12;
+constexpr const char* kGroupSendFriendDoubleClick = "FriendDoubleClick";
 // The generated name when either person's name is unknown (not localized).
-constexpr const char* kPlainChatName = "Chat";
+constexpr const char* kGroupSendPlainChatName = "Chat";
 
 } // namespace
 
 void VMChatCreateGroupWindowController::createGroup()
 {
-    VMMessengerAdapter* im = messenger();
+    VMMessengerAdapter* im = imcontent::messenger();
     if (im && !im->isConnectionGood()) {
         m_alertMessage->setStringValue(VPBundleHelper::localizedString(
             m_isCreate ? "Can't create a new group, please check your network." : "Can't edit the group, please check your network."));
@@ -51,14 +50,14 @@ void VMChatCreateGroupWindowController::createGroup()
 
 void VMChatCreateGroupWindowController::sendCreateOrEdit(const IDs& members)
 {
-    VMMessengerAdapter* im = messenger();
+    VMMessengerAdapter* im = imcontent::messenger();
     const std::string name = m_groupType == kNewChatMode ? getGroupName() : m_groupName->stringValue();
     if (m_isCreate) {
         auto answer = im->createEditGroupChatWithId(m_groupId, name, members, true,
-                                                    m_groupType == kNewChatMode ? kNewChatGroupType : kGroupGroupType);
+                                                    m_groupType == kNewChatMode ? kGroupSendNewChatGroupType : kGroupSendGroupGroupType);
         const base::Value* groupID = answer ? answer->find("groupID") : nullptr;
         if (m_groupType == kNewChatMode && groupID && !groupID->stringValue().empty())
-            base::NotificationCenter::defaultCenter()->post(kFriendDoubleClick, base::Value(self<base::Object>()),
+            base::NotificationCenter::defaultCenter()->post(kGroupSendFriendDoubleClick, base::Value(self<base::Object>()),
                                                             base::Dictionary { { "JID", base::Value(groupID->stringValue()) } });
         return;
     }
@@ -70,13 +69,13 @@ void VMChatCreateGroupWindowController::sendCreateOrEdit(const IDs& members)
 // either name is unknown.
 std::string VMChatCreateGroupWindowController::getGroupName()
 {
-    VMMessengerAdapter* im = messenger();
+    VMMessengerAdapter* im = imcontent::messenger();
     auto myself = im ? im->getMyself() : nullptr;
     auto other = im ? im->getBuddyByJID(m_groupId) : nullptr;
     const std::string mine = myself ? myself->m_screenName.value_or("") : std::string();
     const std::string theirs = other ? other->m_screenName.value_or("") : std::string();
     if (m_listContacts.empty() || mine.empty() || theirs.empty())
-        return kPlainChatName;
+        return kGroupSendPlainChatName;
     if (m_listContacts.size() >= 2)
         return base::stringWithFormat("%@, %@ %@", { mine, theirs, VPBundleHelper::localizedString("& others") });
     const auto& added = m_listContacts.front()->friendInfo();

@@ -20,22 +20,22 @@
 
 namespace {
 
-constexpr double kWindowWidth = 700;
-constexpr double kWindowHeight = 400;
-constexpr double kMinWidth = 680;
-constexpr double kMinHeight = 400;
-constexpr double kLeftMinimum = 400;
-constexpr double kRightNarrowest = 300;
-constexpr double kButtonsGap = 5;
-constexpr double kMargin = 12;
-constexpr double kHeaderHeight = 28;
-constexpr const char* kCellIdentifier = "EditGroup";
-constexpr const char* kRowViewIdentifier = "id_concact_setting_rowView";
-constexpr uint32_t kPinnedToTop = ui::Autoresizing::WidthSizable | ui::Autoresizing::MinYMargin;
+constexpr double kGroupSetUpWindowWidth = 700;
+constexpr double kGroupSetUpWindowHeight = 400;
+constexpr double kGroupSetUpMinWidth = 680;
+constexpr double kGroupSetUpMinHeight = 400;
+constexpr double kGroupSetUpLeftMinimum = 400;
+constexpr double kGroupSetUpRightNarrowest = 300;
+constexpr double kGroupSetUpButtonsGap = 5;
+constexpr double kGroupSetUpMargin = 12;
+constexpr double kGroupSetUpHeaderHeight = 28;
+constexpr const char* kGroupSetUpCellIdentifier = "EditGroup";
+constexpr const char* kGroupSetUpRowViewIdentifier = "id_concact_setting_rowView";
+constexpr uint32_t kGroupSetUpPinnedToTop = ui::Autoresizing::WidthSizable | ui::Autoresizing::MinYMargin;
 
-std::string localized(const char* key) { return VPBundleHelper::localizedString(key); }
+std::string groupSetUpLocalized(const char* key) { return VPBundleHelper::localizedString(key); }
 
-std::shared_ptr<VMChatTestScrollView> scrolled(const std::shared_ptr<VMPTUserTableView>& table, const ui::Rect& frame)
+std::shared_ptr<VMChatTestScrollView> groupSetUpScrolled(const std::shared_ptr<VMPTUserTableView>& table, const ui::Rect& frame)
 {
     auto scroll = VMChatTestScrollView::create(frame);
     table->setFrame(ui::Rect(0, 0, frame.size.width, frame.size.height));
@@ -43,7 +43,7 @@ std::shared_ptr<VMChatTestScrollView> scrolled(const std::shared_ptr<VMPTUserTab
     column->setWidth(frame.size.width);
     table->addTableColumn(column);
     table->setHeaderView(nullptr);
-    table->registerViewMaker(kCellIdentifier, [width = frame.size.width] {
+    table->registerViewMaker(kGroupSetUpCellIdentifier, [width = frame.size.width] {
         return ui::ViewRef(VMChatGroupEditNormalView::create(ui::Rect(0, 0, width, VMChatCreateGroupWindowController::kRowHeight)));
     });
     scroll->setDocumentView(table);
@@ -77,7 +77,7 @@ void VMChatCreateGroupWindowController::setWindowFrame(double x, double y, doubl
 void VMChatCreateGroupWindowController::loadWindow()
 {
     const uint32_t style = ui::WindowStyle::Titled | ui::WindowStyle::Closable | ui::WindowStyle::Resizable;
-    const ui::Rect content = ui::Window::contentRectForFrameRect(ui::Rect(0, 0, kWindowWidth, kWindowHeight), style);
+    const ui::Rect content = ui::Window::contentRectForFrameRect(ui::Rect(0, 0, kGroupSetUpWindowWidth, kGroupSetUpWindowHeight), style);
     auto made = ui::Window::create(ui::Rect(0, 0, content.size.width, content.size.height), style);
     made->setReleasedWhenClosed(false);
     made->setContentView(VMChatCreateGroupWindowContentView::create(ui::Rect(0, 0, content.size.width, content.size.height)));
@@ -107,18 +107,18 @@ void VMChatCreateGroupWindowController::makeLeftPane(double width, double height
 {
     m_leftView = VMChatCreateGroupWindowLeftView::create(ui::Rect(0, 0, width, height));
     m_groupTitle = ui::TextField::labelWithString("");
-    m_groupTitle->setFrame(ui::Rect(kMargin, height - 34, 90, 20));
+    m_groupTitle->setFrame(ui::Rect(kGroupSetUpMargin, height - 34, 90, 20));
     m_groupTitle->setAutoresizingMask(ui::Autoresizing::MinYMargin);
-    m_groupName = VMMaxLengthTextField::create(ui::Rect(kMargin + 96, height - 38, width - 2 * kMargin - 96, 26));
-    m_searchField = ui::SearchField::create(ui::Rect(kMargin, height - 76, width - 2 * kMargin, 24));
+    m_groupName = VMMaxLengthTextField::create(ui::Rect(kGroupSetUpMargin + 96, height - 38, width - 2 * kGroupSetUpMargin - 96, 26));
+    m_searchField = ui::SearchField::create(ui::Rect(kGroupSetUpMargin, height - 76, width - 2 * kGroupSetUpMargin, 24));
     m_allUsersView = VMPTUserTableView::create();
-    m_allUsersScroll = scrolled(m_allUsersView, ui::Rect(0, 40, width, height - 122));
-    m_createButton = ui::Button::create(ui::Rect(kMargin, 6, 100, 28));
-    m_cancelButton = ui::Button::create(ui::Rect(kMargin + 105, 6, 100, 28));
+    m_allUsersScroll = groupSetUpScrolled(m_allUsersView, ui::Rect(0, 40, width, height - 122));
+    m_createButton = ui::Button::create(ui::Rect(kGroupSetUpMargin, 6, 100, 28));
+    m_cancelButton = ui::Button::create(ui::Rect(kGroupSetUpMargin + 105, 6, 100, 28));
     for (const auto& button : { m_createButton, m_cancelButton })
         button->setBezelStyle(ui::BezelStyle::Rounded);
     for (const ui::ViewRef& view : std::initializer_list<ui::ViewRef> { m_groupName, m_searchField })
-        view->setAutoresizingMask(kPinnedToTop);
+        view->setAutoresizingMask(kGroupSetUpPinnedToTop);
     for (const ui::ViewRef& view : std::initializer_list<ui::ViewRef> { m_groupTitle, m_groupName, m_searchField, m_allUsersScroll,
                                                                         m_createButton, m_cancelButton })
         m_leftView->addSubview(view);
@@ -132,7 +132,7 @@ void VMChatCreateGroupWindowController::makeRightPane(double height)
     m_groupNumber->setAlignment(ui::TextAlignment::Right);
     m_groupNumber->setAutoresizingMask(ui::Autoresizing::MinXMargin | ui::Autoresizing::MinYMargin);
     m_groupUsersView = VMPTUserTableView::create();
-    m_groupUsersScroll = scrolled(m_groupUsersView, ui::Rect(0, 0, kRightPaneWidth, height - kHeaderHeight));
+    m_groupUsersScroll = groupSetUpScrolled(m_groupUsersView, ui::Rect(0, 0, kRightPaneWidth, height - kGroupSetUpHeaderHeight));
     m_groupUsersScroll->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
     m_rightView->addSubview(m_groupNumber);
     m_rightView->addSubview(m_groupUsersScroll);
@@ -147,7 +147,7 @@ void VMChatCreateGroupWindowController::makeAlertSheet()
     m_alertMessage->setFrame(ui::Rect(20, 50, 320, 40));
     auto ok = ui::Button::create(ui::Rect(260, 12, 80, 28));
     ok->setBezelStyle(ui::BezelStyle::Rounded);
-    ok->setTitle(localized("OK"));
+    ok->setTitle(groupSetUpLocalized("OK"));
     ok->setKeyEquivalent("\r");
     m_alertWindow->contentView()->addSubview(m_alertMessage);
     m_alertWindow->contentView()->addSubview(ok);
@@ -165,10 +165,10 @@ void VMChatCreateGroupWindowController::windowDidLoad()
     placeCancelAfterCreate();
     m_createButton->setEnabled(false);
     setUpTables();
-    window()->setMinSize(ui::Size(kMinWidth, kMinHeight));
-    m_cancelButton->setTitle(localized("Cancel"));
+    window()->setMinSize(ui::Size(kGroupSetUpMinWidth, kGroupSetUpMinHeight));
+    m_cancelButton->setTitle(groupSetUpLocalized("Cancel"));
     m_cancelButton->sizeToFit();
-    m_groupTitle->setStringValue(localized("Group Name:"));
+    m_groupTitle->setStringValue(groupSetUpLocalized("Group Name:"));
     m_searchField->setFocusRingType(ui::FocusRingType::None);
     m_groupName->setFocusRingType(ui::FocusRingType::None);
     m_searchField->setDelegate(owner);
@@ -225,7 +225,7 @@ void VMChatCreateGroupWindowController::observe()
 void VMChatCreateGroupWindowController::placeCancelAfterCreate()
 {
     const ui::Rect create = m_createButton->frame();
-    m_cancelButton->setFrameOrigin(ui::Point(create.origin.x + create.size.width + kButtonsGap, m_cancelButton->frame().origin.y));
+    m_cancelButton->setFrameOrigin(ui::Point(create.origin.x + create.size.width + kGroupSetUpButtonsGap, m_cancelButton->frame().origin.y));
 }
 
 // New-chat layout: no name row, a taller list, the search at the top.
@@ -256,7 +256,7 @@ ui::ViewRef VMChatCreateGroupWindowController::viewForTableColumn(ui::TableView&
     const Items& items = &table == m_groupUsersView.get() ? m_listContacts : shownCandidates();
     if (row < 0 || static_cast<size_t>(row) >= items.size())
         return nullptr;
-    auto cell = std::dynamic_pointer_cast<VMChatGroupEditNormalView>(table.makeViewWithIdentifier(kCellIdentifier, this));
+    auto cell = std::dynamic_pointer_cast<VMChatGroupEditNormalView>(table.makeViewWithIdentifier(kGroupSetUpCellIdentifier, this));
     if (!cell)
         return nullptr;
     cell->setItemInfo(items[static_cast<size_t>(row)]);
@@ -266,11 +266,11 @@ ui::ViewRef VMChatCreateGroupWindowController::viewForTableColumn(ui::TableView&
 
 ui::TableRowViewRef VMChatCreateGroupWindowController::rowViewForRow(ui::TableView& table, long)
 {
-    auto reused = std::dynamic_pointer_cast<ui::TableRowView>(table.makeViewWithIdentifier(kRowViewIdentifier, this));
+    auto reused = std::dynamic_pointer_cast<ui::TableRowView>(table.makeViewWithIdentifier(kGroupSetUpRowViewIdentifier, this));
     if (reused)
         return reused;
     auto made = VMTableRowLightView::create();
-    made->setIdentifier(kRowViewIdentifier);
+    made->setIdentifier(kGroupSetUpRowViewIdentifier);
     return made;
 }
 
@@ -286,7 +286,7 @@ void VMChatCreateGroupWindowController::selectionDidChange(ui::TableView& table)
 
 // ---- Split view: the left pane keeps 400 points, the right one 280 ----
 
-double VMChatCreateGroupWindowController::constrainMinCoordinate(ui::SplitView&, double, long) { return kLeftMinimum; }
+double VMChatCreateGroupWindowController::constrainMinCoordinate(ui::SplitView&, double, long) { return kGroupSetUpLeftMinimum; }
 
 double VMChatCreateGroupWindowController::constrainMaxCoordinate(ui::SplitView&, double, long)
 {
@@ -297,9 +297,9 @@ bool VMChatCreateGroupWindowController::shouldAdjustSizeOfSubview(ui::SplitView&
 {
     const double width = subview.frame().size.width;
     if (&subview == m_leftView.get())
-        return width > kLeftMinimum;
+        return width > kGroupSetUpLeftMinimum;
     if (&subview == m_rightView.get())
-        return width > kRightPaneWidth && width < kRightNarrowest;
+        return width > kRightPaneWidth && width < kGroupSetUpRightNarrowest;
     return false;
 }
 

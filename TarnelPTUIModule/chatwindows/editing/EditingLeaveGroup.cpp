@@ -18,37 +18,36 @@
 #include "ui/ScrollView.h"
 #include "ui/TableColumn.h"
 
-using imcontent::messenger;
 
 namespace {
 
-constexpr long kFirstButton = 1000;
-constexpr long kSecondButton = 1001;
-constexpr double kAssignWidth = 300;
-constexpr double kAssignHeight = 260;
-constexpr const char* kCellIdentifier = "AssignNewGroupAdmin";
+constexpr long kLeavingFirstButton = 1000;
+constexpr long kLeavingSecondButton = 1001;
+constexpr double kLeavingAssignWidth = 300;
+constexpr double kLeavingAssignHeight = 260;
+constexpr const char* kLeavingCellIdentifier = "AssignNewGroupAdmin";
 
-std::string localized(const char* key) { return VPBundleHelper::localizedString(key); }
+std::string leavingLocalized(const char* key) { return VPBundleHelper::localizedString(key); }
 
 } // namespace
 
 void VMChatEditingViewController::makeAssignView()
 {
-    m_viewAssignBuddies = ui::View::create(ui::Rect(0, 0, kAssignWidth, kAssignHeight));
+    m_viewAssignBuddies = ui::View::create(ui::Rect(0, 0, kLeavingAssignWidth, kLeavingAssignHeight));
     m_assignNewAdminTitle = ui::TextField::labelWithString("");
-    m_assignNewAdminTitle->setFrame(ui::Rect(0, kAssignHeight - 22, kAssignWidth, 20));
+    m_assignNewAdminTitle->setFrame(ui::Rect(0, kLeavingAssignHeight - 22, kLeavingAssignWidth, 20));
     m_assignNewAdminTitle->setFont(ui::Font::boldSystemFontOfSize(13));
-    m_txtSearchField = ui::SearchField::create(ui::Rect(0, kAssignHeight - 52, kAssignWidth, 24));
-    m_tableAssignBuddies = ui::TableView::create(ui::Rect(0, 0, kAssignWidth, kAssignHeight - 60));
+    m_txtSearchField = ui::SearchField::create(ui::Rect(0, kLeavingAssignHeight - 52, kLeavingAssignWidth, 24));
+    m_tableAssignBuddies = ui::TableView::create(ui::Rect(0, 0, kLeavingAssignWidth, kLeavingAssignHeight - 60));
     auto column = ui::TableColumn::create("members");
-    column->setWidth(kAssignWidth);
+    column->setWidth(kLeavingAssignWidth);
     m_tableAssignBuddies->addTableColumn(column);
     m_tableAssignBuddies->setHeaderView(nullptr);
     m_tableAssignBuddies->setRowHeight(VMChatEditingTableCellView::kHeight);
-    m_tableAssignBuddies->registerViewMaker(kCellIdentifier, [] {
-        return ui::ViewRef(VMChatEditingTableCellView::create(ui::Rect(0, 0, kAssignWidth, VMChatEditingTableCellView::kHeight)));
+    m_tableAssignBuddies->registerViewMaker(kLeavingCellIdentifier, [] {
+        return ui::ViewRef(VMChatEditingTableCellView::create(ui::Rect(0, 0, kLeavingAssignWidth, VMChatEditingTableCellView::kHeight)));
     });
-    auto scroll = ui::ScrollView::create(ui::Rect(0, 0, kAssignWidth, kAssignHeight - 60));
+    auto scroll = ui::ScrollView::create(ui::Rect(0, 0, kLeavingAssignWidth, kLeavingAssignHeight - 60));
     scroll->setDocumentView(m_tableAssignBuddies);
     scroll->setHasVerticalScroller(true);
     for (const ui::ViewRef& part : std::initializer_list<ui::ViewRef> { m_assignNewAdminTitle, m_txtSearchField, scroll })
@@ -61,34 +60,34 @@ void VMChatEditingViewController::performLeaveGroup()
 {
     std::weak_ptr<VMChatEditingViewController> weak = self<VMChatEditingViewController>();
     if (!isAdminType()) {
-        auto alert = VMBlockAlert::alertWithFirstButton(localized("Leave"), localized("Cancel"), std::nullopt);
-        alert->setMessageText(localized("Leave this group?"));
-        alert->setInformativeText(localized("This will also clear your chat history in this group."));
+        auto alert = VMBlockAlert::alertWithFirstButton(leavingLocalized("Leave"), leavingLocalized("Cancel"), std::nullopt);
+        alert->setMessageText(leavingLocalized("Leave this group?"));
+        alert->setInformativeText(leavingLocalized("This will also clear your chat history in this group."));
         alert->makePrimaryButtonAtIndex(1);
         alert->showSheetModalForWindow(sheetWindow(), [weak](long response) {
             auto page = weak.lock();
-            if (!page || response != kFirstButton)
+            if (!page || response != kLeavingFirstButton)
                 return;
-            if (VMMessengerAdapter* im = messenger())
+            if (VMMessengerAdapter* im = imcontent::messenger())
                 im->deleteGroup(page->groupID());
             page->performClose();
         });
         return;
     }
-    auto alert = VMBlockAlert::alertWithFirstButton(localized(kAssignNewAdminKey), localized("Delete"), localized("Cancel"));
-    alert->setMessageText(localized("You are the admin of this group. You should transfer admin privileges or delete the group "
+    auto alert = VMBlockAlert::alertWithFirstButton(leavingLocalized(kAssignNewAdminKey), leavingLocalized("Delete"), leavingLocalized("Cancel"));
+    alert->setMessageText(leavingLocalized("You are the admin of this group. You should transfer admin privileges or delete the group "
                                     "before leaving it."));
     alert->makePrimaryButtonAtIndex(2);
     alert->showSheetModalForWindow(sheetWindow(), [weak](long response) {
         auto page = weak.lock();
         if (!page)
             return;
-        if (response == kSecondButton) {
+        if (response == kLeavingSecondButton) {
             page->confirmDisband();
-        } else if (response == kFirstButton) {
+        } else if (response == kLeavingFirstButton) {
             page->showAssignSheet([weak](const std::string& jid) {
                 auto assigning = weak.lock();
-                VMMessengerAdapter* im = messenger();
+                VMMessengerAdapter* im = imcontent::messenger();
                 if (assigning && im && !jid.empty() && im->adminOfGroup(assigning->groupID(), { jid }))
                     im->deleteGroup(assigning->groupID());
             });
@@ -99,17 +98,17 @@ void VMChatEditingViewController::performLeaveGroup()
 // Deleting the group for everybody asks once more, in red.
 void VMChatEditingViewController::confirmDisband()
 {
-    auto alert = VMBlockAlert::alertWithFirstButton(localized("Continue delete"), localized("Cancel"), std::nullopt);
-    alert->setMessageText(localized("You are permanently removing all group conversations, files,\u00A0and other related "
+    auto alert = VMBlockAlert::alertWithFirstButton(leavingLocalized("Continue delete"), leavingLocalized("Cancel"), std::nullopt);
+    alert->setMessageText(leavingLocalized("You are permanently removing all group conversations, files,\u00A0and other related "
                                     "information. There is no way to recover the information."));
     alert->setTextColor(ui::Color::redColor());
     alert->makePrimaryButtonAtIndex(1);
     std::weak_ptr<VMChatEditingViewController> weak = self<VMChatEditingViewController>();
     alert->showSheetModalForWindow(sheetWindow(), [weak](long response) {
         auto page = weak.lock();
-        if (!page || response != kFirstButton)
+        if (!page || response != kLeavingFirstButton)
             return;
-        if (VMMessengerAdapter* im = messenger())
+        if (VMMessengerAdapter* im = imcontent::messenger())
             im->adminDisbandGroup(page->groupID());
         page->performClose();
     });
@@ -120,7 +119,7 @@ void VMChatEditingViewController::showTransferAdminDlg()
     std::weak_ptr<VMChatEditingViewController> weak = self<VMChatEditingViewController>();
     showAssignSheet([weak](const std::string& jid) {
         auto page = weak.lock();
-        VMMessengerAdapter* im = messenger();
+        VMMessengerAdapter* im = imcontent::messenger();
         if (page && im && !jid.empty())
             im->adminOfGroupV2(page->groupID(), { jid });
     });
@@ -132,9 +131,9 @@ void VMChatEditingViewController::showTransferAdminDlg()
 void VMChatEditingViewController::showAssignSheet(std::function<void(const std::string& jid)> assigned)
 {
     filterDispleyBuddiesWithString(std::nullopt);
-    auto alert = VMBlockAlert::alertWithFirstButton(localized(kAssignNewAdminKey), localized("Cancel"), std::nullopt);
+    auto alert = VMBlockAlert::alertWithFirstButton(leavingLocalized(kAssignNewAdminKey), leavingLocalized("Cancel"), std::nullopt);
     alert->setOnlyAccessoryView(true);
-    alert->setMessageText(localized(kAssignNewAdminKey));
+    alert->setMessageText(leavingLocalized(kAssignNewAdminKey));
     alert->setAccessoryView(m_viewAssignBuddies);
     if (!alert->buttons().empty()) {
         m_tmpButton = alert->buttons().front();
@@ -147,7 +146,7 @@ void VMChatEditingViewController::showAssignSheet(std::function<void(const std::
         if (!page)
             return;
         page->m_tmpButton.reset();
-        if (response != kFirstButton)
+        if (response != kLeavingFirstButton)
             return;
         assigned(page->selectedNewAdmin().value_or(""));
         page->performClose();
@@ -182,7 +181,7 @@ void VMChatEditingViewController::filterDispleyBuddiesWithString(const std::opti
             continue;
         shown.push_back(member);
     }
-    if (VMMessengerAdapter* im = messenger()) {
+    if (VMMessengerAdapter* im = imcontent::messenger()) {
         const std::string mine = im->getMySelfJID();
         auto me = std::find_if(shown.begin(), shown.end(), [&](const auto& member) { return member->m_jID == mine; });
         if (me != shown.end())
@@ -199,7 +198,7 @@ ui::ViewRef VMChatEditingViewController::viewForTableColumn(ui::TableView& table
 {
     if (row < 0 || static_cast<size_t>(row) >= m_arrDisplayBuddies.size())
         return nullptr;
-    auto cell = std::dynamic_pointer_cast<VMChatEditingTableCellView>(table.makeViewWithIdentifier(kCellIdentifier, this));
+    auto cell = std::dynamic_pointer_cast<VMChatEditingTableCellView>(table.makeViewWithIdentifier(kLeavingCellIdentifier, this));
     if (!cell)
         return nullptr;
     const auto& member = m_arrDisplayBuddies[static_cast<size_t>(row)];

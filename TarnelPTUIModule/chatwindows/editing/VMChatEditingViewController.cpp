@@ -22,23 +22,22 @@
 #include "ui/Layer.h"
 #include "ui/Window.h"
 
-using imcontent::messenger;
 
 namespace {
 
-constexpr double kPageWidth = 600;
-constexpr double kPageHeight = 500;
-constexpr double kNameFieldWidth = 420;
-constexpr double kResponseFirst = 1000;
+constexpr double kEditingPageWidth = 600;
+constexpr double kEditingPageHeight = 500;
+constexpr double kEditingNameFieldWidth = 420;
+constexpr double kEditingResponseFirst = 1000;
 
-std::string localized(const char* key) { return VPBundleHelper::localizedString(key); }
+std::string editingLocalized(const char* key) { return VPBundleHelper::localizedString(key); }
 
-ui::ViewRef row(double height = VMChatEditingViewController::kRowHeight)
+ui::ViewRef editingRow(double height = VMChatEditingViewController::kRowHeight)
 {
     return ui::View::create(ui::Rect(0, 0, VMChatEditingViewController::kRowWidth, height));
 }
 
-ui::ButtonRef checkBox(const ui::Rect& frame)
+ui::ButtonRef editingCheckBox(const ui::Rect& frame)
 {
     auto box = ui::Button::create(frame);
     box->setButtonType(ui::ButtonType::Switch);
@@ -46,7 +45,7 @@ ui::ButtonRef checkBox(const ui::Rect& frame)
 }
 
 // The button's title in that colour, in the font given.
-void colourTitle(const ui::ButtonRef& button, const ui::ColorRef& colour, const ui::FontRef& font)
+void editingColourTitle(const ui::ButtonRef& button, const ui::ColorRef& colour, const ui::FontRef& font)
 {
     button->setAttributedTitle(
         ui::AttributedString(button->title(), stringAttributesWithColor(colour, font, ui::TextAlignment::Natural)));
@@ -73,12 +72,12 @@ VMChatEditingViewController::~VMChatEditingViewController()
 
 void VMChatEditingViewController::loadView()
 {
-    auto page = ui::View::create(ui::Rect(0, 0, kPageWidth, kPageHeight));
+    auto page = ui::View::create(ui::Rect(0, 0, kEditingPageWidth, kEditingPageHeight));
     page->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
     setView(page);
     makeRows();
     makeAssignView();
-    m_btnClose = VMIMImageButton::create(ui::Rect(kPageWidth - 34, kPageHeight - 34, 20, 20));
+    m_btnClose = VMIMImageButton::create(ui::Rect(kEditingPageWidth - 34, kEditingPageHeight - 34, 20, 20));
     m_btnClose->setAutoresizingMask(ui::Autoresizing::MinXMargin | ui::Autoresizing::MinYMargin);
     page->addSubview(m_btnClose);
     m_contentView = VMFileTransmissionStackView::create({});
@@ -89,9 +88,9 @@ void VMChatEditingViewController::loadView()
 
 void VMChatEditingViewController::makeRows()
 {
-    m_viewGroupName = row(40);
+    m_viewGroupName = editingRow(40);
     m_viewGroupNameContainer = VMHoverEditTextView::create(ui::Rect(0, 0, kRowWidth, 40));
-    m_viewGroupNameField = VMMaxLengthTextField::create(ui::Rect(0, 8, kNameFieldWidth, 24));
+    m_viewGroupNameField = VMMaxLengthTextField::create(ui::Rect(0, 8, kEditingNameFieldWidth, 24));
     m_viewGroupNameField->setFont(ui::Font::boldSystemFontOfSize(16));
     m_viewGroupNameButton = VMIMImageButton::create(ui::Rect(0, 12, 16, 16));
     m_viewGroupNameContainer->addSubview(m_viewGroupNameField);
@@ -100,27 +99,27 @@ void VMChatEditingViewController::makeRows()
     m_viewGroupNameContainer->setButton(m_viewGroupNameButton);
     m_viewGroupName->addSubview(m_viewGroupNameContainer);
 
-    m_viewShowThis = row();
-    m_viewShowThisButton = checkBox(ui::Rect(0, 8, 300, 20));
+    m_viewShowThis = editingRow();
+    m_viewShowThisButton = editingCheckBox(ui::Rect(0, 8, 300, 20));
     m_viewShowThis->addSubview(m_viewShowThisButton);
-    m_viewMembersOutside = row();
-    m_viewMemberOutsideButton = checkBox(ui::Rect(0, 8, 300, 20));
+    m_viewMembersOutside = editingRow();
+    m_viewMemberOutsideButton = editingCheckBox(ui::Rect(0, 8, 300, 20));
     m_viewMembersOutside->addSubview(m_viewMemberOutsideButton);
     // Edit Members, with the history check box under it.
-    m_viewEditMember = row(64);
+    m_viewEditMember = editingRow(64);
     m_viewEditMemberButton = ui::Button::create(ui::Rect(0, 36, 120, 22));
     m_viewEditMemberButton->setBordered(false);
-    m_btnAvaliableToNewcome = checkBox(ui::Rect(0, 6, 360, 20));
+    m_btnAvaliableToNewcome = editingCheckBox(ui::Rect(0, 6, 360, 20));
     m_viewEditMember->addSubview(m_viewEditMemberButton);
     m_viewEditMember->addSubview(m_btnAvaliableToNewcome);
-    m_viewLeaveGroup = row();
+    m_viewLeaveGroup = editingRow();
     m_btnLeaveGroup = ui::Button::create(ui::Rect(0, 8, 120, 22));
     m_btnLeaveGroup->setBordered(false);
     m_viewLeaveGroup->addSubview(m_btnLeaveGroup);
-    m_viewConvertTo = row();
+    m_viewConvertTo = editingRow();
     m_viewConverToButton = ui::Button::create(ui::Rect(0, 8, 160, 22));
     m_viewConvertTo->addSubview(m_viewConverToButton);
-    m_viewDismissThis = row();
+    m_viewDismissThis = editingRow();
     m_viewDismissThisButton = ui::Button::create(ui::Rect(0, 8, 160, 22));
     m_viewDismissThis->addSubview(m_viewDismissThisButton);
 }
@@ -141,20 +140,20 @@ void VMChatEditingViewController::awakeFromNib()
 
 void VMChatEditingViewController::localize()
 {
-    m_viewGroupNameButton->setToolTip(localized("Save"));
-    m_viewShowThisButton->setTitle(localized("Show this group on contacts list"));
-    m_viewEditMemberButton->setTitle(localized("Edit Members"));
-    m_btnAvaliableToNewcome->setTitle(localized("New members can access entire message history"));
-    m_btnLeaveGroup->setTitle(localized(m_type == 5 || m_type == 6 ? "Leave Chat" : "Leave Group"));
-    m_assignNewAdminTitle->setStringValue(localized("Assign the new group admin"));
-    m_txtSearchField->setPlaceholderString(localized("Search"));
+    m_viewGroupNameButton->setToolTip(editingLocalized("Save"));
+    m_viewShowThisButton->setTitle(editingLocalized("Show this group on contacts list"));
+    m_viewEditMemberButton->setTitle(editingLocalized("Edit Members"));
+    m_btnAvaliableToNewcome->setTitle(editingLocalized("New members can access entire message history"));
+    m_btnLeaveGroup->setTitle(editingLocalized(m_type == 5 || m_type == 6 ? "Leave Chat" : "Leave Group"));
+    m_assignNewAdminTitle->setStringValue(editingLocalized("Assign the new group admin"));
+    m_txtSearchField->setPlaceholderString(editingLocalized("Search"));
     for (const auto& button : { m_viewShowThisButton, m_viewEditMemberButton, m_btnAvaliableToNewcome, m_btnLeaveGroup })
         button->sizeToFit();
     const auto editFont = m_viewEditMemberButton->font() ? m_viewEditMemberButton->font() : ui::Font::systemFontOfSize(13);
-    colourTitle(m_viewEditMemberButton, ui::Color::systemBlueColor(), editFont);
-    colourTitle(m_viewConverToButton, ui::Color::systemBlueColor(), editFont);
-    colourTitle(m_viewDismissThisButton, ui::Color::redColor(), editFont);
-    colourTitle(m_btnLeaveGroup, ui::Color::redColor(),
+    editingColourTitle(m_viewEditMemberButton, ui::Color::systemBlueColor(), editFont);
+    editingColourTitle(m_viewConverToButton, ui::Color::systemBlueColor(), editFont);
+    editingColourTitle(m_viewDismissThisButton, ui::Color::redColor(), editFont);
+    editingColourTitle(m_btnLeaveGroup, ui::Color::redColor(),
                 m_btnLeaveGroup->font() ? m_btnLeaveGroup->font() : ui::Font::systemFontOfSize(13));
 }
 
@@ -190,7 +189,7 @@ void VMChatEditingViewController::setGroupAdapter(const GroupRef& group)
 
 void VMChatEditingViewController::analyseType()
 {
-    if (!messenger() || !m_groupAdapter)
+    if (!imcontent::messenger() || !m_groupAdapter)
         return;
     const bool admin = amIAdmin();
     if (m_groupAdapter->isRoom())
@@ -202,7 +201,7 @@ void VMChatEditingViewController::analyseType()
 // An admin when the admin list holds the user, or with no admins the owner is the user.
 bool VMChatEditingViewController::amIAdmin() const
 {
-    VMMessengerAdapter* im = messenger();
+    VMMessengerAdapter* im = imcontent::messenger();
     const std::string mine = im ? im->getMySelfJID() : std::string();
     const auto& admins = m_groupAdapter->m_gAdmins;
     if (!admins.empty())
@@ -268,7 +267,7 @@ void VMChatEditingViewController::placeStack()
 
 void VMChatEditingViewController::addAvaliableToNewcomeBtn()
 {
-    VMMessengerAdapter* im = messenger();
+    VMMessengerAdapter* im = imcontent::messenger();
     m_btnAvaliableToNewcome->setHidden(!im);
     if (!im)
         return;
@@ -311,7 +310,7 @@ void VMChatEditingViewController::performEditMember()
 // since history once hidden never shows again.
 void VMChatEditingViewController::toggleHistoryAvaliableToNewcome()
 {
-    VMMessengerAdapter* im = messenger();
+    VMMessengerAdapter* im = imcontent::messenger();
     if (!im || !m_groupAdapter)
         return;
     const bool on = m_btnAvaliableToNewcome->state() == ui::ControlState::On;
@@ -321,15 +320,15 @@ void VMChatEditingViewController::toggleHistoryAvaliableToNewcome()
             m_btnAvaliableToNewcome->setState(on ? ui::ControlState::Off : ui::ControlState::On);
         return;
     }
-    auto alert = VMBlockAlert::alertWithFirstButton(localized("Continue"), localized("Cancel"), std::nullopt);
-    alert->setMessageText(localized("Previous messages will never be visible to new group members. Do you want to continue?"));
+    auto alert = VMBlockAlert::alertWithFirstButton(editingLocalized("Continue"), editingLocalized("Cancel"), std::nullopt);
+    alert->setMessageText(editingLocalized("Previous messages will never be visible to new group members. Do you want to continue?"));
     alert->makePrimaryButtonAtIndex(1);
     m_btnAvaliableToNewcome->setState(ui::ControlState::On);
     std::weak_ptr<VMChatEditingViewController> weak = self<VMChatEditingViewController>();
     alert->showSheetModalForWindow(sheetWindow(), [weak](long response) {
         auto page = weak.lock();
-        VMMessengerAdapter* adapter = messenger();
-        if (!page || !adapter || response != kResponseFirst)
+        VMMessengerAdapter* adapter = imcontent::messenger();
+        if (!page || !adapter || response != kEditingResponseFirst)
             return;
         if (adapter->setGroupHistoryAvailableToNewcome(page->groupID(), false)) {
             page->m_btnAvaliableToNewcome->setState(ui::ControlState::Off);
@@ -349,7 +348,7 @@ ui::WindowRef VMChatEditingViewController::sheetWindow() const
 
 void VMChatEditingViewController::performRename()
 {
-    VMMessengerAdapter* im = messenger();
+    VMMessengerAdapter* im = imcontent::messenger();
     const std::string text = m_viewGroupNameField->stringValue();
     if (!im || text == groupName())
         return;

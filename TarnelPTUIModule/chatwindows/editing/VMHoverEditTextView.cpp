@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr double kInlineGap = 20;
-constexpr double kTrailingGap = 10;
+constexpr double kHoverEditInlineGap = 20;
+constexpr double kHoverEditTrailingGap = 10;
 
 } // namespace
 
@@ -62,7 +62,7 @@ void VMHoverEditTextView::updateEditButton()
     if (!field || !edit)
         return;
     const double width = ui::TextMeasurer::shared()->sizeOfString(field->stringValue(), field->font()).width;
-    const double x = width < kWidestInlineText ? width + kInlineGap : field->frame().origin.x + field->frame().size.width + kTrailingGap;
+    const double x = width < kWidestInlineText ? width + kHoverEditInlineGap : field->frame().origin.x + field->frame().size.width + kHoverEditTrailingGap;
     edit->setFrameOrigin(ui::Point(x + frame().origin.x, edit->frame().origin.y));
     if (auto parent = edit->superview()) {
         edit->removeFromSuperview();

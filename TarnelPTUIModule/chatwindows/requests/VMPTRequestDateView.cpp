@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr double kPillHeight = 18;
-constexpr double kPillPadding = 20;
-constexpr double kPillRadiusX = 9;
-constexpr double kPillRadiusY = 8;
+constexpr double kRequestDatePillHeight = 18;
+constexpr double kRequestDatePillPadding = 20;
+constexpr double kRequestDatePillRadiusX = 9;
+constexpr double kRequestDatePillRadiusY = 8;
 
 } // namespace
 
@@ -50,9 +50,9 @@ void VMPTRequestDateView::drawRect(const ui::Rect&)
     const ui::Size size = ui::TextMeasurer::shared()->sizeOfString(text, font);
     const ui::Size box = bounds().size;
     auto pill = ui::BezierPath::bezierPathWithRoundedRect(
-        ui::Rect((box.width - size.width - kPillPadding) / 2, (box.height - kPillHeight) / 2, size.width + kPillPadding,
-                 kPillHeight),
-        kPillRadiusX, kPillRadiusY);
+        ui::Rect((box.width - size.width - kRequestDatePillPadding) / 2, (box.height - kRequestDatePillHeight) / 2, size.width + kRequestDatePillPadding,
+                 kRequestDatePillHeight),
+        kRequestDatePillRadiusX, kRequestDatePillRadiusY);
     context->setFillColor(ui::Color::colorWithCalibratedRed(230.0 / 255, 230.0 / 255, 230.0 / 255, 1));
     context->fillPath(*pill);
     const auto attributes = stringAttributesWithColor(ui::Color::whiteColor(), font, ui::TextAlignment::Natural);

@@ -18,7 +18,7 @@
 namespace {
 
 // Rows and headers keep their distance to the top when the page grows.
-constexpr uint32_t kPinnedToTop = ui::Autoresizing::MinXMargin | ui::Autoresizing::MinYMargin;
+constexpr uint32_t kRequestWindowPinnedToTop = ui::Autoresizing::MinXMargin | ui::Autoresizing::MinYMargin;
 
 } // namespace
 
@@ -120,7 +120,7 @@ void VMPTRequestNotificationWindowController::addDateHeader(const base::Date& da
     header->setDate(day);
     m_mainView->addSubview(header);
     header->setFrameOrigin(ui::Point(x, y));
-    header->setAutoresizingMask(kPinnedToTop);
+    header->setAutoresizingMask(kRequestWindowPinnedToTop);
 }
 
 void VMPTRequestNotificationWindowController::addRow(const std::shared_ptr<VMSubscribeRequestAdapter>& request, double y)
@@ -131,7 +131,7 @@ void VMPTRequestNotificationWindowController::addRow(const std::shared_ptr<VMSub
     auto rowView = row->view();
     m_mainView->addSubview(rowView);
     rowView->setFrameOrigin(ui::Point(kRowX, y));
-    rowView->setAutoresizingMask(kPinnedToTop);
+    rowView->setAutoresizingMask(kRequestWindowPinnedToTop);
     row->updateView();
 }
 

@@ -4,6 +4,7 @@
 #include "IMContentTestSupport.h"
 
 #include "VCommonUI/VMAnotherChatButton.h"
+#include "VCommonUI/VMPTRoundImageView.h"
 #include "VCommonUI/VMSpeecher.h"
 #include "base/test/NotificationRecorder.h"
 #include "business/IVelaMessenger.h"

@@ -38,9 +38,10 @@ protected:
     {
         if (view.isHidden())
             return;
-        if (auto* field = dynamic_cast<const ui::TextField*>(&view); field && field->isEditable() == false)
+        if (auto* field = dynamic_cast<const ui::TextField*>(&view); field && !field->isEditable()) {
             EXPECT_FALSE(field->stringValue().empty() && field->placeholderString().empty())
                 << "an empty label at " << field->frame().origin.x << ", " << field->frame().origin.y;
+        }
         for (const auto& child : view.subviews())
             expectWords(*child);
     }

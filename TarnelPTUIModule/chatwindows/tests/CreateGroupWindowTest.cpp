@@ -22,7 +22,7 @@
 namespace imcontent::test {
 namespace {
 
-using Window = VMChatCreateGroupWindowController;
+using GroupWindowUnderTest = VMChatCreateGroupWindowController;
 
 class CreateGroupWindowTest : public IMContentTest {
 protected:
@@ -43,32 +43,32 @@ protected:
         }
         return made;
     }
-    Window& openGroup(const FriendList& members, const std::string& creator = "me@x", bool isCreate = true,
+    GroupWindowUnderTest& openGroup(const FriendList& members, const std::string& creator = "me@x", bool isCreate = true,
                       const std::string& name = "")
     {
         panel().createGroupWithFriendList(members, name, "g@conference", creator, isCreate);
         EXPECT_NE(panel().newGroupWindow(), nullptr) << "the running client makes the window";
         return *panel().newGroupWindow();
     }
-    Window& openChat(const std::string& other = "bob@x")
+    GroupWindowUnderTest& openChat(const std::string& other = "bob@x")
     {
         panel().createNewChatWithGroupID(other, "me@x");
         EXPECT_NE(panel().newChatWindow(), nullptr) << "the running client makes the window";
         return *panel().newChatWindow();
     }
-    static void type(Window& window, const std::string& text)
+    static void type(GroupWindowUnderTest& window, const std::string& text)
     {
         window.searchField()->setStringValue(text);
         window.controlTextDidChange(*window.searchField());
     }
-    static std::vector<uint64_t> statuses(const Window::Items& items)
+    static std::vector<uint64_t> statuses(const GroupWindowUnderTest::Items& items)
     {
         std::vector<uint64_t> found;
         for (const auto& item : items)
             found.push_back(item->status());
         return found;
     }
-    static double listShortening(Window& window)
+    static double listShortening(GroupWindowUnderTest& window)
     {
         return window.leftView()->frame().size.height - window.allUsersScrollView()->frame().size.height;
     }
@@ -84,7 +84,7 @@ TEST_F(CreateGroupWindowTest, GroupModeNeedsTwoToTwoThousandMembersAndMakesRoomF
         double shortening;
     };
     for (const Case& c : { Case { 1, false, 122 }, Case { 2, true, 122 }, Case { 2000, true, 122 }, Case { 2001, false, 158 } }) {
-        Window& window = openGroup(people(c.members));
+        GroupWindowUnderTest& window = openGroup(people(c.members));
         EXPECT_EQ(window.createButton()->isEnabled(), c.enabled) << c.members << " members";
         EXPECT_EQ(listShortening(window), c.shortening) << c.members << " members";
         EXPECT_EQ(window.groupNumber()->stringValue(), std::to_string(c.members));
@@ -94,7 +94,7 @@ TEST_F(CreateGroupWindowTest, GroupModeNeedsTwoToTwoThousandMembersAndMakesRoomF
 
 TEST_F(CreateGroupWindowTest, NewChatModeTakesOneToNineteenNinetyNineAddedPeople)
 {
-    Window& window = openChat();
+    GroupWindowUnderTest& window = openChat();
     EXPECT_FALSE(window.createButton()->isEnabled()) << "nobody added yet";
     const FriendList added = people(2000);
     struct Case {
@@ -113,7 +113,7 @@ TEST_F(CreateGroupWindowTest, NewChatModeTakesOneToNineteenNinetyNineAddedPeople
 
 TEST_F(CreateGroupWindowTest, TheMemberPaneHidesWithTheLastMemberAndComesBackTwoHundredEightyWide)
 {
-    Window& window = openChat();
+    GroupWindowUnderTest& window = openChat();
     EXPECT_TRUE(window.rightView()->isHidden()) << "nobody added yet";
     const double narrow = window.window()->frame().size.width;
     window.addGroupUser(person("ann@x", "Ann"), false);
@@ -144,7 +144,7 @@ TEST_F(CreateGroupWindowTest, WhenTheUserIsNotTheCreatorNoExistingMemberCanBeUnc
     };
     for (const Case& c : { Case { "boss@x", { 2, 2, 2, 2 }, "Invite" }, Case { "me@x", { 1, 2, 1, 2 }, "Save Changes" } }) {
         const std::vector<uint64_t>& expected = c.memberStatuses;
-        Window& window = openGroup(members, c.creator, false, "Team");
+        GroupWindowUnderTest& window = openGroup(members, c.creator, false, "Team");
         std::vector<uint64_t> listed;
         for (const auto& item : window.listContacts())
             listed.push_back(item->status());
@@ -163,7 +163,7 @@ TEST_F(CreateGroupWindowTest, WhenTheUserIsNotTheCreatorNoExistingMemberCanBeUnc
 
 TEST_F(CreateGroupWindowTest, ANewGroupIsNamedAfterItsCreatorAndAsksForTheNameFirst)
 {
-    Window& window = openGroup({}, "me@x", true);
+    GroupWindowUnderTest& window = openGroup({}, "me@x", true);
     EXPECT_EQ(window.groupName()->stringValue(), "Me's group chat");
     EXPECT_EQ(window.window()->title(), "New Group Chat");
     EXPECT_EQ(window.createButton()->title(), "Create Group");
@@ -174,7 +174,7 @@ TEST_F(CreateGroupWindowTest, NewChatModeFixesTheUserAndTheOtherPersonAmongTheCa
 {
     contact("bob@x", "Bob");
     contact("ann@x", "Ann");
-    Window& window = openChat("bob@x");
+    GroupWindowUnderTest& window = openChat("bob@x");
     EXPECT_EQ(window.window()->title(), "New Chat");
     EXPECT_EQ(window.createButton()->title(), "Start Chat");
     EXPECT_TRUE(window.groupName()->isHidden());
@@ -189,7 +189,7 @@ TEST_F(CreateGroupWindowTest, NewChatModeFixesTheUserAndTheOtherPersonAmongTheCa
 TEST_F(CreateGroupWindowTest, ClickingACandidateAddsItAndClickingAgainRemovesIt)
 {
     contact("ann@x", "Ann");
-    Window& window = openGroup({ person("me@x", "Me") });
+    GroupWindowUnderTest& window = openGroup({ person("me@x", "Me") });
     window.window()->makeKeyAndOrderFront();
     const auto& all = window.allContacts();
     const long row = std::find_if(all.begin(), all.end(), [](const auto& item) { return item->friendInfo()->JID() == "ann@x"; }) - all.begin();
@@ -209,14 +209,15 @@ TEST_F(CreateGroupWindowTest, ClickingACandidateAddsItAndClickingAgainRemovesIt)
 TEST_F(CreateGroupWindowTest, AMemberRowsRemoveUnchecksItsCandidate)
 {
     contact("ann@x", "Ann");
-    Window& window = openGroup({ person("me@x", "Me"), person("ann@x", "Ann") });
+    GroupWindowUnderTest& window = openGroup({ person("me@x", "Me"), person("ann@x", "Ann") });
     auto row = std::dynamic_pointer_cast<VMChatGroupEditNormalView>(window.groupUsersView()->viewAtColumn(0, 1, true));
     ASSERT_NE(row, nullptr);
     row->remove(nullptr);
     EXPECT_EQ(window.listContacts().size(), 1u);
-    for (const auto& item : window.allContacts())
+    for (const auto& item : window.allContacts()) {
         if (item->friendInfo()->JID() == "ann@x")
             EXPECT_EQ(item->status(), 0u);
+    }
 }
 
 // ---- Search ----
@@ -225,7 +226,7 @@ TEST_F(CreateGroupWindowTest, AShortTextListsAtMostOneHundredAndOneLocalMatchesA
 {
     for (int i = 0; i < 150; ++i)
         contact(("ab" + std::to_string(i) + "@x").c_str(), ("ab" + std::to_string(i)).c_str());
-    Window& window = openGroup({});
+    GroupWindowUnderTest& window = openGroup({});
     type(window, "ab");
     EXPECT_TRUE(window.isSearching());
     EXPECT_EQ(window.searchContacts().size(), 101u);
@@ -249,7 +250,7 @@ TEST_F(CreateGroupWindowTest, AShortTextListsAtMostOneHundredAndOneLocalMatchesA
 
 TEST_F(CreateGroupWindowTest, BlanksBeforeTheTextAreDroppedAndTooLongATextIsCut)
 {
-    Window& window = openGroup({});
+    GroupWindowUnderTest& window = openGroup({});
     type(window, "   ann");
     EXPECT_EQ(window.searchField()->stringValue(), "ann");
     type(window, std::string(300, 'x'));
@@ -260,7 +261,7 @@ TEST_F(CreateGroupWindowTest, ArrowsMoveTheEnteredResultAndReturnPicksIt)
 {
     contact("ann1@x", "Ann One");
     contact("ann2@x", "Ann Two");
-    Window& window = openGroup({ person("me@x", "Me") });
+    GroupWindowUnderTest& window = openGroup({ person("me@x", "Me") });
     auto entered = [&window] {
         const auto& found = window.searchContacts();
         return std::find_if(found.begin(), found.end(), [](const auto& item) { return item->isEntered(); }) - found.begin();
@@ -286,7 +287,7 @@ TEST_F(CreateGroupWindowTest, ArrowsMoveTheEnteredResultAndReturnPicksIt)
 TEST_F(CreateGroupWindowTest, TheFirstEscapeClearsTheSearchAndTheSecondClosesTheWindow)
 {
     contact("ann@x", "Ann");
-    Window& window = openGroup({});
+    GroupWindowUnderTest& window = openGroup({});
     type(window, "ann");
     EXPECT_TRUE(window.doCommandBySelector(*window.searchField(), "cancelOperation:"));
     EXPECT_EQ(window.searchField()->stringValue(), "");
@@ -311,7 +312,7 @@ TEST_F(CreateGroupWindowTest, NewChatNamesFollowHowManyWereAddedAndWhetherTheOth
     for (const Case& c : { Case { 1, true, "Me, Bob, Person 0" }, Case { 3, true, "Me, Bob & others" }, Case { 1, false, "Chat" } }) {
         if (c.otherKnown)
             contact("bob@x", "Bob");
-        Window& window = openChat(c.otherKnown ? "bob@x" : "nobody@x");
+        GroupWindowUnderTest& window = openChat(c.otherKnown ? "bob@x" : "nobody@x");
         for (const auto& added : people(c.added))
             window.addGroupUser(added, false);
         EXPECT_EQ(window.getGroupName(), c.name);
@@ -323,7 +324,7 @@ TEST_F(CreateGroupWindowTest, CreateSendsTheModesGroupTypeAndANewChatOpens)
     contact("bob@x", "Bob");
     messenger().setCreateGroupChatResult({ 0, QorString(), QorString("g1"), 0 });
     base::test::NotificationRecorder opened({ "FriendDoubleClick" });
-    Window& chat = openChat("bob@x");
+    GroupWindowUnderTest& chat = openChat("bob@x");
     chat.addGroupUser(person("ann@x", "Ann"), false);
     chat.createButton()->performClick();
     ASSERT_EQ(calls().count(&IVelaMessenger::CreateGroupChat), 1u);
@@ -335,7 +336,7 @@ TEST_F(CreateGroupWindowTest, CreateSendsTheModesGroupTypeAndANewChatOpens)
     EXPECT_EQ(opened.notifications().front().userInfo()->find("JID")->stringValue(), "g1");
     EXPECT_FALSE(chat.isWindowVisible());
 
-    Window& group = openGroup(people(2), "me@x", true);
+    GroupWindowUnderTest& group = openGroup(people(2), "me@x", true);
     group.groupName()->setStringValue("Crew");
     group.createButton()->performClick();
     EXPECT_EQ(calls().last(&IVelaMessenger::CreateGroupChat).arg<0>().groupType, 12);
@@ -346,13 +347,13 @@ TEST_F(CreateGroupWindowTest, CreateSendsTheModesGroupTypeAndANewChatOpens)
 TEST_F(CreateGroupWindowTest, AnEditSendsTheGroupsOwnFlagAndAMissingGroupSendsNothing)
 {
     messenger().addGroup("g@conference", "Team").setAnswer(&IVelaGroup::GetOptionFlags, uint32_t { 0x24 });
-    Window& window = openGroup(people(2), "me@x", false, "Team");
+    GroupWindowUnderTest& window = openGroup(people(2), "me@x", false, "Team");
     window.createButton()->performClick();
     ASSERT_EQ(calls().count(&IVelaMessenger::EditGroup), 1u);
     EXPECT_EQ(calls().last(&IVelaMessenger::EditGroup).arg<3>(), 0x24);
 
     messenger().removeGroup(QorString("g@conference"));
-    Window& again = openGroup(people(2), "me@x", false, "Team");
+    GroupWindowUnderTest& again = openGroup(people(2), "me@x", false, "Team");
     again.createButton()->performClick();
     EXPECT_EQ(calls().count(&IVelaMessenger::EditGroup), 1u);
     EXPECT_FALSE(again.isWindowVisible());
@@ -367,7 +368,7 @@ TEST_F(CreateGroupWindowTest, OfflineTheSheetSaysSoAndNothingIsSent)
     for (const Case& c : { Case { true, "Can't create a new group, please check your network." },
                            Case { false, "Can't edit the group, please check your network." } }) {
         messenger().setConnected(false);
-        Window& window = openGroup(people(2), "me@x", c.isCreate, "Team");
+        GroupWindowUnderTest& window = openGroup(people(2), "me@x", c.isCreate, "Team");
         window.createButton()->performClick();
         EXPECT_EQ(window.window()->attachedSheet(), window.alertWindow());
         EXPECT_EQ(window.alertMessage()->stringValue(), c.message);
@@ -381,14 +382,14 @@ TEST_F(CreateGroupWindowTest, OfflineTheSheetSaysSoAndNothingIsSent)
 
 TEST_F(CreateGroupWindowTest, RemoteControlTurnsTheMouseOffAndOn)
 {
-    Window& window = openGroup(people(2));
+    GroupWindowUnderTest& window = openGroup(people(2));
     auto post = [](const base::Value& allowed) {
-        base::NotificationCenter::defaultCenter()->post(Window::kRemoteControlNotification, {},
-                                                        base::Dictionary { { Window::kRemoteControlChangeKey, allowed } });
+        base::NotificationCenter::defaultCenter()->post(GroupWindowUnderTest::kRemoteControlNotification, {},
+                                                        base::Dictionary { { GroupWindowUnderTest::kRemoteControlChangeKey, allowed } });
     };
     post(base::Value(false));
     EXPECT_TRUE(window.window()->ignoresMouseEvents());
-    base::NotificationCenter::defaultCenter()->post(Window::kRemoteControlNotification, {}, base::Dictionary {});
+    base::NotificationCenter::defaultCenter()->post(GroupWindowUnderTest::kRemoteControlNotification, {}, base::Dictionary {});
     EXPECT_TRUE(window.window()->ignoresMouseEvents()) << "a notice without the value changes nothing";
     post(base::Value(true));
     EXPECT_FALSE(window.window()->ignoresMouseEvents());

@@ -9,13 +9,14 @@
 #include "business/IVelaSubscribeRequest.h"
 #include "chatwindows/VMPTRequestNotificationWindowController.h"
 #include "chatwindows/requests/VMPTRequestDateView.h"
+#include "messaging/VMSubscribeRequestAdapter.h"
 #include "ui/ClipView.h"
 #include "ui/Window.h"
 
 namespace imcontent::test {
 namespace {
 
-constexpr double kDay = 86400;
+constexpr double kRequestWindowDay = 86400;
 
 class RequestNotificationWindowTest : public IMContentTest {
 protected:
@@ -27,7 +28,7 @@ protected:
         made.setAnswer(&IVelaSubscribeRequest::GetTime, static_cast<int64_t>(stamp(daysAgo).timeIntervalSince1970()));
     }
     // Ten minutes into the day `daysAgo` days back, on the manual clock.
-    static base::Date stamp(double daysAgo) { return base::Date(base::Date::now().timeIntervalSince1970() - daysAgo * kDay + 600); }
+    static base::Date stamp(double daysAgo) { return base::Date(base::Date::now().timeIntervalSince1970() - daysAgo * kRequestWindowDay + 600); }
     VMPTRequestNotificationWindowController& open()
     {
         panel().showSysNotificationWindow();
