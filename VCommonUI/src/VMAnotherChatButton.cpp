@@ -18,3 +18,10 @@ VMAnotherChatButtonRef VMAnotherChatButton::create(const ui::Rect& frame)
 {
     return VMAnotherChatButtonRef(new VMAnotherChatButton(frame));
 }
+
+void VMAnotherChatButton::setIsSquare(bool square)
+{
+    m_isSquare = square;
+    setCornerRadius(square ? 0 : kCornerRadius);
+    setNeedsDisplay(true);
+}

@@ -503,4 +503,17 @@ TEST_F(VMButtonTest, ImageButtonAndChatButtonComeWithTheirLook)
     EXPECT_TRUE(join->getDisplayTitleColor()->isEqualToColor(*ui::Color::whiteColor()));
 }
 
+// The blue button's square style drops its rounded corners, and can take them back.
+TEST_F(VMButtonTest, TheBlueButtonsSquareStyleDropsTheRoundedCorners)
+{
+    auto add = VMAnotherChatButton::create(ui::Rect(0, 0, 80, 30));
+    EXPECT_FALSE(add->isSquare());
+    EXPECT_EQ(add->cornerRadius(), VMAnotherChatButton::kCornerRadius);
+    add->setIsSquare(true);
+    EXPECT_TRUE(add->isSquare());
+    EXPECT_EQ(add->cornerRadius(), 0);
+    add->setIsSquare(false);
+    EXPECT_EQ(add->cornerRadius(), VMAnotherChatButton::kCornerRadius);
+}
+
 } // namespace

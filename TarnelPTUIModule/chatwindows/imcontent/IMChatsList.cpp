@@ -334,7 +334,7 @@ void IMChatsList::notifySubscribeRequestUpdated(const std::string& jid)
 void IMChatsList::showSysNotificationWindow()
 {
     if (auto* window = m_panel.ensureRequestWindow()) {
-        window->setPtViewController(&m_panel);
+        window->setPtViewController(m_panel.self<VMPTIMContentViewController>());
         window->reloadData();
         window->centerAndShow();
     }

@@ -62,6 +62,12 @@ VMPTIMContentViewController::VMPTIMContentViewController(Makers makers)
     , m_connection(std::make_unique<imcontent::IMConnectionState>(*this))
     , m_visibleRows(std::make_unique<imcontent::IMVisibleRows>(*this))
 {
+    if (!m_makers.groupWindow)
+        m_makers.groupWindow = [](const FriendRef& myInfo) { return VMChatCreateGroupWindowController::initWithMyInfo(myInfo); };
+    if (!m_makers.addBuddyWindow)
+        m_makers.addBuddyWindow = [] { return VMPTAddBuddyWindowController::create(); };
+    if (!m_makers.requestWindow)
+        m_makers.requestWindow = [] { return VMPTRequestNotificationWindowController::create(); };
 }
 
 VMPTIMContentViewController::~VMPTIMContentViewController()

@@ -14,6 +14,13 @@ public:
 
     static VMAnotherChatButtonRef create(const ui::Rect& frame = {});
 
+    // Square corners in place of the rounded ones.
+    bool isSquare() const { return m_isSquare; }
+    void setIsSquare(bool square);
+
 protected:
     explicit VMAnotherChatButton(const ui::Rect& frame);
+
+private:
+    bool m_isSquare { false };
 };

@@ -2,6 +2,7 @@
 
 #include "ui/Event.h"
 #include "ui/Font.h"
+#include "ui/ValueObservation.h"
 
 namespace ui {
 
@@ -66,6 +67,7 @@ void Control::storeValue(base::Value value)
     m_value = std::move(value);
     m_attributedValue.reset();
     setNeedsDisplay(true);
+    detail::controlStoredValue(*this, m_value);
 }
 
 TextAttributes Control::textAttributes() const

@@ -8,6 +8,7 @@
 #include "ui/ExpandingTextField.h"
 #include "ui/SecureTextField.h"
 #include "ui/TextMeasurer.h"
+#include "ui/ValueObservation.h"
 #include "ui/test/UITest.h"
 
 namespace ui {
@@ -124,6 +125,37 @@ TEST_F(TextFieldTest, TypingTellsEveryChange)
     EXPECT_EQ(posted, (std::vector<std::string> { "a", "ab", "a" }));
     EXPECT_EQ(actions, 0);
     base::NotificationCenter::defaultCenter()->removeObserver(this);
+}
+
+// Value observers hear every value stored, typed or set by code, only while
+// they live and until they are removed.
+TEST_F(TextFieldTest, ValueObserversHearEachNewValueWhileTheyLive)
+{
+    std::vector<std::string> heard;
+    auto observer = std::make_shared<int>(0);
+    addValueObserver(*field, observer, [&](const base::Value& value) { heard.push_back(value.stringValue()); });
+    clickView(field);
+    type("ab");
+    field->setStringValue("code");
+    field->setAttributedStringValue(AttributedString("styled"));
+    EXPECT_EQ(heard, (std::vector<std::string> { "a", "ab", "code", "styled" }));
+
+    removeValueObserver(*field, observer.get());
+    field->setStringValue("after removal");
+    auto gone = std::make_shared<int>(0);
+    addValueObserver(*field, gone, [&](const base::Value& value) { heard.push_back(value.stringValue()); });
+    gone.reset();
+    field->setStringValue("after death");
+    EXPECT_EQ(heard.size(), 4u);
+
+    // A control made where a watched one was freed has none of its observers.
+    auto watcher = std::make_shared<int>(0);
+    auto first = TextField::create();
+    addValueObserver(*first, watcher, [&](const base::Value& value) { heard.push_back(value.stringValue()); });
+    first.reset();
+    auto second = TextField::create();
+    second->setStringValue("new control");
+    EXPECT_EQ(heard.size(), 4u);
 }
 
 // The field editor's selection: typing replaces it and leaves the caret after
