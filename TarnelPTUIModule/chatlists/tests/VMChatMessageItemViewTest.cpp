@@ -14,7 +14,7 @@
 #include "business/MessengerUIRecords.h"
 #include "chatlists/VMChatMessageItemView.h"
 #include "chatlists/VMChatSearchMessageInfo.h"
-#include "chatlists/VMChatSearchResultViewCtrl.h"
+#include "chatwindows/VMChatSearchResultViewCtrl.h"
 #include "chatlists/tests/ChatListRowsTestSupport.h"
 #include "chatwindows/VMChatSearchMessageTextView.h"
 #include "messaging/VMChatMessageItemInfo.h"

@@ -7,7 +7,7 @@
 
 #include "ChatPaneTestSupport.h"
 #include "chatlists/VMChatSearchMenuWindowController.h"
-#include "chatlists/VMChatSearchResultViewCtrl.h"
+#include "chatwindows/VMChatSearchResultViewCtrl.h"
 #include "chatwindows/VMChatTokenSearchField.h"
 #include "chatwindows/VMChatWindowController.h"
 #include "ui/TokenField.h"
