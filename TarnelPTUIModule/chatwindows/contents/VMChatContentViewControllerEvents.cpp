@@ -9,7 +9,7 @@
 #include "chatlists/VMChatFileItem.h"
 #include "chatlists/VMChatFileItemView.h"
 #include "chatlists/VMChatGroupListBaseView.h"
-#include "chatlists/contents/VMChatTimedSpearatorView.h"
+#include "chatlists/VMChatTimedSpearatorView.h"
 #include "core/PTManagers.h"
 #include "messaging/VMChatFileItemInfo.h"
 #include "messaging/VMMessengerAdapter.h"
