@@ -150,6 +150,7 @@ private:
     void updateTimedChatItem(ContentsFileList& list);
     void checkNoContentViewVisible();
     void showLoadingView(ContentsFileList& list, int64_t type);
+    void hideLoadingView(ContentsFileList& list);
     bool showsError(const ContentsFileList& list) const;
     void sortList(ContentsFileList& list);
     std::shared_ptr<VMChatFileItemInfo> rowFor(const std::shared_ptr<VMChatFileItem>& file) const;

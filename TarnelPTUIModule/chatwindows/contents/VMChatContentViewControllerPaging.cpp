@@ -145,7 +145,7 @@ void VMChatContentViewController::applyServerAnswer(ContentsFileList& list, int3
 {
     list.timeout.cancelAll();
     setLoadingStatus(list, ContentsFileList::kIdle);
-    list.loadingInfo->view()->setHidden(true);
+    hideLoadingView(list);
     if (result != 0) {
         if (list.rows.empty())
             showLoadingView(list, VMChatLoadingInfoViewCtrl::kLoadingError);
@@ -206,7 +206,7 @@ void VMChatContentViewController::setLoadingStatus(ContentsFileList& list, uint6
     list.loadingStatus = status;
     ui::Rect frame = list.scrollView->frame();
     if (status == ContentsFileList::kIdle) {
-        list.loadingInfo->view()->setHidden(true);
+        hideLoadingView(list);
         if (frame.origin.y != kListY) {
             frame.size.height += frame.origin.y - kListY;
             frame.origin.y = kListY;
@@ -227,10 +227,19 @@ void VMChatContentViewController::setLoadingStatus(ContentsFileList& list, uint6
     }
 }
 
+// After clean-up a list has no state view left to show.
 void VMChatContentViewController::showLoadingView(ContentsFileList& list, int64_t type)
 {
+    if (!list.loadingInfo)
+        return;
     list.loadingInfo->setType(type);
     list.loadingInfo->view()->setHidden(false);
+}
+
+void VMChatContentViewController::hideLoadingView(ContentsFileList& list)
+{
+    if (list.loadingInfo)
+        list.loadingInfo->view()->setHidden(true);
 }
 
 bool VMChatContentViewController::showsError(const ContentsFileList& list) const
@@ -291,8 +300,9 @@ bool VMChatContentViewController::addFileItem(const std::shared_ptr<VMChatFileIt
 {
     if (!isValidFileItem(file) || showsError(list))
         return false;
-    if (!list.loadingInfo->view()->isHidden() && list.loadingInfo->type() == VMChatLoadingInfoViewCtrl::kNoContent)
-        list.loadingInfo->view()->setHidden(true);
+    if (list.loadingInfo && !list.loadingInfo->view()->isHidden()
+        && list.loadingInfo->type() == VMChatLoadingInfoViewCtrl::kNoContent)
+        hideLoadingView(list);
     const int64_t time = file->compareTimeStampWithSession(std::string(), false);
     const std::string id = file->webFileID().value_or("");
     const auto at = std::find_if(list.rows.begin(), list.rows.end(), [&](const auto& row) { return row->timeStamp() <= time; });

@@ -71,7 +71,8 @@ void VMChatSearchResultViewCtrl::startSearchWithSearchInfo(const base::Dictionar
     m_isP2P = scope.isP2P;
     m_sessionID = scope.sessionID;
     auto messenger = ptmanagers::messengerAdapter();
-    if (!messenger)
+    // After clean-up the panel has no state views left: it searches no more.
+    if (!messenger || !m_messageLoadingInfo)
         return;
     cleanData();
     m_notReceiveData = false;
@@ -115,7 +116,7 @@ void VMChatSearchResultViewCtrl::startSearchWithSearchInfo(const base::Dictionar
 void VMChatSearchResultViewCtrl::startMessageSearch()
 {
     auto messenger = ptmanagers::messengerAdapter();
-    if (m_lastSearchInfo.empty() || !messenger)
+    if (m_lastSearchInfo.empty() || !messenger || !m_messageLoadingInfo)
         return;
     const auto requests = search_requests::requestsFor(m_lastSearchInfo, { m_isP2P, m_sessionID });
     armTimeout();
@@ -133,7 +134,7 @@ void VMChatSearchResultViewCtrl::startMessageSearch()
 void VMChatSearchResultViewCtrl::startFileSearch()
 {
     auto messenger = ptmanagers::messengerAdapter();
-    if (m_lastSearchInfo.empty() || !messenger)
+    if (m_lastSearchInfo.empty() || !messenger || !m_messageLoadingInfo)
         return;
     const auto requests = search_requests::requestsFor(m_lastSearchInfo, { m_isP2P, m_sessionID });
     armTimeout();

@@ -240,7 +240,25 @@ TEST_F(VMChatContentViewControllerTest, ANewPersonalFileGoesInAtItsTimeInBothLis
     EXPECT_EQ(rowsOf(page.myFiles()), (Rows { "f0", "new", "f1", "separator" })) << "not twice";
     post("kIM_NewPersonalFile", { { "fileID", base::Value("") } });
     post("kIM_NewPersonalFile", {});
-    EXPECT_EQ(page.myFiles().rows.size(), 4u);
+    post("kIM_NewPersonalFile", { { "fileID", base::Value(42) } });
+    post("kIM_FileDeleted", { { "fileID", base::Value("new") }, { "result", base::Value("not a number") } });
+    post("kIM_NewFileSharedByOthers", { { "sessionID", base::Value("ann@x") } });
+    EXPECT_EQ(page.myFiles().rows.size(), 4u) << "malformed events change nothing";
+}
+
+TEST_F(VMChatContentViewControllerTest, AfterCleanUpThePageNeitherShowsNorTakesAnswers)
+{
+    answerWith({}, true);
+    VMChatContentViewController& page = show();
+    const std::string request = page.myFiles().requestID;
+    page.cleanUp();
+    chatWindow->onQueryFilesSharedWithMeResponse(request, 0, { "f0" }, 0);
+    page.cleanAllData();
+    leave();
+    show();
+    advance(61);
+    EXPECT_TRUE(page.myFiles().rows.empty());
+    EXPECT_EQ(page.myFiles().loadingInfo, nullptr);
 }
 
 TEST_F(VMChatContentViewControllerTest, DeletingRemovesTheRowsAtOnceAndAFailedDeletionPutsTheFileBack)

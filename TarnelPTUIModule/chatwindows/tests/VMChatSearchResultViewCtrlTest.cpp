@@ -132,6 +132,19 @@ TEST_F(VMChatSearchResultViewCtrlTest, NothingToSearchSendsNothing)
     EXPECT_TRUE(panel->messageLoadingInfo()->view()->isHidden());
 }
 
+TEST_F(VMChatSearchResultViewCtrlTest, AfterCleanUpThePanelSearchesNoMoreAndDropsAnswers)
+{
+    search({ base::Value("hello") });
+    const std::string request = messagesRequest();
+    panel->cleanUp();
+    answerMessages(request, 0, 2);
+    search({ base::Value("again") });
+    panel->messagesButton()->performClick();
+    EXPECT_EQ(calls().count(&IVelaMessenger::SearchMessages), 1u);
+    EXPECT_TRUE(panel->searchMessages().empty());
+    EXPECT_EQ(panel->messageLoadingInfo(), nullptr);
+}
+
 TEST_F(VMChatSearchResultViewCtrlTest, ATokenAloneThatFindsNothingShowsNoContentOnTheFilesTab)
 {
     search({ token("a@x", false) });
