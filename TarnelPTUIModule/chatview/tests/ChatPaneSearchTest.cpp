@@ -79,7 +79,8 @@ TEST_F(ChatPaneSearchTest, TheSearchButtonPutsTheFieldInTheHeadersPlace)
     EXPECT_FALSE(pane->searchContentView()->isHidden());
     EXPECT_EQ(field.superview(), pane->searchContentView());
     const ui::Rect strip = pane->searchContentView()->frame();
-    EXPECT_EQ(field.frame(), ui::Rect(20, (strip.size.height - 22) / 2, strip.size.width - 40, 22));
+    const double height = VMChatTokenSearchField::kFieldHeight;
+    EXPECT_EQ(field.frame(), ui::Rect(20, (strip.size.height - height) / 2, strip.size.width - 40, height));
     EXPECT_EQ(field.sessionID(), "ann@x");
     EXPECT_EQ(host->window()->firstResponder(), field.field());
 

@@ -16,18 +16,18 @@
 namespace {
 
 // The interface's sizes: the chat window gives the page its tab's frame.
-constexpr ui::Size kContentPageSize { 600, 500 };
-constexpr double kListButtonHeight = 24;
-constexpr double kListButtonPadding = 16;
-constexpr double kListY = 4;
-constexpr double kProgressSide = 16;
-constexpr double kProgressStripHeight = 25;
+constexpr ui::Size kPageInterfaceSize { 600, 500 };
+constexpr double kPageListButtonHeight = 24;
+constexpr double kPageListButtonPadding = 16;
+constexpr double kPageListY = 4;
+constexpr double kPageProgressSide = 16;
+constexpr double kPageProgressStripHeight = 25;
 // Room the top bar keeps for the narrow search box right of the buttons.
-constexpr double kButtonsGap = 5;
-constexpr double kButtonsLeftRoom = 12;
-constexpr double kSearchBoxRoom = 135;
+constexpr double kPageButtonsGap = 5;
+constexpr double kPageButtonsLeftRoom = 12;
+constexpr double kPageSearchBoxRoom = 135;
 
-ui::ColorRef listButtonOnColor() { return ui::Color::colorWithCalibratedRed(147 / 255.0, 147 / 255.0, 167 / 255.0, 1); }
+ui::ColorRef pageListButtonOnColor() { return ui::Color::colorWithCalibratedRed(147 / 255.0, 147 / 255.0, 167 / 255.0, 1); }
 
 } // namespace
 
@@ -42,10 +42,10 @@ VMChatContentViewController::~VMChatContentViewController() { cleanUp(); }
 
 void VMChatContentViewController::loadView()
 {
-    auto root = ui::View::create(ui::Rect(ui::Point(), kContentPageSize));
+    auto root = ui::View::create(ui::Rect(ui::Point(), kPageInterfaceSize));
     root->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
     const double barHeight = VMChatContentTopBackView::kStripHeight;
-    m_tabView = ui::TabView::create(ui::Rect(0, 0, kContentPageSize.width, kContentPageSize.height - barHeight));
+    m_tabView = ui::TabView::create(ui::Rect(0, 0, kPageInterfaceSize.width, kPageInterfaceSize.height - barHeight));
     m_tabView->setTabViewType(ui::TabViewType::NoTabsNoBorder);
     m_tabView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
     root->addSubview(m_tabView);
@@ -69,12 +69,12 @@ void VMChatContentViewController::buildTopBar(const std::shared_ptr<ui::View>& r
 {
     const double barHeight = VMChatContentTopBackView::kStripHeight;
     m_topBackView = VMChatContentTopBackView::create(
-        ui::Rect(0, kContentPageSize.height - barHeight, kContentPageSize.width, barHeight));
+        ui::Rect(0, kPageInterfaceSize.height - barHeight, kPageInterfaceSize.width, barHeight));
     m_topBackView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::MinYMargin);
     root->addSubview(m_topBackView);
-    const double y = (barHeight - kListButtonHeight) / 2;
-    m_allFilesButton = VMChatOnOffButton::create(ui::Rect(0, y, 80, kListButtonHeight));
-    m_myFilesButton = VMChatOnOffButton::create(ui::Rect(0, y, 80, kListButtonHeight));
+    const double y = (barHeight - kPageListButtonHeight) / 2;
+    m_allFilesButton = VMChatOnOffButton::create(ui::Rect(0, y, 80, kPageListButtonHeight));
+    m_myFilesButton = VMChatOnOffButton::create(ui::Rect(0, y, 80, kPageListButtonHeight));
     m_topBackView->addSubview(m_allFilesButton);
     m_topBackView->addSubview(m_myFilesButton);
 }
@@ -84,7 +84,7 @@ void VMChatContentViewController::buildTopBar(const std::shared_ptr<ui::View>& r
 void VMChatContentViewController::buildList(ContentsFileList& list, const std::shared_ptr<ui::View>& page)
 {
     const ui::Size size = page->frame().size;
-    list.scrollView = VMChatTestScrollView::create(ui::Rect(0, kListY, size.width, size.height - kListY));
+    list.scrollView = VMChatTestScrollView::create(ui::Rect(0, kPageListY, size.width, size.height - kPageListY));
     list.scrollView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
     list.table = ui::TableView::create(ui::Rect(ui::Point(), list.scrollView->frame().size));
     auto column = ui::TableColumn::create(list.isMyFiles ? "MyFilesColumn" : "AllFilesColumn");
@@ -95,9 +95,9 @@ void VMChatContentViewController::buildList(ContentsFileList& list, const std::s
     list.table->sizeLastColumnToFit();
     list.scrollView->setDocumentView(list.table);
     page->addSubview(list.scrollView);
-    list.progress = ui::ProgressIndicator::create(ui::Rect((size.width - kProgressSide) / 2,
-                                                           kListY + (kProgressStripHeight - kProgressSide) / 2,
-                                                           kProgressSide, kProgressSide));
+    list.progress = ui::ProgressIndicator::create(ui::Rect((size.width - kPageProgressSide) / 2,
+                                                           kPageListY + (kPageProgressStripHeight - kPageProgressSide) / 2,
+                                                           kPageProgressSide, kPageProgressSide));
     list.progress->setStyle(ui::ProgressIndicatorStyle::Spinning);
     list.progress->setAutoresizingMask(ui::Autoresizing::MinXMargin | ui::Autoresizing::MaxXMargin);
     page->addSubview(list.progress);
@@ -113,8 +113,8 @@ void VMChatContentViewController::awakeFromNib()
     auto me = self<VMChatContentViewController>();
     for (const auto& button : { m_allFilesButton, m_myFilesButton }) {
         button->sizeToFit();
-        button->setFrameSize({ button->frame().size.width + kListButtonPadding, kListButtonHeight });
-        button->setOnTitleColor(listButtonOnColor());
+        button->setFrameSize({ button->frame().size.width + kPageListButtonPadding, kPageListButtonHeight });
+        button->setOnTitleColor(pageListButtonOnColor());
     }
     ui::bindAction(m_allFilesButton, me, &VMChatContentViewController::allFilesButtonClicked, "allFilesButtonClicked:");
     ui::bindAction(m_myFilesButton, me, &VMChatContentViewController::myFilesButtonClicked, "myFilesButtonClicked:");
@@ -296,9 +296,9 @@ void VMChatContentViewController::topViewframeDidChange()
     const double bar = m_topBackView->frame().size.width;
     const double all = m_allFilesButton->frame().size.width;
     const double mine = m_myFilesButton->frame().size.width;
-    const double x = (bar - (all + mine + kButtonsGap + kButtonsLeftRoom + kSearchBoxRoom)) / 2 + kButtonsLeftRoom;
+    const double x = (bar - (all + mine + kPageButtonsGap + kPageButtonsLeftRoom + kPageSearchBoxRoom)) / 2 + kPageButtonsLeftRoom;
     m_myFilesButton->setFrameOrigin({ x, m_myFilesButton->frame().origin.y });
-    m_allFilesButton->setFrameOrigin({ x + mine + kButtonsGap, m_allFilesButton->frame().origin.y });
+    m_allFilesButton->setFrameOrigin({ x + mine + kPageButtonsGap, m_allFilesButton->frame().origin.y });
 }
 
 void VMChatContentViewController::placeLoadingView(ContentsFileList& list)

@@ -17,7 +17,7 @@
 
 namespace {
 
-std::string noteText(const base::Notification& note, const char* key)
+std::string pageEventText(const base::Notification& note, const char* key)
 {
     const auto& info = note.userInfo();
     const base::Value* value = info ? info->find(key) : nullptr;
@@ -132,7 +132,7 @@ void VMChatContentViewController::updateSelectedView(VMChatTestScrollView& scrol
 // A deletion that failed puts the file back.
 void VMChatContentViewController::onFileDeleted(const base::Notification& note)
 {
-    const std::string id = noteText(note, "fileID");
+    const std::string id = pageEventText(note, "fileID");
     const auto& info = note.userInfo();
     const base::Value* result = info ? info->find("result") : nullptr;
     if (id.empty() || !result || result->longLongValue() == 0)
@@ -148,7 +148,7 @@ void VMChatContentViewController::onFileDeleted(const base::Notification& note)
 
 void VMChatContentViewController::onFileDeletedByOthers(const base::Notification& note)
 {
-    const std::string id = noteText(note, "fileID");
+    const std::string id = pageEventText(note, "fileID");
     if (id.empty())
         return;
     auto messenger = ptmanagers::messengerAdapter();
@@ -163,7 +163,7 @@ void VMChatContentViewController::onFileDeletedByOthers(const base::Notification
 
 void VMChatContentViewController::onFileStatusUpdate(const base::Notification& note)
 {
-    const std::string id = noteText(note, "fileID");
+    const std::string id = pageEventText(note, "fileID");
     if (!id.empty())
         updateFileItem(id);
 }
@@ -172,9 +172,9 @@ void VMChatContentViewController::onNewFileSharedByOthers(const base::Notificati
 {
     if (showsError(m_allFiles))
         return;
-    const std::string id = noteText(note, "fileID");
-    const std::string session = noteText(note, "sessionID");
-    const std::string message = noteText(note, "messageID");
+    const std::string id = pageEventText(note, "fileID");
+    const std::string session = pageEventText(note, "sessionID");
+    const std::string message = pageEventText(note, "messageID");
     if (id.empty() && (session.empty() || message.empty()))
         return;
     auto messenger = ptmanagers::messengerAdapter();
@@ -189,7 +189,7 @@ void VMChatContentViewController::onNewFileSharedByOthers(const base::Notificati
 
 void VMChatContentViewController::onNewPersonalFile(const base::Notification& note)
 {
-    const std::string id = noteText(note, "fileID");
+    const std::string id = pageEventText(note, "fileID");
     auto messenger = ptmanagers::messengerAdapter();
     auto file = messenger && !id.empty() ? messenger->getFileWithWebFileID(id) : nullptr;
     if (!file)

@@ -18,15 +18,15 @@ namespace {
 
 using ContentsFiles = std::vector<std::shared_ptr<VMChatFileItem>>;
 
-constexpr double kListY = 4;
-constexpr double kLoadingMoreY = 29;
-constexpr int32_t kCodeSnippetType = 6;
+constexpr double kPagingListY = 4;
+constexpr double kPagingLoadingMoreY = 29;
+constexpr int32_t kPagingCodeSnippetType = 6;
 
-bool isShortPage(size_t count) { return count < size_t(VMChatContentViewController::kPageSize); }
+bool pagingIsShortPage(size_t count) { return count < size_t(VMChatContentViewController::kPageSize); }
 
-bool isSeparator(const VMChatFileItemInfo& row) { return !row.fileItem() && row.timeStamp() == 0; }
+bool pagingIsSeparator(const VMChatFileItemInfo& row) { return !row.fileItem() && row.timeStamp() == 0; }
 
-std::string webIDOf(const VMChatFileItemInfo& row)
+std::string pagingWebIDOf(const VMChatFileItemInfo& row)
 {
     return row.fileItem() ? row.fileItem()->webFileID().value_or("") : std::string();
 }
@@ -76,7 +76,7 @@ void VMChatContentViewController::useFirstLocalPage(ContentsFileList& list, cons
         showLoadingView(list, VMChatLoadingInfoViewCtrl::kNoContent);
         return;
     }
-    if (isShortPage(files.size()))
+    if (pagingIsShortPage(files.size()))
         list.isShowTimedChat = true;
     for (const auto& file : files)
         if (file && !file->isDeletePending())
@@ -116,7 +116,7 @@ void VMChatContentViewController::loadMoreFile()
         return;
     }
     const ContentsFiles page = files.value_or(ContentsFiles {});
-    if (isShortPage(page.size()))
+    if (pagingIsShortPage(page.size()))
         list.isShowTimedChat = true;
     ContentsFileList::Rows rows;
     for (const auto& file : page)
@@ -158,7 +158,7 @@ void VMChatContentViewController::applyServerAnswer(ContentsFileList& list, int3
             showLoadingView(list, VMChatLoadingInfoViewCtrl::kNoContent);
         return;
     }
-    if (isShortPage(fileIDs.size()))
+    if (pagingIsShortPage(fileIDs.size()))
         list.isShowTimedChat = true;
     auto messenger = ptmanagers::messengerAdapter();
     ContentsFileList::Rows rows;
@@ -207,18 +207,18 @@ void VMChatContentViewController::setLoadingStatus(ContentsFileList& list, uint6
     ui::Rect frame = list.scrollView->frame();
     if (status == ContentsFileList::kIdle) {
         hideLoadingView(list);
-        if (frame.origin.y != kListY) {
-            frame.size.height += frame.origin.y - kListY;
-            frame.origin.y = kListY;
+        if (frame.origin.y != kPagingListY) {
+            frame.size.height += frame.origin.y - kPagingListY;
+            frame.origin.y = kPagingListY;
             list.scrollView->setFrame(frame);
         }
         list.progress->stopAnimation();
         list.progress->setHidden(true);
     } else if (status == ContentsFileList::kNextPage) {
-        if (frame.origin.y != kListY)
+        if (frame.origin.y != kPagingListY)
             return;
-        frame.origin.y = kLoadingMoreY;
-        frame.size.height -= kLoadingMoreY - kListY;
+        frame.origin.y = kPagingLoadingMoreY;
+        frame.size.height -= kPagingLoadingMoreY - kPagingListY;
         list.scrollView->setFrame(frame);
         list.progress->setHidden(false);
         list.progress->startAnimation();
@@ -263,7 +263,7 @@ std::shared_ptr<VMChatFileItemInfo> VMChatContentViewController::rowFor(const st
 bool VMChatContentViewController::isValidFileItem(const std::shared_ptr<VMChatFileItem>& file) const
 {
     const std::string owner = file ? file->ownerJID().value_or("") : std::string();
-    if (owner.empty() || file->fileType() == kCodeSnippetType)
+    if (owner.empty() || file->fileType() == kPagingCodeSnippetType)
         return false;
     auto messenger = ptmanagers::messengerAdapter();
     auto buddy = messenger ? messenger->getBuddyByJID(owner) : nullptr;
@@ -283,9 +283,9 @@ void VMChatContentViewController::appendFilesWithArray(const ContentsFileList::R
     for (const auto& row : rows) {
         if (list.timeStamp == 0 || row->timeStamp() < list.timeStamp)
             list.timeStamp = row->timeStamp();
-        const std::string id = webIDOf(*row);
+        const std::string id = pagingWebIDOf(*row);
         const bool listed = std::any_of(list.rows.rbegin(), list.rows.rend(), [&](const auto& held) {
-            return held->timeStamp() == row->timeStamp() && webIDOf(*held) == id;
+            return held->timeStamp() == row->timeStamp() && pagingWebIDOf(*held) == id;
         });
         if (!listed)
             list.rows.push_back(row);
@@ -306,7 +306,7 @@ bool VMChatContentViewController::addFileItem(const std::shared_ptr<VMChatFileIt
     const int64_t time = file->compareTimeStampWithSession(std::string(), false);
     const std::string id = file->webFileID().value_or("");
     const auto at = std::find_if(list.rows.begin(), list.rows.end(), [&](const auto& row) { return row->timeStamp() <= time; });
-    if (at != list.rows.end() && webIDOf(**at) == id) {
+    if (at != list.rows.end() && pagingWebIDOf(**at) == id) {
         auto messenger = ptmanagers::messengerAdapter();
         (*at)->setFileItem(messenger ? messenger->getFileWithWebFileID(id) : file);
         const long index = long(at - list.rows.begin());
@@ -332,7 +332,7 @@ void VMChatContentViewController::updateFileItem(const std::string& webFileID)
         return;
     for (ContentsFileList* list : { &m_allFiles, &m_myFiles }) {
         const auto at = std::find_if(list->rows.begin(), list->rows.end(),
-                                     [&](const auto& row) { return webIDOf(*row) == webFileID; });
+                                     [&](const auto& row) { return pagingWebIDOf(*row) == webFileID; });
         if (at == list->rows.end())
             continue;
         (*at)->setFileItem(file);
@@ -353,7 +353,7 @@ void VMChatContentViewController::updateTimedChatItem(ContentsFileList& list)
         checkNoContentViewVisible();
         return;
     }
-    if (list.rows.size() == 1 && isSeparator(*list.rows.front())) {
+    if (list.rows.size() == 1 && pagingIsSeparator(*list.rows.front())) {
         list.rows.clear();
         list.table->removeRowsAtIndexes(ui::IndexSet { 0 }, kRowAnimationFade);
         checkNoContentViewVisible();
@@ -361,7 +361,7 @@ void VMChatContentViewController::updateTimedChatItem(ContentsFileList& list)
     }
     if (!list.hasLoad && !list.isShowTimedChat)
         return;
-    if (std::any_of(list.rows.begin(), list.rows.end(), [](const auto& row) { return isSeparator(*row); }))
+    if (std::any_of(list.rows.begin(), list.rows.end(), [](const auto& row) { return pagingIsSeparator(*row); }))
         return;
     list.rows.push_back(VMChatFileItemInfo::init());
     list.rows.back()->setTimeStamp(0);

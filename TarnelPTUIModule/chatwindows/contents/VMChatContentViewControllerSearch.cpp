@@ -11,19 +11,19 @@
 
 namespace {
 
-constexpr double kNarrowBoxWidth = 125;
-constexpr double kNarrowBoxRightRoom = 135;
-constexpr double kWideBoxMargin = 20;
+constexpr double kPageNarrowBoxWidth = 125;
+constexpr double kPageNarrowBoxRightRoom = 135;
+constexpr double kPageWideBoxMargin = 20;
 
-bool menuShown(VMChatSearchMenuWindowController* menu) { return menu && menu->isVisible(); }
+bool pageMenuShown(VMChatSearchMenuWindowController* menu) { return menu && menu->isVisible(); }
 
-std::string boxText(VMChatTokenSearchField& box)
+std::string pageBoxText(VMChatTokenSearchField& box)
 {
     ui::TokenFieldRef field = box.field();
     return field ? field->stringValue() : std::string();
 }
 
-base::Array boxEntries(VMChatTokenSearchField& box)
+base::Array pageBoxEntries(VMChatTokenSearchField& box)
 {
     ui::TokenFieldRef field = box.field();
     const base::Value value = field ? field->objectValue() : base::Value();
@@ -39,7 +39,7 @@ void VMChatContentViewController::setFocus(bool focus)
     auto box = tokenSearchField();
     if (!box)
         return;
-    if (!boxText(*box).empty())
+    if (!pageBoxText(*box).empty())
         focus = true;
     m_allFilesButton->setHidden(focus);
     m_myFilesButton->setHidden(focus);
@@ -49,10 +49,10 @@ void VMChatContentViewController::setFocus(bool focus)
     if (focus) {
         box->setAutoresizingMask(ui::Autoresizing::MinXMargin | ui::Autoresizing::WidthSizable
                                  | ui::Autoresizing::MaxXMargin | ui::Autoresizing::MinYMargin);
-        box->setFrame(ui::Rect(kWideBoxMargin, y, page.width - 2 * kWideBoxMargin, height));
+        box->setFrame(ui::Rect(kPageWideBoxMargin, y, page.width - 2 * kPageWideBoxMargin, height));
     } else {
         box->setAutoresizingMask(ui::Autoresizing::MinXMargin | ui::Autoresizing::MinYMargin);
-        box->setFrame(ui::Rect(page.width - kNarrowBoxRightRoom, y, kNarrowBoxWidth, height));
+        box->setFrame(ui::Rect(page.width - kPageNarrowBoxRightRoom, y, kPageNarrowBoxWidth, height));
     }
     m_topBackView->setIsSearching(focus);
     m_topBackView->setNeedsDisplay(true);
@@ -63,7 +63,7 @@ void VMChatContentViewController::tokenFieldBecomeFirstResponder(VMChatTokenSear
 void VMChatContentViewController::tokenFieldTextDidEndEditing(VMChatTokenSearchField& field)
 {
     setFocus(false);
-    if (boxText(field).empty())
+    if (pageBoxText(field).empty())
         leaveSearch();
 }
 
@@ -87,7 +87,7 @@ bool VMChatContentViewController::searchResultsShown() const { return selectedTa
 void VMChatContentViewController::tokenFieldTextDidChange(VMChatTokenSearchField& field)
 {
     VMChatSearchMenuWindowController* menu = VMChatSearchMenuWindowController::sharedController();
-    const bool empty = boxText(field).empty();
+    const bool empty = pageBoxText(field).empty();
     if (searchResultsShown() && empty) {
         if (menu)
             menu->cancelMenu();
@@ -95,7 +95,7 @@ void VMChatContentViewController::tokenFieldTextDidChange(VMChatTokenSearchField
         return;
     }
     if (empty) {
-        if (menuShown(menu))
+        if (pageMenuShown(menu))
             menu->cancelMenu();
         return;
     }
@@ -130,7 +130,7 @@ void VMChatContentViewController::offerSearchMenu(VMChatTokenSearchField& field)
 bool VMChatContentViewController::tokenField(VMChatTokenSearchField& field, std::string_view selector)
 {
     VMChatSearchMenuWindowController* menu = VMChatSearchMenuWindowController::sharedController();
-    const bool shown = menuShown(menu);
+    const bool shown = pageMenuShown(menu);
     if (selector == "cancelOperation:") {
         if (shown) {
             menu->cancelMenu();
@@ -155,10 +155,10 @@ bool VMChatContentViewController::tokenField(VMChatTokenSearchField& field, std:
 bool VMChatContentViewController::takeEnter(VMChatTokenSearchField& field)
 {
     VMChatSearchMenuWindowController* menu = VMChatSearchMenuWindowController::sharedController();
-    if (menuShown(menu)) {
+    if (pageMenuShown(menu)) {
         menu->cancelMenu();
         const auto entry = menu->selectedInfo();
-        if (entry && (entry->contains("jid") || boxText(field).empty())) {
+        if (entry && (entry->contains("jid") || pageBoxText(field).empty())) {
             field.addToken(*entry);
             return true;
         }
@@ -172,7 +172,7 @@ void VMChatContentViewController::selectSearchInfo(const base::Dictionary& entry
     auto box = tokenSearchField();
     if (!box)
         return;
-    if (!entry.contains("jid") && !boxText(*box).empty())
+    if (!entry.contains("jid") && !pageBoxText(*box).empty())
         startSearch();
     else
         box->addToken(entry);
@@ -185,7 +185,7 @@ void VMChatContentViewController::startSearch()
     auto box = tokenSearchField();
     if (!m_searchResultViewCtrl || !box)
         return;
-    base::Array entries = boxEntries(*box);
+    base::Array entries = pageBoxEntries(*box);
     if (entries.empty())
         return;
     m_searchResultViewCtrl->startSearchWithSearchInfo(base::Dictionary { { "info", base::Value(std::move(entries)) } });

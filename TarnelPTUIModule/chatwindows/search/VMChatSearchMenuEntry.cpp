@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr double kNameX = 10;
-constexpr double kTextHeight = 17;
+constexpr double kEntryNameX = 10;
+constexpr double kEntryTextHeight = 17;
 // A header entry's name sits this much further left.
-constexpr double kHeaderShift = 2;
+constexpr double kEntryHeaderShift = 2;
 
-std::shared_ptr<VMChatMenuTextFieldCell> entryText(const ui::Rect& frame)
+std::shared_ptr<VMChatMenuTextFieldCell> menuEntryText(const ui::Rect& frame)
 {
     auto text = VMChatMenuTextFieldCell::create(frame);
     text->setBordered(false);
@@ -42,11 +42,11 @@ std::shared_ptr<VMChatSearchMenuViewController> VMChatSearchMenuViewController::
 void VMChatSearchMenuViewController::loadView()
 {
     auto root = VMChatSearchMenuView::create(ui::Rect(0, 0, kEntryWidth, kEntryHeight));
-    const double y = (kEntryHeight - kTextHeight) / 2;
-    m_nameField = entryText(ui::Rect(kNameX, y, kEntryWidth - 2 * kNameX, kTextHeight));
+    const double y = (kEntryHeight - kEntryTextHeight) / 2;
+    m_nameField = menuEntryText(ui::Rect(kEntryNameX, y, kEntryWidth - 2 * kEntryNameX, kEntryTextHeight));
     m_nameField->setAutoresizingMask(ui::Autoresizing::WidthSizable);
     root->addSubview(m_nameField);
-    m_publicField = entryText(ui::Rect(kEntryWidth - kPublicRoom + kNameX, y, kPublicRoom - 2 * kNameX, kTextHeight));
+    m_publicField = menuEntryText(ui::Rect(kEntryWidth - kPublicRoom + kEntryNameX, y, kPublicRoom - 2 * kEntryNameX, kEntryTextHeight));
     m_publicField->setAutoresizingMask(ui::Autoresizing::MinXMargin);
     m_publicField->setTextColor(ui::Color::systemGrayColor());
     root->addSubview(m_publicField);
@@ -72,7 +72,7 @@ void VMChatSearchMenuViewController::setSelectable(bool selectable)
         return;
     m_nameField->setTextColor(ui::Color::grayColor());
     ui::Rect frame = m_nameField->frame();
-    frame.origin.x -= kHeaderShift;
+    frame.origin.x -= kEntryHeaderShift;
     m_nameField->setFrame(frame);
 }
 

@@ -17,23 +17,22 @@ namespace {
 
 // The interface's sizes: the box is as wide as its owner makes it; the clear
 // button sits at its right end, the scope button at its left.
-constexpr ui::Size kSearchBoxSize { 250, VMChatTokenSearchField::kFieldHeight };
-constexpr double kSearchFieldX = 25;
-constexpr double kSearchFieldRightRoom = 28;
-constexpr double kSearchFieldHeight = 18;
-constexpr double kCleanButtonSide = 14;
-constexpr double kScopeButtonX = 4;
-constexpr double kScopeButtonHeight = 18;
+constexpr ui::Size kBoxSize { 250, VMChatTokenSearchField::kFieldHeight };
+constexpr double kBoxFieldX = 25;
+constexpr double kBoxFieldRightRoom = 28;
+constexpr double kBoxFieldHeight = 18;
+constexpr double kBoxCleanButtonSide = 14;
+constexpr double kBoxScopeButtonX = 4;
+constexpr double kBoxScopeButtonHeight = 18;
 // The paragraph separator: nothing the user types finishes a token.
-constexpr char32_t kParagraphSeparator = 0x2029;
+constexpr char32_t kBoxParagraphSeparator = 0x2029;
 
-const char* kAllConversationsHint = "You can search messages and files in all of your conversations";
 
 } // namespace
 
 std::shared_ptr<VMChatTokenSearchField> VMChatTokenSearchField::loadFromNib()
 {
-    std::shared_ptr<VMChatTokenSearchField> box(new VMChatTokenSearchField(ui::Rect(ui::Point(), kSearchBoxSize)));
+    std::shared_ptr<VMChatTokenSearchField> box(new VMChatTokenSearchField(ui::Rect(ui::Point(), kBoxSize)));
     box->buildSubviews();
     box->awakeFromNib();
     return box;
@@ -50,23 +49,23 @@ VMChatTokenSearchField::~VMChatTokenSearchField()
 void VMChatTokenSearchField::buildSubviews()
 {
     const ui::Size size = frame().size;
-    const double fieldY = (size.height - kSearchFieldHeight) / 2;
+    const double fieldY = (size.height - kBoxFieldHeight) / 2;
     m_field = VMChatTokenField::create(
-        ui::Rect(kSearchFieldX, fieldY, size.width - kSearchFieldX - kSearchFieldRightRoom, kSearchFieldHeight));
+        ui::Rect(kBoxFieldX, fieldY, size.width - kBoxFieldX - kBoxFieldRightRoom, kBoxFieldHeight));
     m_field->setBordered(false);
     m_field->setBezeled(false);
     m_field->setDrawsBackground(false);
     m_field->setFont(ui::Font::systemFontOfSize(12));
     m_field->setAutoresizingMask(ui::Autoresizing::WidthSizable);
     addSubview(m_field);
-    m_cleanButton = ui::Button::create(ui::Rect(size.width - kCleanButtonSide - 7, (size.height - kCleanButtonSide) / 2,
-                                                kCleanButtonSide, kCleanButtonSide));
+    m_cleanButton = ui::Button::create(ui::Rect(size.width - kBoxCleanButtonSide - 7, (size.height - kBoxCleanButtonSide) / 2,
+                                                kBoxCleanButtonSide, kBoxCleanButtonSide));
     m_cleanButton->setBordered(false);
     m_cleanButton->setImagePosition(ui::ImagePosition::ImageOnly);
     m_cleanButton->setAutoresizingMask(ui::Autoresizing::MinXMargin);
     addSubview(m_cleanButton);
-    m_selectButton = VMChatButton::create(ui::Rect(kScopeButtonX, (size.height - kScopeButtonHeight) / 2, 60,
-                                                   kScopeButtonHeight));
+    m_selectButton = VMChatButton::create(ui::Rect(kBoxScopeButtonX, (size.height - kBoxScopeButtonHeight) / 2, 60,
+                                                   kBoxScopeButtonHeight));
     addSubview(m_selectButton);
 }
 
@@ -74,7 +73,7 @@ void VMChatTokenSearchField::awakeFromNib()
 {
     m_field->setFocusRingType(ui::FocusRingType::None);
     m_field->setDelegate(self<VMChatTokenSearchField>());
-    m_field->setTokenizingCharacterSet(std::u32string(1, kParagraphSeparator));
+    m_field->setTokenizingCharacterSet(std::u32string(1, kBoxParagraphSeparator));
     m_cleanButton->setBezelColor(ui::Color::whiteColor());
     m_cleanButton->setHidden(true);
     ui::bindAction(m_cleanButton, self<VMChatTokenSearchField>(), &VMChatTokenSearchField::clean, "clean:");
@@ -87,7 +86,7 @@ void VMChatTokenSearchField::awakeFromNib()
     ui::bindAction(m_selectButton, self<VMChatTokenSearchField>(), &VMChatTokenSearchField::select, "select:");
     m_placeHolderLocation = 27;
     m_shouldShowList = true;
-    m_placeHolderOfFistResponse = VPBundleHelper::localizedString(kAllConversationsHint);
+    m_placeHolderOfFistResponse = VPBundleHelper::localizedString(token_search::kAllConversationsHint);
     m_placeholder = VPBundleHelper::localizedString("Search");
     m_searchStyle = kAllScope;
 }

@@ -20,25 +20,23 @@
 
 namespace {
 
-constexpr double kAllScopePlaceholderX = 27;
-constexpr double kAllScopeFieldX = 25;
-constexpr double kFieldRightRoom = 28;
+constexpr double kScopeAllPlaceholderX = 27;
+constexpr double kScopeAllFieldX = 25;
+constexpr double kScopeFieldRightRoom = 28;
 // The scope menu opens a little above the button's origin.
 constexpr double kScopeMenuRaise = 15;
-constexpr double kActiveMagnifierX = 9;
-constexpr double kMagnifierGap = 4;
+constexpr double kScopeActiveMagnifierX = 9;
+constexpr double kScopeMagnifierGap = 4;
 
-const char* kAllConversationsHint = "You can search messages and files in all of your conversations";
-const char* kOneChatHint = "Search files or messages";
 
-std::string scopeTitle(long tag)
+std::string scopeTitleOfTag(long tag)
 {
     if (tag == VMChatTokenSearchField::kAllItemTag)
         return VPBundleHelper::localizedString("All");
     return VPBundleHelper::localizedString(tag == VMChatTokenSearchField::kChatScope ? "This Chat" : "This Group");
 }
 
-struct PlaceholderLook {
+struct ScopePlaceholderLook {
     ui::FontRef font { ui::Font::systemFontOfSize(12) };
     ui::ColorRef color { ui::Color::colorWithCalibratedWhite(191 / 255.0, 1) };
 
@@ -65,17 +63,17 @@ void VMChatTokenSearchField::setSearchStyle(int64_t style)
     if (style == kAllScope) {
         m_selectButton->setHidden(true);
         ui::Rect placed = m_field->frame();
-        placed.origin.x = kAllScopeFieldX;
-        placed.size.width = frame().size.width - kAllScopeFieldX - kFieldRightRoom;
+        placed.origin.x = kScopeAllFieldX;
+        placed.size.width = frame().size.width - kScopeAllFieldX - kScopeFieldRightRoom;
         m_field->setFrame(placed);
-        m_placeHolderLocation = kAllScopePlaceholderX;
-        setPlaceHolderOfFistResponse(VPBundleHelper::localizedString(kAllConversationsHint));
+        m_placeHolderLocation = kScopeAllPlaceholderX;
+        setPlaceHolderOfFistResponse(VPBundleHelper::localizedString(token_search::kAllConversationsHint));
         m_shouldShowList = true;
         return;
     }
-    setScopeTitle(scopeTitle(style));
+    setScopeTitle(scopeTitleOfTag(style));
     m_selectButton->setHidden(false);
-    setPlaceHolderOfFistResponse(VPBundleHelper::localizedString(kOneChatHint));
+    setPlaceHolderOfFistResponse(VPBundleHelper::localizedString(token_search::kOneChatHint));
     m_shouldShowList = false;
     rebuildScopeMenu(style);
 }
@@ -90,7 +88,7 @@ void VMChatTokenSearchField::rebuildScopeMenu(int64_t style)
     }
     auto me = self<VMChatTokenSearchField>();
     for (long tag : { long(style), kAllItemTag }) {
-        auto item = ui::MenuItem::create(scopeTitle(tag));
+        auto item = ui::MenuItem::create(scopeTitleOfTag(tag));
         item->setTag(tag);
         item->setState(tag == style ? ui::ControlState::On : ui::ControlState::Off);
         ui::bindAction(item, me, &VMChatTokenSearchField::onMenuClicked, "onMenuClicked:");
@@ -110,7 +108,7 @@ void VMChatTokenSearchField::placeFieldBesideButton()
     const ui::Rect button = m_selectButton->frame();
     ui::Rect placed = m_field->frame();
     placed.origin.x = button.origin.x + button.size.width - 2;
-    placed.size.width = frame().size.width - button.size.width - button.origin.x - kFieldRightRoom;
+    placed.size.width = frame().size.width - button.size.width - button.origin.x - kScopeFieldRightRoom;
     m_field->setFrame(placed);
     m_placeHolderLocation = placed.origin.x + 3;
 }
@@ -141,8 +139,8 @@ void VMChatTokenSearchField::onMenuClicked(const ui::MenuItem& item)
     if (m_menu)
         for (const auto& each : m_menu->items())
             each->setState(each.get() == &item ? ui::ControlState::On : ui::ControlState::Off);
-    setScopeTitle(scopeTitle(tag));
-    setPlaceHolderOfFistResponse(VPBundleHelper::localizedString(all ? kAllConversationsHint : kOneChatHint));
+    setScopeTitle(scopeTitleOfTag(tag));
+    setPlaceHolderOfFistResponse(VPBundleHelper::localizedString(all ? token_search::kAllConversationsHint : token_search::kOneChatHint));
     if (!all && !fieldIsEmpty())
         keepOnlyTypedText();
     if (token_search::textEntries(m_field->objectValue()).empty())
@@ -175,7 +173,7 @@ void VMChatTokenSearchField::drawRect(const ui::Rect& /*dirtyRect*/)
     context->strokePath(*outline);
     if (m_placeholder.empty())
         return;
-    const PlaceholderLook look;
+    const ScopePlaceholderLook look;
     const ui::Size size = ui::TextMeasurer::shared()->sizeOfString(m_placeholder, look.font);
     drawPlaceholder(size.width, size.height);
 }
@@ -184,7 +182,7 @@ void VMChatTokenSearchField::drawPlaceholder(double placeholderWidth, double pla
 {
     auto* context = ui::GraphicsContext::current();
     const ui::Size boxSize = bounds().size;
-    const PlaceholderLook look;
+    const ScopePlaceholderLook look;
     if (fieldIsEmpty()) {
         const double y = (boxSize.height - placeholderHeight) / 2 + 1;
         const std::string& text = m_isFirstResponse ? m_placeHolderOfFistResponse : m_placeholder;
@@ -196,8 +194,8 @@ void VMChatTokenSearchField::drawPlaceholder(double placeholderWidth, double pla
     if (!m_image)
         return;
     const ui::Size imageSize = m_image->size();
-    const double x = m_isFirstResponse ? kActiveMagnifierX
-                                       : std::floor((boxSize.width - placeholderWidth) / 2 - imageSize.width - kMagnifierGap);
+    const double x = m_isFirstResponse ? kScopeActiveMagnifierX
+                                       : std::floor((boxSize.width - placeholderWidth) / 2 - imageSize.width - kScopeMagnifierGap);
     const double y = std::floor((frame().size.height - imageSize.height) / 2);
     context->drawImage(m_image, ui::Rect(ui::Point(x, y), imageSize), {}, 1, ui::CompositingOperation::SourceOver, true);
 }

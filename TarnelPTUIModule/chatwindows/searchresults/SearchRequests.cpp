@@ -4,16 +4,16 @@ namespace search_requests {
 
 namespace {
 
-struct Terms {
+struct SearchTerms {
     std::optional<std::string> text;
     std::optional<base::Value> jid;
     std::optional<base::Value> isGroup;
 };
 
 // A later entry of one kind replaces an earlier one.
-Terms termsOf(const base::Array& entries)
+SearchTerms searchTermsOf(const base::Array& entries)
 {
-    Terms terms;
+    SearchTerms terms;
     for (const base::Value& entry : entries) {
         if (const base::Dictionary* token = entry.dictionary()) {
             const base::Value* jid = token->find("jid");
@@ -31,7 +31,7 @@ Terms termsOf(const base::Array& entries)
 
 Requests requestsFor(const base::Array& entries, const Scope& scope)
 {
-    const Terms terms = termsOf(entries);
+    const SearchTerms terms = searchTermsOf(entries);
     const bool hasToken = terms.jid && terms.isGroup;
     Requests requests;
     if (terms.text) {

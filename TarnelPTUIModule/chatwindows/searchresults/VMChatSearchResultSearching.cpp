@@ -26,12 +26,12 @@
 namespace {
 
 // Below the tab buttons in text mode; under the top line when only files are searched.
-constexpr double kTextModeHeightLoss = 36;
-constexpr double kFileModeHeightLoss = 4.5;
-constexpr double kTabViewY = 4;
-constexpr int32_t kCodeSnippetType = 6;
+constexpr double kSearchingTextModeHeightLoss = 36;
+constexpr double kSearchingFileModeHeightLoss = 4.5;
+constexpr double kSearchingTabViewY = 4;
+constexpr int32_t kSearchingCodeSnippetType = 6;
 
-search_requests::Scope scopeOf(const base::Dictionary& info)
+search_requests::Scope searchingScopeOf(const base::Dictionary& info)
 {
     search_requests::Scope scope;
     if (const base::Value* isP2P = info.find("isP2P"))
@@ -41,7 +41,7 @@ search_requests::Scope scopeOf(const base::Dictionary& info)
     return scope;
 }
 
-const base::Array* answerList(const base::Notification& note, const char* key)
+const base::Array* searchingAnswerList(const base::Notification& note, const char* key)
 {
     const auto& info = note.userInfo();
     if (!info)
@@ -50,7 +50,7 @@ const base::Array* answerList(const base::Notification& note, const char* key)
     return list ? list->array() : nullptr;
 }
 
-int64_t answerResult(const base::Notification& note)
+int64_t searchingAnswerResult(const base::Notification& note)
 {
     const auto& info = note.userInfo();
     const base::Value* result = info ? info->find("result") : nullptr;
@@ -67,7 +67,7 @@ void VMChatSearchResultViewCtrl::startSearchWithSearchInfo(const base::Dictionar
     if (!tokens || !tokens->array() || tokens->array()->empty())
         return;
     m_lastSearchInfo = *tokens->array();
-    const search_requests::Scope scope = scopeOf(info);
+    const search_requests::Scope scope = searchingScopeOf(info);
     m_isP2P = scope.isP2P;
     m_sessionID = scope.sessionID;
     auto messenger = ptmanagers::messengerAdapter();
@@ -94,7 +94,7 @@ void VMChatSearchResultViewCtrl::startSearchWithSearchInfo(const base::Dictionar
         m_contentsButton->setHidden(false);
         updateButtonLocation();
         selectTab(kMessagesTab);
-        setTabFrame(kTextModeHeightLoss);
+        setTabFrame(kSearchingTextModeHeightLoss);
         std::optional<std::string> requestID;
         const bool sent = messenger->searchMessagesWithInfo(requests.messages, &requestID);
         m_searchMessagesRequestID = sent ? requestID : std::nullopt;
@@ -105,7 +105,7 @@ void VMChatSearchResultViewCtrl::startSearchWithSearchInfo(const base::Dictionar
         m_messagesButton->setHidden(true);
         m_contentsButton->setHidden(true);
         selectTab(kFilesTab);
-        setTabFrame(kFileModeHeightLoss);
+        setTabFrame(kSearchingFileModeHeightLoss);
     }
     showLoading(*m_searchFileLoadingInfo, VMChatLoadingInfoViewCtrl::kLoading);
     std::optional<std::string> requestID;
@@ -125,7 +125,7 @@ void VMChatSearchResultViewCtrl::startMessageSearch()
     setButtonTitle(*m_messagesButton, "Messages", std::nullopt);
     updateButtonLocation();
     setIsFullMode(false);
-    setTabFrame(kTextModeHeightLoss);
+    setTabFrame(kSearchingTextModeHeightLoss);
     std::optional<std::string> requestID;
     const bool sent = messenger->searchMessagesWithInfo(requests.messages, &requestID);
     m_searchMessagesRequestID = sent ? requestID : std::nullopt;
@@ -194,7 +194,7 @@ void VMChatSearchResultViewCtrl::setTabFrame(double heightLoss)
 {
     ui::ViewRef holder = view()->superview();
     const ui::Size size = holder ? holder->frame().size : view()->frame().size;
-    m_searchTabView->setFrame(ui::Rect(0, kTabViewY, size.width, size.height - heightLoss));
+    m_searchTabView->setFrame(ui::Rect(0, kSearchingTabViewY, size.width, size.height - heightLoss));
 }
 
 // ---- Clearing ----
@@ -227,8 +227,8 @@ void VMChatSearchResultViewCtrl::onMessagesSeachBack(const base::Notification& n
     if (!takesAnswer(note, m_searchMessagesRequestID))
         return;
     m_searchMessages.clear();
-    const base::Array* hits = answerList(note, "messages");
-    if (answerResult(note) != 0 || !hits || hits->empty()) {
+    const base::Array* hits = searchingAnswerList(note, "messages");
+    if (searchingAnswerResult(note) != 0 || !hits || hits->empty()) {
         showLoading(*m_messageLoadingInfo, VMChatLoadingInfoViewCtrl::kNoContent);
     } else {
         m_messageLoadingInfo->view()->setHidden(true);
@@ -250,8 +250,8 @@ void VMChatSearchResultViewCtrl::onFilesSeachBack(const base::Notification& note
     if (!takesAnswer(note, m_searchContentsRequestID))
         return;
     m_searchFiles.clear();
-    const base::Array* hits = answerList(note, "files");
-    if (answerResult(note) != 0 || !hits || hits->empty()) {
+    const base::Array* hits = searchingAnswerList(note, "files");
+    if (searchingAnswerResult(note) != 0 || !hits || hits->empty()) {
         showLoading(*m_searchFileLoadingInfo, VMChatLoadingInfoViewCtrl::kNoContent);
     } else {
         m_searchFileLoadingInfo->view()->setHidden(true);
@@ -273,7 +273,7 @@ std::shared_ptr<VMChatFileItemInfo> VMChatSearchResultViewCtrl::fileHitItem(cons
     auto found = hit.objectAs<VMChatSearchFileInfo>();
     auto messenger = ptmanagers::messengerAdapter();
     auto file = found && messenger ? messenger->getFileWithWebFileID(found->webFileID()) : nullptr;
-    if (!file || file->ownerJID().value_or("").empty() || file->fileType() == kCodeSnippetType)
+    if (!file || file->ownerJID().value_or("").empty() || file->fileType() == kSearchingCodeSnippetType)
         return nullptr;
     file->setMatchInfo(found->matchInfo());
     file->setKey(found->searchKey());

@@ -21,11 +21,11 @@ namespace {
 
 // The interface's sizes: the owner gives the panel its page's frame.
 constexpr ui::Size kResultsPanelSize { 400, 500 };
-constexpr double kTabButtonHeight = 24;
-constexpr double kTabStripHeight = 36;
+constexpr double kResultsTabButtonHeight = 24;
+constexpr double kResultsTabStripHeight = 36;
 // The line under the tab buttons.
-constexpr double kButtonLineDepth = 32;
-constexpr double kButtonGap = 5;
+constexpr double kResultsButtonLineDepth = 32;
+constexpr double kResultsButtonGap = 5;
 
 ui::ColorRef resultsLineColor() { return ui::Color::colorWithCalibratedRed(237 / 255.0, 237 / 255.0, 242 / 255.0, 1); }
 
@@ -44,15 +44,15 @@ void VMChatSearchResultViewCtrl::loadView()
 {
     auto root = VMChatSearchResultView::create(ui::Rect(ui::Point(), kResultsPanelSize));
     root->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
-    const double buttonsY = kResultsPanelSize.height - (kTabStripHeight + kTabButtonHeight) / 2 + 2;
-    m_messagesButton = VMChatOnOffButton::create(ui::Rect(0, buttonsY, 80, kTabButtonHeight));
-    m_contentsButton = VMChatOnOffButton::create(ui::Rect(0, buttonsY, 80, kTabButtonHeight));
+    const double buttonsY = kResultsPanelSize.height - (kResultsTabStripHeight + kResultsTabButtonHeight) / 2 + 2;
+    m_messagesButton = VMChatOnOffButton::create(ui::Rect(0, buttonsY, 80, kResultsTabButtonHeight));
+    m_contentsButton = VMChatOnOffButton::create(ui::Rect(0, buttonsY, 80, kResultsTabButtonHeight));
     for (const auto& button : { m_messagesButton, m_contentsButton }) {
         button->setAutoresizingMask(ui::Autoresizing::MinYMargin);
         root->addSubview(button);
     }
     m_searchTabView = ui::TabView::create(
-        ui::Rect(0, 4, kResultsPanelSize.width, kResultsPanelSize.height - kTabStripHeight));
+        ui::Rect(0, 4, kResultsPanelSize.width, kResultsPanelSize.height - kResultsTabStripHeight));
     m_searchTabView->setTabViewType(ui::TabViewType::NoTabsNoBorder);
     m_searchTabView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
     root->addSubview(m_searchTabView);
@@ -219,8 +219,8 @@ void VMChatSearchResultViewCtrl::updateButtonLocation()
 {
     const double width = view()->frame().size.width;
     const ui::Rect messages = m_messagesButton->frame();
-    m_messagesButton->setFrameOrigin({ width / 2 - kButtonGap - messages.size.width, messages.origin.y });
-    m_contentsButton->setFrameOrigin({ width / 2 + kButtonGap, m_contentsButton->frame().origin.y });
+    m_messagesButton->setFrameOrigin({ width / 2 - kResultsButtonGap - messages.size.width, messages.origin.y });
+    m_contentsButton->setFrameOrigin({ width / 2 + kResultsButtonGap, m_contentsButton->frame().origin.y });
     const ui::Size tab = m_searchTabView->frame().size;
     for (const auto& placeholder : { m_messageLoadingInfo, m_searchFileLoadingInfo }) {
         if (!placeholder)
@@ -331,7 +331,7 @@ void VMChatSearchResultView::drawRect(const ui::Rect& dirtyRect)
     context->fillRect(dirtyRect);
     auto panel = controller();
     const ui::Size size = bounds().size;
-    const double y = panel && panel->isFullMode() ? size.height - 0.5 : size.height - kButtonLineDepth;
+    const double y = panel && panel->isFullMode() ? size.height - 0.5 : size.height - kResultsButtonLineDepth;
     context->setFillColor(resultsLineColor());
     context->fillRect(ui::Rect(0, y - 0.5, size.width, 1));
 }

@@ -29,7 +29,7 @@
 namespace ptui::test {
 namespace {
 
-using Rows = std::vector<std::string>;
+using PageRows = std::vector<std::string>;
 
 class VMChatContentViewControllerTest : public ChatSearchTest {
 protected:
@@ -78,9 +78,9 @@ protected:
         return ids;
     }
     // The list's rows: the files' ids, "separator" for the separator row.
-    static Rows rowsOf(const ContentsFileList& list)
+    static PageRows rowsOf(const ContentsFileList& list)
     {
-        Rows ids;
+        PageRows ids;
         for (const auto& row : list.rows)
             ids.push_back(row->fileItem() ? row->fileItem()->webFileID().value_or("") : "separator");
         return ids;
@@ -128,7 +128,7 @@ TEST_F(VMChatContentViewControllerTest, AShortFirstPageEndsWithTheSeparatorAndAF
     const auto seven = addFiles("f", 7);
     answerWith(seven);
     VMChatContentViewController& page = show();
-    Rows expected = seven;
+    PageRows expected = seven;
     expected.push_back("separator");
     EXPECT_EQ(rowsOf(page.myFiles()), expected);
     const auto& table = *page.myFiles().table;
@@ -172,12 +172,12 @@ TEST_F(VMChatContentViewControllerTest, ServerPagesListAFileOnceAndKeepOnlyValid
     VMChatContentViewController& page = show();
     EXPECT_TRUE(shows(page.myFiles(), VMChatLoadingInfoViewCtrl::kLoading));
     serverAnswer(page.myFiles(), 0, { "f0", "f1", "f1", "ownerless", "stranger", "snippet", "" });
-    EXPECT_EQ(rowsOf(page.myFiles()), (Rows { "f0", "f1", "separator" }));
+    EXPECT_EQ(rowsOf(page.myFiles()), (PageRows { "f0", "f1", "separator" }));
     EXPECT_TRUE(page.myFiles().loadingInfo->view()->isHidden());
 
     page.loadMoreFile();
     serverAnswer(page.myFiles(), 0, { "f1", "f2" });
-    EXPECT_EQ(rowsOf(page.myFiles()), (Rows { "f0", "f1", "f2", "separator" })) << "the same file and time once";
+    EXPECT_EQ(rowsOf(page.myFiles()), (PageRows { "f0", "f1", "f2", "separator" })) << "the same file and time once";
 }
 
 TEST_F(VMChatContentViewControllerTest, AFailedServerAnswerLeavesAFilledListAndGivesAnEmptyOneTheError)
@@ -193,11 +193,11 @@ TEST_F(VMChatContentViewControllerTest, AFailedServerAnswerLeavesAFilledListAndG
     serverAnswer(page.myFiles(), 0, { "f0", "f1" });
     page.loadMoreFile();
     serverAnswer(page.myFiles(), 3, { "f2" });
-    EXPECT_EQ(rowsOf(page.myFiles()), (Rows { "f0", "f1", "separator" }));
+    EXPECT_EQ(rowsOf(page.myFiles()), (PageRows { "f0", "f1", "separator" }));
     EXPECT_TRUE(page.myFiles().loadingInfo->view()->isHidden());
 
     chatWindow->onQueryFilesSharedWithMeResponse("unknown", 0, { "f2" }, 0);
-    EXPECT_EQ(rowsOf(page.myFiles()), (Rows { "f0", "f1", "separator" })) << "an answer to no list is dropped";
+    EXPECT_EQ(rowsOf(page.myFiles()), (PageRows { "f0", "f1", "separator" })) << "an answer to no list is dropped";
 }
 
 TEST_F(VMChatContentViewControllerTest, TimeOutsShowTheErrorForAFirstPageAndOnlyEndTheWaitForANextPage)
@@ -232,12 +232,12 @@ TEST_F(VMChatContentViewControllerTest, ANewPersonalFileGoesInAtItsTimeInBothLis
 
     addFile("new", kNoon - 30000, "me@x");
     post("kIM_NewPersonalFile", { { "fileID", base::Value("new") } });
-    EXPECT_EQ(rowsOf(page.myFiles()), (Rows { "f0", "new", "f1", "separator" }));
-    EXPECT_EQ(rowsOf(page.allFiles()), (Rows { "new" }));
+    EXPECT_EQ(rowsOf(page.myFiles()), (PageRows { "f0", "new", "f1", "separator" }));
+    EXPECT_EQ(rowsOf(page.allFiles()), (PageRows { "new" }));
     EXPECT_TRUE(page.allFiles().loadingInfo->view()->isHidden());
 
     post("kIM_NewPersonalFile", { { "fileID", base::Value("new") } });
-    EXPECT_EQ(rowsOf(page.myFiles()), (Rows { "f0", "new", "f1", "separator" })) << "not twice";
+    EXPECT_EQ(rowsOf(page.myFiles()), (PageRows { "f0", "new", "f1", "separator" })) << "not twice";
     post("kIM_NewPersonalFile", { { "fileID", base::Value("") } });
     post("kIM_NewPersonalFile", {});
     post("kIM_NewPersonalFile", { { "fileID", base::Value(42) } });
@@ -269,27 +269,27 @@ TEST_F(VMChatContentViewControllerTest, DeletingRemovesTheRowsAtOnceAndAFailedDe
     answerWith({ "f0", "other" });
     VMChatContentViewController& page = show();
     page.allFilesButtonClicked();
-    ASSERT_EQ(rowsOf(page.allFiles()), (Rows { "f0", "other", "separator" }));
+    ASSERT_EQ(rowsOf(page.allFiles()), (PageRows { "f0", "other", "separator" }));
 
     page.deleteFileByFileID("f0", false);
-    EXPECT_EQ(rowsOf(page.allFiles()), (Rows { "other", "separator" }));
-    EXPECT_EQ(rowsOf(page.myFiles()), (Rows { "other", "separator" }));
+    EXPECT_EQ(rowsOf(page.allFiles()), (PageRows { "other", "separator" }));
+    EXPECT_EQ(rowsOf(page.myFiles()), (PageRows { "other", "separator" }));
     EXPECT_EQ(std::get<0>(calls().last(&FileContentMgr::DeleteFile).arguments).str(), "f0");
 
     post("kIM_FileDeleted", { { "fileID", base::Value("f0") }, { "result", base::Value(0) } });
-    EXPECT_EQ(rowsOf(page.allFiles()), (Rows { "other", "separator" })) << "a deletion that worked changes nothing more";
+    EXPECT_EQ(rowsOf(page.allFiles()), (PageRows { "other", "separator" })) << "a deletion that worked changes nothing more";
     post("kIM_FileDeleted", { { "fileID", base::Value("f0") }, { "result", base::Value(1) } });
-    EXPECT_EQ(rowsOf(page.allFiles()), (Rows { "f0", "other", "separator" }));
-    EXPECT_EQ(rowsOf(page.myFiles()), (Rows { "f0", "other", "separator" })) << "the user's own file comes back to both";
+    EXPECT_EQ(rowsOf(page.allFiles()), (PageRows { "f0", "other", "separator" }));
+    EXPECT_EQ(rowsOf(page.myFiles()), (PageRows { "f0", "other", "separator" })) << "the user's own file comes back to both";
 
     page.deleteFileByFileID("other", false);
     post("kIM_FileDeleted", { { "fileID", base::Value("other") }, { "result", base::Value(1) } });
-    EXPECT_EQ(rowsOf(page.allFiles()), (Rows { "f0", "other", "separator" }));
-    EXPECT_EQ(rowsOf(page.myFiles()), (Rows { "f0", "separator" })) << "someone else's file only to All Files";
+    EXPECT_EQ(rowsOf(page.allFiles()), (PageRows { "f0", "other", "separator" }));
+    EXPECT_EQ(rowsOf(page.myFiles()), (PageRows { "f0", "separator" })) << "someone else's file only to All Files";
 
     files().setAnswer(&FileContentMgr::DeleteFile, false);
     page.deleteFileByFileID("f0", false);
-    EXPECT_EQ(rowsOf(page.allFiles()), (Rows { "f0", "other", "separator" })) << "a refused deletion removes nothing";
+    EXPECT_EQ(rowsOf(page.allFiles()), (PageRows { "f0", "other", "separator" })) << "a refused deletion removes nothing";
 }
 
 TEST_F(VMChatContentViewControllerTest, HiddenTenMinutesThePageDropsItsRowsAndReloadsTheSelectedListWhenShown)

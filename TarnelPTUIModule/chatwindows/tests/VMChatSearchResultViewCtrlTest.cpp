@@ -25,9 +25,9 @@
 namespace ptui::test {
 namespace {
 
-using Kind = ui::DrawOperation::Kind;
+using ResultsDrawKind = ui::DrawOperation::Kind;
 
-base::Value token(const char* jid, bool group)
+base::Value resultsToken(const char* jid, bool group)
 {
     return base::Value(base::Dictionary { { "name", base::Value("Ann") }, { "jid", base::Value(jid) },
                                           { "isGroup", base::Value(group) } });
@@ -89,12 +89,12 @@ TEST_F(VMChatSearchResultViewCtrlTest, TheRequestsFollowTheEntriesAndTheScope)
         std::string key, p2pJID, groupID;
         int32_t isP2P;
     } cases[] = {
-        { "a contact token alone searches only files", { token("a@x", false) }, {}, false, "", "a@x", "", 0 },
-        { "a group token alone", { token("g@conf", true) }, {}, false, "", "", "g@conf", 0 },
+        { "a contact token alone searches only files", { resultsToken("a@x", false) }, {}, false, "", "a@x", "", 0 },
+        { "a group token alone", { resultsToken("g@conf", true) }, {}, false, "", "", "g@conf", 0 },
         { "text narrowed to one chat", { base::Value("hello") },
           { { "isP2P", base::Value(true) }, { "sessionID", base::Value("s@x") } }, true, "hello", "s@x", "", 1 },
         { "the later of two texts", { base::Value("a"), base::Value("b") }, {}, true, "b", "", "", 0 },
-        { "text after a group token", { token("g@conf", true), base::Value("hi") }, {}, true, "hi", "", "g@conf", 0 },
+        { "text after a group token", { resultsToken("g@conf", true), base::Value("hi") }, {}, true, "hi", "", "g@conf", 0 },
     };
     for (const Case& c : cases) {
         const size_t before = calls().count(&IVelaMessenger::SearchMessages);
@@ -147,7 +147,7 @@ TEST_F(VMChatSearchResultViewCtrlTest, AfterCleanUpThePanelSearchesNoMoreAndDrop
 
 TEST_F(VMChatSearchResultViewCtrlTest, ATokenAloneThatFindsNothingShowsNoContentOnTheFilesTab)
 {
-    search({ token("a@x", false) });
+    search({ resultsToken("a@x", false) });
     EXPECT_TRUE(shows(panel->searchFileLoadingInfo(), VMChatLoadingInfoViewCtrl::kLoading));
     answerFiles(filesRequest(), 0, {});
     EXPECT_TRUE(shows(panel->searchFileLoadingInfo(), VMChatLoadingInfoViewCtrl::kNoContent));
@@ -329,7 +329,7 @@ TEST_F(VMChatSearchResultViewCtrlTest, ButtonsSitBesideTheMiddleAndLoadingViewsA
     panel->view()->setFrame(holder->bounds());
     EXPECT_EQ(panel->contentsButton()->frame().origin.x, 305) << "placed again with each frame";
 
-    search({ token("a@x", false) });
+    search({ resultsToken("a@x", false) });
     EXPECT_EQ(panel->searchTabView()->frame(), ui::Rect(0, 4, 600, 500 - 4.5));
     ui::GraphicsContext context;
     panel->view()->displayInContext(context);

@@ -28,7 +28,7 @@
 namespace ptui::test {
 namespace {
 
-using Kind = ui::DrawOperation::Kind;
+using BoxDrawKind = ui::DrawOperation::Kind;
 
 // The owner of the box: what the box told it.
 class RecordingBoxOwner final : public VMChatTokenSearchFieldDelegate {
@@ -48,13 +48,13 @@ public:
     std::vector<std::string> told;
 };
 
-base::Value token(const char* name, const char* jid, bool group)
+base::Value boxToken(const char* name, const char* jid, bool group)
 {
     return base::Value(base::Dictionary { { "name", base::Value(name) }, { "jid", base::Value(jid) },
                                           { "isGroup", base::Value(group) } });
 }
 
-base::Value entries(base::Array values) { return base::Value(std::move(values)); }
+base::Value boxEntries(base::Array values) { return base::Value(std::move(values)); }
 
 class VMChatTokenSearchFieldTest : public ui::test::UITest {
 protected:
@@ -157,14 +157,14 @@ TEST_F(VMChatTokenSearchFieldTest, ChangingTheScopeKeepsTheTypedTextAndSearchesA
         base::Value expected;
         long searches;
     } cases[] = {
-        { "All to This Chat, token and text", true, 1, entries({ token("Ann", "a@x", false), base::Value("text") }),
-          entries({ base::Value("text") }), 1 },
-        { "All to This Chat, token alone", true, 1, entries({ token("Ann", "a@x", false) }),
-          entries({ token("Ann", "a@x", false) }), 0 },
-        { "This Chat to All, token and text", false, 0, entries({ token("Ann", "a@x", false), base::Value("text") }),
-          entries({ token("Ann", "a@x", false), base::Value("text") }), 1 },
-        { "All to This Chat, empty", true, 1, entries({}), entries({}), 0 },
-        { "the scope already chosen", false, 1, entries({ base::Value("text") }), entries({ base::Value("text") }), 0 },
+        { "All to This Chat, token and text", true, 1, boxEntries({ boxToken("Ann", "a@x", false), base::Value("text") }),
+          boxEntries({ base::Value("text") }), 1 },
+        { "All to This Chat, token alone", true, 1, boxEntries({ boxToken("Ann", "a@x", false) }),
+          boxEntries({ boxToken("Ann", "a@x", false) }), 0 },
+        { "This Chat to All, token and text", false, 0, boxEntries({ boxToken("Ann", "a@x", false), base::Value("text") }),
+          boxEntries({ boxToken("Ann", "a@x", false), base::Value("text") }), 1 },
+        { "All to This Chat, empty", true, 1, boxEntries({}), boxEntries({}), 0 },
+        { "the scope already chosen", false, 1, boxEntries({ base::Value("text") }), boxEntries({ base::Value("text") }), 0 },
     };
     for (const Case& c : cases) {
         box->setSearchStyle(VMChatTokenSearchField::kAllScope);
@@ -191,13 +191,13 @@ TEST_F(VMChatTokenSearchFieldTest, PastingReplacesTheTypedTextAndKeepsALeadingTo
         const char* pasted;
         base::Value expected;
     } cases[] = {
-        { "group token and text", entries({ token("Team", "t@conf", true), base::Value("ab") }), "xyz",
-          entries({ token("Team", "t@conf", true), base::Value("xyz") }) },
-        { "a token alone", entries({ token("Ann", "a@x", false) }), "xyz",
-          entries({ token("Ann", "a@x", false), base::Value("xyz") }) },
-        { "text alone", entries({ base::Value("ab") }), "xyz", entries({ base::Value("xyz") }) },
-        { "empty", entries({}), "xyz", entries({ base::Value("xyz") }) },
-        { "nothing to paste", entries({ base::Value("ab") }), "", entries({ base::Value("ab") }) },
+        { "group token and text", boxEntries({ boxToken("Team", "t@conf", true), base::Value("ab") }), "xyz",
+          boxEntries({ boxToken("Team", "t@conf", true), base::Value("xyz") }) },
+        { "a token alone", boxEntries({ boxToken("Ann", "a@x", false) }), "xyz",
+          boxEntries({ boxToken("Ann", "a@x", false), base::Value("xyz") }) },
+        { "text alone", boxEntries({ base::Value("ab") }), "xyz", boxEntries({ base::Value("xyz") }) },
+        { "empty", boxEntries({}), "xyz", boxEntries({ base::Value("xyz") }) },
+        { "nothing to paste", boxEntries({ base::Value("ab") }), "", boxEntries({ base::Value("ab") }) },
     };
     for (const Case& c : cases) {
         box->field()->setObjectValue(c.value);
@@ -222,21 +222,21 @@ TEST_F(VMChatTokenSearchFieldTest, TypedTextNeverTurnsIntoAToken)
         EXPECT_TRUE(entry.isString()) << "no token was made of typed text";
     EXPECT_EQ(box->field()->stringValue(), "ann");
 
-    const std::vector<base::Value> offered { base::Value("a"), token("Ann", "a@x", false), base::Value("b") };
-    EXPECT_EQ(box->shouldAddObjects(*box->field(), offered, 0), std::vector<base::Value> { token("Ann", "a@x", false) });
-    EXPECT_EQ(box->styleForRepresentedObject(*box->field(), token("Ann", "a@x", false)), ui::TokenStyle::Rounded);
+    const std::vector<base::Value> offered { base::Value("a"), boxToken("Ann", "a@x", false), base::Value("b") };
+    EXPECT_EQ(box->shouldAddObjects(*box->field(), offered, 0), std::vector<base::Value> { boxToken("Ann", "a@x", false) });
+    EXPECT_EQ(box->styleForRepresentedObject(*box->field(), boxToken("Ann", "a@x", false)), ui::TokenStyle::Rounded);
     EXPECT_EQ(box->styleForRepresentedObject(*box->field(), base::Value("a")), ui::TokenStyle::None);
-    EXPECT_EQ(box->displayStringForRepresentedObject(*box->field(), token("Ann", "a@x", false)), "Ann");
+    EXPECT_EQ(box->displayStringForRepresentedObject(*box->field(), boxToken("Ann", "a@x", false)), "Ann");
     EXPECT_EQ(box->displayStringForRepresentedObject(*box->field(), base::Value("a")), std::nullopt);
-    EXPECT_FALSE(box->hasMenuForRepresentedObject(*box->field(), token("Ann", "a@x", false)));
+    EXPECT_FALSE(box->hasMenuForRepresentedObject(*box->field(), boxToken("Ann", "a@x", false)));
 }
 
 TEST_F(VMChatTokenSearchFieldTest, AChosenEntryBecomesTheOnlyTokenAndAnEmptyOneChangesNothing)
 {
-    box->field()->setObjectValue(entries({ token("Ann", "a@x", false), base::Value("text") }));
+    box->field()->setObjectValue(boxEntries({ boxToken("Ann", "a@x", false), base::Value("text") }));
     box->addToken(base::Dictionary { { "name", base::Value("Team") }, { "jid", base::Value("t@conf") } });
     EXPECT_EQ(box->field()->objectValue(),
-              entries({ base::Value(base::Dictionary { { "name", base::Value("Team") }, { "jid", base::Value("t@conf") } }) }));
+              boxEntries({ base::Value(base::Dictionary { { "name", base::Value("Team") }, { "jid", base::Value("t@conf") } }) }));
     box->addToken(base::Dictionary {});
     EXPECT_EQ(box->field()->objectValue().array()->size(), 1u);
 }
@@ -274,31 +274,31 @@ TEST_F(VMChatTokenSearchFieldTest, AnInactiveEmptyBoxDrawsSearchCentredWithTheMa
     box->setImage(ui::Image::imageWithSize({ 12, 12 }));
     const ui::Size text = sizeOf("Search");
     auto ops = draw();
-    const auto drawn = std::find_if(ops.begin(), ops.end(), [](const auto& op) { return op.kind == Kind::DrawText; });
+    const auto drawn = std::find_if(ops.begin(), ops.end(), [](const auto& op) { return op.kind == BoxDrawKind::DrawText; });
     ASSERT_NE(drawn, ops.end());
     EXPECT_EQ(drawn->text, "Search");
     EXPECT_EQ(drawn->rect.origin.x, (300 - text.width) / 2);
     EXPECT_EQ(drawn->rect.origin.y, (24 - text.height) / 2 + 1);
-    const auto image = std::find_if(ops.begin(), ops.end(), [](const auto& op) { return op.kind == Kind::DrawImage; });
+    const auto image = std::find_if(ops.begin(), ops.end(), [](const auto& op) { return op.kind == BoxDrawKind::DrawImage; });
     ASSERT_NE(image, ops.end());
     EXPECT_EQ(image->rect, ui::Rect(std::floor((300 - text.width) / 2 - 12 - 4), 6, 12, 12));
     EXPECT_TRUE(image->respectFlipped);
-    const auto outline = std::find_if(ops.begin(), ops.end(), [](const auto& op) { return op.kind == Kind::StrokePath; });
+    const auto outline = std::find_if(ops.begin(), ops.end(), [](const auto& op) { return op.kind == BoxDrawKind::StrokePath; });
     ASSERT_NE(outline, ops.end());
     EXPECT_NEAR(outline->color->redComponent(), 221 / 255.0, 1e-6);
 
     window->makeFirstResponder(box->field());
     ops = draw();
-    const auto active = std::find_if(ops.begin(), ops.end(), [](const auto& op) { return op.kind == Kind::DrawText; });
+    const auto active = std::find_if(ops.begin(), ops.end(), [](const auto& op) { return op.kind == BoxDrawKind::DrawText; });
     ASSERT_NE(active, ops.end());
     EXPECT_EQ(active->text, "You can search messages and files in all of your conversations");
     EXPECT_EQ(active->rect.origin.x, 27);
-    const auto left = std::find_if(ops.begin(), ops.end(), [](const auto& op) { return op.kind == Kind::DrawImage; });
+    const auto left = std::find_if(ops.begin(), ops.end(), [](const auto& op) { return op.kind == BoxDrawKind::DrawImage; });
     EXPECT_EQ(left->rect.origin.x, 9);
 
     box->field()->insertText("an");
     ops = draw();
-    EXPECT_EQ(std::count_if(ops.begin(), ops.end(), [](const auto& op) { return op.kind == Kind::DrawText; }), 0)
+    EXPECT_EQ(std::count_if(ops.begin(), ops.end(), [](const auto& op) { return op.kind == BoxDrawKind::DrawText; }), 0)
         << "no placeholder over text";
 }
 
@@ -348,7 +348,7 @@ TEST_F(VMChatTokenSearchFieldTest, AHighlightedEntryIsBlueWithWhiteTextsThatGetT
     ui::GraphicsContext context;
     entry->nameField()->displayInContext(context);
     const auto texts = context.operationsOf(entry->nameField().get());
-    const auto name = std::find_if(texts.begin(), texts.end(), [](const auto& op) { return op.kind == Kind::DrawText; });
+    const auto name = std::find_if(texts.begin(), texts.end(), [](const auto& op) { return op.kind == BoxDrawKind::DrawText; });
     ASSERT_NE(name, texts.end());
     EXPECT_EQ(name->color, ui::Color::whiteColor());
     EXPECT_EQ(entry->nameField()->textColor(), colour) << "the text's own colour comes back";
