@@ -24,6 +24,8 @@
 #include "business/IVelaMessengerUI.h"
 #include "business/MessengerUIRecords.h"
 #include "chatlists/VMChatFileItem.h"
+#include "chatlists/VMIMMessageHelper.h"
+#include "core/PTManagers.h"
 #include "chatwindows/VMChatContentViewController.h"
 #include "chatwindows/VMChatSearchResultViewCtrl.h"
 #include "messaging/VMChatFileItemInfo.h"
@@ -113,6 +115,7 @@ void BM_MessageSearchAnswer(benchmark::State& state)
         auto& messenger = module.layer().ptApp().messenger();
         messenger.setMyself(QorString("me@x"));
         messenger.setAnswer(&IVelaMessenger::SearchMessages, true);
+        ptmanagers::imMessageHelper()->resetIMSink();
         auto window = ui::Window::create(ui::Rect(0, 0, 500, 700), 0);
         auto panel = VMChatSearchResultViewCtrl::create();
         panel->view()->setFrame(window->contentView()->bounds());

@@ -13,6 +13,7 @@
 #include "business/IVelaMessage.h"
 #include "business/IVelaMessenger.h"
 #include "business/MessengerUIRecords.h"
+#include "chatlists/VMIMMessageHelper.h"
 #include "core/PTManagers.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "messaging/VMMessengerAdapter.h"
@@ -47,6 +48,9 @@ protected:
         messenger().setAnswer(&IVelaMessenger::SearchMessages, true);
         files().setAnswer(&FileContentMgr::SearchFiles, true);
         facade().getMySelfJID();
+        // The messenger's sink is registered as at the messenger's sign-in.
+        if (auto helper = ptmanagers::imMessageHelper())
+            helper->resetIMSink();
     }
 
     sim::SimMessenger& messenger() { return ptApp().messenger(); }

@@ -213,14 +213,13 @@ TEST_F(VMChatTokenSearchFieldTest, PastingReplacesTheTypedTextAndKeepsALeadingTo
 TEST_F(VMChatTokenSearchFieldTest, TypedTextNeverTurnsIntoAToken)
 {
     window->makeFirstResponder(box->field());
-    box->field()->insertText("ann");
-    box->field()->insertText(std::string("\xE2\x80\xA9")); // the paragraph separator
+    box->field()->insertText("ann, bob;");
     window->makeFirstResponder(nullptr);
     const base::Value value = box->field()->objectValue();
     ASSERT_NE(value.array(), nullptr);
     for (const base::Value& entry : *value.array())
         EXPECT_TRUE(entry.isString()) << "no token was made of typed text";
-    EXPECT_EQ(box->field()->stringValue(), "ann");
+    EXPECT_EQ(box->field()->stringValue(), "ann, bob;") << "commas and semicolons finish no token";
 
     const std::vector<base::Value> offered { base::Value("a"), boxToken("Ann", "a@x", false), base::Value("b") };
     EXPECT_EQ(box->shouldAddObjects(*box->field(), offered, 0), std::vector<base::Value> { boxToken("Ann", "a@x", false) });
