@@ -319,6 +319,8 @@ public:
     const std::shared_ptr<VMPTUserOutlineView>& outlineView() const { return m_outlineView; }
     const std::shared_ptr<VMChatTestScrollView>& listScrollView() const { return m_listScrollView; }
     const std::shared_ptr<ui::TabView>& chatsTab() const { return m_chatsTab; }
+    // The all-files page, made the first time it is shown.
+    const std::shared_ptr<VMChatContentViewController>& contentViewController() const { return m_contentViewController; }
     const std::shared_ptr<VMChatWindowSessionListView>& sessionListBackView() const { return m_sessionListBackView; }
     const std::shared_ptr<VMNewMessageReceivedView>& newMessageRemindView() const { return m_newMessageRemindView; }
     const std::shared_ptr<VMChatTabItemView>& floatBottomView() const { return m_floatBottomView; }

@@ -8,7 +8,7 @@
 #include "chatlists/contents/VMChatFileDateView.h"
 #include "chatlists/contents/VMChatFileItemInfoList.h"
 #include "chatlists/contents/VMChatImagesItemView.h"
-#include "chatlists/contents/VMChatTimedSpearatorView.h"
+#include "chatlists/VMChatTimedSpearatorView.h"
 #include "messaging/VMChatFileItemInfo.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "chatlists/contents/VMChatTimedSpearatorView.h"
+#include "chatlists/VMChatTimedSpearatorView.h"
 
 #include "VCommonUI/VMPTIMNoticeCells.h"
 #include "VCommonUI/VPBundleHelper.h"

@@ -9,7 +9,7 @@
 #include "base/StringFormat.h"
 #include "base/Strings.h"
 #include "chatlists/VMChatSearchMessageInfo.h"
-#include "chatlists/VMChatSearchResultViewCtrl.h"
+#include "chatwindows/VMChatSearchResultViewCtrl.h"
 #include "chatlists/rows/ChatListColors.h"
 #include "chatlists/rows/RowActions.h"
 #include "chatwindows/VMChatSearchMessageTextView.h"

@@ -10,7 +10,7 @@
 #include "chatlists/VMChatGroupImageViewController.h"
 #include "chatlists/VMChatImagesCollectionView.h"
 #include "chatlists/contents/VMChatImagesItemView.h"
-#include "chatlists/contents/VMChatTimedSpearatorView.h"
+#include "chatlists/VMChatTimedSpearatorView.h"
 #include "chatlists/tests/ContentsPaneTestSupport.h"
 #include "ui/BitmapImageRep.h"
 #include "ui/Button.h"

@@ -8,7 +8,7 @@
 #include "chatlists/VMChatImagesCollectionView.h"
 #include "chatlists/contents/VMChatFileDateView.h"
 #include "chatlists/contents/VMChatImagesItemView.h"
-#include "chatlists/contents/VMChatTimedSpearatorView.h"
+#include "chatlists/VMChatTimedSpearatorView.h"
 #include "chatlists/tests/ContentsPaneTestSupport.h"
 #include "ui/TextField.h"
 #include "ui/TextStorage.h"

@@ -14,7 +14,8 @@
 #include "business/MessengerUIRecords.h"
 #include "chatlists/VMChatMessageItemView.h"
 #include "chatlists/VMChatSearchMessageInfo.h"
-#include "chatlists/VMChatSearchResultViewCtrl.h"
+#include "base/Notification.h"
+#include "chatwindows/VMChatSearchResultViewCtrl.h"
 #include "chatlists/tests/ChatListRowsTestSupport.h"
 #include "chatwindows/VMChatSearchMessageTextView.h"
 #include "messaging/VMChatMessageItemInfo.h"
@@ -24,13 +25,6 @@
 
 namespace ptui::test {
 namespace {
-
-// The search result pane with the rows that asked it to hide their context.
-class HidingPane final : public VMChatSearchResultViewCtrl {
-public:
-    void hideContext(const std::shared_ptr<VMChatMessageItemInfo>& info) override { hidden.push_back(info); }
-    std::vector<std::shared_ptr<VMChatMessageItemInfo>> hidden;
-};
 
 class VMChatMessageItemViewTest : public ChatListRowsTest {
 protected:
@@ -131,13 +125,26 @@ TEST_F(VMChatMessageItemViewTest, ShowContextAsksOnceUntilTheContextArrivesAndHi
     EXPECT_TRUE(info->isWaiting());
     EXPECT_EQ(info->requestID().value_or(""), messenger().lastRequestId().str());
 
-    auto pane = std::make_shared<HidingPane>();
+    // The results panel that lists the hit closes its context when asked.
+    messenger().setAnswer(&IVelaMessenger::SearchMessages, true);
+    auto pane = VMChatSearchResultViewCtrl::create();
+    pane->startSearchWithSearchInfo(base::Dictionary { { "info", base::Value(base::Array { base::Value("lunch") }) } });
+    base::NotificationCenter::defaultCenter()->post(
+        "kIM_SearchMessage_back", {},
+        base::Dictionary { { "requestID", base::Value(pane->searchMessagesRequestID().value_or("")) },
+                           { "result", base::Value(0) },
+                           { "messages", base::Value(base::Array { base::Value(info->messageInfo()) }) } });
+    ASSERT_EQ(pane->searchMessages().size(), 1u);
+    const auto listed = pane->searchMessages()[0];
+    listed->setContextInfo(base::Array { base::Value("context") });
+    listed->setIsShowContext(true);
+    made->setItemInfo(listed);
     made->setController(pane);
-    info->setIsShowContext(true);
     made->showContext(nullptr);
-    ASSERT_EQ(pane->hidden.size(), 1u);
-    EXPECT_EQ(pane->hidden[0], info);
+    EXPECT_FALSE(listed->isShowContext());
+    EXPECT_FALSE(listed->contextInfo());
     EXPECT_EQ(made->showContextButton()->attributedTitle().string(), "Show Context");
+    pane->cleanUp();
 }
 
 TEST_F(VMChatMessageItemViewTest, JumpToOpensTheConversationAtTheHitAndMyOwnChatAtTheSender)

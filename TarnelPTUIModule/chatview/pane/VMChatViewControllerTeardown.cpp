@@ -7,7 +7,7 @@
 #include "chatlists/VMChatAlertWindowController.h"
 #include "chatlists/VMChatCheckDownAndUpScrollView.h"
 #include "chatlists/VMChatGroupContentViewController.h"
-#include "chatlists/VMChatSearchResultViewCtrl.h"
+#include "chatwindows/VMChatSearchResultViewCtrl.h"
 #include "chatlists/VMChatTestScrollView.h"
 #include "chatlists/VMChatTextScrollView.h"
 #include "chatlists/VMChatLoadingInfoViewCtrl.h"

@@ -37,3 +37,9 @@ void PaneSearchDelegate::selectSearchInfo(const base::Dictionary& entry)
     if (auto pane = m_pane.lock())
         pane->selectSearchInfo(entry);
 }
+
+void PaneSearchDelegate::startSearch()
+{
+    if (auto pane = m_pane.lock())
+        pane->startSearch();
+}

@@ -20,6 +20,7 @@ public:
     void tokenFieldBecomeFirstResponder(VMChatTokenSearchField& field) override;
     void tokenFieldDidCleanText(VMChatTokenSearchField& field) override;
     bool tokenField(VMChatTokenSearchField& field, std::string_view selector) override;
+    void startSearch() override;
     void selectSearchInfo(const base::Dictionary& entry) override;
 
 private:

@@ -8,7 +8,7 @@
 #include "base/RunLoop.h"
 #include "base/Strings.h"
 #include "chatlists/VMChatSearchMenuWindowController.h"
-#include "chatlists/VMChatSearchResultViewCtrl.h"
+#include "chatwindows/VMChatSearchResultViewCtrl.h"
 #include "chatview/search/PaneSearchDelegate.h"
 #include "chatwindows/VMChatTokenSearchField.h"
 #include "chatwindows/VMChatTrackingAreaView.h"

@@ -7,7 +7,7 @@
 
 #include "ChatPaneTestSupport.h"
 #include "chatlists/VMChatSearchMenuWindowController.h"
-#include "chatlists/VMChatSearchResultViewCtrl.h"
+#include "chatwindows/VMChatSearchResultViewCtrl.h"
 #include "chatwindows/VMChatTokenSearchField.h"
 #include "chatwindows/VMChatWindowController.h"
 #include "ui/TokenField.h"
@@ -42,38 +42,6 @@ private:
     std::shared_ptr<RecordingChatWindowHost> m_views;
 };
 
-// The chat search field (not built yet): a real token field to type in, and
-// what the pane set on it.
-class RecordingSearchField final : public VMChatTokenSearchField {
-public:
-    static std::shared_ptr<RecordingSearchField> make()
-    {
-        std::shared_ptr<RecordingSearchField> field(new RecordingSearchField());
-        field->m_tokens = ui::TokenField::create(ui::Rect(0, 0, 200, 22));
-        field->addSubview(field->m_tokens);
-        return field;
-    }
-    void setDelegate(const std::shared_ptr<VMChatTokenSearchFieldDelegate>& value) override { delegate = value; }
-    void setSessionID(const std::string& value) override { sessionID = value; }
-    void setSearchStyle(int64_t value) override { style = value; }
-    ui::TokenFieldRef field() override { return m_tokens; }
-    void addToken(const base::Dictionary& entry) override { added.push_back(entry); }
-    bool shouldShowList() override { return showList; }
-
-    // What the field tells its delegate.
-    VMChatTokenSearchFieldDelegate& told() { return *delegate.lock(); }
-
-    std::weak_ptr<VMChatTokenSearchFieldDelegate> delegate;
-    std::string sessionID;
-    int64_t style { 0 };
-    std::vector<base::Dictionary> added;
-    bool showList { false };
-
-private:
-    RecordingSearchField() : VMChatTokenSearchField(ui::Rect(0, 0, 200, 22)) { }
-    ui::TokenFieldRef m_tokens;
-};
-
 // The chat search drop-down (not built yet): shown while opened and not
 // cancelled; the row a test selects.
 class RecordingSearchMenu final : public VMChatSearchMenuWindowController {
@@ -99,18 +67,6 @@ public:
     std::optional<base::Dictionary> selected;
     std::vector<std::string> moves;
     std::weak_ptr<VMChatSearchMenuDelegate> delegate;
-};
-
-// The search results page (not built yet): the searches it was given, shown or hidden, emptied.
-class RecordingResultPage final : public VMChatSearchResultViewCtrl {
-public:
-    void startSearchWithSearchInfo(const base::Dictionary& info) override { searches.push_back(info); }
-    void setIsHide(bool value) override { hidden = value; }
-    void cleanData() override { ++cleans; }
-
-    std::vector<base::Dictionary> searches;
-    std::optional<bool> hidden;
-    int cleans { 0 };
 };
 
 } // namespace ptui::test

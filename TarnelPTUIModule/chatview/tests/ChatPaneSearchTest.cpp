@@ -1,7 +1,7 @@
 // The header's chat search: the search field in the header's place, its
 // drop-down of contacts and groups for the text under the caret, Escape and
 // Enter in the field, the search request for the field's scope, and leaving
-// the search back to the conversation.
+// the search back to the conversation; the real search box and results page.
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,14 +33,7 @@ protected:
     void SetUp() override
     {
         ChatPaneTest::SetUp();
-        VMChatTokenSearchField::setMakerForTesting([this] {
-            fields.push_back(RecordingSearchField::make());
-            return fields.back();
-        });
-        VMChatSearchResultViewCtrl::setMakerForTesting([this] {
-            pages.push_back(std::make_shared<RecordingResultPage>());
-            return pages.back();
-        });
+        messenger().setAnswer(&IVelaMessenger::SearchMessages, true);
         menu = std::make_shared<RecordingSearchMenu>();
         VMChatSearchMenuWindowController::setSharedControllerForTesting(menu);
         peer("ann@x", "Ann");
@@ -60,38 +53,39 @@ protected:
         host->window()->makeKeyAndOrderFront();
         return made;
     }
-    // The search button clicked: the pane's field.
-    RecordingSearchField& openSearch()
+    // The search button clicked: the pane's search box, loaded from its interface file.
+    VMChatTokenSearchField& openSearch()
     {
         pane->searchButton()->performClick();
-        return *fields.back();
+        const auto& shown = pane->searchContentView()->subviews();
+        auto box = shown.empty() ? nullptr : std::dynamic_pointer_cast<VMChatTokenSearchField>(shown.front());
+        EXPECT_NE(box, nullptr);
+        return *box;
     }
-    void type(RecordingSearchField& field, const std::string& text)
-    {
-        field.field()->insertText(text);
-        field.told().tokenFieldTextDidChange(field);
-    }
+    static VMChatTokenSearchFieldDelegate& told(VMChatTokenSearchField& field) { return *field.delegate(); }
+    void type(VMChatTokenSearchField& field, const std::string& text) { field.field()->insertText(text); }
     long page() { return pane->contentTabView()->indexOfTabViewItem(pane->contentTabView()->selectedTabViewItem().get()); }
+    static base::Value valueOf(VMChatTokenSearchField& field) { return field.field()->objectValue(); }
+    const MessageSearchRequest_s& lastSearch() { return std::get<0>(calls().last(&IVelaMessenger::SearchMessages).arguments); }
 
-    std::vector<std::shared_ptr<RecordingSearchField>> fields;
-    std::vector<std::shared_ptr<RecordingResultPage>> pages;
     std::shared_ptr<RecordingSearchMenu> menu;
     std::shared_ptr<VMChatViewController> pane;
 };
 
 TEST_F(ChatPaneSearchTest, TheSearchButtonPutsTheFieldInTheHeadersPlace)
 {
-    RecordingSearchField& field = openSearch();
+    VMChatTokenSearchField& field = openSearch();
     EXPECT_TRUE(pane->trackingView()->isHidden());
     EXPECT_FALSE(pane->searchContentView()->isHidden());
     EXPECT_EQ(field.superview(), pane->searchContentView());
     const ui::Rect strip = pane->searchContentView()->frame();
-    EXPECT_EQ(field.frame(), ui::Rect(20, (strip.size.height - 22) / 2, strip.size.width - 40, 22));
-    EXPECT_EQ(field.sessionID, "ann@x");
+    const double height = VMChatTokenSearchField::kFieldHeight;
+    EXPECT_EQ(field.frame(), ui::Rect(20, (strip.size.height - height) / 2, strip.size.width - 40, height));
+    EXPECT_EQ(field.sessionID(), "ann@x");
     EXPECT_EQ(host->window()->firstResponder(), field.field());
 
     pane->searchButton()->performClick();
-    EXPECT_EQ(fields.size(), 1u) << "the field is made once";
+    EXPECT_EQ(pane->searchContentView()->subviews().size(), 1u) << "the field is made once";
 }
 
 TEST_F(ChatPaneSearchTest, TheScopeStyleIsTheGroupsForAChannelOnly)
@@ -102,54 +96,61 @@ TEST_F(ChatPaneSearchTest, TheScopeStyleIsTheGroupsForAChannelOnly)
         int64_t style;
     } cases[] = { { "g1@conf", false, VMChatTokenSearchField::kChatScope },
                   { "c1@conf", true, VMChatTokenSearchField::kGroupScope } };
-    EXPECT_EQ(openSearch().style, VMChatTokenSearchField::kChatScope) << "a one-to-one chat";
+    EXPECT_EQ(openSearch().searchStyle(), VMChatTokenSearchField::kChatScope) << "a one-to-one chat";
     for (const auto& c : cases) {
         group(c.id).setAnswer(&IVelaGroup::IsRoom, c.isRoom);
         pane = open(c.id);
-        EXPECT_EQ(openSearch().style, c.style) << c.id;
+        EXPECT_EQ(openSearch().searchStyle(), c.style) << c.id;
     }
 }
 
 TEST_F(ChatPaneSearchTest, EnterAddsAContactRowAsATokenAndSearchesForThePlainTextRow)
 {
-    RecordingSearchField& field = openSearch();
+    VMChatTokenSearchField& field = openSearch();
     type(field, "an");
     menu->visible = true;
     menu->selected = entry("Ann", "ann@x");
-    EXPECT_TRUE(field.told().tokenField(field, "insertNewline:"));
-    EXPECT_EQ(field.added, std::vector<base::Dictionary> { entry("Ann", "ann@x") });
+    EXPECT_TRUE(told(field).tokenField(field, "insertNewline:"));
+    EXPECT_EQ(valueOf(field), base::Value(base::Array { base::Value(entry("Ann", "ann@x")) }));
     EXPECT_FALSE(menu->visible);
-    EXPECT_TRUE(pages.empty()) << "no search";
+    EXPECT_EQ(pane->searchResultViewCtrl(), nullptr) << "no search";
+    field.field()->setObjectValue(base::Value(base::Array { base::Value("an") }));
 
+    // Narrowed to this chat the search keeps to it; in the scope All it goes everywhere.
     const struct Case {
         bool all;
-        base::Dictionary request;
-    } cases[] = {
-        { false, { { "isP2P", base::Value(true) }, { "info", base::Value(base::Array { base::Value("an") }) },
-                   { "sessionID", base::Value("ann@x") } } },
-        { true, { { "info", base::Value(base::Array { base::Value("an") }) } } },
-    };
+        size_t filters;
+    } cases[] = { { false, 1 }, { true, 0 } };
+    std::shared_ptr<VMChatSearchResultViewCtrl> results;
     for (const auto& c : cases) {
-        field.showList = c.all;
+        field.setShouldShowList(c.all);
         menu->visible = true;
         menu->selected = entry("an");
-        EXPECT_TRUE(field.told().tokenField(field, "insertNewline:"));
-        ASSERT_EQ(pages.size(), 1u) << "the results page is made once";
-        EXPECT_EQ(pages[0]->searches.back(), c.request);
-        EXPECT_EQ(pages[0]->hidden, false);
+        EXPECT_TRUE(told(field).tokenField(field, "insertNewline:"));
+        ASSERT_NE(pane->searchResultViewCtrl(), nullptr);
+        if (!results)
+            results = pane->searchResultViewCtrl();
+        EXPECT_EQ(pane->searchResultViewCtrl(), results) << "the results page is made once";
+        EXPECT_EQ(lastSearch().key.str(), "an");
+        ASSERT_EQ(lastSearch().filters.size(), c.filters);
+        if (c.filters) {
+            EXPECT_EQ(lastSearch().filters[0].p2pJID.str(), "ann@x");
+            EXPECT_EQ(lastSearch().filters[0].isP2P, 1);
+        }
+        EXPECT_FALSE(results->isHide());
         EXPECT_EQ(page(), 1);
     }
-    EXPECT_EQ(pages[0]->view()->superview(), pane->contentTabView()->tabViewItemAtIndex(1)->view());
-    EXPECT_EQ(pages[0]->view()->frame().origin, ui::Point(0, 0));
+    EXPECT_EQ(results->view()->superview(), pane->contentTabView()->tabViewItemAtIndex(1)->view());
+    EXPECT_EQ(results->view()->frame().origin, ui::Point(0, 0));
 }
 
 TEST_F(ChatPaneSearchTest, TypingInScopeAllOffersTheDropDownForTheTextUnderTheCaret)
 {
-    RecordingSearchField& field = openSearch();
+    VMChatTokenSearchField& field = openSearch();
     type(field, "an");
     EXPECT_EQ(menu->opens, 0) << "only for the scope All";
 
-    field.showList = true;
+    field.setShouldShowList(true);
     field.field()->setObjectValue(base::Value(base::Array { base::Value(entry("Ben", "ben@x")) }));
     type(field, "an");
     EXPECT_EQ(menu->opens, 1);
@@ -167,90 +168,82 @@ TEST_F(ChatPaneSearchTest, TypingInScopeAllOffersTheDropDownForTheTextUnderTheCa
     EXPECT_EQ(menu->opens, 1);
 
     field.field()->setObjectValue(base::Value(base::Array {}));
-    field.told().tokenFieldTextDidChange(field);
+    told(field).tokenFieldTextDidChange(field);
     EXPECT_FALSE(menu->visible) << "an empty field closes it";
 }
 
 TEST_F(ChatPaneSearchTest, EscapeClosesTheDropDownFirstThenEmptiesTheFieldAndDropsTheFocus)
 {
-    RecordingSearchField& field = openSearch();
+    VMChatTokenSearchField& field = openSearch();
     type(field, "ann");
     menu->visible = true;
-    EXPECT_TRUE(field.told().tokenField(field, "cancelOperation:"));
+    EXPECT_TRUE(told(field).tokenField(field, "cancelOperation:"));
     EXPECT_FALSE(menu->visible);
     EXPECT_EQ(field.field()->stringValue(), "ann");
     EXPECT_EQ(host->window()->firstResponder(), field.field());
 
-    EXPECT_TRUE(field.told().tokenField(field, "cancelOperation:"));
+    EXPECT_TRUE(told(field).tokenField(field, "cancelOperation:"));
     EXPECT_EQ(field.field()->stringValue(), "");
     EXPECT_NE(host->window()->firstResponder(), field.field());
 }
 
 TEST_F(ChatPaneSearchTest, UpAndDownMoveInTheDropDownOnlyWhileItShows)
 {
-    RecordingSearchField& field = openSearch();
-    EXPECT_FALSE(field.told().tokenField(field, "moveDown:"));
+    VMChatTokenSearchField& field = openSearch();
+    EXPECT_FALSE(told(field).tokenField(field, "moveDown:"));
     menu->visible = true;
-    EXPECT_TRUE(field.told().tokenField(field, "moveDown:"));
-    EXPECT_TRUE(field.told().tokenField(field, "moveUp:"));
-    EXPECT_FALSE(field.told().tokenField(field, "insertTab:"));
+    EXPECT_TRUE(told(field).tokenField(field, "moveDown:"));
+    EXPECT_TRUE(told(field).tokenField(field, "moveUp:"));
+    EXPECT_FALSE(told(field).tokenField(field, "insertTab:"));
     EXPECT_EQ(menu->moves, (std::vector<std::string> { "down", "up" }));
 }
 
 TEST_F(ChatPaneSearchTest, AClickedRowSearchesForTypedTextElseBecomesAToken)
 {
-    RecordingSearchField& field = openSearch();
+    VMChatTokenSearchField& field = openSearch();
     pane->selectSearchInfo(entry("ann"));
-    EXPECT_EQ(field.added.size(), 1u) << "an empty field takes even the plain row";
+    EXPECT_EQ(valueOf(field), base::Value(base::Array { base::Value(entry("ann")) })) << "an empty field takes even the plain row";
     type(field, "ann");
     pane->selectSearchInfo(entry("Ann", "ann@x"));
-    EXPECT_EQ(field.added.size(), 2u);
-    pane->selectSearchInfo(entry("ann"));
-    ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(pages[0]->searches.size(), 1u);
+    EXPECT_EQ(valueOf(field), base::Value(base::Array { base::Value(entry("Ann", "ann@x")) }));
+    EXPECT_EQ(pane->searchResultViewCtrl(), nullptr);
+    type(field, "lunch");
+    pane->selectSearchInfo(entry("lunch"));
+    ASSERT_NE(pane->searchResultViewCtrl(), nullptr);
+    EXPECT_EQ(calls().count(&IVelaMessenger::SearchMessages), 1u);
+    EXPECT_EQ(lastSearch().key.str(), "lunch");
 }
 
 TEST_F(ChatPaneSearchTest, ClearingTheFieldShowsTheConversationAndEmptiesTheResults)
 {
-    RecordingSearchField& field = openSearch();
+    VMChatTokenSearchField& field = openSearch();
     type(field, "ann");
-    EXPECT_TRUE(field.told().tokenField(field, "insertNewline:"));
+    EXPECT_TRUE(told(field).tokenField(field, "insertNewline:"));
     ASSERT_EQ(page(), 1);
 
-    field.told().tokenFieldTextDidEndEditing(field);
+    told(field).tokenFieldTextDidEndEditing(field);
     EXPECT_EQ(page(), 1) << "ending an edit with text keeps the results";
     field.field()->setObjectValue(base::Value(base::Array {}));
-    field.told().tokenFieldDidCleanText(field);
+    told(field).tokenFieldDidCleanText(field);
     EXPECT_EQ(page(), 0);
-    EXPECT_EQ(pages[0]->hidden, true);
-    EXPECT_EQ(pages[0]->cleans, 1);
+    EXPECT_TRUE(pane->searchResultViewCtrl()->isHide());
+    EXPECT_TRUE(pane->searchResultViewCtrl()->searchMessages().empty());
     EXPECT_FALSE(pane->trackingView()->isHidden());
     EXPECT_TRUE(pane->searchContentView()->isHidden());
 
     pane->cancelSearchView();
-    EXPECT_EQ(pages[0]->cleans, 1) << "nothing to leave while the conversation shows";
+    EXPECT_EQ(page(), 0) << "nothing to leave while the conversation shows";
 }
 
 TEST_F(ChatPaneSearchTest, TheSessionGoingInactiveLeavesTheResults)
 {
-    RecordingSearchField& field = openSearch();
+    VMChatTokenSearchField& field = openSearch();
     type(field, "ann");
     pane->startSearch();
     ASSERT_EQ(page(), 1);
     pane->cancelSearchView();
     EXPECT_EQ(page(), 0);
-    EXPECT_EQ(pages[0]->cleans, 1);
-}
-
-TEST_F(ChatPaneSearchTest, WithoutASearchFieldTheHeaderStays)
-{
-    VMChatTokenSearchField::setMakerForTesting(nullptr);
-    pane = open("ann@x");
-    pane->searchButton()->performClick();
-    EXPECT_FALSE(pane->trackingView()->isHidden());
-    EXPECT_TRUE(pane->searchContentView()->isHidden());
-    pane->startSearch();
-    EXPECT_EQ(page(), 0);
+    EXPECT_TRUE(pane->searchResultViewCtrl()->isHide());
 }
 
 } // namespace

@@ -332,15 +332,17 @@ void VMChatWindowController::forEachController(const std::function<void(VMChatVi
 
 void VMChatWindowController::selectContentTab(bool show)
 {
-    if (m_contentViewController) {
+    if (!m_contentViewController) {
+        m_contentViewController = VMChatContentViewController::create();
+        m_contentViewController->setDelegate(shared_from_this());
+    } else {
         m_contentViewController->startAnimationIfNeed();
-        m_contentViewController->setIsVisable(true);
     }
-    setTabItemView(m_contentViewController ? m_contentViewController->view() : nullptr, kContents, show);
+    setTabItemView(m_contentViewController->view(), kContents, show);
+    m_contentViewController->setIsVisable(true);
     if (m_chatsTab)
         m_chatsTab->selectTabViewItemWithIdentifier(base::Value(kContents));
-    if (m_contentViewController)
-        m_contentViewController->initUI();
+    m_contentViewController->initUI();
     if (auto chatWindow = isWindowLoaded() ? window() : nullptr)
         chatWindow->setTitle(VPBundleHelper::localizedString("Content - All Files"));
 }
