@@ -62,7 +62,6 @@ private:
     void addSnoozeItem(const char* title, long tag);
     void addInfoItem(long tag, const std::string& text, long index);
     void stopTimer();
-    void updateSchedule(bool inSnooze);
     void checkSnoozeItem(int64_t minutes);
 
     ui::MenuRef m_menu;

@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr double kMargin = 20;
-constexpr double kButtonGap = 10;
-constexpr double kTitleHeight = 20;
+constexpr double kAlertMargin = 20;
+constexpr double kAlertButtonGap = 10;
+constexpr double kAlertTitleHeight = 20;
 
-ui::TextFieldRef alertLabel(const ui::Rect& frame, const ui::FontRef& font)
+ui::TextFieldRef alertWindowLabel(const ui::Rect& frame, const ui::FontRef& font)
 {
     auto label = ui::TextField::create(frame);
     label->setEditable(false);
@@ -44,11 +44,11 @@ void VMAlertWindow::initSubviews()
     const ui::ViewRef content = contentView();
     const double width = content->frame().size.width;
     const double height = content->frame().size.height;
-    m_titleField = alertLabel(ui::Rect(kMargin, height - kMargin - kTitleHeight, width - 2 * kMargin, kTitleHeight),
+    m_titleField = alertWindowLabel(ui::Rect(kAlertMargin, height - kAlertMargin - kAlertTitleHeight, width - 2 * kAlertMargin, kAlertTitleHeight),
                               ui::Font::boldSystemFontOfSize(14));
-    const double descriptionTop = height - kMargin - kTitleHeight - 8;
-    const double descriptionBottom = kMargin + kButtonHeight + 8;
-    m_descriptionField = alertLabel(ui::Rect(kMargin, descriptionBottom, width - 2 * kMargin, descriptionTop - descriptionBottom),
+    const double descriptionTop = height - kAlertMargin - kAlertTitleHeight - 8;
+    const double descriptionBottom = kAlertMargin + kButtonHeight + 8;
+    m_descriptionField = alertWindowLabel(ui::Rect(kAlertMargin, descriptionBottom, width - 2 * kAlertMargin, descriptionTop - descriptionBottom),
                                     ui::Font::systemFontOfSize(12));
     m_descriptionField->setTextColor(ui::Color::colorWithSRGBRed(0, 0, 0, 0.7));
     m_descriptionField->setWraps(true);
@@ -69,7 +69,7 @@ void VMAlertWindow::setButtonTitles(const std::vector<std::string>& titles)
         button->removeFromSuperview();
     m_buttons.clear();
     for (size_t index = 0; index < titles.size(); ++index) {
-        auto button = ui::Button::create(ui::Rect(0, kMargin, kButtonWidth, kButtonHeight));
+        auto button = ui::Button::create(ui::Rect(0, kAlertMargin, kButtonWidth, kButtonHeight));
         button->setBezelStyle(ui::BezelStyle::Rounded);
         button->setTitle(titles[index]);
         button->setTag(static_cast<long>(index));
@@ -87,10 +87,10 @@ void VMAlertWindow::setButtonTitles(const std::vector<std::string>& titles)
 // From the right edge leftwards, the last button rightmost.
 void VMAlertWindow::layoutButtons()
 {
-    double right = contentView()->frame().size.width - kMargin;
+    double right = contentView()->frame().size.width - kAlertMargin;
     for (auto it = m_buttons.rbegin(); it != m_buttons.rend(); ++it) {
-        (*it)->setFrameOrigin(ui::Point(right - kButtonWidth, kMargin - 6));
-        right -= kButtonWidth + kButtonGap;
+        (*it)->setFrameOrigin(ui::Point(right - kButtonWidth, kAlertMargin - 6));
+        right -= kButtonWidth + kAlertButtonGap;
     }
 }
 

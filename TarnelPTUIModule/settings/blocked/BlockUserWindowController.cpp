@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kUserBlockedUpdate = "kIM_UserBlockedUpdate";
+constexpr const char* kBlockUserUpdateNotification = "kIM_UserBlockedUpdate";
 
 } // namespace
 
@@ -37,7 +37,7 @@ void BlockUserWindowController::windowDidLoad()
     ui::bindAction(m_contentView->done(), me, &BlockUserWindowController::doneClicked, "doneClicked:");
     m_contentView->unblock()->setEnabled(false);
     initBlockUsersData();
-    m_subscriptions.observe(kUserBlockedUpdate, nullptr, [this](const base::Notification&) { blockedUserUpdate(); });
+    m_subscriptions.observe(kBlockUserUpdateNotification, nullptr, [this](const base::Notification&) { blockedUserUpdate(); });
 }
 
 void BlockUserWindowController::initBlockUsersData()

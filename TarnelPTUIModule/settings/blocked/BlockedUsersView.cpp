@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr double kMargin = 20;
-constexpr double kButtonWidth = 82;
-constexpr double kButtonHeight = 32;
+constexpr double kBlockedSheetMargin = 20;
+constexpr double kBlockedSheetButtonWidth = 82;
+constexpr double kBlockedSheetButtonHeight = 32;
 
-std::string textOf(const BlockedUsersView::Entry& entry, const char* key)
+std::string blockedEntryText(const BlockedUsersView::Entry& entry, const char* key)
 {
     auto found = entry.find(key);
     return found == entry.end() ? std::string() : found->second;
@@ -39,15 +39,15 @@ void BlockedUsersView::initSubviews()
 {
     const double width = frame().size.width;
     const double height = frame().size.height;
-    m_titleField = sheet_controls::label(ui::Rect(kMargin, height - 40, width - 2 * kMargin, 20),
+    m_titleField = sheet_controls::label(ui::Rect(kBlockedSheetMargin, height - 40, width - 2 * kBlockedSheetMargin, 20),
                               VPBundleHelper::localizedString("Blocked Users"), ui::Font::boldSystemFontOfSize(14));
-    m_contentsField = sheet_controls::label(ui::Rect(kMargin, height - 64, width - 2 * kMargin, 17),
+    m_contentsField = sheet_controls::label(ui::Rect(kBlockedSheetMargin, height - 64, width - 2 * kBlockedSheetMargin, 17),
                                  VPBundleHelper::localizedString("Select users below to unblock:"), ui::Font::systemFontOfSize(12));
     addSubview(m_titleField);
     addSubview(m_contentsField);
 
-    const double listBottom = kMargin + kButtonHeight + 10;
-    const ui::Rect listFrame(kMargin, listBottom, width - 2 * kMargin, height - 72 - listBottom);
+    const double listBottom = kBlockedSheetMargin + kBlockedSheetButtonHeight + 10;
+    const ui::Rect listFrame(kBlockedSheetMargin, listBottom, width - 2 * kBlockedSheetMargin, height - 72 - listBottom);
     auto scroll = ui::ScrollView::create(listFrame);
     scroll->setHasVerticalScroller(true);
     scroll->setAutohidesScrollers(true);
@@ -65,10 +65,10 @@ void BlockedUsersView::initSubviews()
     scroll->setDocumentView(m_tableView);
     addSubview(scroll);
 
-    m_done = sheet_controls::button(ui::Rect(width - kMargin - kButtonWidth, kMargin - 6, kButtonWidth, kButtonHeight),
+    m_done = sheet_controls::button(ui::Rect(width - kBlockedSheetMargin - kBlockedSheetButtonWidth, kBlockedSheetMargin - 6, kBlockedSheetButtonWidth, kBlockedSheetButtonHeight),
                          VPBundleHelper::localizedString("Done"));
     m_done->setKeyEquivalent("\r");
-    m_unblock = sheet_controls::button(ui::Rect(width - kMargin - 2 * kButtonWidth - 10, kMargin - 6, kButtonWidth, kButtonHeight),
+    m_unblock = sheet_controls::button(ui::Rect(width - kBlockedSheetMargin - 2 * kBlockedSheetButtonWidth - 10, kBlockedSheetMargin - 6, kBlockedSheetButtonWidth, kBlockedSheetButtonHeight),
                             VPBundleHelper::localizedString("Unblock"));
     m_unblock->setEnabled(false);
     ui::bindAction(m_unblock, me, &BlockedUsersView::unblockSelected, "unblockClicked:");
@@ -108,7 +108,7 @@ void BlockedUsersView::unblockSelected()
     const long row = m_tableView->selectedRow();
     if (row < 0 || !m_blockedUsers || static_cast<size_t>(row) >= m_blockedUsers->size())
         return;
-    const std::string jid = textOf((*m_blockedUsers)[static_cast<size_t>(row)], "jid");
+    const std::string jid = blockedEntryText((*m_blockedUsers)[static_cast<size_t>(row)], "jid");
     auto messenger = ptmanagers::messengerAdapter();
     if (jid.empty() || !messenger)
         return;
@@ -127,7 +127,7 @@ base::Value BlockedUsersView::objectValueForTableColumn(ui::TableView&, ui::Tabl
 {
     if (!m_blockedUsers || row < 0 || static_cast<size_t>(row) >= m_blockedUsers->size())
         return {};
-    return base::Value(textOf((*m_blockedUsers)[static_cast<size_t>(row)], "name"));
+    return base::Value(blockedEntryText((*m_blockedUsers)[static_cast<size_t>(row)], "name"));
 }
 
 ui::ViewRef BlockedUsersView::viewForTableColumn(ui::TableView& table, ui::TableColumn* column, long row)

@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr double kCheckboxHeight = 30;
-constexpr double kSpinnerSize = 32;
+constexpr double kContactCheckboxHeight = 30;
+constexpr double kContactSpinnerSize = 32;
 
-std::shared_ptr<VMNotiContactsView> sharedContactsView()
+std::shared_ptr<VMNotiContactsView> contactsSheetView()
 {
     VMNotiContactsWnd* panel = VMNotiContactsWnd::sharedInstance();
     return panel ? panel->contactsView() : nullptr;
@@ -40,7 +40,7 @@ VMContactSetting::VMContactSetting(const ui::Rect& frame)
 void VMContactSetting::initSubviews()
 {
     const ui::Size size = frame().size;
-    m_checkbox = ui::Button::create(ui::Rect(0, (size.height - kCheckboxHeight) / 2, size.width - 10, kCheckboxHeight));
+    m_checkbox = ui::Button::create(ui::Rect(0, (size.height - kContactCheckboxHeight) / 2, size.width - 10, kContactCheckboxHeight));
     m_checkbox->setButtonType(ui::ButtonType::Switch);
     m_checkbox->setTag(kCheckboxTag);
     m_checkbox->setLineBreakMode(ui::LineBreakMode::ByTruncatingTail);
@@ -56,14 +56,14 @@ void VMContactSetting::updateUI(const VPFriend& contact)
     m_checkbox->setTitle(name);
     m_checkbox->setToolTip(name);
     m_jid = contact.JID().value_or("");
-    auto contacts = sharedContactsView();
+    auto contacts = contactsSheetView();
     const bool checked = contacts && contacts->isContactException(m_jid);
     m_checkbox->setState(checked ? ui::ControlState::On : ui::ControlState::Off);
 }
 
 void VMContactSetting::onCheckedBtnClicked()
 {
-    if (auto contacts = sharedContactsView())
+    if (auto contacts = contactsSheetView())
         contacts->onContatsCheckStatusChanged(m_checkbox->state() == ui::ControlState::On, m_jid);
 }
 
@@ -92,7 +92,7 @@ void VMProcessingCellView::initSubviews()
 {
     const ui::Size size = frame().size;
     m_spinner = ui::ProgressIndicator::create(
-        ui::Rect((size.width - kSpinnerSize) / 2, (size.height - kSpinnerSize) / 2, kSpinnerSize, kSpinnerSize));
+        ui::Rect((size.width - kContactSpinnerSize) / 2, (size.height - kContactSpinnerSize) / 2, kContactSpinnerSize, kContactSpinnerSize));
     m_spinner->setStyle(ui::ProgressIndicatorStyle::Spinning);
     m_spinner->setControlSize(ui::ProgressIndicatorSize::Small);
     m_spinner->setAutoresizingMask(ui::Autoresizing::MinXMargin | ui::Autoresizing::MinYMargin);

@@ -5,6 +5,7 @@
 #include "VCommonUI/VMTextField.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/Strings.h"
+#include "core/VMBuddyAdapter.h"
 #include "core/PTManagers.h"
 #include "emoji/BackgroundView.h"
 #include "messaging/VMIMUserListEvents.h"
@@ -26,16 +27,16 @@ namespace rows = exception_contact_rows;
 
 namespace {
 
-constexpr double kButtonWidth = 82;
-constexpr double kButtonHeight = 32;
+constexpr double kContactsButtonWidth = 82;
+constexpr double kContactsButtonHeight = 32;
 // Below three characters no directory search runs.
-constexpr size_t kDirectorySearchLength = 3;
+constexpr size_t kContactsDirectorySearchLength = 3;
 
-ui::ColorRef greyText() { return ui::Color::colorWithSRGBRed(170 / 255.0, 170 / 255.0, 170 / 255.0, 1); }
+ui::ColorRef contactsGreyText() { return ui::Color::colorWithSRGBRed(170 / 255.0, 170 / 255.0, 170 / 255.0, 1); }
 
-size_t characterCount(const std::string& text) { return base::utf16Length(text); }
+size_t contactsKeyLength(const std::string& text) { return base::utf16Length(text); }
 
-std::set<std::string> savedExceptions()
+std::set<std::string> savedExceptionContacts()
 {
     auto helper = notification_settings::notifySettingHelper();
     auto saved = helper ? helper->getExceptionContacts() : std::nullopt;
@@ -98,11 +99,11 @@ void VMNotiContactsView::initSearchArea()
     const ui::FontRef small = ui::Font::fontWithNameOrSystemFont("SFUIText-Regular", 12);
     m_tfHeaderField = sheet_controls::label(ui::Rect(20, m_tfSearchField->frame().origin.y - 40, area.width - 40, 20),
                                             VPBundleHelper::localizedString("Contacts"), small);
-    m_tfHeaderField->setTextColor(greyText());
+    m_tfHeaderField->setTextColor(contactsGreyText());
     m_backgroundView->addSubview(m_tfHeaderField);
     m_tfNotFoundTip = sheet_controls::label(ui::Rect(10, (area.height - 32) / 2, area.width - 20, 32),
                                             VPBundleHelper::localizedString("LN_Notification_Search_No_Contact_31155"), small);
-    m_tfNotFoundTip->setTextColor(greyText());
+    m_tfNotFoundTip->setTextColor(contactsGreyText());
     m_tfNotFoundTip->setAlignment(ui::TextAlignment::Center);
     m_tfNotFoundTip->setHidden(true);
     m_backgroundView->addSubview(m_tfNotFoundTip);
@@ -142,12 +143,12 @@ void VMNotiContactsView::initButtons()
     const ui::Rect bounds = this->bounds();
     const ui::Rect background = m_backgroundView->frame();
     const double y = background.origin.y + background.size.height + 15;
-    m_btnSave = createBtnWith(ui::Rect(bounds.origin.x + bounds.size.width - 102, y, kButtonWidth, kButtonHeight),
+    m_btnSave = createBtnWith(ui::Rect(bounds.origin.x + bounds.size.width - 102, y, kContactsButtonWidth, kContactsButtonHeight),
                               VPBundleHelper::localizedString("Save"));
     m_btnSave->setKeyEquivalent("\r");
-    m_btnCancel = createBtnWith(ui::Rect(m_btnSave->frame().origin.x - kButtonWidth, y, kButtonWidth, kButtonHeight),
+    m_btnCancel = createBtnWith(ui::Rect(m_btnSave->frame().origin.x - kContactsButtonWidth, y, kContactsButtonWidth, kContactsButtonHeight),
                                 VPBundleHelper::localizedString("Cancel"));
-    m_btnReset = createBtnWith(ui::Rect(20, y, kButtonWidth, kButtonHeight),
+    m_btnReset = createBtnWith(ui::Rect(20, y, kContactsButtonWidth, kContactsButtonHeight),
                                VPBundleHelper::localizedString("LN_Group_Setting_Reset_Button_19895"));
 }
 
@@ -220,7 +221,7 @@ void VMNotiContactsView::adjustSperatorLine(Rows& list)
 {
     if (!notification_settings::notifySettingHelper())
         return;
-    rows::adjustSperatorLine(list, savedExceptions());
+    rows::adjustSperatorLine(list, savedExceptionContacts());
 }
 
 // ---- Searching ----
@@ -238,7 +239,7 @@ void VMNotiContactsView::controlTextDidChange(ui::TextField& field)
     }
     m_isSearching = true;
     localSearch(key);
-    if (characterCount(key) >= kDirectorySearchLength)
+    if (contactsKeyLength(key) >= kContactsDirectorySearchLength)
         startWebSearch(key);
     updateUIAccordingSearchResult();
 }
@@ -272,7 +273,7 @@ void VMNotiContactsView::tryToAddExtraItem(const std::string& key)
 {
     if (!m_searchArray.empty())
         return;
-    m_searchArray.emplace_back(characterCount(key) < kDirectorySearchLength ? rows::kNoContactFound : rows::kDirectorySearching);
+    m_searchArray.emplace_back(contactsKeyLength(key) < kContactsDirectorySearchLength ? rows::kNoContactFound : rows::kDirectorySearching);
 }
 
 // Results of an older search text, or arriving while the sheet is away, are

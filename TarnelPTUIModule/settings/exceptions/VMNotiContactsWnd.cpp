@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr double kAlertWidth = 362;
-constexpr double kAlertHeight = 160;
+constexpr double kResetAlertWidth = 362;
+constexpr double kResetAlertHeight = 160;
 
 } // namespace
 
@@ -41,14 +41,14 @@ VMNotiContactsWnd* VMNotiContactsWnd::sharedInstance() { return singleton().get(
 
 void VMNotiContactsWnd::releaseSharedInstance()
 {
-    auto& singleton = singleton();
-    if (!singleton.exists())
+    auto& shared = singleton();
+    if (!shared.exists())
         return;
-    if (VMNotiContactsWnd* panel = singleton.get()) {
+    if (VMNotiContactsWnd* panel = shared.get()) {
         panel->setDelegate(nullptr);
         panel->cleanUp();
     }
-    singleton.release();
+    shared.release();
 }
 
 std::shared_ptr<VMNotiContactsView> VMNotiContactsWnd::contactsView() const
@@ -65,7 +65,7 @@ void VMNotiContactsWnd::updateUI()
 const std::shared_ptr<VMAlertWindow>& VMNotiContactsWnd::alertWindow()
 {
     if (!m_alertWindow) {
-        m_alertWindow = VMAlertWindow::create(ui::Rect(0, 0, kAlertWidth, kAlertHeight));
+        m_alertWindow = VMAlertWindow::create(ui::Rect(0, 0, kResetAlertWidth, kResetAlertHeight));
         m_alertWindow->setAlertTitle(VPBundleHelper::localizedString("LN_Group_Setting_Reset_Button_19895"));
         m_alertWindow->setAlertDescription(
             ui::AttributedString(VPBundleHelper::localizedString("LN_Notification_Reset_Exception_Contacts_31155")));

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kSideMargin = 22;
+constexpr double kKeywordsSideMargin = 22;
 
 } // namespace
 
@@ -32,12 +32,12 @@ VMNotiKeywordsView::VMNotiKeywordsView(const ui::Rect& frame)
 void VMNotiKeywordsView::initSubViews()
 {
     const double width = frame().size.width;
-    m_tfTitle = sheet_controls::label(ui::Rect(kSideMargin, 13, width - 2 * kSideMargin, 20),
+    m_tfTitle = sheet_controls::label(ui::Rect(kKeywordsSideMargin, 13, width - 2 * kKeywordsSideMargin, 20),
                                       VPBundleHelper::localizedString("LN_Notification_Add_Keywords_31155"),
                                       ui::Font::fontWithNameOrSystemFont("SFUIText-Bold", 14));
     m_tfTitle->setTextColor(ui::Color::blackColor());
     m_tfTitle->setLineBreakMode(ui::LineBreakMode::ByTruncatingTail);
-    m_tfDescription = sheet_controls::label(ui::Rect(kSideMargin, 36, width - 2 * kSideMargin, 50),
+    m_tfDescription = sheet_controls::label(ui::Rect(kKeywordsSideMargin, 36, width - 2 * kKeywordsSideMargin, 50),
                                             VPBundleHelper::localizedString("LN_Notification_Add_Keywords_Description_31155"),
                                             ui::Font::fontWithNameOrSystemFont("SFUIText-Regular", 12));
     m_tfDescription->setTextColor(ui::Color::colorWithSRGBRed(0, 0, 0, 0.6));
@@ -45,7 +45,7 @@ void VMNotiKeywordsView::initSubViews()
     addSubview(m_tfTitle);
     addSubview(m_tfDescription);
 
-    m_scollView = ui::ScrollView::create(ui::Rect(kSideMargin, 91, width - 2 * kSideMargin, 135));
+    m_scollView = ui::ScrollView::create(ui::Rect(kKeywordsSideMargin, 91, width - 2 * kKeywordsSideMargin, 135));
     m_scollView->setHasVerticalScroller(true);
     m_scollView->setAutohidesScrollers(true);
     m_scollView->setScrollerStyle(ui::ScrollerStyle::Overlay);

@@ -15,15 +15,15 @@
 
 namespace {
 
-constexpr const char* kDndStatusNotification = "SettingDndStatusNotification";
+constexpr const char* kDndMenuStatusNotification = "SettingDndStatusNotification";
 
-struct Snooze {
+struct DndSnoozeChoice {
     const char* title;
     long tag;
     int64_t minutes;
 };
 
-constexpr Snooze kSnoozes[] = {
+constexpr DndSnoozeChoice kDndSnoozeChoices[] = {
     { "LN_Snooze_Menu_20_Minutes_19901", DoNotDisturbMenu::kTag20Minutes, 20 },
     { "LN_Snooze_Menu_1_Hour_19901", DoNotDisturbMenu::kTag1Hour, 60 },
     { "LN_Snooze_Menu_2_Hours_19901", DoNotDisturbMenu::kTag2Hours, 120 },
@@ -31,12 +31,12 @@ constexpr Snooze kSnoozes[] = {
     { "LN_Snooze_Menu_8_Hours_19901", DoNotDisturbMenu::kTag8Hours, 480 },
 };
 
-std::string localizedFormat(const char* key, std::vector<std::string> values)
+std::string dndLocalizedFormat(const char* key, std::vector<std::string> values)
 {
     return base::stringWithFormat(VPBundleHelper::localizedString(key), values);
 }
 
-std::string scheduleText(const VMAutoNotifySettingItem& schedule)
+std::string dndScheduleText(const VMAutoNotifySettingItem& schedule)
 {
     return base::stringWithFormat("%@ - %@", {
         DoNotDisturbMenu::getTimeString(static_cast<int32_t>(schedule.startHour()), static_cast<int32_t>(schedule.startMinute())),
@@ -44,7 +44,7 @@ std::string scheduleText(const VMAutoNotifySettingItem& schedule)
     });
 }
 
-std::string scheduledUntilText(const std::string& time)
+std::string dndScheduledUntilText(const std::string& time)
 {
     return base::stringWithFormat("%@ %@", { VPBundleHelper::localizedString("LN_Scheduled_Until_Label_19901"), time });
 }
@@ -71,7 +71,7 @@ void DoNotDisturbMenu::init()
 {
     m_menu = ui::Menu::create();
     m_menu->setDelegate(self<DoNotDisturbMenu>());
-    for (const Snooze& snooze : kSnoozes)
+    for (const DndSnoozeChoice& snooze : kDndSnoozeChoices)
         addSnoozeItem(snooze.title, snooze.tag);
     m_menu->addItem(ui::MenuItem::separatorItem());
     std::weak_ptr<DoNotDisturbMenu> weak = weakSelf<DoNotDisturbMenu>();
@@ -87,7 +87,7 @@ void DoNotDisturbMenu::init()
     auto separator = ui::MenuItem::separatorItem();
     separator->setTag(kTagSeparator);
     m_menu->insertItem(separator, 0);
-    addInfoItem(kTagStatus, scheduledUntilText("9:00 AM"), 0);
+    addInfoItem(kTagStatus, dndScheduledUntilText("9:00 AM"), 0);
     auto turnOff = ui::MenuItem::create(VPBundleHelper::localizedString("LN_Turn_Off_19901"), [weak](ui::MenuItem& item) {
         if (auto menu = weak.lock())
             menu->turnOffDndDuration(item);
@@ -127,9 +127,9 @@ void DoNotDisturbMenu::menuNeedsUpdate(ui::Menu&)
         auto line = m_menu->itemWithTag(kTagSchedule);
         line->setHidden(!schedule->enableSetting());
         if (schedule->enableSetting())
-            line->setAttributedTitle(presence_menu::infoTitle(scheduleText(*schedule)));
+            line->setAttributedTitle(presence_menu::infoTitle(dndScheduleText(*schedule)));
     }
-    for (const Snooze& snooze : kSnoozes)
+    for (const DndSnoozeChoice& snooze : kDndSnoozeChoices)
         m_menu->itemWithTag(snooze.tag)->setState(ui::ControlState::Off);
     const int64_t minutes = helper->getNotDisturbSettingDuration().longLongValue();
     for (long tag : { kTagSeparator, kTagTurnOff, kTagStatus })
@@ -144,14 +144,14 @@ void DoNotDisturbMenu::menuNeedsUpdate(ui::Menu&)
         checkSnoozeItem(minutes);
     } else if (schedule) {
         const std::string until = getTimeString(static_cast<int32_t>(schedule->endHour()), static_cast<int32_t>(schedule->endMinute()));
-        m_menu->itemWithTag(kTagStatus)->setAttributedTitle(presence_menu::infoTitle(scheduledUntilText(until)));
+        m_menu->itemWithTag(kTagStatus)->setAttributedTitle(presence_menu::infoTitle(dndScheduledUntilText(until)));
     }
 }
 
 // The shortest snooze that covers the minutes; none above 8 hours.
 void DoNotDisturbMenu::checkSnoozeItem(int64_t minutes)
 {
-    for (const Snooze& snooze : kSnoozes) {
+    for (const DndSnoozeChoice& snooze : kDndSnoozeChoices) {
         if (minutes <= snooze.minutes) {
             m_menu->itemWithTag(snooze.tag)->setState(ui::ControlState::On);
             return;
@@ -162,12 +162,12 @@ void DoNotDisturbMenu::checkSnoozeItem(int64_t minutes)
 void DoNotDisturbMenu::selectDndDuration(const ui::MenuItem& item)
 {
     int64_t minutes = 0;
-    for (const Snooze& snooze : kSnoozes)
+    for (const DndSnoozeChoice& snooze : kDndSnoozeChoices)
         if (snooze.tag == item.tag())
             minutes = snooze.minutes;
     if (auto helper = notification_settings::notifySettingHelper())
         helper->settingDoNotDisturbTime(minutes);
-    base::NotificationCenter::defaultCenter()->post(kDndStatusNotification, base::Value(),
+    base::NotificationCenter::defaultCenter()->post(kDndMenuStatusNotification, base::Value(),
         base::Dictionary { { "DndSwitch", base::Value(true) }, { "Duration", base::Value(minutes) } });
 }
 
@@ -219,17 +219,17 @@ void DoNotDisturbMenu::setSnnozeTimingString(int64_t elapsedSeconds)
     const int64_t secondsLeft = m_duration * 60 - elapsedSeconds;
     std::string text;
     if (secondsLeft <= 59) {
-        text = localizedFormat("LN_Resume_In_Seconds_19901", { std::to_string(secondsLeft) });
+        text = dndLocalizedFormat("LN_Resume_In_Seconds_19901", { std::to_string(secondsLeft) });
     } else {
         const int64_t minutesLeft = m_duration - elapsedSeconds / 60;
         const int64_t hours = minutesLeft / 60;
         const int64_t rest = minutesLeft % 60;
         if (minutesLeft < 60)
-            text = localizedFormat("LN_Resume_In_Minute_19901", { std::to_string(minutesLeft) });
+            text = dndLocalizedFormat("LN_Resume_In_Minute_19901", { std::to_string(minutesLeft) });
         else if (rest == 0)
-            text = localizedFormat("LN_Resume_In_hour_19901", { std::to_string(hours) });
+            text = dndLocalizedFormat("LN_Resume_In_hour_19901", { std::to_string(hours) });
         else
-            text = localizedFormat("LN_Resume_In_Hour_Minute_19901", { std::to_string(hours), std::to_string(rest) });
+            text = dndLocalizedFormat("LN_Resume_In_Hour_Minute_19901", { std::to_string(hours), std::to_string(rest) });
     }
     if (auto status = m_menu ? m_menu->itemWithTag(kTagStatus) : nullptr)
         status->setAttributedTitle(presence_menu::infoTitle(text));

@@ -19,12 +19,12 @@
 
 namespace {
 
-constexpr const char* kUserStatusChanged = "IMUserStatusChanged";
-constexpr const char* kCustomMessageChanged = "VMUserCustomMessageChanged";
+constexpr const char* kStatusMenuUserStatusChanged = "IMUserStatusChanged";
+constexpr const char* kStatusMenuNoteChanged = "VMUserCustomMessageChanged";
 
 // A filled 9 x 9 dot of the sRGB colour, with a white 5 x 1 bar at (2, 4)
 // when asked.
-ui::ImageRef presenceDot(double red, double green, double blue, bool withBar)
+ui::ImageRef statusMenuDot(double red, double green, double blue, bool withBar)
 {
     auto picture = ui::WindowRenderer::renderDrawing(ui::Size(9, 9), [&] {
         auto* context = ui::GraphicsContext::current();
@@ -40,7 +40,7 @@ ui::ImageRef presenceDot(double red, double green, double blue, bool withBar)
     return ui::Image::imageWithBitmap(picture);
 }
 
-const char* noteTitle(bool hasNote) { return hasNote ? "Remove Personal Note" : "Add a Personal Note"; }
+const char* statusMenuNoteTitle(bool hasNote) { return hasNote ? "Remove Personal Note" : "Add a Personal Note"; }
 
 } // namespace
 
@@ -55,16 +55,16 @@ void UserStatusMenu::init()
 {
     m_menu = ui::Menu::create();
     m_menu->setDelegate(self<UserStatusMenu>());
-    addItem(VPBundleHelper::localizedString("Available"), kTagAvailable, presenceDot(116, 194, 120, false));
+    addItem(VPBundleHelper::localizedString("Available"), kTagAvailable, statusMenuDot(116, 194, 120, false));
     auto doNotDisturb = addItem(VPBundleHelper::localizedString("LN_Do_Not_Disturb_19901"), kTagDoNotDisturbOrAway,
-                                presenceDot(235, 90, 90, true));
+                                statusMenuDot(235, 90, 90, true));
     m_doNotDisturb = DoNotDisturbMenu::create();
     doNotDisturb->setSubmenu(m_doNotDisturb->menu());
     VPPTUtilHelper* util = VPPTUtilHelper::sharedHelper();
     addItem(VPBundleHelper::localizedString("Away"), kTagDoNotDisturbOrAway,
             util ? util->resBundleImageForResource("presence_away", "png") : nullptr);
     m_menu->addItem(ui::MenuItem::separatorItem());
-    addItem(VPBundleHelper::localizedString(noteTitle(false)), kTagPersonalNote, nullptr);
+    addItem(VPBundleHelper::localizedString(statusMenuNoteTitle(false)), kTagPersonalNote, nullptr);
     m_menu->addItem(ui::MenuItem::separatorItem());
     addItem(VPBundleHelper::localizedString("LN_Notification_Setting_Title_19895"), kTagNotificationSetting, nullptr);
 }
@@ -105,7 +105,7 @@ void UserStatusMenu::settingUserStatus(const ui::MenuItem& item)
 
 void UserStatusMenu::postPresence(int presence)
 {
-    base::NotificationCenter::defaultCenter()->post(kUserStatusChanged, base::Value(),
+    base::NotificationCenter::defaultCenter()->post(kStatusMenuUserStatusChanged, base::Value(),
                                                     base::Dictionary { { "IMUserStatus", base::Value(presence) } });
 }
 
@@ -119,13 +119,13 @@ void UserStatusMenu::changePersonalNote()
             messenger->setUserSignature(std::string(), &requestID);
         }
     }
-    base::NotificationCenter::defaultCenter()->post(kCustomMessageChanged);
+    base::NotificationCenter::defaultCenter()->post(kStatusMenuNoteChanged);
 }
 
 void UserStatusMenu::menuNeedsUpdate(ui::Menu&)
 {
     if (auto note = m_menu->itemWithTag(kTagPersonalNote))
-        note->setTitle(VPBundleHelper::localizedString(noteTitle(m_hasPersonNote)));
+        note->setTitle(VPBundleHelper::localizedString(statusMenuNoteTitle(m_hasPersonNote)));
     if (!notification_settings::notifySettingHelper() || !m_doNotDisturb)
         return;
     m_doNotDisturb->setDuration(notification_settings::notifySettingHelper()->getNotDisturbSettingDuration().longLongValue());
