@@ -9,6 +9,7 @@
 #include "settings/exceptions/VMNotiKeywordsView.h"
 #include "ui/Event.h"
 #include "ui/KeyNames.h"
+#include "base/Strings.h"
 #include "ui/Window.h"
 
 namespace ptui::test {
@@ -27,9 +28,11 @@ protected:
         m_panel = panel;
         return *panel->keywordsView();
     }
+    // Typed at the end of the text.
     void type(VMNotiKeywordsView& sheet, const std::string& text)
     {
         m_panel->makeFirstResponder(sheet.tvKeywords());
+        sheet.tvKeywords()->setSelectedRange(base::Range { base::utf16Length(sheet.tvKeywords()->string()), 0 });
         sheet.tvKeywords()->insertText(text);
     }
     size_t keywordWrites() { return calls().count(&NotificationSettingMgr::UpdateKeywordList); }
@@ -89,15 +92,17 @@ TEST_F(VMNotiKeywordsWndTest, CancelLeavesTheKeywordsAndClosesTheSheet)
 TEST_F(VMNotiKeywordsWndTest, TabAndBacktabMoveTheKeyboardInsteadOfTypingATab)
 {
     VMNotiKeywordsView& sheet = openSheet();
-    m_panel->makeFirstResponder(sheet.tvKeywords());
-    for (const char* command : { "insertTab:", "insertBacktab:" }) {
-        EXPECT_TRUE(sheet.doCommandBySelector(*sheet.tvKeywords(), command)) << command;
-        EXPECT_EQ(sheet.tvKeywords()->string().find('\t'), std::string::npos);
+    struct Case {
+        const char* name;
+        ui::ModifierFlags flags;
+    };
+    for (const Case& c : { Case { "Tab", 0 }, Case { "Backtab", ui::Modifier::Shift } }) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(m_panel->makeFirstResponder(sheet.tvKeywords()));
+        sendKey(m_panel, 48, "\t", c.flags);
+        EXPECT_EQ(sheet.tvKeywords()->string(), "") << "no tab typed";
+        EXPECT_NE(m_panel->firstResponder(), sheet.tvKeywords()) << "the keyboard went on";
     }
-    m_panel->makeFirstResponder(sheet.tvKeywords());
-    sheet.tvKeywords()->performCommand("insertTab:");
-    EXPECT_EQ(sheet.tvKeywords()->string(), "");
-    EXPECT_NE(m_panel->firstResponder(), sheet.tvKeywords()) << "the keyboard went on";
     EXPECT_FALSE(sheet.doCommandBySelector(*sheet.tvKeywords(), "insertNewline:")) << "other commands are the text view's";
 }
 
