@@ -1,16 +1,29 @@
 #pragma once
 
-#include "ui/Window.h"
+#include <memory>
 
-// The sheet in which the user edits the keywords that always notify.
-//
-// Not built yet: declared with what the notifications tab asks of it; the tab
-// makes none until it is built.
-class VMNotiKeywordsWnd : public ui::Window {
+#include "ui/Panel.h"
+
+class VMNotiKeywordsView;
+
+// The sheet in which the user edits the keywords that always notify, as free
+// text with commas between them. The notifications tab makes one with itself
+// and shows it after updateUI.
+class VMNotiKeywordsWnd : public ui::Panel {
 public:
-    virtual void updateUI() { }
+    // Always titled, buffered, not deferred, whatever the caller asks.
+    static std::shared_ptr<VMNotiKeywordsWnd> create(const ui::Rect& contentRect);
+
+    // The content view's updateUI.
+    virtual void updateUI();
     virtual void cleanUp() { }
+    // Marks a window the shared-screen protection makes ignore the mouse.
+    void invisibleInSharing() { }
+    std::shared_ptr<VMNotiKeywordsView> keywordsView() const;
+
+    bool canBecomeKeyWindow() const override { return true; }
+    bool acceptsFirstResponder() override { return true; }
 
 protected:
-    using ui::Window::Window;
+    explicit VMNotiKeywordsWnd(const ui::Rect& contentRect);
 };

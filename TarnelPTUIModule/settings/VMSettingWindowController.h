@@ -22,6 +22,7 @@ class IQorRecordAPI;
 class IQorShareAPI;
 class IQorAudioAPI;
 class SettingsAccessibilityTab;
+class VPSettingBlockedUsersWindow;
 class SettingsAccountTab;
 class SettingsAudioTab;
 class SettingsFeedbackTab;
@@ -225,6 +226,11 @@ public:
     void showOnlyOnlineUser(ui::Button& checkBox);
     // The notifications pane, made with the window.
     VMNotificationsView* notificationsTab();
+    // The blocked-users sheet of the General tab: shown over the window with
+    // the current block list, unless it shows already.
+    void onShowBlockedUsers();
+    // The sheet, made with the window.
+    VPSettingBlockedUsersWindow* blockedWindow();
 
     // The objects the window owns.
     virtual VPDeviceStatusHelper* deviceStatus() { return m_deviceStatus.get(); }
@@ -270,6 +276,7 @@ private:
     std::shared_ptr<SettingsAccountTab> m_accountTab;
     std::shared_ptr<SettingsFeedbackTab> m_feedbackTab;
     std::shared_ptr<VMNotificationsView> m_notificationsView;
+    std::shared_ptr<VPSettingBlockedUsersWindow> m_blockedWindow;
     std::shared_ptr<base::Timer> m_timer;
     // The pane in the content view; none while empty.
     std::string m_selectedSettingViewIdentifier;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "ui/BezierPath.h"
+#include "ui/GraphicsContext.h"
+
 std::shared_ptr<VMTextField> VMTextField::create(const ui::Rect& frame)
 {
     return std::shared_ptr<VMTextField>(new VMTextField(frame));
@@ -47,4 +50,26 @@ void VMTextField::replaceSelection(std::string_view text)
         m_selection = {};
         storeValue(base::Value(std::move(result)));
     });
+}
+
+ui::ColorRef VMTextField::currentBorderColor() const
+{
+    if (m_borderWidth <= 0)
+        return nullptr;
+    return isEditing() && m_activeBorderColor ? m_activeBorderColor : m_borderColor;
+}
+
+void VMTextField::drawRect(const ui::Rect& dirtyRect)
+{
+    ui::TextField::drawRect(dirtyRect);
+    auto* context = ui::GraphicsContext::current();
+    const ui::ColorRef color = currentBorderColor();
+    if (!context || !color)
+        return;
+    const double inset = m_borderWidth / 2;
+    const ui::Rect rect(inset, inset, bounds().size.width - m_borderWidth, bounds().size.height - m_borderWidth);
+    auto path = ui::BezierPath::bezierPathWithRoundedRect(rect, m_cornerRadius, m_cornerRadius);
+    path->setLineWidth(m_borderWidth);
+    context->setStrokeColor(color);
+    context->strokePath(*path);
 }

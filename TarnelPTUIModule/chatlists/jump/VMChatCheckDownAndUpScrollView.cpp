@@ -12,7 +12,20 @@ std::shared_ptr<VMChatCheckDownAndUpScrollView> VMChatCheckDownAndUpScrollView::
 void VMChatCheckDownAndUpScrollView::setMyController(const std::shared_ptr<VMChatViewController>& controller)
 {
     m_controller = controller;
-    if (!controller) {
+    m_edgeController.reset();
+    listenToEdges(controller != nullptr);
+}
+
+void VMChatCheckDownAndUpScrollView::setEdgeController(const std::shared_ptr<VMScrollEdgeController>& controller)
+{
+    m_edgeController = controller;
+    m_controller.reset();
+    listenToEdges(controller != nullptr);
+}
+
+void VMChatCheckDownAndUpScrollView::listenToEdges(bool listen)
+{
+    if (!listen) {
         setEdgeHandler(nullptr);
         return;
     }
@@ -21,6 +34,13 @@ void VMChatCheckDownAndUpScrollView::setMyController(const std::shared_ptr<VMCha
 
 void VMChatCheckDownAndUpScrollView::tellController(ui::ScrollEdge edge)
 {
+    if (auto other = m_edgeController.lock()) {
+        if (edge == ui::ScrollEdge::Top)
+            other->scrolledToTheTop(*this);
+        else
+            other->scrolledToTheEnd(*this);
+        return;
+    }
     auto controller = m_controller.lock();
     if (!controller)
         return;

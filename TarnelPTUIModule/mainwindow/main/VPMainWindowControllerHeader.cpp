@@ -268,7 +268,7 @@ void VPMainWindowController::insertPresenceItems()
     menu.insertItem(item(mainwindow::localized("Away"), kTagAway, util ? util->resBundleImageForResource("presence_away", "png") : nullptr), 0);
     auto doNotDisturb = item(mainwindow::localized("LN_Do_Not_Disturb_19901"), kTagDoNotDisturb,
                              mwPresenceDot(ui::Color::colorWithCalibratedRed(223 / 255.0, 0, 0, 1), true));
-    m_doNotDisturbMenu = m_makers.doNotDisturb ? m_makers.doNotDisturb() : nullptr;
+    m_doNotDisturbMenu = m_makers.doNotDisturb ? m_makers.doNotDisturb() : DoNotDisturbMenu::create();
     if (auto submenu = m_doNotDisturbMenu ? m_doNotDisturbMenu->menu() : nullptr)
         doNotDisturb->setSubmenu(submenu);
     menu.insertItem(doNotDisturb, 0);

@@ -259,10 +259,6 @@ void VMSettingWindowController::windowWillClose(ui::Window& /*window*/)
     closeBlockedUsersSheet();
 }
 
-// Not built yet: the client has no blocked-users sheet to close until the
-// blocked users window is built.
-void VMSettingWindowController::closeBlockedUsersSheet() { }
-
 void VMSettingWindowController::loginDidFinished()
 {
     if (isWindowVisible())

@@ -3,7 +3,10 @@
 #include "base/NotificationCenter.h"
 #include "core/PTManagers.h"
 #include "messaging/VMMessengerAdapter.h"
+#include "settings/BlockUserWindowController.h"
+#include "settings/VMNotiKeywordsWnd.h"
 #include "settings/VMSettingWindowController.h"
+#include "settings/blocked/VPSettingBlockedUsersWindow.h"
 #include "settings/general/SettingsGeneralTab.h"
 #include "settings/notifications/NotificationSettingNames.h"
 #include "settings/notifications/VMNotificationsView.h"
@@ -35,11 +38,42 @@ void VMSettingWindowController::initNotificationsTab()
     if (m_notificationsView)
         return;
     const double height = isOlderWindowSystem() ? 550 : 490;
-    m_notificationsView = VMNotificationsView::create(ui::Rect(0, 0, 670, height));
+    VMNotificationsView::Makers makers;
+    makers.keywordsWindow = [] { return VMNotiKeywordsWnd::create(ui::Rect(0, 0, 362, 284)); };
+    makers.blockUserWindow = [] { return BlockUserWindowController::initWithWindowNibName(); };
+    m_notificationsView = VMNotificationsView::create(ui::Rect(0, 0, 670, height), std::move(makers));
     m_notificationsView->setIdentifier(std::string(setting_tabs::kNotifications));
     m_notificationsView->setAutoresizingMask(ui::Autoresizing::MinXMargin | ui::Autoresizing::WidthSizable
                                              | ui::Autoresizing::MinYMargin);
     m_outlets->notificationsView = m_notificationsView;
+    m_blockedWindow = VPSettingBlockedUsersWindow::create();
+}
+
+VPSettingBlockedUsersWindow* VMSettingWindowController::blockedWindow()
+{
+    window();
+    return m_blockedWindow.get();
+}
+
+void VMSettingWindowController::onShowBlockedUsers()
+{
+    ui::WindowRef settings = window();
+    if (!m_blockedWindow || m_blockedWindow->isVisible())
+        return;
+    settings->beginSheet(m_blockedWindow);
+    m_blockedWindow->initData();
+}
+
+// When the user leaves the General tab, when the window closes and at
+// clean-up.
+void VMSettingWindowController::closeBlockedUsersSheet()
+{
+    if (!m_blockedWindow)
+        return;
+    m_blockedWindow->cleanUpData();
+    if (isWindowLoaded())
+        window()->endSheet(m_blockedWindow.get());
+    m_blockedWindow->close();
 }
 
 VMNotificationsView* VMSettingWindowController::notificationsTab()

@@ -21,6 +21,8 @@ class VMAudioCountryInfo;
 class VPAlert;
 class VPAlertActionDelegate;
 class VMAlertPanel;
+class VMAlertWindow;
+class VMAlertWindowDelegate;
 class VMTooltipMgr;
 
 // The bridge between the two modules
@@ -63,6 +65,7 @@ class VMDialogTipView;
 class VMAccessibilityTipView;
 class VMBlockView;
 class VMPTRoundImageView;
+class VMPlaceholderTextView;
 class VMSegmentedControl;
 class VMWindowWidges;
 class VMPopoverContent;

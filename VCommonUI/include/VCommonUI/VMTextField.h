@@ -9,7 +9,9 @@
 // The framework's text field: inner paddings for subclasses that place their
 // text themselves, the colour of its border while it has the keyboard, and a
 // selected part of its text (a completion's tail), which the next typing or
-// backward delete replaces. Offsets count bytes of the UTF-8 text.
+// backward delete replaces. Offsets count bytes of the UTF-8 text. With a
+// border width it draws its own rounded border, in the active colour while
+// the user edits it and in the border colour otherwise.
 class VMTextField : public ui::TextField {
 public:
     struct Range {
@@ -26,6 +28,14 @@ public:
     void setPaddingX(double padding) { m_paddingX = padding; }
     ui::ColorRef activeBorderColor() const { return m_activeBorderColor; }
     void setActiveBorderColor(ui::ColorRef color) { m_activeBorderColor = std::move(color); }
+    ui::ColorRef borderColor() const { return m_borderColor; }
+    void setBorderColor(ui::ColorRef color) { m_borderColor = std::move(color); }
+    double borderWidth() const { return m_borderWidth; }
+    void setBorderWidth(double width) { m_borderWidth = width; }
+    double cornerRadius() const { return m_cornerRadius; }
+    void setCornerRadius(double radius) { m_cornerRadius = radius; }
+    // The colour the border is drawn in now; null when none is drawn.
+    ui::ColorRef currentBorderColor() const;
 
     // Clamped to the text; empty when nothing is selected.
     Range selectedRange() const { return m_selection; }
@@ -35,6 +45,7 @@ public:
     void deleteBackward() override;
     // A value set in code drops the selection.
     void setObjectValue(base::Value value) override;
+    void drawRect(const ui::Rect& dirtyRect) override;
 
 protected:
     explicit VMTextField(const ui::Rect& frame)
@@ -49,5 +60,8 @@ private:
     double m_paddingH { 0 };
     double m_paddingX { 0 };
     ui::ColorRef m_activeBorderColor;
+    ui::ColorRef m_borderColor;
+    double m_borderWidth { 0 };
+    double m_cornerRadius { 0 };
     Range m_selection;
 };

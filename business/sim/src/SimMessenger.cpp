@@ -531,6 +531,8 @@ bool SimMessenger::BlockContacts(const JIDList& jids)
 bool SimMessenger::UnblockContacts(const JIDList& jids)
 {
     m_recorder.log<&ISimMessenger::UnblockContacts>(jids);
+    if (m_refusesUnblock)
+        return false;
     for (const QorString& jid : jids)
         std::erase(m_blocked, jid);
     return !jids.empty();

@@ -77,6 +77,8 @@ public:
     void setBuddySearchDataAvailable(bool available);
     void setBlockedContacts(JIDList jids) { m_blocked = std::move(jids); }
     const JIDList& blockedContacts() const { return m_blocked; }
+    // YES: UnblockContacts refuses (answers NO) and keeps the list as it is.
+    void setRefusesUnblock(bool refuses) { m_refusesUnblock = refuses; }
 
 
     // ---- Chats: the order of sessions and groups, sends, searches ----
@@ -320,6 +322,7 @@ private:
     std::unique_ptr<SimPendingRequests> m_pending;
     std::unique_ptr<SimBuddySearchData> m_searchData;
     JIDList m_blocked;
+    bool m_refusesUnblock { false };
     // Fills a request ID for an operation that answered non-zero.
     void fillRequestId(QorString& requestId);
     std::vector<QorString> sortedAs(const JIDList& ids, const JIDList& order) const;
