@@ -14,5 +14,5 @@ void unregister_sticker_ui_sink()
     CTNPTUI* sink = get_ptui();
     ITNPTAppAPI* api = sink ? sink->GetPTAppAPI() : nullptr;
     if (IPrivateStickerMgr* stickers = api ? api->GetPrivateStickerMgr() : nullptr)
-        stickers->SetUICallBack(nullptr);
+        stickers->SetUISink(nullptr);
 }
