@@ -11,6 +11,7 @@
 #include "base/Date.h"
 #include "base/Object.h"
 #include "base/Value.h"
+#include "ui/Forward.h"
 #include "ui/Geometry.h"
 #include "ui/Window.h"
 
@@ -126,6 +127,8 @@ private:
     void showTip(const std::string& key, const ui::Rect& rect, const ui::WindowRef& parentWnd);
     void showTipForMakeResult(int32_t result, const std::function<void()>& added, const std::function<void()>& existed);
     void forgetDownloads();
+    // Sign-in and sign-out: loading waits, the downloads and the list are dropped.
+    void startOver();
     void retryDownloadLater(const StickerRef& sticker);
     bool pictureIsReady(const StickerRef& sticker, const std::shared_ptr<VMChatFileItem>& file);
 

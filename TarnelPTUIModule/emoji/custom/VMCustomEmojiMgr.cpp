@@ -233,7 +233,7 @@ void VMCustomEmojiMgr::forgetDownloads()
     m_downloadRetries.clear();
 }
 
-void VMCustomEmojiMgr::onPrepareRegister()
+void VMCustomEmojiMgr::startOver()
 {
     m_isUISinkEnabled = false;
     forgetDownloads();
@@ -241,7 +241,9 @@ void VMCustomEmojiMgr::onPrepareRegister()
         m_customEmojiDataSrcMgr->removeAllItems();
 }
 
-void VMCustomEmojiMgr::onUnregistered() { onPrepareRegister(); }
+void VMCustomEmojiMgr::onPrepareRegister() { startOver(); }
+
+void VMCustomEmojiMgr::onUnregistered() { startOver(); }
 
 void VMCustomEmojiMgr::onPrivateStickersUpdated()
 {

@@ -173,13 +173,13 @@ TEST_F(VMCustomEmojiMgrTest, AReportWithoutAChatManagerHasNoEffect)
     installRootWithoutChatMgr();
     addSticker("F1", 100);
     VMIMStickerUISink orphan;
-    calls().clear();
+    const size_t before = calls().size();
     orphan.OnMakePrivateSticker(0, 0, record("F1"));
     orphan.OnPrivateStickersUpdated();
     orphan.OnStickerDownloaded(QorString("download-req-1"), 0);
     ptmanagers::setMissingReporter(&failUnlessDeclared);
     VPLoader::setSharedInstance(nullptr);
-    EXPECT_EQ(calls().size(), 0u) << "nothing reached the business layer";
+    EXPECT_EQ(calls().size(), before) << "nothing reached the business layer";
 }
 
 // ---- Downloads ----
