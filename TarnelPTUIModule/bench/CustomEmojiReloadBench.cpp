@@ -20,7 +20,7 @@
 #include "core/PTManagers.h"
 #include "emoji/VMCustomEmojiMgr.h"
 #include "emoji/VMStickerInfo.h"
-#include "emoji/custom/VMCutomEmojiDataSrcMgr.h"
+#include "emoji/VMCutomEmojiDataSrcMgr.h"
 #include "messaging/VMChatMgr.h"
 #include "sim/SimPTApp.h"
 #include "ui/BitmapImageRep.h"

@@ -8,6 +8,7 @@
 #include "chatview/tests/ChatPaneFilesTestSupport.h"
 #include "core/VPLoader.h"
 #include "emoji/VMCustomEmojiMgr.h"
+#include "emoji/VMCutomEmojiDataSrcMgr.h"
 #include "emoji/VMStickerInfo.h"
 #include "messaging/VMChatMgr.h"
 #include "ptui/test/PTRootStandIn.h"

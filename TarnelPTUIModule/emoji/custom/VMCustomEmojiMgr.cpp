@@ -11,10 +11,11 @@
 #include "core/PTManagers.h"
 #include "core/VMMessageSessionAdapter.h"
 #include "emoji/VMChatEmojiWindowController.h"
+#include "emoji/VMEmojiItemData.h"
 #include "emoji/VMStickerInfo.h"
 #include "emoji/custom/CustomEmojiTip.h"
 #include "emoji/custom/StickerBusiness.h"
-#include "emoji/custom/VMCutomEmojiDataSrcMgr.h"
+#include "emoji/VMCutomEmojiDataSrcMgr.h"
 #include "messaging/VMChatMgr.h"
 #include "messaging/VMMessengerAdapter.h"
 

@@ -12,7 +12,7 @@
 #include "emoji/VMChatEmojiWindowController.h"
 #include "emoji/VMStickerInfo.h"
 #include "emoji/custom/StickerBusiness.h"
-#include "emoji/custom/VMCutomEmojiDataSrcMgr.h"
+#include "emoji/VMCutomEmojiDataSrcMgr.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "qorlib/QorGUID.h"
 #include "qorlib/UserDataFolder.h"

@@ -1,4 +1,4 @@
-#include "emoji/custom/VMCutomEmojiDataSrcMgr.h"
+#include "emoji/VMCutomEmojiDataSrcMgr.h"
 
 #include <algorithm>
 #include <filesystem>

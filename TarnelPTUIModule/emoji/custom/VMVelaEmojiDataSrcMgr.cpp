@@ -1,4 +1,4 @@
-#include "emoji/custom/VMVelaEmojiDataSrcMgr.h"
+#include "emoji/VMVelaEmojiDataSrcMgr.h"
 
 #include <cstdio>
 #include <strings.h>

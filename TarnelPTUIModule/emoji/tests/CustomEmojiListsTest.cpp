@@ -1,5 +1,5 @@
-#include "emoji/custom/VMCutomEmojiDataSrcMgr.h"
-#include "emoji/custom/VMVelaEmojiDataSrcMgr.h"
+#include "emoji/VMCutomEmojiDataSrcMgr.h"
+#include "emoji/VMVelaEmojiDataSrcMgr.h"
 
 #include <gtest/gtest.h>
 

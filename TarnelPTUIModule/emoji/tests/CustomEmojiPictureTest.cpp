@@ -11,7 +11,7 @@
 #include "chatlists/VMCollectionView.h"
 #include "emoji/VMEmojiItemData.h"
 #include "emoji/VMGridViewItem.h"
-#include "emoji/custom/VMVelaEmojiDataSrcMgr.h"
+#include "emoji/VMVelaEmojiDataSrcMgr.h"
 #include "emoji/tests/CustomEmojiTestSupport.h"
 #include "ui/BitmapImageRep.h"
 #include "ui/TextMeasurer.h"
@@ -31,8 +31,9 @@ protected:
     static ui::BitmapImageRepRef keepPicture(const ui::Window& window, const std::string& name)
     {
         auto picture = ui::WindowRenderer::renderWindow(window);
-        if (const char* dir = std::getenv("CUSTOM_EMOJI_PICTURES"))
+        if (const char* dir = std::getenv("CUSTOM_EMOJI_PICTURES")) {
             EXPECT_TRUE(ui::WindowRenderer::writePNG(*picture, std::filesystem::path(dir) / (name + ".png")));
+        }
         return picture;
     }
     // The pixel at a point of the window's content (y up), at the picture's scale.

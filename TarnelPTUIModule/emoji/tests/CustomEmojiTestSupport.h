@@ -13,7 +13,7 @@
 #include "emoji/VMChatEmojiWindowController.h"
 #include "emoji/VMCustomEmojiMgr.h"
 #include "emoji/VMStickerInfo.h"
-#include "emoji/custom/VMCutomEmojiDataSrcMgr.h"
+#include "emoji/VMCutomEmojiDataSrcMgr.h"
 #include "messaging/VMChatMgr.h"
 #include "ptui/test/PreMeetingTest.h"
 #include "qorlib/UserDataFolder.h"
