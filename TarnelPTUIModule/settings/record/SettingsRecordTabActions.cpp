@@ -30,7 +30,7 @@ constexpr const char* kRecordPathWarning = "LN_Select_Record_Path_warning_30336"
 // its message line.
 constexpr int kStandardChooserVersion = 15;
 
-bool isOn(const ui::Button& box) { return box.state() == ui::ControlState::On; }
+bool boxIsOn(const ui::Button& box) { return box.state() == ui::ControlState::On; }
 
 int recordSystemVersion()
 {
@@ -148,31 +148,31 @@ void SettingsRecordTab::onOpenRecorderPath()
 void SettingsRecordTab::onEnableShareRecordFile(ui::Button& sender)
 {
     if (VPPTUtilHelper* util = VPPTUtilHelper::sharedHelper())
-        util->setEnableShareRecordFile(isOn(sender));
+        util->setEnableShareRecordFile(boxIsOn(sender));
 }
 
 void SettingsRecordTab::onRecordAudioTrack(ui::Button& sender)
 {
     if (IQorRecordAPI* record = getRecordApi())
-        record->SetRecordAudioTrackOn(isOn(sender));
+        record->SetRecordAudioTrackOn(boxIsOn(sender));
 }
 
 void SettingsRecordTab::recordThumbnailsAction(ui::Button& sender)
 {
     if (IQorRecordAPI* record = getRecordApi())
-        record->SetRecordDuringSharingOn(isOn(sender));
+        record->SetRecordDuringSharingOn(boxIsOn(sender));
 }
 
 void SettingsRecordTab::optimizeForThirdEditorAction(ui::Button& sender)
 {
     if (IQorRecordAPI* record = getRecordApi())
-        record->SetOptimizeForThirdEditorOn(isOn(sender));
+        record->SetOptimizeForThirdEditorOn(boxIsOn(sender));
 }
 
 void SettingsRecordTab::addTimestampAction(ui::Button& sender)
 {
     if (IQorRecordAPI* record = getRecordApi())
-        record->SetAddTimestampOn(isOn(sender));
+        record->SetAddTimestampOn(boxIsOn(sender));
 }
 
 // Video next to the shared screen needs video while sharing: turning the
@@ -182,8 +182,8 @@ void SettingsRecordTab::recordDuringSharingAction(ui::Button& sender)
     IQorRecordAPI* record = getRecordApi();
     if (!record)
         return;
-    record->SetRecordDuringSharingOn(isOn(sender));
-    if (!isOn(sender) && isOn(*m_outlets.sideBySideRecord)) {
+    record->SetRecordDuringSharingOn(boxIsOn(sender));
+    if (!boxIsOn(sender) && boxIsOn(*m_outlets.sideBySideRecord)) {
         m_outlets.sideBySideRecord->setState(ui::ControlState::Off);
         record->SetSideBySideRecordOn(false);
     }
@@ -194,8 +194,8 @@ void SettingsRecordTab::sideBySideRecordAction(ui::Button& sender)
     IQorRecordAPI* record = getRecordApi();
     if (!record)
         return;
-    record->SetSideBySideRecordOn(isOn(sender));
-    if (isOn(sender) && !isOn(*m_outlets.recordDuringSharing)) {
+    record->SetSideBySideRecordOn(boxIsOn(sender));
+    if (boxIsOn(sender) && !boxIsOn(*m_outlets.recordDuringSharing)) {
         m_outlets.recordDuringSharing->setState(ui::ControlState::On);
         record->SetRecordDuringSharingOn(true);
     }
