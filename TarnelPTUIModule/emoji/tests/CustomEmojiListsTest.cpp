@@ -70,9 +70,8 @@ TEST_F(CustomEmojiListsTest, TheProductSetIsTwentyPaddedNumbersWithoutADate)
     ASSERT_EQ(records.size(), 20u);
     for (size_t n = 0; n < records.size(); ++n) {
         const auto& record = *records[n];
-        char expected[8];
-        std::snprintf(expected, sizeof expected, "%4zu", n);
-        EXPECT_EQ(record.stickerFiledId(), expected);
+        const std::string number = std::to_string(n);
+        EXPECT_EQ(record.stickerFiledId(), std::string(4 - number.size(), ' ') + number);
         EXPECT_EQ(record.itemDate(), std::nullopt);
         EXPECT_EQ(record.contentInsetX(), 4);
         EXPECT_EQ(record.contentInsetY(), 0);
