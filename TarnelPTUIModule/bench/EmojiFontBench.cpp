@@ -52,13 +52,6 @@ private:
     std::shared_ptr<VMSysEmojiMgr> m_check = std::make_shared<PlaneEmojiCheck>();
 };
 
-class BenchEmojiMgr final : public VMCustomEmojiMgr {
-public:
-    std::shared_ptr<VMChatEmojiWindowController> emojiWindowController() override { return m_picker; }
-
-private:
-    std::shared_ptr<VMChatEmojiWindowController> m_picker = std::shared_ptr<BenchEmojiPicker>(new BenchEmojiPicker());
-};
 
 // Words with an emoji (two UTF-16 units) after every ninth character, `length` units long.
 std::string textWithEmoji(size_t length)
@@ -85,7 +78,8 @@ void BM_EmojiFonts(benchmark::State& state)
         module.layer().ptApp().messenger().setMyself("me@x");
         module.layer().ptApp().messenger().addSession(kEmojiSession);
         module.layer().calls().setCountOnly(true);
-        ptmanagers::chatMgr()->setCustomEmojiMgr(std::make_shared<BenchEmojiMgr>());
+        ptmanagers::chatMgr()->setCustomEmojiMgr(VMCustomEmojiMgr::create(
+            { [] { return std::shared_ptr<VMChatEmojiWindowController>(new BenchEmojiPicker()); } }));
         ui::FontManager::sharedFontManager()->registerFont(VMChatViewController::kEmojiFontName,
                                                            ui::Font::Face::SansRegular);
         auto host = std::make_shared<long_chat_input::WindowHost>(kEmojiSession);

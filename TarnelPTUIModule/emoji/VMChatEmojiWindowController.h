@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,15 @@ public:
     // Whether the Edit menu offers "Delete emoji"; nullopt while the picker
     // has no answer (the item keeps its state).
     virtual std::optional<bool> isNeedShowDeleteMenuItem() { return std::nullopt; }
+
+    // What the custom-emoji manager tells the custom page: how many custom
+    // emoji there should be, how many are listed and how many downloads run
+    // (after a download, or after one failed for good).
+    virtual void updateSyncServerProgress(uint64_t /*expected*/, uint64_t /*completeNum*/, uint64_t /*reqNum*/) { }
+    virtual void updateSyncServerProgressWhenDownloadFailed(uint64_t /*expected*/, uint64_t /*completeNum*/,
+                                                            uint64_t /*reqNum*/) { }
+    // A new custom emoji was uploaded: the custom page scrolls to its end.
+    virtual void customEmojiViewScrollBottom() { }
 
 protected:
     VMChatEmojiWindowController() = default;

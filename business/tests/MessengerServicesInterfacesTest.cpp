@@ -37,6 +37,7 @@ TEST(MessengerServicesInterfacesTest, FileContentManagerSlots)
         BUSINESS_SLOT(FileContentMgr, UnshareFile, 15),
         BUSINESS_SLOT(FileContentMgr, RenameFile, 16),
         BUSINESS_SLOT(FileContentMgr, SearchFiles, 17),
+        BUSINESS_SLOT(FileContentMgr, GetFileInfoByFileID, 18),
     });
 }
 

@@ -79,7 +79,7 @@ void VMIMMessageHelper::registerStickerSink()
     if (auto chat = ptmanagers::chatMgr())
         if (auto emoji = chat->customEmojiMgr())
             emoji->onPrepareRegister();
-    stickers->SetUICallBack(m_imStickerUISink.get());
+    stickers->SetUISink(m_imStickerUISink.get());
 }
 
 void VMIMMessageHelper::onLogoutFinishedNotification(const base::Notification&)

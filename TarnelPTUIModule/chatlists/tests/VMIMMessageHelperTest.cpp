@@ -162,7 +162,7 @@ TEST_F(VMIMMessageHelperTest, ASuccessfulSignInRegistersTheMessagingSinkThenTheS
 {
     const auto done = stepsOf([] { signInResult(0); });
     const std::vector<std::string> expected { "loginFinished YES", "registerUISink", "ITNPTAppPrimaryAPI::GetPrivateStickerMgr",
-                                              "onPrepareRegister", "IPrivateStickerMgr::SetUICallBack" };
+                                              "onPrepareRegister", "IPrivateStickerMgr::SetUISink" };
     auto first = std::find(done.begin(), done.end(), expected.front());
     ASSERT_NE(first, done.end()) << ::testing::PrintToString(done);
     std::vector<std::string> ours(first, done.end());
@@ -178,7 +178,7 @@ TEST_F(VMIMMessageHelperTest, AFailedSignInRegistersNothing)
 {
     const auto done = stepsOf([] { signInResult(5); });
     for (const char* step : { "loginFinished YES", "registerUISink", "onPrepareRegister",
-                              "ITNPTAppPrimaryAPI::GetPrivateStickerMgr", "IPrivateStickerMgr::SetUICallBack" })
+                              "ITNPTAppPrimaryAPI::GetPrivateStickerMgr", "IPrivateStickerMgr::SetUISink" })
         EXPECT_EQ(std::count(done.begin(), done.end(), step), 0) << step;
     EXPECT_EQ(ptApp().privateStickerMgr().callback(), nullptr);
 }
@@ -202,9 +202,9 @@ TEST_F(VMIMMessageHelperTest, CleanUpFreesTheMessagingSinkFirstAndASecondCleanUp
     signInResult(0);
     const auto cleaned = stepsOf([] { helper().cleanup(); });
     const std::vector<std::string> expected { "bridge cleanup", "onUnregistered", "ITNPTAppPrimaryAPI::GetPrivateStickerMgr",
-                                              "IPrivateStickerMgr::SetUICallBack" };
+                                              "IPrivateStickerMgr::SetUISink" };
     EXPECT_EQ(cleaned, expected);
-    EXPECT_EQ(calls().last(&IPrivateStickerMgr::SetUICallBack).arg<0>(), nullptr);
+    EXPECT_EQ(calls().last(&IPrivateStickerMgr::SetUISink).arg<0>(), nullptr);
     EXPECT_EQ(helper().imSinkWrapper(), nullptr);
     EXPECT_EQ(helper().imStickerUISink(), nullptr);
 

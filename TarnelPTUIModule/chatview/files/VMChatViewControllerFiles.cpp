@@ -18,6 +18,7 @@
 #include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "emoji/VMCustomEmojiMgr.h"
+#include "emoji/VMStickerInfo.h"
 #include "messaging/VMChatMgr.h"
 #include "ui/FileWrapper.h"
 #include "ui/Font.h"
@@ -189,9 +190,9 @@ void VMChatViewController::sendParaDictOfCreateView(const std::optional<base::Di
     case 1: {
         auto chatMgr = ptmanagers::chatMgr();
         auto emoji = chatMgr ? chatMgr->customEmojiMgr() : nullptr;
-        const base::Dictionary* sticker = pending["StickerInfo"].dictionary();
+        auto sticker = pending["StickerInfo"].objectAs<VMStickerInfo>();
         if (emoji && sticker)
-            emoji->sendEmoji(*sticker, sessionId());
+            emoji->sendEmoji(sticker, sessionId());
         break;
     }
     case 2: {

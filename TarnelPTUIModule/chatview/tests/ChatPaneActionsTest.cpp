@@ -27,7 +27,8 @@
 #include "chatview/tests/ChatPaneDesktopTestSupport.h"
 #include "core/PTManagers.h"
 #include "core/VPLoader.h"
-#include "emoji/VMCustomEmojiMgr.h"
+#include "business/IPrivateStickerMgr.h"
+#include "chatlists/VMChatToolTipWindowCtrl.h"
 #include "messaging/VMChatMgr.h"
 #include "sim/SimFileContentMgr.h"
 #include "sim/SimMessage.h"
@@ -290,24 +291,8 @@ TEST_F(ChatPaneActionsTest, JoinMeetingHandsTheCallsLinkToTheBusinessLayer)
     EXPECT_EQ(std::get<0>(calls().last(&ITNPTAppMeetingAPI::OpenMeetingLink).arguments), QorString(url));
 }
 
-// The custom-emoji manager as far as the menu uses it: what it was asked to make.
-class RecordingEmojiMgr final : public VMCustomEmojiMgr {
-public:
-    void uploadAndMakeEmoji(const std::string& path, const std::string&) override { made.push_back("upload " + path); }
-    void makePrivateStickerByMsgWebFileID(const std::string& webFileID, const ui::Rect&,
-                                          const ui::WindowRef& parentWindow) override
-    {
-        made.push_back("sticker " + webFileID);
-        window = parentWindow;
-    }
-    std::vector<std::string> made;
-    ui::WindowRef window;
-};
-
 TEST_F(ChatPaneActionsTest, AddToEmojisMakesAStickerOfTheSharedFile)
 {
-    auto emoji = std::make_shared<RecordingEmojiMgr>();
-    ptmanagers::chatMgr()->setCustomEmojiMgr(emoji);
     ptApp().fileContentMgr().addFile("web-p1", kSession, "g-p1");
     ptApp().fileContentMgr().addFile("", kSession, "g-p2");
     mine("p1", 1);
@@ -316,8 +301,11 @@ TEST_F(ChatPaneActionsTest, AddToEmojisMakesAStickerOfTheSharedFile)
         list().setSelectedFileMessageID(std::string(id));
         pane->onMenuAdd2Emoji(*item());
     }
-    EXPECT_EQ(emoji->made, std::vector<std::string> { "sticker web-p1" }) << "only a file on the server becomes a sticker";
-    EXPECT_EQ(emoji->window, host->window());
+    ASSERT_EQ(calls().count(&IPrivateStickerMgr::MakeStickerByMsgWebFileID), 1u) << "only a file on the server becomes a sticker";
+    EXPECT_EQ(calls().last(&IPrivateStickerMgr::MakeStickerByMsgWebFileID).arg<0>(), QorString("web-p1"));
+    auto tip = VMChatToolTipWindowCtrl::sharedController()->window();
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->parentWindow(), host->window()) << "the tip stands beside the pane's emoji button";
 }
 
 TEST_F(ChatPaneActionsTest, MarkUnreadTogglesAndRemembersTheGuids)

@@ -95,14 +95,8 @@ private:
     RecordingEmojiPicker() = default;
 };
 
-class PickerEmojiMgr final : public VMCustomEmojiMgr {
-public:
-    std::shared_ptr<VMChatEmojiWindowController> emojiWindowController() override { return picker; }
-    std::shared_ptr<RecordingEmojiPicker> picker = RecordingEmojiPicker::create();
-};
-
-// The chat with Bob in the chat window, the picker in the custom-emoji
-// manager's place, and the emoji font registered for the process.
+// The chat with Bob in the chat window, the custom-emoji manager made with
+// the recording picker, and the emoji font registered for the process.
 class ChatPaneEmojiTest : public ChatPaneDesktopTest {
 protected:
     void SetUp() override
@@ -118,7 +112,7 @@ protected:
             window->orderOut();
         ChatPaneDesktopTest::TearDown();
     }
-    RecordingEmojiPicker& picker() { return *emoji->picker; }
+    RecordingEmojiPicker& picker() { return *m_picker; }
     // The emoji font's size on the character at the index; 0 for another font.
     static double emojiFontSize(const ui::AttributedString& text, uint64_t index)
     {
@@ -126,7 +120,8 @@ protected:
         return font && font->fontName() == VMChatViewController::kEmojiFontName ? font->pointSize() : 0;
     }
 
-    std::shared_ptr<PickerEmojiMgr> emoji = std::make_shared<PickerEmojiMgr>();
+    std::shared_ptr<RecordingEmojiPicker> m_picker = RecordingEmojiPicker::create();
+    std::shared_ptr<VMCustomEmojiMgr> emoji = VMCustomEmojiMgr::create({ [picker = m_picker] { return picker; } });
 };
 
 } // namespace ptui::test

@@ -26,6 +26,7 @@
 #include "chatlists/VMUserProfileMgr.h"
 #include "chatwindows/VMChatSingleChatWindow.h"
 #include "chatwindows/VMChatWindowController.h"
+#include "emoji/VMCustomEmojiMgr.h"
 #include "messaging/VMChatMgr.h"
 #include "messaging/VPUserNotificationChatMgr.h"
 #include "settings/VMNotificationSettingHelper.h"
@@ -86,6 +87,7 @@ VMChatMgr::Makers chatMgrMakers()
     VMChatMgr::Makers makers;
     makers.bubble = [] { return VMChatNotificationWindowController::create(); };
     makers.chatWindow = [] { return VMChatWindowController::create(); };
+    makers.customEmojiMgr = [] { return VMCustomEmojiMgr::create(); };
     makers.notifySettingHelper = [] { return VMNotificationSettingHelper::create(); };
     makers.singleChatWindow = [](const VMChatMgr::ViewControllerRef& pane) { return VMChatSingleChatWindow::create(pane); };
     makers.userProfileMgr = [] { return VMUserProfileMgr::create(); };

@@ -48,14 +48,9 @@ private:
     PanelRecordingPicker() = default;
 };
 
-class PanelPickerEmojiMgr final : public VMCustomEmojiMgr {
-public:
-    std::shared_ptr<VMChatEmojiWindowController> emojiWindowController() override { return picker; }
-    std::shared_ptr<PanelRecordingPicker> picker = PanelRecordingPicker::create();
-};
 
-// The emoji table's fixture with the recording picker in the custom emoji
-// manager's place. showPanel makes the system emoji manager with the font
+// The emoji table's fixture with the custom-emoji manager made with the
+// recording picker. showPanel makes the system emoji manager with the font
 // the test chose and puts its page into the picker's window.
 class SysEmojiPanelTest : public EmojiTableTest {
 protected:
@@ -76,7 +71,7 @@ protected:
         ptmanagers::chatMgr()->setCustomEmojiMgr(nullptr);
         EmojiTableTest::TearDown();
     }
-    PanelRecordingPicker& picker() { return *emoji->picker; }
+    PanelRecordingPicker& picker() { return *m_picker; }
     ui::WindowRef window() { return picker().window(); }
     std::shared_ptr<VMEmojiView> showPanel(double height = kPanelHeight)
     {
@@ -98,7 +93,8 @@ protected:
     }
     static std::string category(size_t index) { return localized(VMEmojiUnicodeData::categoryKeys()[index]); }
 
-    std::shared_ptr<PanelPickerEmojiMgr> emoji = std::make_shared<PanelPickerEmojiMgr>();
+    std::shared_ptr<PanelRecordingPicker> m_picker = PanelRecordingPicker::create();
+    std::shared_ptr<VMCustomEmojiMgr> emoji = VMCustomEmojiMgr::create({ [picker = m_picker] { return picker; } });
     std::shared_ptr<VMSysEmojiMgr> manager;
 };
 

@@ -45,6 +45,9 @@ public:
     virtual bool UnshareFile(const QorString& webFileId, const std::vector<QorString>& targetSessionIds, QorString& requestId) = 0; // 15
     virtual bool RenameFile(const QorString& webFileId, const QorString& newName, QorString& requestId) = 0; // 16
     virtual bool SearchFiles(const FileSearchRequest_s& request, QorString& requestId) = 0; // 17
+    // The file of a file id (a sticker's picture, say); null when there is
+    // none. A file handed out is handed back.
+    virtual IVelaFileInterface* GetFileInfoByFileID(const QorString& fileId) = 0; // 18
 
 protected:
     FileContentMgr() = default;

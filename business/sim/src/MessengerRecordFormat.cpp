@@ -81,3 +81,8 @@ std::string formatRecord(const LinkCrawlRequest_s& request)
 {
     return "{" + formatArguments(request.sessionID, request.messageID) + ", " + formatArgument(request.urls) + "}";
 }
+
+std::string formatRecord(const vStickerInfo& sticker)
+{
+    return "{" + formatArguments(sticker._status, sticker._file_id, sticker._uploading_path) + "}";
+}

@@ -13,6 +13,7 @@ const OwnAnswers& simFileContentOwnAnswers()
         answeredByField<&FileContentMgr::QueryAllFiles>("setQueryAnswer(...)"),
         answeredByField<&FileContentMgr::GetFileByMessage>("addFile(...)"),
         answeredByField<&FileContentMgr::GetFileByWebFileID>("addFile(...)"),
+        answeredByField<&FileContentMgr::GetFileInfoByFileID>("addFile(...)"),
         answeredByCall<&FileContentMgr::ReleaseFile>(),
         answeredByField<&FileContentMgr::ShareFile>("setFailingShares(...)"),
     });
@@ -178,6 +179,13 @@ IVelaFileInterface* SimFileContentMgr::GetFileByWebFileID(const QorString& webFi
 {
     m_recorder.log<&FileContentMgr::GetFileByWebFileID>(webFileId);
     const auto found = m_files.find(webFileId);
+    return found == m_files.end() ? nullptr : handOut(found->second.get());
+}
+
+IVelaFileInterface* SimFileContentMgr::GetFileInfoByFileID(const QorString& fileId)
+{
+    m_recorder.log<&FileContentMgr::GetFileInfoByFileID>(fileId);
+    const auto found = m_files.find(fileId);
     return found == m_files.end() ? nullptr : handOut(found->second.get());
 }
 

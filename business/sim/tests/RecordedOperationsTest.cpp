@@ -76,7 +76,7 @@ protected:
             entry<MessageEventItem>(&eventItem, &eventItem.answers()),
             entry<UnsupportMessageHelper>(pt->GetUnsupportMessageHelper()),
             entry<MessageTemplateHelper>(pt->GetMessageTemplateHelper()),
-            entry<IPrivateStickerMgr>(pt->GetPrivateStickerMgr()),
+            entry<IPrivateStickerMgr>(pt->GetPrivateStickerMgr(), &ptApp().privateStickerMgr().answers()),
             entry<NotificationSettingMgr>(pt->GetNotificationSettingMgr()),
             entry<ns_vela_messager::IMessageTemplate>(&card),
             entry<ns_vela_messager::IMessageTemplateHead>(&head),

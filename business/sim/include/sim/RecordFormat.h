@@ -14,6 +14,7 @@
 #include "business/PhoneCountryRecord.h"
 #include "business/QorBORecords.h"
 #include "business/InvitationItem.h"
+#include "business/IPrivateStickerMgr.h"
 #include "business/MessageStyleRecords.h"
 #include "business/MessengerRecords.h"
 #include "business/RoomDevice.h"
@@ -56,5 +57,6 @@ std::string formatRecord(const FileSearchRequest_s& request);
 std::string formatRecord(const JumpToMessageRequest_s& request);
 std::string formatRecord(const LinkPreview_s& preview);
 std::string formatRecord(const LinkCrawlRequest_s& request);
+std::string formatRecord(const vStickerInfo& sticker);
 // A JSON text with the values of the named members written as "***".
 std::string maskJsonMembers(std::string_view json, std::initializer_list<std::string_view> members);

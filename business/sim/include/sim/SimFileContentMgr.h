@@ -102,6 +102,8 @@ public:
     bool UnshareFile(const QorString& webFileId, const std::vector<QorString>& targetSessionIds, QorString& requestId) override;
     bool RenameFile(const QorString& webFileId, const QorString& newName, QorString& requestId) override;
     bool SearchFiles(const FileSearchRequest_s& request, QorString& requestId) override;
+    // Looks the id up among the files added, as GetFileByWebFileID does.
+    IVelaFileInterface* GetFileInfoByFileID(const QorString& fileId) override;
 
 private:
     bool answerQuery(FileList& files, bool* webSearch, QorString& requestId);
