@@ -1,0 +1,40 @@
+#include "settings/video/VPSettingVideoVBPickColorButton.h"
+
+#include "ui/BezierPath.h"
+#include "ui/GraphicsContext.h"
+
+namespace {
+
+ui::ColorRef grey(double value) { return ui::Color::colorWithDeviceRed(value / 255, value / 255, value / 255, 1); }
+
+} // namespace
+
+std::shared_ptr<VPSettingVideoVBPickColorButton> VPSettingVideoVBPickColorButton::create(const ui::Rect& frame)
+{
+    std::shared_ptr<VPSettingVideoVBPickColorButton> button(new VPSettingVideoVBPickColorButton(frame));
+    button->setBordered(false);
+    button->setTitle("");
+    return button;
+}
+
+VPSettingVideoVBPickColorButton::VPSettingVideoVBPickColorButton(const ui::Rect& frame)
+    : ui::Button(frame)
+{
+}
+
+void VPSettingVideoVBPickColorButton::drawRect(const ui::Rect& /*dirtyRect*/)
+{
+    ui::GraphicsContext* context = ui::GraphicsContext::current();
+    if (!context)
+        return;
+    auto frame = ui::BezierPath::bezierPathWithRoundedRect(ui::rectInset(bounds(), 1, 1), 3, 3);
+    frame->setLineWidth(1);
+    context->setFillColor(isHighlighted() ? grey(240) : ui::Color::whiteColor());
+    context->fillPath(*frame);
+    context->setStrokeColor(grey(128));
+    context->strokePath(*frame);
+    if (!m_backgroundColor)
+        return;
+    context->setFillColor(m_backgroundColor);
+    context->fillRect(ui::rectInset(bounds(), 5, 5));
+}
