@@ -20,8 +20,6 @@ public:
     void runGlobal(const Event& event);
 
     Point mouseLocation;
-    // Where code moved the pointer, in order, in the global display space.
-    std::vector<Point> pointerWarps;
     ModifierFlags modifierFlags { 0 };
 
 private:

@@ -2,49 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Singleton.h"
 #include "base/test/PlatformTest.h"
 #include "ui/Event.h"
-#include "ui/Screen.h"
 
 namespace ui {
 namespace {
 
-class PointerWarpTest : public base::test::PlatformTest {
-protected:
-    void SetUp() override
-    {
-        PlatformTest::SetUp();
-        Screen::setScreens({ ScreenDescription { Rect(0, 0, 1440, 900), 25 },
-                             ScreenDescription { Rect(1440, 0, 1024, 768), 0 } });
-    }
-};
+class PointerWarpTest : public base::test::PlatformTest { };
 
-TEST_F(PointerWarpTest, NothingIsWarpedByDefault)
+TEST_F(PointerWarpTest, NothingIsWarpedByDefault) { EXPECT_TRUE(PointerWarp::warps().empty()); }
+
+TEST_F(PointerWarpTest, WarpsAreKeptInOrderWithoutMakingAnEvent)
 {
-    EXPECT_TRUE(PointerWarp::warps().empty());
+    const Point before = Event::mouseLocation();
+    const std::vector<Point> points { Point(100, 50), Point(720, 450), Point(-20, 900.5) };
+    for (const Point& point : points)
+        PointerWarp::warpMouseCursorPosition(point);
+    EXPECT_EQ(PointerWarp::warps(), points);
+    EXPECT_EQ(Event::mouseLocation(), before);
 }
 
-// The global space hangs from the top of the menu-bar screen: the pointer's
-// screen location is its y turned upside down in that screen's height.
-TEST_F(PointerWarpTest, WarpsAreKeptInOrderAndMoveThePointer)
+// The platform's state is fresh again between tests.
+TEST_F(PointerWarpTest, AResetForgetsTheWarps)
 {
-    struct Case {
-        Point global;
-        Point screen;
-    };
-    const Case cases[] = {
-        { Point(100, 50), Point(100, 850) },
-        { Point(720, 450), Point(720, 450) },
-        { Point(1500, 100), Point(1500, 800) },
-        { Point(0, 900), Point(0, 0) },
-    };
-    std::vector<Point> expected;
-    for (const Case& c : cases) {
-        PointerWarp::warpMouseCursorPosition(c.global);
-        expected.push_back(c.global);
-        EXPECT_EQ(Event::mouseLocation(), c.screen) << c.global.x << ", " << c.global.y;
-    }
-    EXPECT_EQ(PointerWarp::warps(), expected);
+    PointerWarp::warpMouseCursorPosition(Point(1, 2));
+    base::SingletonRegistry::resetAll();
+    EXPECT_TRUE(PointerWarp::warps().empty());
 }
 
 } // namespace
