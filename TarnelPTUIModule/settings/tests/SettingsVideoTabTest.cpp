@@ -11,6 +11,7 @@
 #include "base/test/NotificationRecorder.h"
 #include "business/IQorShareAPI.h"
 #include "business/IQorVideoAPI.h"
+#include "settings/SettingsNotifications.h"
 #include "settings/tests/SettingWindowTestSupport.h"
 #include "settings/video/SettingsVideoTab.h"
 #include "settings/video/VPSettingVideoPreview.h"

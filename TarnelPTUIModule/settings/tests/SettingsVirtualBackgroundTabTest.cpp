@@ -9,6 +9,7 @@
 #include "base/OperationQueue.h"
 #include "business/ITTNPTUserProfile.h"
 #include "business/IQorVideoAPI.h"
+#include "settings/SettingsNotifications.h"
 #include "settings/tests/SettingWindowTestSupport.h"
 #include "settings/video/SettingsVideoTab.h"
 #include "settings/video/SettingsVirtualBackgroundTab.h"

@@ -206,8 +206,8 @@ void SettingsVideoTab::onChangeCameraByDeviceId(const std::optional<std::string>
     if (current.view() == *deviceId)
         return;
     m_outlets.cameraDevices->selectItemWithTitle(*deviceName);
-    const Qor::CStringT<char> id(std::string_view(*deviceId));
-    const Qor::CStringT<char> name(std::string_view(*deviceName));
+    const Qor::CStringT<char> id { std::string_view(*deviceId) };
+    const Qor::CStringT<char> name { std::string_view(*deviceName) };
     if (!isVideoPaneShowing()) {
         video->SelectCameraDevice(id, 1, name, Qor::CStringT<char>(), 1);
         return;

@@ -10,6 +10,7 @@
 #include "business/IQorShareAPI.h"
 #include "business/IQorVideoAPI.h"
 #include "core/VPPTUtilHelper.h"
+#include "settings/SettingsNotifications.h"
 #include "settings/VMSettingWindowController.h"
 #include "settings/video/SettingsVideoTab.h"
 #include "settings/video/VPSettingVideoPreview.h"

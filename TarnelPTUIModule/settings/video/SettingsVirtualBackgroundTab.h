@@ -11,6 +11,7 @@
 #include "ui/BitmapImageRep.h"
 #include "ui/Color.h"
 #include "ui/Forward.h"
+#include "ui/Window.h"
 #include "ui/Image.h"
 
 class IQorVideoAPI;

@@ -15,6 +15,7 @@
 #include "settings/video/VPSettingVideoVBImageContainer.h"
 #include "ui/BindAction.h"
 #include "ui/ImageScaling.h"
+#include "ui/Application.h"
 #include "ui/OpenPanel.h"
 #include "ui/Window.h"
 
