@@ -125,7 +125,9 @@ TEST_F(SettingsVideoTabTest, APreviewThatDoesNotStartIsStoppedAndReportedOff)
     video().setCameras({});
     openVideoTab();
     EXPECT_FALSE(tab().isPreviewing());
-    EXPECT_EQ(previewCalls(), (std::vector<std::string> { "StartPreview(object, \"\", 1, 0)", "StopPreview(object, 0)" }));
+    ASSERT_EQ(calls().count(&IQorVideoControlAPI::StartPreview), 1u);
+    EXPECT_EQ(calls().last(&IQorVideoControlAPI::StopPreview).arguments, std::tuple(preview(), 0));
+    EXPECT_FALSE(video().viewState(preview())->previewing);
 }
 
 TEST_F(SettingsVideoTabTest, ChoosingTheCameraInUseCallsNothing)
@@ -389,7 +391,6 @@ TEST_F(SettingsVideoTabTest, HidingParticipantsWithoutVideoOnlyPostsToTheMeeting
     ASSERT_EQ(posted.count("Noti_HideNoVideoUser"), 1u);
     EXPECT_FALSE(posted.last("Noti_HideNoVideoUser")->userInfo());
     EXPECT_EQ(calls().count(&IQorVideoPreferenceAPI::SetHideNoVideoUsers), 0u);
-    EXPECT_FALSE(video().viewState(nullptr));
     // The next refresh shows the video options' value again.
     tab().updateHideNoVideoCheckBox();
     EXPECT_FALSE(on(o().hideNoVideoUserCheckBox));

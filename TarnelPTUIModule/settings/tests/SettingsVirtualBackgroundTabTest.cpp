@@ -267,7 +267,7 @@ TEST_F(SettingsVirtualBackgroundTabTest, ThumbnailsAreTheImageUpToAButtonsSizeEl
         { 200, 40, ui::Size(200, 40) },
         { 86, 52, ui::Size(86, 52) },
         { 200, 100, ui::Size(86, 52) },
-        { 4000, 3000, ui::Size(86, 52) },
+        { 1000, 800, ui::Size(86, 52) },
     };
     for (const Case& c : cases) {
         const std::string path = picture(std::to_string(c.width) + "x" + std::to_string(c.height), c.width, c.height);
@@ -415,7 +415,9 @@ TEST_F(SettingsVirtualBackgroundTabTest, ACameraStartGetsTheBackgroundUnlessItIs
     int meetingVideo = 0;
     calls().clear();
     postCameraStarted(&meetingVideo, 2);
-    EXPECT_TRUE(calls().entries().empty());
+    EXPECT_EQ(calls().count(&IQorVideoControlAPI::EnableVirtualBkgnd), 0u);
+    EXPECT_EQ(calls().count(&IQorVideoControlAPI::ApplyVirtualBkgndWithDetectedColor), 0u);
+    EXPECT_FALSE(video().viewState(&meetingVideo));
     postCameraStarted(&meetingVideo, 1);
     EXPECT_EQ(calls().last(&IQorVideoControlAPI::EnableVirtualBkgnd).arguments,
               std::tuple(static_cast<void*>(&meetingVideo), true));

@@ -108,6 +108,8 @@ void SettingsVirtualBackgroundTab::setUpLook()
     setUpHelpButton(*o.videoVBSuitColorHelpButton);
     o.videoVBSuitColorLabel->setTextColor(ui::Color::colorWithDeviceRed(125.0 / 255, 210.0 / 255, 20.0 / 255, 1));
     o.videoVBPerformanceView->setBackgroundColor(ui::Color::windowBackgroundColor());
+    o.videoVBPerformanceTextField->setWraps(true);
+    o.videoVBPerformanceTextField->setAlignment(ui::TextAlignment::Center);
     o.videoVBPerformanceAlertImageView->setImage(VPBundleHelper::resBundleImageForResource("setting_vb_warning", "png"));
 }
 
@@ -116,7 +118,6 @@ void SettingsVirtualBackgroundTab::setUpHelpButton(VMButton& help)
 {
     help.setBordered(false);
     help.setTitle("");
-    help.setNormalBackgroundDrawer(nullptr);
     help.setNormalImage(VPBundleHelper::resBundleImageForResource("setting_question_normal", "png"));
     help.setHoverImage(VPBundleHelper::resBundleImageForResource("setting_question_hover", "png"));
     help.setPressImage(VPBundleHelper::resBundleImageForResource("setting_question_press", "png"));

@@ -151,7 +151,7 @@ ui::ColorRef SettingsVirtualBackgroundTab::getCurrentVideoVBSelectedColor()
     const uint32_t color = current->key.color;
     const auto byte = [color](int shift) { return static_cast<double>((color >> shift) & 0xff) / 255; };
     if ((color & 0xffffffu) == 0)
-        return ui::Color::blackColor();
+        return ui::Color::colorWithDeviceRed(0, 0, 0, 1);
     return ui::Color::colorWithDeviceRed(byte(0), byte(8), byte(16), byte(24));
 }
 
