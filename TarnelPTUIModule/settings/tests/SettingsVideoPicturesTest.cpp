@@ -56,8 +56,9 @@ protected:
         auto shot = ui::WindowRenderer::renderWindow(*window());
         ASSERT_TRUE(shot) << name;
         EXPECT_GT(shot->pixelsWide(), 0) << name;
-        if (const char* dir = std::getenv("VIDEO_TAB_PICTURES"))
+        if (const char* dir = std::getenv("VIDEO_TAB_PICTURES")) {
             EXPECT_TRUE(ui::WindowRenderer::writePNG(*shot, std::filesystem::path(dir) / (name + ".png")));
+        }
     }
 };
 

@@ -176,10 +176,12 @@ TEST_F(SettingsVirtualBackgroundTabTest, TheGridFollowsTheNumberOfItemsInAFiveHu
         EXPECT_EQ(document()->frame().size.height, c.document) << c.items;
         EXPECT_EQ(buttons[0]->frame(), ui::Rect(c.margin, c.document - 60, 86, 52)) << c.items;
         EXPECT_EQ(buttons.back()->frame().origin.y, c.document - 60 - 56.0 * (c.rows - 1)) << c.items;
-        if (c.items > 5)
+        if (c.items > 5) {
             EXPECT_EQ(buttons[5]->frame().origin, ui::Point(c.margin, c.document - 60 - 56)) << c.items;
-        if (c.items >= 2)
+        }
+        if (c.items >= 2) {
             EXPECT_EQ(buttons[1]->frame().origin.x, c.margin + 90) << c.items;
+        }
         ptmanagers::loginController()->destroySettingWindow();
     }
 }

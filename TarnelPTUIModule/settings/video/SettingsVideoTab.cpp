@@ -10,6 +10,7 @@
 #include "settings/VMSettingWindowController.h"
 #include "settings/audio/SettingsAudioTab.h"
 #include "settings/video/VPSettingVideoPreview.h"
+#include "settings/video/VideoTabLook.h"
 #include "settings/window/SettingTabs.h"
 #include "core/VPPTUtilHelper.h"
 #include "ui/BindAction.h"
@@ -22,8 +23,6 @@ namespace {
 
 // What the help button keeps between itself and the gallery box.
 constexpr double kWallViewHelpGap = 10;
-
-bool hasText(const std::optional<std::string>& text) { return text && !text->empty(); }
 
 } // namespace
 
@@ -199,7 +198,7 @@ void SettingsVideoTab::onChangeCameraByDeviceId(const std::optional<std::string>
                                                 const std::optional<std::string>& deviceName)
 {
     IQorVideoAPI* video = getVideoApi();
-    if (!hasText(deviceId) || !hasText(deviceName) || !video)
+    if (!videoTabHasText(deviceId) || !videoTabHasText(deviceName) || !video)
         return;
     Qor::CStringT<char> current;
     video->GetCurrentCameraID(current);

@@ -29,18 +29,18 @@ constexpr int kWallViewEventSubtype = 19;
 constexpr int32_t kVideoScaleCrop = 3;
 constexpr int32_t kVideoScaleFit = 2;
 
-bool isOn(const ui::Button& box) { return box.state() == ui::ControlState::On; }
+bool videoOptionIsOn(const ui::Button& box) { return box.state() == ui::ControlState::On; }
 
-void setOn(ui::Button& box, bool on) { box.setState(on ? ui::ControlState::On : ui::ControlState::Off); }
+void setVideoOptionOn(ui::Button& box, bool on) { box.setState(on ? ui::ControlState::On : ui::ControlState::Off); }
 
 // A stored YES; NO while nothing is stored.
-bool storedYes(const char* key)
+bool videoOptionStoredYes(const char* key)
 {
     VPPTUtilHelper* util = VPPTUtilHelper::sharedHelper();
     return util && util->existsSettingsItemValueForKey(key) && util->getSettingsItemValueForKey(key);
 }
 
-void store(const char* key, bool value)
+void storeVideoOption(const char* key, bool value)
 {
     if (VPPTUtilHelper* util = VPPTUtilHelper::sharedHelper())
         util->setSettingsItemBoolValueForKey(key, value);
@@ -52,45 +52,45 @@ void SettingsVideoTab::updateMirrorCheckBox()
 {
     VPPTUtilHelper* util = VPPTUtilHelper::sharedHelper();
     const bool stored = util && util->existsSettingsItemValueForKey(kVelaMirrorEffectKey);
-    setOn(*m_outlets.mirrorEffectButton, !stored || util->getSettingsItemValueForKey(kVelaMirrorEffectKey));
+    setVideoOptionOn(*m_outlets.mirrorEffectButton, !stored || util->getSettingsItemValueForKey(kVelaMirrorEffectKey));
 }
 
 void SettingsVideoTab::updateShowUserNameOnVideoCheckBox()
 {
     VPPTUtilHelper* util = VPPTUtilHelper::sharedHelper();
-    setOn(*m_outlets.showNameOnVideoButton, util && util->isEnableShowUserName());
+    setVideoOptionOn(*m_outlets.showNameOnVideoButton, util && util->isEnableShowUserName());
 }
 
 void SettingsVideoTab::updateTurnOffVideoWhenJoinMeetingCheckBox()
 {
     if (IQorVideoPreferenceAPI* options = getVideoOptions())
-        setOn(*m_outlets.muteVideo, options->IsTurnOffVideoWhenJoin());
+        setVideoOptionOn(*m_outlets.muteVideo, options->IsTurnOffVideoWhenJoin());
 }
 
 void SettingsVideoTab::updateHideNoVideoCheckBox()
 {
     if (IQorVideoPreferenceAPI* options = getVideoOptions())
-        setOn(*m_outlets.hideNoVideoUserCheckBox, options->IsHideNoVideoUsers());
+        setVideoOptionOn(*m_outlets.hideNoVideoUserCheckBox, options->IsHideNoVideoUsers());
 }
 
 void SettingsVideoTab::updateVideoCaptureCheckBox()
 {
     if (IQorVideoPreferenceAPI* options = getVideoOptions())
-        setOn(*m_outlets.videoCaptureProportionCheckBox, options->GetHDVideo() == 1);
+        setVideoOptionOn(*m_outlets.videoCaptureProportionCheckBox, options->GetHDVideo() == 1);
 }
 
-void SettingsVideoTab::updateRetinaShareCheckBox() { setOn(*m_outlets.retinaShareCheckBox, storedYes(kVelaRetinaShareKey)); }
+void SettingsVideoTab::updateRetinaShareCheckBox() { setVideoOptionOn(*m_outlets.retinaShareCheckBox, videoOptionStoredYes(kVelaRetinaShareKey)); }
 
 void SettingsVideoTab::updateSpotlightMyVideoForP2PCheckBox()
 {
     if (IQorVideoPreferenceAPI* options = getVideoOptions())
-        setOn(*m_outlets.spolightMyVideoForP2PCheckBox, options->IsMyVideoSpotlighted());
+        setVideoOptionOn(*m_outlets.spolightMyVideoForP2PCheckBox, options->IsMyVideoSpotlighted());
 }
 
 void SettingsVideoTab::updateFaceBeautyCheckBox()
 {
     if (IQorVideoPreferenceAPI* options = getVideoOptions())
-        setOn(*m_outlets.faceBeautyButton, options->IsFaceBeautyOn());
+        setVideoOptionOn(*m_outlets.faceBeautyButton, options->IsFaceBeautyOn());
 }
 
 void SettingsVideoTab::updateVideoScaleCheckBox()
@@ -98,7 +98,7 @@ void SettingsVideoTab::updateVideoScaleCheckBox()
     IQorVideoAPI* video = getVideoApi();
     int32_t scale = 0;
     if (video && video->GetVideoScale(&scale) == 0)
-        setOn(*m_outlets.videoScaleButton, scale == kVideoScaleCrop);
+        setVideoOptionOn(*m_outlets.videoScaleButton, scale == kVideoScaleCrop);
 }
 
 // Offered only on a machine fit for it; the help says why it is not.
@@ -107,7 +107,7 @@ void SettingsVideoTab::update49WallViewCheckBox()
     VPPTUtilHelper* util = VPPTUtilHelper::sharedHelper();
     const bool fit = util && util->hasEnoughPerformanceFor49WallView();
     m_outlets.enable49WallView->setEnabled(fit);
-    setOn(*m_outlets.enable49WallView, fit && storedYes(kVelaEnableShow49WallViewKey));
+    setVideoOptionOn(*m_outlets.enable49WallView, fit && videoOptionStoredYes(kVelaEnableShow49WallViewKey));
     m_outlets.wallViewHelpButton->setHidden(fit);
 }
 
@@ -146,7 +146,7 @@ void SettingsVideoTab::fitPreviewToRatio(float ratio)
 
 void SettingsVideoTab::onMirrorEffect(ui::Button& sender)
 {
-    store(kVelaMirrorEffectKey, isOn(sender));
+    storeVideoOption(kVelaMirrorEffectKey, videoOptionIsOn(sender));
     resetMirrorEffect();
 }
 
@@ -182,12 +182,12 @@ void SettingsVideoTab::onVideoCaptureOriginalSizeButtonClicked(ui::Matrix& sende
 void SettingsVideoTab::onFaceBeautyButtonClicked(ui::Button& sender)
 {
     if (IQorVideoPreferenceAPI* options = getVideoOptions())
-        options->SetFaceBeauty(isOn(sender));
+        options->SetFaceBeauty(videoOptionIsOn(sender));
 }
 
 void SettingsVideoTab::onShowUserNameButtonClicked(ui::Button& sender)
 {
-    const bool on = isOn(sender);
+    const bool on = videoOptionIsOn(sender);
     if (VPPTUtilHelper* util = VPPTUtilHelper::sharedHelper())
         util->setEnableShowUserName(on);
     base::Dictionary info;
@@ -198,7 +198,7 @@ void SettingsVideoTab::onShowUserNameButtonClicked(ui::Button& sender)
 void SettingsVideoTab::onMuteVideo(ui::Button& sender)
 {
     if (IQorVideoPreferenceAPI* options = getVideoOptions())
-        options->SetTurnOffVideoWhenJoin(isOn(sender));
+        options->SetTurnOffVideoWhenJoin(videoOptionIsOn(sender));
 }
 
 // The meeting flips its own flag; outside a meeting nothing listens.
@@ -212,19 +212,19 @@ void SettingsVideoTab::onSpolightMyVideoForP2PButtonClicked(ui::Button& sender)
     IQorVideoPreferenceAPI* options = getVideoOptions();
     if (!options)
         return;
-    options->SetMyVideoSpotlighted(isOn(sender));
+    options->SetMyVideoSpotlighted(videoOptionIsOn(sender));
     base::NotificationCenter::defaultCenter()->post(kNotiSpotlightSelf);
 }
 
 void SettingsVideoTab::onChangeVideoScaleButtonClicked(ui::Button& sender)
 {
     if (IQorVideoAPI* video = getVideoApi())
-        video->SetVideoScale(isOn(sender) ? kVideoScaleCrop : kVideoScaleFit);
+        video->SetVideoScale(videoOptionIsOn(sender) ? kVideoScaleCrop : kVideoScaleFit);
 }
 
 void SettingsVideoTab::on49WallViewButtonClicked(ui::Button& sender)
 {
-    store(kVelaEnableShow49WallViewKey, isOn(sender));
+    storeVideoOption(kVelaEnableShow49WallViewKey, videoOptionIsOn(sender));
     VMUIInterfaceBridge::sharedBridge()->vmpMTData().eventChangedWithType(kWallViewEventType, kWallViewEventSubtype,
                                                                          base::Value());
 }
@@ -247,6 +247,6 @@ void SettingsVideoTab::onRetinaShareButtonClicked(ui::Button& sender)
     auto window = owner();
     IQorShareAPI* share = window ? window->getShareApi() : nullptr;
     if (share)
-        share->SetRetinaShare(isOn(sender));
-    store(kVelaRetinaShareKey, isOn(sender));
+        share->SetRetinaShare(videoOptionIsOn(sender));
+    storeVideoOption(kVelaRetinaShareKey, videoOptionIsOn(sender));
 }

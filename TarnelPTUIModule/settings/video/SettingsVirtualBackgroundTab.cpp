@@ -8,6 +8,7 @@
 #include "core/VPPTUtilHelper.h"
 #include "settings/VMSettingWindowController.h"
 #include "settings/video/SettingsVideoTab.h"
+#include "settings/video/VideoTabLook.h"
 #include "settings/video/VPSettingVideoPreview.h"
 #include "settings/video/VPSettingVideoVBImageButton.h"
 #include "settings/video/VPSettingVideoVBImageContainer.h"
@@ -24,22 +25,20 @@
 
 namespace {
 
-constexpr double kSuitTipDelay = 0.5;
-constexpr const char* kSuitTipShowKey = "showVideoVBSuitColotTipViewAfterDealy";
+constexpr double kVBSuitTipDelay = 0.5;
+constexpr const char* kVBSuitTipShowKey = "showVideoVBSuitColotTipViewAfterDealy";
 
-ui::ColorRef grey(double value) { return ui::Color::colorWithDeviceRed(value / 255, value / 255, value / 255, 1); }
+std::string vbTabText(const char* key) { return VPBundleHelper::localizedString(key); }
 
-std::string text(const char* key) { return VPBundleHelper::localizedString(key); }
-
-void styleImageButton(VMBOLeftIconButton& button, const char* title, VMBOIconType icon)
+void vbStyleImageButton(VMBOLeftIconButton& button, const char* title, VMBOIconType icon)
 {
-    button.setTitle(text(title));
+    button.setTitle(vbTabText(title));
     button.setFont(ui::Font::systemFontOfSize(12));
-    button.setNormalTitleColor(grey(51));
-    button.setIconColor(grey(51));
+    button.setNormalTitleColor(videoTabGrey(51));
+    button.setIconColor(videoTabGrey(51));
     button.setIconType(icon);
-    button.setHoverBackgroundColor(grey(240));
-    button.setPressBackgoundColor(grey(221));
+    button.setHoverBackgroundColor(videoTabGrey(240));
+    button.setPressBackgoundColor(videoTabGrey(221));
     button.setButtonStyle(VMButton::kStyleRounded);
     button.setCornerRadius(3);
     button.sizeToFit();
@@ -92,19 +91,19 @@ void SettingsVirtualBackgroundTab::initVideoVBControls()
 void SettingsVirtualBackgroundTab::setUpLook()
 {
     const VirtualBackgroundOutlets& o = m_outlets;
-    o.videoVBChooseImageLabel->setTextColor(grey(51));
-    styleImageButton(*o.videoVBAddImageButton, "Add Image", VMBOIconType::Add);
-    styleImageButton(*o.videoVBRemoveImageButton, "Remove", VMBOIconType::Remove);
+    o.videoVBChooseImageLabel->setTextColor(videoTabGrey(51));
+    vbStyleImageButton(*o.videoVBAddImageButton, "Add Image", VMBOIconType::Add);
+    vbStyleImageButton(*o.videoVBRemoveImageButton, "Remove", VMBOIconType::Remove);
     o.videoVBRemoveImageButton->setDisableTitleColor(ui::Color::systemGrayColor());
     o.videoVBRemoveImageButton->setDisableIconColor(ui::Color::systemGrayColor());
-    o.videoVBRemoveImageButton->setDisableBackgroundColor(grey(231));
+    o.videoVBRemoveImageButton->setDisableBackgroundColor(videoTabGrey(231));
     o.videoVBRemoveImageButton->setEnabled(false);
     o.videoVBRemoveImageButton->setHidden(true);
     ui::Rect remove = o.videoVBRemoveImageButton->frame();
     remove.origin.x = o.videoVBAddImageButton->frame().maxX() + 10;
     o.videoVBRemoveImageButton->setFrame(remove);
     setUpHelpButton(*o.videoVBPickColorHelpImageView);
-    o.videoVBPickColorHelpImageView->setAccessibilityDescriptionBlock([] { return text("LN_Help_String_40539"); });
+    o.videoVBPickColorHelpImageView->setAccessibilityDescriptionBlock([] { return vbTabText("LN_Help_String_40539"); });
     setUpHelpButton(*o.videoVBSuitColorHelpButton);
     o.videoVBSuitColorLabel->setTextColor(ui::Color::colorWithDeviceRed(125.0 / 255, 210.0 / 255, 20.0 / 255, 1));
     o.videoVBPerformanceView->setBackgroundColor(ui::Color::windowBackgroundColor());
@@ -129,22 +128,22 @@ void SettingsVirtualBackgroundTab::setUpHelpButton(VMButton& help)
 void SettingsVirtualBackgroundTab::setTexts()
 {
     const VirtualBackgroundOutlets& o = m_outlets;
-    o.videoVBChooseImageLabel->setStringValue(text("Choose a virtual background"));
+    o.videoVBChooseImageLabel->setStringValue(vbTabText("Choose a virtual background"));
     o.videoVBChooseImageLabel->sizeToFit();
     o.videoVBPickColorLabel->setStringValue(
-        text("Manually pick the color of the background if the detected color is not accurate."));
+        vbTabText("Manually pick the color of the background if the detected color is not accurate."));
     o.videoVBPickColorLabel->sizeToFit();
     ui::Rect well = o.videoVBPickColorButton->frame();
     well.origin.x = o.videoVBPickColorLabel->frame().maxX() + 8;
     o.videoVBPickColorButton->setFrame(well);
     o.videoVBPickColorHelpImageView->setFrameOrigin(ui::Point(well.maxX() + 6, o.videoVBPickColorHelpImageView->frame().origin.y));
-    o.videoVBPickColorButton->setToolTip(text("Pick the color"));
+    o.videoVBPickColorButton->setToolTip(vbTabText("Pick the color"));
     o.videoVBSuitColorLabel->setStringValue(
-        text("A solid color video background is required. Green color is preferred."));
+        vbTabText("A solid color video background is required. Green color is preferred."));
     o.videoVBSuitColorLabel->sizeToFit();
     o.videoVBSuitColorHelpButton->setFrameOrigin(
         ui::Point(o.videoVBSuitColorLabel->frame().maxX() + 6, o.videoVBSuitColorHelpButton->frame().origin.y));
-    o.videoVBPerformanceButton->setTitle(text("Enable this feature anyway"));
+    o.videoVBPerformanceButton->setTitle(vbTabText("Enable this feature anyway"));
     o.videoVBPerformanceButton->sizeToFit();
     setPerformanceText();
 }
@@ -154,14 +153,14 @@ void SettingsVirtualBackgroundTab::setPerformanceText()
 {
     auto window = owner();
     const std::string processor = window ? window->getPrecosDescription().value_or("") : std::string();
-    const std::string format = text("Your processor (%@) does not meet our recommended specification for virtual "
+    const std::string format = vbTabText("Your processor (%@) does not meet our recommended specification for virtual "
                                     "background. Learn more.");
     std::string message = format;
     if (const size_t at = message.find("%@"); at != std::string::npos)
         message.replace(at, 2, processor);
     VMHyperLinkTextFieldExtend& field = *m_outlets.videoVBPerformanceTextField;
     field.setLinkedText(ui::AttributedString(message));
-    field.addLinkForSubstring(text("Learn more."), kPrerequisitesURL);
+    field.addLinkForSubstring(vbTabText("Learn more."), kPrerequisitesURL);
 }
 
 // The override button fits its title, at most 20 points narrower than the
@@ -284,7 +283,7 @@ void SettingsVirtualBackgroundTab::resetVideoVBSuitColorTipViewVisible()
 {
     base::RunLoop* loop = base::RunLoop::main();
     if (loop)
-        loop->cancelPerforms(this, kSuitTipShowKey, base::Value());
+        loop->cancelPerforms(this, kVBSuitTipShowKey, base::Value());
     auto window = owner();
     const bool onTab = window && window->getSelectedSettingViewIdentifier() == setting_tabs::kVideo
         && window->toolbar()->selectedItemIdentifier() == setting_tabs::kVirtualBackground;
@@ -293,7 +292,7 @@ void SettingsVirtualBackgroundTab::resetVideoVBSuitColorTipViewVisible()
         return;
     }
     std::weak_ptr<const void> weak = self<SettingsVirtualBackgroundTab>();
-    loop->performAfterDelay(weak, kSuitTipShowKey, base::Value(), kSuitTipDelay, [this] {
+    loop->performAfterDelay(weak, kVBSuitTipShowKey, base::Value(), kVBSuitTipDelay, [this] {
         showVideoVBSuitColotTipViewAfterDealy();
     });
 }
@@ -329,7 +328,7 @@ void SettingsVirtualBackgroundTab::onVideoVBPickColorHelperButtonClicked()
     ui::PopoverRef& popover = m_outlets.videoVBPickColorPopover;
     if (!popover)
         popover = VMPopoverContent::initWithContent(
-            text("Vela technology automatically detects the color your video background and replace it with the "
+            vbTabText("Vela technology automatically detects the color your video background and replace it with the "
                  "virtual background image. If the detected color is not accurate, you can manually pick the color "
                  "from your video background."),
             ui::TextAlignment::Left, 10, 8, 300);

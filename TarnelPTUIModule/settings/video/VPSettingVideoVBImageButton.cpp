@@ -3,18 +3,13 @@
 #include <cmath>
 
 #include "VCommonUI/VMStringAttributes.h"
+#include "settings/video/VideoTabLook.h"
 #include "ui/AttributedString.h"
 #include "ui/Color.h"
 #include "ui/Font.h"
 #include "ui/GraphicsContext.h"
 #include "ui/Image.h"
 #include "ui/TextMeasurer.h"
-
-namespace {
-
-ui::ColorRef grey(double value) { return ui::Color::colorWithDeviceRed(value / 255, value / 255, value / 255, 1); }
-
-} // namespace
 
 std::shared_ptr<VPSettingVideoVBImageButton> VPSettingVideoVBImageButton::create(const ui::Rect& frame)
 {
@@ -38,7 +33,7 @@ void VPSettingVideoVBImageButton::drawRect(const ui::Rect& /*dirtyRect*/)
     if (state() == ui::ControlState::On)
         outline = ui::Color::colorWithDeviceRed(45.0 / 255, 140.0 / 255, 1, 1);
     else if (hovered())
-        outline = grey(221);
+        outline = videoTabGrey(221);
     if (outline) {
         context->setStrokeColor(outline);
         context->strokeRect(frameRect, 2);
@@ -55,11 +50,11 @@ void VPSettingVideoVBImageButton::drawRect(const ui::Rect& /*dirtyRect*/)
 void VPSettingVideoVBImageButton::drawTitleField(const ui::Rect& content)
 {
     ui::GraphicsContext* context = ui::GraphicsContext::current();
-    context->setFillColor(grey(240));
+    context->setFillColor(videoTabGrey(240));
     context->fillRect(content);
     ui::TextAttributes attributes;
     attributes.font = ui::Font::systemFontOfSize(13);
-    attributes.foregroundColor = grey(102);
+    attributes.foregroundColor = videoTabGrey(102);
     const ui::Size text = ui::TextMeasurer::shared()->sizeOfString(ui::AttributedString(title(), attributes));
     const ui::Rect area = bounds();
     const ui::Rect place((area.size.width - text.width) / 2, std::floor((area.size.height - text.height) / 2),

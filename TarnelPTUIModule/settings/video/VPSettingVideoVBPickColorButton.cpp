@@ -1,13 +1,8 @@
 #include "settings/video/VPSettingVideoVBPickColorButton.h"
 
+#include "settings/video/VideoTabLook.h"
 #include "ui/BezierPath.h"
 #include "ui/GraphicsContext.h"
-
-namespace {
-
-ui::ColorRef grey(double value) { return ui::Color::colorWithDeviceRed(value / 255, value / 255, value / 255, 1); }
-
-} // namespace
 
 std::shared_ptr<VPSettingVideoVBPickColorButton> VPSettingVideoVBPickColorButton::create(const ui::Rect& frame)
 {
@@ -29,9 +24,9 @@ void VPSettingVideoVBPickColorButton::drawRect(const ui::Rect& /*dirtyRect*/)
         return;
     auto frame = ui::BezierPath::bezierPathWithRoundedRect(ui::rectInset(bounds(), 1, 1), 3, 3);
     frame->setLineWidth(1);
-    context->setFillColor(isHighlighted() ? grey(240) : ui::Color::whiteColor());
+    context->setFillColor(isHighlighted() ? videoTabGrey(240) : ui::Color::whiteColor());
     context->fillPath(*frame);
-    context->setStrokeColor(grey(128));
+    context->setStrokeColor(videoTabGrey(128));
     context->strokePath(*frame);
     if (!m_backgroundColor)
         return;

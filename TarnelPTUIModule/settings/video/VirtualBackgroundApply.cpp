@@ -20,9 +20,9 @@
 namespace {
 
 // A camera start of a shared camera: not the user's own picture.
-constexpr int32_t kSharedCameraKind = 2;
+constexpr int32_t kVBSharedCameraKind = 2;
 
-QorRGBABitmap rawBitmap(const ui::BitmapImageRep& bitmap)
+QorRGBABitmap vbRawBitmap(const ui::BitmapImageRep& bitmap)
 {
     return QorRGBABitmap { bitmap.bitmapData().data(), bitmap.pixelsWide(), bitmap.pixelsHigh(),
                            ui::bytesPerRowOfRGBABitmap(bitmap) };
@@ -59,7 +59,7 @@ bool SettingsVirtualBackgroundTab::setVideoVBDataWithxPos(float x, float y, bool
     const QorVirtualBkgndSetting* current = video->GetVirtualBkgndSetting();
     QorVirtualBkgndSetting copy = current ? *current : QorVirtualBkgndSetting {};
     copy.mode = 0;
-    const QorRGBABitmap raw = rawBitmap(*bitmap);
+    const QorRGBABitmap raw = vbRawBitmap(*bitmap);
     const std::string path = getVideoVBImagePath().value_or("");
     if (!isPickedByMouse) {
         const bool applied = copy.key.picked == 0 ? video->ApplyVirtualBkgndWithDetectedColor(view, &raw)
@@ -126,7 +126,7 @@ void SettingsVirtualBackgroundTab::myVideoDeviceRunStarted(const base::Notificat
         return;
     const base::Dictionary& info = *notification.userInfo();
     const base::Value* kind = info.find(kNotiConfParam2);
-    if (kind && kind->intValue() == kSharedCameraKind)
+    if (kind && kind->intValue() == kVBSharedCameraKind)
         return;
     const base::Value* handle = info.find(kNotiConfParam);
     void* view = handle ? reinterpret_cast<void*>(static_cast<uintptr_t>(handle->unsignedLongLongValue())) : nullptr;

@@ -13,19 +13,12 @@
 #include "settings/video/SettingsVirtualBackgroundTab.h"
 #include "settings/video/VPSettingVideoVBImageButton.h"
 #include "settings/video/VPSettingVideoVBImageContainer.h"
+#include "settings/video/VideoTabLook.h"
 #include "ui/BindAction.h"
 #include "ui/ImageScaling.h"
 #include "ui/Application.h"
 #include "ui/OpenPanel.h"
 #include "ui/Window.h"
-
-namespace {
-
-using ImageButton = VPSettingVideoVBImageButton;
-
-bool hasText(const std::optional<std::string>& text) { return text && !text->empty(); }
-
-} // namespace
 
 VideoVBGrid VideoVBGrid::forCount(size_t count, double documentWidth)
 {
@@ -33,7 +26,7 @@ VideoVBGrid VideoVBGrid::forCount(size_t count, double documentWidth)
     grid.perRow = std::max(static_cast<int>(std::floor(documentWidth / kColumnStep)), 5);
     const auto n = static_cast<size_t>(grid.perRow);
     grid.leftMargin = count < n ? 12
-                                : std::floor((documentWidth - ImageButton::kWidth * grid.perRow - (4.0 * grid.perRow - 4)) / 2);
+                                : std::floor((documentWidth - VPSettingVideoVBImageButton::kWidth * grid.perRow - (4.0 * grid.perRow - 4)) / 2);
     grid.scrollViewHeight = count <= n ? 72 : 124;
     const size_t rows = count == 0 ? 0 : (count - 1) / n + 1;
     if (rows <= 1)
@@ -49,18 +42,18 @@ ui::Point VideoVBGrid::originOfItem(size_t index) const
 {
     const auto n = static_cast<size_t>(perRow);
     const double x = leftMargin + kColumnStep * static_cast<double>(index % n);
-    const double y = documentHeight - 8 - ImageButton::kHeight - kRowStep * static_cast<double>(index / n);
+    const double y = documentHeight - 8 - VPSettingVideoVBImageButton::kHeight - kRowStep * static_cast<double>(index / n);
     return ui::Point(x, y);
 }
 
 ui::ViewRef SettingsVirtualBackgroundTab::documentView() const { return m_outlets.videoVBImageContainer->documentView(); }
 
-std::vector<std::shared_ptr<ImageButton>> SettingsVirtualBackgroundTab::imageButtons() const
+std::vector<std::shared_ptr<VPSettingVideoVBImageButton>> SettingsVirtualBackgroundTab::imageButtons() const
 {
-    std::vector<std::shared_ptr<ImageButton>> buttons;
+    std::vector<std::shared_ptr<VPSettingVideoVBImageButton>> buttons;
     if (ui::ViewRef document = documentView())
         for (const ui::ViewRef& view : document->subviews())
-            if (auto button = std::dynamic_pointer_cast<ImageButton>(view))
+            if (auto button = std::dynamic_pointer_cast<VPSettingVideoVBImageButton>(view))
                 buttons.push_back(button);
     return buttons;
 }
@@ -127,7 +120,7 @@ void SettingsVirtualBackgroundTab::addVideoVBImageWithItem(const VideoVBImageEnt
     }
     if (getVideoVBImageButtonWithPath(entry->path))
         return;
-    auto button = ImageButton::create(ui::Rect(0, 0, ImageButton::kWidth, ImageButton::kHeight));
+    auto button = VPSettingVideoVBImageButton::create(ui::Rect(0, 0, VPSettingVideoVBImageButton::kWidth, VPSettingVideoVBImageButton::kHeight));
     button->setImagePath(entry->path);
     button->setImage(createThumbImageWithPath(entry->path));
     button->setIsNoImage(false);
@@ -140,7 +133,7 @@ void SettingsVirtualBackgroundTab::addVideoVBImageWithItem(const VideoVBImageEnt
 
 // Placement 0 goes right after "None" (so such images show newest first),
 // any other at the end.
-void SettingsVirtualBackgroundTab::insertImageButton(const std::shared_ptr<ImageButton>& button, int32_t placement)
+void SettingsVirtualBackgroundTab::insertImageButton(const std::shared_ptr<VPSettingVideoVBImageButton>& button, int32_t placement)
 {
     ui::ViewRef document = documentView();
     auto none = getVideoVBNoImageButton();
@@ -154,7 +147,7 @@ void SettingsVirtualBackgroundTab::addVideoVBNoImageItem()
 {
     if (getVideoVBNoImageButton())
         return;
-    auto button = ImageButton::create(ui::Rect(0, 0, ImageButton::kWidth, ImageButton::kHeight));
+    auto button = VPSettingVideoVBImageButton::create(ui::Rect(0, 0, VPSettingVideoVBImageButton::kWidth, VPSettingVideoVBImageButton::kHeight));
     button->setTitle(VPBundleHelper::localizedString("None"));
     button->setIsNoImage(true);
     ui::bindAction(button, self<SettingsVirtualBackgroundTab>(), &SettingsVirtualBackgroundTab::onVideoVBImageButtonClicked,
@@ -163,7 +156,7 @@ void SettingsVirtualBackgroundTab::addVideoVBNoImageItem()
     relayoutVideoVBImageButtons();
 }
 
-std::shared_ptr<ImageButton> SettingsVirtualBackgroundTab::getVideoVBImageButtonWithPath(const std::string& path) const
+std::shared_ptr<VPSettingVideoVBImageButton> SettingsVirtualBackgroundTab::getVideoVBImageButtonWithPath(const std::string& path) const
 {
     for (const auto& button : imageButtons())
         if (button->imagePath() == path)
@@ -171,7 +164,7 @@ std::shared_ptr<ImageButton> SettingsVirtualBackgroundTab::getVideoVBImageButton
     return nullptr;
 }
 
-std::shared_ptr<ImageButton> SettingsVirtualBackgroundTab::getVideoVBNoImageButton() const
+std::shared_ptr<VPSettingVideoVBImageButton> SettingsVirtualBackgroundTab::getVideoVBNoImageButton() const
 {
     for (const auto& button : imageButtons())
         if (button->isNoImage())
@@ -188,9 +181,9 @@ ui::ImageRef SettingsVirtualBackgroundTab::createThumbImageWithPath(const std::s
     ui::ImageRef image = ui::Image::imageWithContentsOfFile(path);
     if (!image || !image->isValid())
         return nullptr;
-    if (image->size().width <= ImageButton::kWidth || image->size().height <= ImageButton::kHeight)
+    if (image->size().width <= VPSettingVideoVBImageButton::kWidth || image->size().height <= VPSettingVideoVBImageButton::kHeight)
         return image;
-    return image->imageScaledToSize(ui::Size(ImageButton::kWidth, ImageButton::kHeight));
+    return image->imageScaledToSize(ui::Size(VPSettingVideoVBImageButton::kWidth, VPSettingVideoVBImageButton::kHeight));
 }
 
 void SettingsVirtualBackgroundTab::relayoutVideoVBImageButtons()
@@ -206,7 +199,7 @@ void SettingsVirtualBackgroundTab::relayoutVideoVBImageButtons()
     m_outlets.videoVBImageContainer->setFrame(scroll);
     document->setFrame(ui::Rect(0, 0, scroll.size.width, grid.documentHeight));
     for (size_t index = 0; index < buttons.size(); ++index)
-        buttons[index]->setFrame(ui::Rect(grid.originOfItem(index), ui::Size(ImageButton::kWidth, ImageButton::kHeight)));
+        buttons[index]->setFrame(ui::Rect(grid.originOfItem(index), ui::Size(VPSettingVideoVBImageButton::kWidth, VPSettingVideoVBImageButton::kHeight)));
 }
 
 void SettingsVirtualBackgroundTab::updateVideoVBRemoveImageButton()
@@ -214,10 +207,10 @@ void SettingsVirtualBackgroundTab::updateVideoVBRemoveImageButton()
     m_outlets.videoVBRemoveImageButton->setHidden(imageButtons().size() <= 1);
 }
 
-bool SettingsVirtualBackgroundTab::canRemoveImageWithPath(const std::optional<std::string>& path) { return hasText(path); }
+bool SettingsVirtualBackgroundTab::canRemoveImageWithPath(const std::optional<std::string>& path) { return videoTabHasText(path); }
 
 // Exactly one button is selected afterwards, and the setting follows it.
-void SettingsVirtualBackgroundTab::selectVideoVBImageButton(ImageButton* button)
+void SettingsVirtualBackgroundTab::selectVideoVBImageButton(VPSettingVideoVBImageButton* button)
 {
     for (const auto& each : imageButtons()) {
         const bool wanted = each.get() == button;
@@ -228,7 +221,7 @@ void SettingsVirtualBackgroundTab::selectVideoVBImageButton(ImageButton* button)
         each->setNeedsDisplay(true);
     }
     const std::optional<std::string> path = button ? button->imagePath() : std::nullopt;
-    if (hasText(path))
+    if (videoTabHasText(path))
         showPickButtonViews();
     else
         hidePickButtonViews();
@@ -244,7 +237,7 @@ void SettingsVirtualBackgroundTab::selectVideoVBImageWithPath(const std::string&
     selectVideoVBImageButton(getVideoVBImageButtonWithPath(path).get());
 }
 
-ImageButton* SettingsVirtualBackgroundTab::selectedButton() const
+VPSettingVideoVBImageButton* SettingsVirtualBackgroundTab::selectedButton() const
 {
     for (const auto& button : imageButtons())
         if (button->state() == ui::ControlState::On)
@@ -254,14 +247,14 @@ ImageButton* SettingsVirtualBackgroundTab::selectedButton() const
 
 std::optional<std::string> SettingsVirtualBackgroundTab::getVideoVBImagePath() const
 {
-    ImageButton* button = selectedButton();
+    VPSettingVideoVBImageButton* button = selectedButton();
     if (!button || button->isNoImage())
         return std::nullopt;
     return button->imagePath();
 }
 
 // Choosing "None" also ends picking the key colour.
-void SettingsVirtualBackgroundTab::onVideoVBImageButtonClicked(ImageButton& sender)
+void SettingsVirtualBackgroundTab::onVideoVBImageButtonClicked(VPSettingVideoVBImageButton& sender)
 {
     selectVideoVBImageButton(&sender);
     if (!sender.isNoImage())
@@ -315,14 +308,14 @@ void SettingsVirtualBackgroundTab::onAddImagePanelEnded(ui::ModalResponse respon
 // The image before it is selected first; there is no confirmation.
 void SettingsVirtualBackgroundTab::onVideoVBRemoveImageButtonClicked()
 {
-    ImageButton* selected = selectedButton();
+    VPSettingVideoVBImageButton* selected = selectedButton();
     if (!selected || !canRemoveImageWithPath(selected->imagePath()))
         return;
     const auto buttons = imageButtons();
     const auto at = std::find_if(buttons.begin(), buttons.end(), [&](const auto& each) { return each.get() == selected; });
     if (at == buttons.end())
         return;
-    std::shared_ptr<ImageButton> removed = *at;
+    std::shared_ptr<VPSettingVideoVBImageButton> removed = *at;
     if (at != buttons.begin())
         selectVideoVBImageButton((at - 1)->get());
     if (!removed->superview())
