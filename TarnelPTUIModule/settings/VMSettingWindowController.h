@@ -28,6 +28,8 @@ class SettingsAudioTab;
 class SettingsFeedbackTab;
 class SettingsGeneralTab;
 class SettingsRecordTab;
+class SettingsVideoTab;
+class SettingsVirtualBackgroundTab;
 class VMDiagnosticMgr;
 class VPAudioExternalDeviceHelper;
 class VPDeviceStatusHelper;
@@ -196,27 +198,43 @@ public:
     // once the window is loaded.
     virtual void onMyAccountUpdated();
 
-    // Steps of the other panes, called by name; each stays empty until its
-    // pane is built.
-    virtual void confCameraChanged(const base::Notification& /*notification*/) { }
-    virtual void myVideoDeviceRunStarted(const base::Notification& /*notification*/) { }
-    virtual void videoVirtualBkImageDidDownloaded(const base::Notification& /*notification*/) { }
-    virtual void initVideoTab() { }
+    // The video and virtual-background panes (their own objects do the work
+    // once the window is loaded).
+    virtual void confCameraChanged(const base::Notification& notification);
+    virtual void myVideoDeviceRunStarted(const base::Notification& notification);
+    virtual void videoVirtualBkImageDidDownloaded(const base::Notification& notification);
+    virtual void initVideoTab();
+    virtual void updateVideoTab();
+    virtual void relayoutVideoTab();
+    double getNeededVideoTabHeight();
+    virtual void resetVideoViewContainer();
+    virtual void resetVideoVBSuitColorTipViewVisible();
+    virtual void initVideoVBImages();
+    virtual void selectNoImageButton();
+    virtual bool clearVideoVB();
+    virtual void resetVideoDevices();
+    // Starts or stops the camera preview; answers whether it now runs.
+    virtual bool previewVideo(bool preview);
+    bool isPreviewing() const;
+    void onCameraStatusChanged(uint32_t status);
+    bool isVideoVBEnabled();
+    void didClickVideoAtPoint(double x, double y);
+    // Pick mode: from a press of the colour well to a click into the preview.
+    bool isVideoVBPickColorButtonClicked() const { return m_videoVBColorButtonClicked; }
+    void setVideoVBPickColorButtonClicked(bool clicked) { m_videoVBColorButtonClicked = clicked; }
+    // The virtual-background list has been loaded.
+    bool videoVBInited() const { return m_videoVBInited; }
+    void setVideoVBInited(bool inited) { m_videoVBInited = inited; }
+    SettingsVideoTab* videoTab();
+    SettingsVirtualBackgroundTab* virtualBackgroundTab();
+
+    // Steps of the other panes, called by name.
     virtual void initNotificationsTab();
-    virtual void updateVideoTab() { }
     virtual void updateStatisticTab() { }
     virtual void updateVoicePromptCheckBox();
     virtual void updateChatReminderCheckBox();
     virtual void updateNotificationTab();
     virtual void relayoutNotificationTab();
-    virtual void relayoutVideoTab() { }
-    virtual void resetVideoViewContainer() { }
-    virtual void resetVideoVBSuitColorTipViewVisible() { }
-    virtual void initVideoVBImages() { }
-    virtual void selectNoImageButton() { }
-    virtual void clearVideoVB() { }
-    virtual void resetVideoDevices() { }
-    virtual void previewVideo(bool /*preview*/) { }
     // Refreshes a part of the notifications page: "GeneralNotify",
     // "DndSchedule", "InCall" or "GroupSetting".
     virtual void updateNotificationViewUI(const std::string& key);
@@ -275,6 +293,8 @@ private:
     std::shared_ptr<SettingsAccessibilityTab> m_accessibilityTab;
     std::shared_ptr<SettingsAccountTab> m_accountTab;
     std::shared_ptr<SettingsFeedbackTab> m_feedbackTab;
+    std::shared_ptr<SettingsVideoTab> m_videoTab;
+    std::shared_ptr<SettingsVirtualBackgroundTab> m_virtualBackgroundTab;
     std::shared_ptr<VMNotificationsView> m_notificationsView;
     std::shared_ptr<VPSettingBlockedUsersWindow> m_blockedWindow;
     std::shared_ptr<base::Timer> m_timer;

@@ -221,6 +221,14 @@ void VMBOLeftIconButton::drawSymbol(ui::GraphicsContext& context, const ui::Rect
         path->closePath();
         context.fillPath(*path);
         return;
+    case VMBOIconType::Add:
+        path->moveToPoint({ sq.midX(), sq.origin.y });
+        path->lineToPoint({ sq.midX(), sq.maxY() });
+        [[fallthrough]];
+    case VMBOIconType::Remove:
+        path->moveToPoint({ sq.origin.x, sq.midY() });
+        path->lineToPoint({ sq.maxX(), sq.midY() });
+        break;
     case VMBOIconType::Rename:
         path->moveToPoint({ sq.origin.x + 1, sq.maxY() - 1 });
         path->lineToPoint({ sq.maxX() - 1, sq.origin.y + 1 });

@@ -151,7 +151,8 @@ TEST_F(VMBOLeftIconButtonTest, LeftIconMarginsPlaceTheIconAndTheTitle)
 TEST_F(VMBOLeftIconButtonTest, EveryBreakoutSymbolDraws)
 {
     for (const auto icon : { VMBOIconType::Delete, VMBOIconType::MoveTo, VMBOIconType::Exchange, VMBOIconType::InRoom,
-                             VMBOIconType::NotJoined, VMBOIconType::DropDown, VMBOIconType::Rename }) {
+                             VMBOIconType::NotJoined, VMBOIconType::DropDown, VMBOIconType::Rename,
+                             VMBOIconType::Add, VMBOIconType::Remove }) {
         auto symbol = button(ui::Rect(0, 0, 100, 24), icon);
         ui::GraphicsContext context;
         symbol->displayInContext(context);
@@ -159,6 +160,31 @@ TEST_F(VMBOLeftIconButtonTest, EveryBreakoutSymbolDraws)
         EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [](const auto& op) {
             return (op.kind == ui::DrawOperation::Kind::FillPath || op.kind == ui::DrawOperation::Kind::StrokePath) && op.path;
         })) << static_cast<int>(icon);
+    }
+}
+
+// Plus and minus: two strokes across the icon's square, one of them.
+TEST_F(VMBOLeftIconButtonTest, AddIsAPlusAndRemoveAMinus)
+{
+    struct Case {
+        VMBOIconType icon;
+        size_t lines;
+    };
+    for (const Case& c : { Case { VMBOIconType::Add, 2 }, Case { VMBOIconType::Remove, 1 } }) {
+        auto symbol = button(ui::Rect(0, 0, 100, 24), c.icon);
+        ui::GraphicsContext context;
+        symbol->displayInContext(context);
+        const auto ops = context.operationsOf(symbol.get());
+        const auto stroke = std::find_if(ops.begin(), ops.end(), [](const auto& op) {
+            return op.kind == ui::DrawOperation::Kind::StrokePath && op.path;
+        });
+        ASSERT_NE(stroke, ops.end());
+        const auto& elements = stroke->path->elements();
+        EXPECT_EQ(static_cast<size_t>(std::count_if(elements.begin(), elements.end(), [](const auto& element) {
+                      return element.type == ui::BezierPath::ElementType::MoveTo;
+                  })),
+                  c.lines)
+            << static_cast<int>(c.icon);
     }
 }
 

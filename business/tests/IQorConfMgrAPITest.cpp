@@ -16,6 +16,7 @@
 #include "business/ITNMeetingItem.h"
 #include "business/IQorUserList.h"
 #include "business/IQorVideoAPI.h"
+#include "business/IQorVideoBkgndImageMgr.h"
 #include "business/IVelaQABuddy.h"
 #include "business/IVelaQAComponent.h"
 #include "business/IVelaRaiseHandInWebinar.h"
@@ -147,6 +148,28 @@ TEST(IQorConfMgrAPITest, MeetingAndJoiningSlots)
         BUSINESS_SLOT(IQorVideoControlAPI, SendCameraControlCommand, 121),
         BUSINESS_SLOT(IQorVideoControlAPI, IsCameraInControl, 122),
         BUSINESS_SLOT(IQorVideoControlAPI, SelectCamera, 123),
+        BUSINESS_SLOT(IQorVideoControlAPI, GetCurrentCameraID, 60),
+        BUSINESS_SLOT(IQorVideoControlAPI, SelectCameraDevice, 61),
+        BUSINESS_SLOT(IQorVideoControlAPI, RecheckDefaultCamera, 62),
+        BUSINESS_SLOT(IQorVideoControlAPI, GetCaptureRatio, 63),
+        BUSINESS_SLOT(IQorVideoControlAPI, SetMirrorMode, 64),
+        BUSINESS_SLOT(IQorVideoControlAPI, GetVideoScale, 65),
+        BUSINESS_SLOT(IQorVideoControlAPI, SetVideoScale, 66),
+        BUSINESS_SLOT(IQorVideoControlAPI, GetVirtualBkgndSetting, 67),
+        BUSINESS_SLOT(IQorVideoControlAPI, SetVirtualBkgndSetting, 68),
+        BUSINESS_SLOT(IQorVideoControlAPI, IsVirtualBkgndOn, 69),
+        BUSINESS_SLOT(IQorVideoControlAPI, EnableVirtualBkgnd, 70),
+        BUSINESS_SLOT(IQorVideoControlAPI, ApplyVirtualBkgndWithDetectedColor, 71),
+        BUSINESS_SLOT(IQorVideoControlAPI, ApplyVirtualBkgndWithPickedColor, 72),
+        BUSINESS_SLOT(IQorVideoControlAPI, PickVirtualBkgndColor, 73),
+        BUSINESS_SLOT(IQorVideoControlAPI, GetVideoVirtualBkMgr, 74),
+        BUSINESS_SLOT(IQorVideoBkgndImageMgr, GetCount, 0),
+        BUSINESS_SLOT(IQorVideoBkgndImageMgr, GetItemAt, 1),
+        BUSINESS_SLOT(IQorVideoBkgndImageMgr, AddDownloadedImage, 2),
+        BUSINESS_SLOT(IQorVideoBkgndImageMgr, AddUserImage, 3),
+        BUSINESS_SLOT(IQorVideoBkgndImageMgr, RemoveImage, 4),
+        BUSINESS_SLOT(IQorVideoBkgndImageItem, GetImagePath, 0),
+        BUSINESS_SLOT(IQorVideoBkgndImageItem, GetPlacement, 1),
         BUSINESS_SLOT(IQorVideoControlAPI, StartRenderCamera, 93),
         BUSINESS_SLOT(IQorVideoControlAPI, StopRenderCamera, 94),
         BUSINESS_SLOT(IQorVideoControlAPI, PrepareRenderResize, 124),
@@ -326,6 +349,13 @@ TEST(IQorConfMgrAPITest, SubInterfaceSlots)
         BUSINESS_SLOT(IQorVideoPreferenceAPI, SetHideSelfView, 13),
         BUSINESS_SLOT(IQorVideoPreferenceAPI, IsShowVideoAsGallery, 14),
         BUSINESS_SLOT(IQorVideoPreferenceAPI, SetShowVideoAsGallery, 15),
+        BUSINESS_SLOT(IQorVideoPreferenceAPI, GetHDVideo, 16),
+        BUSINESS_SLOT(IQorVideoPreferenceAPI, SetHDVideo, 17),
+        BUSINESS_SLOT(IQorVideoPreferenceAPI, SetMyVideoSpotlighted, 18),
+        BUSINESS_SLOT(IQorVideoPreferenceAPI, IsCaptureOriginalRatio, 19),
+        BUSINESS_SLOT(IQorVideoPreferenceAPI, SetCaptureOriginalRatio, 20),
+        BUSINESS_SLOT(IQorVideoPreferenceAPI, IsFaceBeautyOn, 21),
+        BUSINESS_SLOT(IQorVideoPreferenceAPI, SetFaceBeauty, 22),
         BUSINESS_SLOT(IQorAudioAPI, GetAudioType, 2),
         BUSINESS_SLOT(IQorAudioAPI, SetAECOption, 16),
         BUSINESS_SLOT(IQorAudioAPI, StopSound, 39),
@@ -561,6 +591,21 @@ public:
     int SendCameraControlCommand(int32_t, uint32_t, int32_t) override { return 0; }
     bool IsCameraInControl(uint32_t) override { return false; }
     int SelectCamera(int32_t, const QorString&) override { return 0; }
+    int GetCurrentCameraID(QorString&) override { return 0; }
+    int SelectCameraDevice(const QorString&, int32_t, const QorString&, const QorString&, int32_t) override { return 0; }
+    int RecheckDefaultCamera() override { return 0; }
+    int GetCaptureRatio(void*, float*) override { return 0; }
+    int SetMirrorMode(void*, int32_t) override { return 0; }
+    int GetVideoScale(int32_t*) override { return 0; }
+    int SetVideoScale(int32_t) override { return 0; }
+    const QorVirtualBkgndSetting* GetVirtualBkgndSetting() override { return nullptr; }
+    int SetVirtualBkgndSetting(const QorVirtualBkgndSetting*) override { return 0; }
+    bool IsVirtualBkgndOn(void*) override { return false; }
+    bool EnableVirtualBkgnd(void*, bool) override { return false; }
+    bool ApplyVirtualBkgndWithDetectedColor(void*, const QorRGBABitmap*) override { return false; }
+    bool ApplyVirtualBkgndWithPickedColor(void*, const QorRGBABitmap*) override { return false; }
+    bool PickVirtualBkgndColor(void*, const QorRGBABitmap*, QorVirtualBkgndKey*, float, float) override { return false; }
+    IQorVideoBkgndImageMgr* GetVideoVirtualBkMgr() override { return nullptr; }
     bool StartRenderCamera(void*, const QorString&, int32_t) override { return false; }
     int StopRenderCamera(void*) override { return 0; }
     int PrepareRenderResize(void*, int32_t) override { return 0; }
@@ -573,6 +618,13 @@ public:
     int SetHideSelfView(bool) override { return 0; }
     bool IsShowVideoAsGallery() override { return false; }
     int SetShowVideoAsGallery(bool) override { return 0; }
+    int32_t GetHDVideo() override { return 0; }
+    int SetHDVideo(bool) override { return 0; }
+    int SetMyVideoSpotlighted(bool) override { return 0; }
+    bool IsCaptureOriginalRatio() override { return false; }
+    int SetCaptureOriginalRatio(bool) override { return 0; }
+    bool IsFaceBeautyOn() override { return false; }
+    int SetFaceBeauty(bool) override { return 0; }
     int32_t GetStatisticInfo(void*, uint32_t) override { return 0; }
     void GetUserStreamInfo(uint32_t, void*, void*) override { }
     void GetSystemInfo(void*) override { }

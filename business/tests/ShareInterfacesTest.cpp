@@ -17,6 +17,7 @@ TEST(ShareInterfacesTest, ShareInterfaceSlots)
     expectSlots({
         BUSINESS_SLOT(IQorShareAPI, SetEventSink, 2),
         BUSINESS_SLOT(IQorShareAPI, SetShareSettingType, 3),
+        BUSINESS_SLOT(IQorShareAPI, SetRetinaShare, 46),
         BUSINESS_SLOT(IQorShareAPI, GetShareSettingType, 4),
         BUSINESS_SLOT(IQorShareAPI, GetShareStatus, 5),
         BUSINESS_SLOT(IQorShareAPI, IsSenderSupportAnnotation, 6),

@@ -23,7 +23,7 @@
 namespace ptui::test {
 
 // The Settings window's controller as the client makes it, writing down the
-// steps of the panes that are not built yet (their members are empty).
+// steps the frame runs on the panes (in place of running them).
 class StepRecordingSettingWindow final : public VMSettingWindowController {
 public:
     static std::shared_ptr<StepRecordingSettingWindow> make()
@@ -44,7 +44,11 @@ public:
     void initVideoVBImages() override { steps.push_back("initVideoVBImages"); }
     void resetVideoDevices() override { steps.push_back("resetVideoDevices"); }
     void resetAudioDevices() override { steps.push_back("resetAudioDevices"); }
-    void previewVideo(bool preview) override { steps.push_back(preview ? "previewVideo YES" : "previewVideo NO"); }
+    bool previewVideo(bool preview) override
+    {
+        steps.push_back(preview ? "previewVideo YES" : "previewVideo NO");
+        return false;
+    }
     void updateTabSize() override
     {
         steps.push_back("updateTabSize");

@@ -65,8 +65,7 @@ void load(SettingWindowOutlets& outlets, ui::Toolbar::ItemMaker maker)
     for (const std::string& identifier : firstToolbarItems())
         outlets.toolbar->insertItemWithItemIdentifier(identifier, outlets.toolbar->items().size());
     outlets.window->setToolbar(outlets.toolbar);
-    for (ui::ViewRef* pane : { &outlets.videoView, &outlets.statisticView })
-        *pane = makePane();
+    outlets.statisticView = makePane();
     outlets.notificationsView = makePane(kNotificationsPaneHeight);
 }
 

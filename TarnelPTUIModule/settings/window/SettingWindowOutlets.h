@@ -8,8 +8,8 @@
 #include "ui/Toolbar.h"
 
 // What the Settings window's layout holds: the window, its toolbar and the
-// panes of the tabs (the general, audio, recording, feedback, account and
-// accessibility panes come from their own tab objects).
+// panes of the tabs (the general, audio, video, recording, feedback, account
+// and accessibility panes come from their own tab objects).
 struct SettingWindowOutlets {
     std::shared_ptr<ui::Panel> window;
     std::shared_ptr<ui::Toolbar> toolbar;

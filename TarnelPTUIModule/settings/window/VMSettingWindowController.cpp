@@ -26,6 +26,8 @@
 #include "settings/general/SettingsGeneralTab.h"
 #include "settings/notifications/VMNotificationsView.h"
 #include "settings/record/SettingsRecordTab.h"
+#include "settings/video/SettingsVideoTab.h"
+#include "settings/video/SettingsVirtualBackgroundTab.h"
 #include "settings/window/SettingTabs.h"
 #include "settings/window/SettingWindowOutlets.h"
 #include "ui/Button.h"
@@ -130,6 +132,8 @@ void VMSettingWindowController::loadWindow()
     m_accessibilityTab = SettingsAccessibilityTab::create(self<VMSettingWindowController>());
     m_accountTab = SettingsAccountTab::create(self<VMSettingWindowController>());
     m_feedbackTab = SettingsFeedbackTab::create(self<VMSettingWindowController>());
+    m_videoTab = SettingsVideoTab::create(self<VMSettingWindowController>());
+    m_virtualBackgroundTab = SettingsVirtualBackgroundTab::create(self<VMSettingWindowController>(), m_videoTab);
     std::weak_ptr<VMSettingWindowController> weak = self<VMSettingWindowController>();
     setting_window_layout::load(*m_outlets, [weak](const std::string& identifier) -> ui::ToolbarItemRef {
         auto me = weak.lock();
@@ -141,6 +145,7 @@ void VMSettingWindowController::loadWindow()
     m_outlets->accessibilityView = m_accessibilityTab->view();
     m_outlets->accountView = m_accountTab->view();
     m_outlets->feedbackView = m_feedbackTab->view();
+    m_outlets->videoView = m_videoTab->view();
     m_outlets->window->setDelegate(self<VMSettingWindowController>());
     setWindow(m_outlets->window);
     awakeFromNib();
@@ -308,6 +313,10 @@ void VMSettingWindowController::cleanUp()
         m_recordTab->cleanUp();
     if (m_audioTab)
         m_audioTab->cleanUp();
+    if (m_videoTab)
+        m_videoTab->cleanUp();
+    if (m_virtualBackgroundTab)
+        m_virtualBackgroundTab->cleanUp();
     if (auto manager = std::exchange(m_diagnosticMgr, nullptr))
         manager->cleanUp();
     if (m_notificationsView)

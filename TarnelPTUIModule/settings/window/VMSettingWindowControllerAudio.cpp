@@ -14,6 +14,7 @@
 #include "settings/VPMicrophoneSettingTestHelper.h"
 #include "settings/VPSpeakerSettingTestHelper.h"
 #include "settings/audio/SettingsAudioTab.h"
+#include "settings/video/SettingsVideoTab.h"
 #include "settings/window/SettingTabs.h"
 #include "ui/Toolbar.h"
 #include "ui/Window.h"
@@ -193,6 +194,15 @@ void VMSettingWindowController::confMicrophoneChanged(const base::Notification& 
     m_audioTab->onChangeMicByDeviceId(settingsDeviceText(info, kParamDeviceId), settingsDeviceText(info, kParamDeviceName));
 }
 
+void VMSettingWindowController::confCameraChanged(const base::Notification& notification)
+{
+    if (!notification.userInfo() || !m_videoTab)
+        return;
+    const base::Dictionary& info = *notification.userInfo();
+    m_videoTab->onChangeCameraByDeviceId(settingsDeviceText(info, kParamDeviceId),
+                                         settingsDeviceText(info, kParamDeviceName));
+}
+
 void VMSettingWindowController::confSpeakerChanged(const base::Notification& notification)
 {
     if (!notification.userInfo() || !m_audioTab)
@@ -277,8 +287,7 @@ void VMSettingWindowController::handleDeviceStatus(int32_t command, uint32_t par
             m_audioTab->onSpeakerStatusChanged(param);
         break;
     case kSettingsCameraStatus:
-        // Not built yet: the video tab's own refresh of its camera menu goes
-        // first once that tab exists.
+        onCameraStatusChanged(param);
         if (status)
             status->onCameraStatusChanged(static_cast<int32_t>(param));
         break;

@@ -13,6 +13,9 @@
 #include "settings/VMDiagnosticMgr.h"
 #include "settings/VMSettingWindowController.h"
 #include "settings/notifications/VMNotificationsView.h"
+#include "settings/video/SettingsVideoTab.h"
+#include "settings/video/SettingsVirtualBackgroundTab.h"
+#include "business/IQorVideoAPI.h"
 #include "settings/window/SettingTabs.h"
 #include "settings/window/SettingWindowOutlets.h"
 #include "ui/Panel.h"
@@ -129,9 +132,8 @@ void VMSettingWindowController::selectToolbarItemWithIdentifier(const std::strin
         resetVideoVBSuitColorTipViewVisible();
         relayoutVideoTab();
         updateTabSize();
-        // The virtual-background performance view is the video pane's own;
-        // until it exists it is placed in no view.
-        previewVideo(true);
+        // Under the performance warning the camera stays off.
+        previewVideo(!(m_virtualBackgroundTab && m_virtualBackgroundTab->isPerformanceWarningShown()));
         return;
     }
     runSelectionUpdate(pane);
@@ -270,7 +272,9 @@ void VMSettingWindowController::resetSettingWindowFrame()
     layoutAccessibilityView();
     resetAudioTabControlsSizeToFit();
     relayoutNotificationTab();
-    // The camera preview is re-rendered by the video pane once it is built.
+    IQorVideoAPI* video = m_videoTab ? m_videoTab->getVideoApi() : nullptr;
+    if (toolbar()->selectedItemIdentifier() == kVideo && video)
+        video->NotifyRenderSizeChanged(m_videoTab->previewHandle(), 2, 0, 0, 0);
 }
 
 void VMSettingWindowController::addToolbarItemWithIdentifier(const std::string& identifier)

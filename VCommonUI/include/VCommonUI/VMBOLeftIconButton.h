@@ -22,6 +22,8 @@ enum class VMBOIconType {
     NotJoined = 7,
     DropDown = 8,
     CheckBox = 9,
+    Add = 11,
+    Remove = 12,
     Rename = 13,
     Stop = 15,
     ArrowRight = 16,

@@ -124,7 +124,8 @@ public:
     // An input event over a controlled share, for the sending computer.
     virtual int SendRemoteControlInput(void* renderView, int32_t kind, void* event, int32_t reserved) = 0; // 44
     virtual int Reserved_45() { return 0; }                         // 45
-    virtual int Reserved_46() { return 0; }                         // 46
+    // Sends the own screen at the display's full (retina) resolution.
+    virtual int SetRetinaShare(bool retina) = 0;                     // 46
     virtual int Reserved_47() { return 0; }                         // 47
     // Sharing the computer's sound is allowed in this meeting.
     virtual bool IsComputerAudioShareEnabled() = 0;                 // 48

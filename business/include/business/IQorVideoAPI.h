@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "business/IQorVideoBkgndImageMgr.h"
 #include "business/QorConfRecords.h"
+#include "business/VirtualBkgndRecords.h"
 
 // The video interface's first table: video control: pins, spotlights,
 // cameras and the machine's video performance.
@@ -92,21 +94,39 @@ public:
     virtual int VideoControlReserved_57() { return 0; }             // 57
     virtual int VideoControlReserved_58() { return 0; }             // 58
     virtual int VideoControlReserved_59() { return 0; }             // 59
-    virtual int VideoControlReserved_60() { return 0; }             // 60
-    virtual int VideoControlReserved_61() { return 0; }             // 61
-    virtual int VideoControlReserved_62() { return 0; }             // 62
-    virtual int VideoControlReserved_63() { return 0; }             // 63
-    virtual int VideoControlReserved_64() { return 0; }             // 64
-    virtual int VideoControlReserved_65() { return 0; }             // 65
-    virtual int VideoControlReserved_66() { return 0; }             // 66
-    virtual int VideoControlReserved_67() { return 0; }             // 67
-    virtual int VideoControlReserved_68() { return 0; }             // 68
-    virtual int VideoControlReserved_69() { return 0; }             // 69
-    virtual int VideoControlReserved_70() { return 0; }             // 70
-    virtual int VideoControlReserved_71() { return 0; }             // 71
-    virtual int VideoControlReserved_72() { return 0; }             // 72
-    virtual int VideoControlReserved_73() { return 0; }             // 73
-    virtual int VideoControlReserved_74() { return 0; }             // 74
+    // The id of the camera in use, written to `deviceId`.
+    virtual int GetCurrentCameraID(QorString& deviceId) = 0;        // 60
+    // Chooses the camera the user's video and the previews use.
+    virtual int SelectCameraDevice(const QorString& deviceId, int32_t flag, const QorString& deviceName,
+                                   const QorString& extra, int32_t notify) = 0; // 61
+    // Checks again which camera the system offers by default.
+    virtual int RecheckDefaultCamera() = 0;                          // 62
+    // The captured picture's width / height for a preview view, written to
+    // `ratio`; non-zero when it was written.
+    virtual int GetCaptureRatio(void* view, float* ratio) = 0;       // 63
+    // How a preview shows the own picture: 0 mirrored, 3 not mirrored.
+    virtual int SetMirrorMode(void* view, int32_t mode) = 0;         // 64
+    // How received video fills its window (3: cropped to it), written to `scale`.
+    virtual int GetVideoScale(int32_t* scale) = 0;                   // 65
+    virtual int SetVideoScale(int32_t scale) = 0;                    // 66
+    // The virtual-background setting in force; the caller copies it at once.
+    virtual const QorVirtualBkgndSetting* GetVirtualBkgndSetting() = 0; // 67
+    // Keeps a copy of the filled setting.
+    virtual int SetVirtualBkgndSetting(const QorVirtualBkgndSetting* setting) = 0; // 68
+    // Whether a virtual background is processed in the view's video.
+    virtual bool IsVirtualBkgndOn(void* view) = 0;                   // 69
+    // Switches the processing of the view's video off or on.
+    virtual bool EnableVirtualBkgnd(void* view, bool enable) = 0;    // 70
+    // Puts the picture behind the person, keying the colour the layer detects.
+    virtual bool ApplyVirtualBkgndWithDetectedColor(void* view, const QorRGBABitmap* bitmap) = 0; // 71
+    // The same with the key colour the user picked.
+    virtual bool ApplyVirtualBkgndWithPickedColor(void* view, const QorRGBABitmap* bitmap) = 0; // 72
+    // Takes the key colour at (x, y), fractions of the view from its top
+    // left, and writes it and the picked flag to `key`.
+    virtual bool PickVirtualBkgndColor(void* view, const QorRGBABitmap* bitmap, QorVirtualBkgndKey* key, float x,
+                                       float y) = 0;                 // 73
+    // The images a virtual background can be made of.
+    virtual IQorVideoBkgndImageMgr* GetVideoVirtualBkMgr() = 0;      // 74
     virtual int VideoControlReserved_75() { return 0; }             // 75
     virtual int VideoControlReserved_76() { return 0; }             // 76
     virtual int VideoControlReserved_77() { return 0; }             // 77
@@ -209,6 +229,16 @@ public:
     // Whether the meeting window shows the videos as a gallery.
     virtual bool IsShowVideoAsGallery() = 0;                        // 14
     virtual int SetShowVideoAsGallery(bool gallery) = 0;            // 15
+    // HD capture of the own camera (1 = on).
+    virtual int32_t GetHDVideo() = 0;                               // 16
+    virtual int SetHDVideo(bool hd) = 0;                            // 17
+    virtual int SetMyVideoSpotlighted(bool spotlighted) = 0;        // 18
+    // Capture in the camera's own ratio rather than 16:9.
+    virtual bool IsCaptureOriginalRatio() = 0;                      // 19
+    virtual int SetCaptureOriginalRatio(bool original) = 0;         // 20
+    // Touch-up of the own picture.
+    virtual bool IsFaceBeautyOn() = 0;                              // 21
+    virtual int SetFaceBeauty(bool on) = 0;                         // 22
 
 protected:
     IQorVideoPreferenceAPI() = default;

@@ -16,6 +16,7 @@ const OwnAnswers& simShareOwnAnswers()
         answeredByField<&IQorShareAPI::GetStatisticInfo>("setStatisticRecord(...)"),
         answeredByField<&IQorShareAPI::GetUserStreamInfo>("setUserStreamRecord(...)"),
         answeredByCall<&IQorShareAPI::SetShareSettingType>(),
+        answeredByCall<&IQorShareAPI::SetRetinaShare>(),
         answeredByField<&IQorShareAPI::GetShareSettingType>("setShareSettingType(...)"),
         answeredByField<&IQorShareAPI::GetShareStatus>("setShareStatus(...)"),
         answeredByField<&IQorShareAPI::GetLastError>("setLastError(...)"),
@@ -52,6 +53,13 @@ int SimShare::SetEventSink(IQorShareEventSink* sink)
 {
     m_recorder.log<&IQorShareAPI::SetEventSink>(sink);
     m_eventSink = sink;
+    return 0;
+}
+
+int SimShare::SetRetinaShare(bool retina)
+{
+    m_recorder.log<&IQorShareAPI::SetRetinaShare>(retina);
+    m_retinaShare = retina;
     return 0;
 }
 

@@ -68,6 +68,28 @@ const OwnAnswers& simVideoOwnAnswers()
         answeredByCall<&IQorVideoPreferenceAPI::SetHideSelfView>(),
         answeredByCall<&IQorVideoPreferenceAPI::SetShowVideoAsGallery>(),
         answeredByCall<&IQorVideoPreferenceAPI::SetTurnOffVideoWhenJoin>(),
+        answeredByField<&IQorVideoControlAPI::GetCurrentCameraID>("SelectCameraDevice(...)"),
+        answeredByField<&IQorVideoControlAPI::GetCaptureRatio>("setCaptureRatio(...)"),
+        answeredByField<&IQorVideoControlAPI::GetVideoScale>("SetVideoScale(...)"),
+        answeredByField<&IQorVideoControlAPI::GetVirtualBkgndSetting>("SetVirtualBkgndSetting(...)"),
+        answeredByField<&IQorVideoControlAPI::IsVirtualBkgndOn>("EnableVirtualBkgnd(...)"),
+        answeredByField<&IQorVideoControlAPI::GetVideoVirtualBkMgr>("setHasImageMgr(...)"),
+        answeredByCall<&IQorVideoControlAPI::EnableVirtualBkgnd>(),
+        answeredByField<&IQorVideoControlAPI::ApplyVirtualBkgndWithDetectedColor>("setVirtualBkgndFails(...)"),
+        answeredByField<&IQorVideoControlAPI::ApplyVirtualBkgndWithPickedColor>("setVirtualBkgndFails(...)"),
+        answeredByField<&IQorVideoControlAPI::PickVirtualBkgndColor>("setPickableColor(...)"),
+        answeredByCall<&IQorVideoControlAPI::SelectCameraDevice>(),
+        answeredByCall<&IQorVideoControlAPI::RecheckDefaultCamera>(),
+        answeredByCall<&IQorVideoControlAPI::SetMirrorMode>(),
+        answeredByCall<&IQorVideoControlAPI::SetVideoScale>(),
+        answeredByCall<&IQorVideoControlAPI::SetVirtualBkgndSetting>(),
+        answeredByField<&IQorVideoPreferenceAPI::GetHDVideo>("setHDVideo(...)"),
+        answeredByField<&IQorVideoPreferenceAPI::IsCaptureOriginalRatio>("setCaptureOriginalRatio(...)"),
+        answeredByField<&IQorVideoPreferenceAPI::IsFaceBeautyOn>("SetFaceBeauty(...)"),
+        answeredByCall<&IQorVideoPreferenceAPI::SetHDVideo>(),
+        answeredByCall<&IQorVideoPreferenceAPI::SetMyVideoSpotlighted>(),
+        answeredByCall<&IQorVideoPreferenceAPI::SetCaptureOriginalRatio>(),
+        answeredByCall<&IQorVideoPreferenceAPI::SetFaceBeauty>(),
     });
     return table;
 }
@@ -77,6 +99,7 @@ const OwnAnswers& simVideoOwnAnswers()
 SimVideo::SimVideo(CallLog& log)
     : m_recorder(log)
     , m_answers(simVideoOwnAnswers())
+    , m_imageMgr(log)
 {
 }
 

@@ -140,6 +140,8 @@ protected:
             entry<IQorUserList>(conf->GetUserList()),
             entry<IQorVideoControlAPI>(video, &confApp().video().answers()),
             entry<IQorVideoPreferenceAPI>(video, &confApp().video().answers()),
+            entry<IQorVideoBkgndImageMgr>(&confApp().video().imageMgr()),
+            entry<IQorVideoBkgndImageItem>(&confApp().video().imageMgr().addImage("/bg/beach.png", 1)),
             entry<IQorUser>(&user, &user.answers()),
             entry<IQorAudioAPI>(conf->GetAudioObj(), &confApp().audio().answers()),
             entry<IVelaRaiseHandInWebinar>(conf->GetRaiseHandInWebinar()),

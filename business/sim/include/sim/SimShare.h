@@ -30,6 +30,8 @@ public:
 
     int SetEventSink(IQorShareEventSink* sink) override;
     int SetShareSettingType(int32_t type) override;
+    int SetRetinaShare(bool retina) override;
+    bool retinaShare() const { return m_retinaShare; }
     int32_t GetShareSettingType() override;
     int32_t GetShareStatus() override;
     bool IsSenderSupportAnnotation(uint32_t sourceId) override;
@@ -195,6 +197,7 @@ private:
     std::map<const void*, uint32_t> m_subscriptions;
     std::map<const void*, int32_t> m_viewModes;
     std::shared_ptr<bool> m_liveness { std::make_shared<bool>(true) };
+    bool m_retinaShare { false };
 };
 
 } // namespace sim

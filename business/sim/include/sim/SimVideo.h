@@ -13,6 +13,7 @@
 #include "sim/Recorder.h"
 #include "sim/Answers.h"
 #include "sim/ScriptedRecord.h"
+#include "sim/SimVideoBkgndImageMgr.h"
 
 namespace sim {
 
@@ -86,6 +87,58 @@ public:
     int SetShowVideoAsGallery(bool gallery) override;
     int EnableDualMonitor(int32_t enable) override;
 
+    // The camera in use, the preview's options and the virtual background
+    // (SimVideoSettings.cpp).
+    int GetCurrentCameraID(QorString& deviceId) override;
+    // Makes the camera of that id the one in use (the list's in-use flags follow).
+    int SelectCameraDevice(const QorString& deviceId, int32_t flag, const QorString& deviceName,
+                           const QorString& extra, int32_t notify) override;
+    int RecheckDefaultCamera() override;
+    // Writes the scripted ratio (setCaptureRatio); 0 without one or a view.
+    int GetCaptureRatio(void* view, float* ratio) override;
+    int SetMirrorMode(void* view, int32_t mode) override;
+    int GetVideoScale(int32_t* scale) override;
+    int SetVideoScale(int32_t scale) override;
+    const QorVirtualBkgndSetting* GetVirtualBkgndSetting() override;
+    int SetVirtualBkgndSetting(const QorVirtualBkgndSetting* setting) override;
+    bool IsVirtualBkgndOn(void* view) override;
+    bool EnableVirtualBkgnd(void* view, bool enable) override;
+    // Both put a copy of the bitmap's size behind the view's video while the
+    // view's processing is on; NO for a null view or bitmap, or while applying
+    // fails (setVirtualBkgndFails).
+    bool ApplyVirtualBkgndWithDetectedColor(void* view, const QorRGBABitmap* bitmap) override;
+    bool ApplyVirtualBkgndWithPickedColor(void* view, const QorRGBABitmap* bitmap) override;
+    // Writes the colour the camera shows (setPickableColor) and the picked flag
+    // 1 while the view's processing is on and the point lies in the picture.
+    bool PickVirtualBkgndColor(void* view, const QorRGBABitmap* bitmap, QorVirtualBkgndKey* key, float x,
+                               float y) override;
+    IQorVideoBkgndImageMgr* GetVideoVirtualBkMgr() override;
+    int32_t GetHDVideo() override;
+    int SetHDVideo(bool hd) override;
+    int SetMyVideoSpotlighted(bool spotlighted) override;
+    bool IsCaptureOriginalRatio() override;
+    int SetCaptureOriginalRatio(bool original) override;
+    bool IsFaceBeautyOn() override;
+    int SetFaceBeauty(bool on) override;
+
+    const std::string& currentCameraId() const { return m_currentCameraId; }
+    void setCaptureRatio(std::optional<float> ratio) { m_captureRatio = ratio; }
+    int32_t videoScale() const { return m_videoScale; }
+    bool hdVideo() const { return m_hdVideo; }
+    void setHDVideo(bool hd) { m_hdVideo = hd; }
+    bool captureOriginalRatio() const { return m_captureOriginalRatio; }
+    void setCaptureOriginalRatio(bool original) { m_captureOriginalRatio = original; }
+    bool faceBeauty() const { return m_faceBeauty; }
+    bool myVideoSpotlighted() const { return m_myVideoSpotlighted; }
+    // The stored virtual-background setting.
+    const QorVirtualBkgndSetting& virtualBkgndSetting() const { return m_virtualBkgndSetting; }
+    void setVirtualBkgndSetting(QorVirtualBkgndSetting setting) { m_virtualBkgndSetting = std::move(setting); }
+    void setPickableColor(uint32_t color) { m_pickableColor = color; }
+    void setVirtualBkgndFails(bool fails) { m_virtualBkgndFails = fails; }
+    // The image manager, or none (setHasImageMgr(false)).
+    SimVideoBkgndImageMgr& imageMgr() { return m_imageMgr; }
+    void setHasImageMgr(bool has) { m_hasImageMgr = has; }
+
     // What the plain queries answer.
     Answers& answers() { return m_answers; }
 
@@ -139,6 +192,14 @@ public:
         std::string renderedCamera;
         // The 32-byte picture records by slot.
         std::map<int32_t, std::array<unsigned char, 32>> pictures;
+        // The preview's mirror mode (-1: never set).
+        int32_t mirrorMode { -1 };
+        // Virtual background: processing on, and the size of the picture
+        // put behind the person (0 x 0: none).
+        bool virtualBackground { false };
+        int32_t backgroundWidth { 0 };
+        int32_t backgroundHeight { 0 };
+        int backgroundApplies { 0 };
     };
     // Null for a view no call named, or one whose render was destroyed.
     const ViewState* viewState(const void* view) const;
@@ -189,6 +250,18 @@ private:
     ActiveUsers m_activeUsers;
     std::set<uint32_t> m_camerasInControl;
     NameOfUser m_nameOfUser;
+    bool applyBackground(void* view, const QorRGBABitmap* bitmap);
+    std::string m_currentCameraId;
+    std::optional<float> m_captureRatio;
+    int32_t m_videoScale { 2 };
+    bool m_hdVideo { false };
+    bool m_captureOriginalRatio { false };
+    bool m_faceBeauty { false };
+    QorVirtualBkgndSetting m_virtualBkgndSetting;
+    uint32_t m_pickableColor { 0xff00ff00u };
+    bool m_virtualBkgndFails { false };
+    SimVideoBkgndImageMgr m_imageMgr;
+    bool m_hasImageMgr { true };
 };
 
 } // namespace sim
