@@ -33,7 +33,7 @@ namespace {
 constexpr double kPanelFontSize = 13;
 constexpr double kInviteTop = 255;
 constexpr double kInviteWidth = 300;
-constexpr double kFieldX = 140;
+constexpr double kPanelFieldX = 140;
 constexpr double kMemberInOrgDrop = 23;
 constexpr const char* kRoomNameColumn = "groupName";
 constexpr const char* kRoomOwnerColumn = "ownerName";
@@ -124,22 +124,22 @@ void CreateGroupPanel::build()
 void CreateGroupPanel::buildCreatePage(const ui::ViewRef& page)
 {
     panelLabel("Group Name:", ui::Rect(20, 300, 115, 20), page);
-    m_groupName = VMMaxLengthTextField::create(ui::Rect(kFieldX, 298, kInviteWidth, 24));
+    m_groupName = VMMaxLengthTextField::create(ui::Rect(kPanelFieldX, 298, kInviteWidth, 24));
     m_groupName->setMax(kGroupNameLength);
     page->addSubview(m_groupName);
     panelLabel("Invite Members:", ui::Rect(20, kInviteTop + 15, 115, 20), page);
-    m_inviteScrollView = ui::ScrollView::create(ui::Rect(kFieldX, kInviteTop - 38 + 38, kInviteWidth, 38));
-    m_inviteScrollView->setFrame(ui::Rect(kFieldX, kInviteTop, kInviteWidth, 38));
+    m_inviteScrollView = ui::ScrollView::create(ui::Rect(kPanelFieldX, kInviteTop - 38 + 38, kInviteWidth, 38));
+    m_inviteScrollView->setFrame(ui::Rect(kPanelFieldX, kInviteTop, kInviteWidth, 38));
     m_invitedContacts = VMChatInviteTextView::create(ui::Rect(0, 0, kInviteWidth, 38));
     m_invitedContacts->setTextContainerInset(ui::Size(4, 9));
     m_invitedContacts->setFont(ui::Font::systemFontOfSize(kPanelFontSize));
     m_inviteScrollView->setDocumentView(m_invitedContacts);
     page->addSubview(m_inviteScrollView);
     m_memberInOrg = ui::Button::checkboxWithTitle(panelText("Members in your organization only"));
-    m_memberInOrg->setFrameOrigin(ui::Point(kFieldX, kInviteTop - kMemberInOrgDrop));
+    m_memberInOrg->setFrameOrigin(ui::Point(kPanelFieldX, kInviteTop - kMemberInOrgDrop));
     page->addSubview(m_memberInOrg);
     panelLabel("Group Type:", ui::Rect(20, 180, 115, 20), page);
-    m_groupTypeMatrix = ui::Matrix::create(ui::Rect(kFieldX, 150, kInviteWidth, 50), 2, 1, ui::Size(kInviteWidth, 22));
+    m_groupTypeMatrix = ui::Matrix::create(ui::Rect(kPanelFieldX, 150, kInviteWidth, 50), 2, 1, ui::Size(kInviteWidth, 22));
     page->addSubview(m_groupTypeMatrix);
     setMatrixTitles();
     m_createButotn = ui::Button::buttonWithTitle(panelText("Create"));

@@ -85,7 +85,7 @@ void VMChatGroupListWindowController::tellDelegate(const base::Dictionary& entry
         target->selectUserInGroupList(entry);
 }
 
-ui::ViewRef VMChatGroupListWindowController::viewForTableColumn(ui::TableView& table, ui::TableColumn* column, long row)
+ui::ViewRef VMChatGroupListWindowController::viewForTableColumn(ui::TableView&, ui::TableColumn* column, long row)
 {
     const base::Dictionary* entry = entryAt(row);
     if (!entry || !column)
@@ -95,7 +95,7 @@ ui::ViewRef VMChatGroupListWindowController::viewForTableColumn(ui::TableView& t
         const base::Value* image = entry->find("image");
         return VMChatGroupImageCell::create(frame, image ? image->objectAs<ui::Image>() : nullptr);
     }
-    const bool selected = row == m_selectedIndex || table.isRowSelected(row);
+    const bool selected = row == m_selectedIndex;
     const bool everyone = textOf(*entry, "jid") == kEveryoneJid;
     auto text = chatwindows::makePopupText(
         textOf(*entry, "name"),

@@ -128,7 +128,7 @@ void VMChatSearchListWindowController::updateContact(const std::shared_ptr<VPFri
             { "presence", base::Value(presenceCodeOf(*user)) },
         };
         if (const base::Value* image = entry->find("image"))
-            updated["image"] = *image;
+            updated.set("image", *image);
         m_dataArray[row] = base::Value(std::move(updated));
         if (m_tableView)
             m_tableView->reloadDataForRowIndexes(ui::IndexSet { static_cast<long>(row) }, ui::IndexSet { 1 });

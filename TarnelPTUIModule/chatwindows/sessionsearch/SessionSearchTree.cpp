@@ -15,12 +15,12 @@ namespace chatwindows {
 
 namespace {
 
-std::string jidOf(const SessionSearchTree::FriendRef& contact)
+std::string searchJidOf(const SessionSearchTree::FriendRef& contact)
 {
     return contact ? contact->JID().value_or("") : std::string();
 }
 
-std::shared_ptr<VMChatTabItemInfo> resultOf(const ui::TreeNodeRef& node)
+std::shared_ptr<VMChatTabItemInfo> searchResultOf(const ui::TreeNodeRef& node)
 {
     return node ? node->representedAs<VMChatTabItemInfo>() : nullptr;
 }
@@ -44,7 +44,7 @@ void SessionSearchTree::reset()
     m_allFoundFriends.clear();
 }
 
-bool SessionSearchTree::isResult(const NodeRef& node) { return resultOf(node) != nullptr; }
+bool SessionSearchTree::isResult(const NodeRef& node) { return searchResultOf(node) != nullptr; }
 
 int64_t SessionSearchTree::markerTypeOf(const NodeRef& node)
 {
@@ -63,7 +63,7 @@ SessionSearchTree::NodeRef SessionSearchTree::contactRow(const FriendRef& contac
 {
     auto item = VMChatTabItemInfo::init();
     item->setFriendInfo(contact);
-    item->setSessionID(jidOf(contact));
+    item->setSessionID(searchJidOf(contact));
     item->setTabType(kResultTabType);
     item->setGroupType(0);
     item->setIsDisableFileTransfer(m_isFileTransferDisabled);
@@ -73,7 +73,7 @@ SessionSearchTree::NodeRef SessionSearchTree::contactRow(const FriendRef& contac
 SessionSearchTree::NodeRef SessionSearchTree::groupRow(const FriendRef& group, VMMessengerAdapter& messenger) const
 {
     auto node = contactRow(group);
-    resultOf(node)->setGroupType(groupTypeOf(messenger, jidOf(group)));
+    searchResultOf(node)->setGroupType(groupTypeOf(messenger, searchJidOf(group)));
     return node;
 }
 
@@ -119,7 +119,7 @@ void SessionSearchTree::calculate(const std::string& key, const std::string& fie
 void SessionSearchTree::selectFirstSearchUser()
 {
     for (const auto& row : m_searchNodes->childNodes())
-        if (auto item = resultOf(row)) {
+        if (auto item = searchResultOf(row)) {
             item->setIsSelected(true);
             return;
         }
@@ -179,10 +179,10 @@ bool SessionSearchTree::appendNewContacts(const FriendList& results, const std::
 {
     bool appended = false;
     for (const auto& result : results) {
-        const std::string jid = jidOf(result);
+        const std::string jid = searchJidOf(result);
         if (!result || jid == myJID || (messenger && messenger->isVelaRoomContact(jid)))
             continue;
-        if (std::ranges::any_of(m_allFoundFriends, [&](const FriendRef& kept) { return jidOf(kept) == jid; }))
+        if (std::ranges::any_of(m_allFoundFriends, [&](const FriendRef& kept) { return searchJidOf(kept) == jid; }))
             continue;
         m_allFoundFriends.push_back(result);
         appended = true;
@@ -198,15 +198,15 @@ void SessionSearchTree::sortFoundFriends(VMMessengerAdapter* messenger)
         return;
     std::vector<std::string> jids;
     for (const auto& contact : m_allFoundFriends)
-        jids.push_back(jidOf(contact));
+        jids.push_back(searchJidOf(contact));
     const auto sorted = messenger->sortBudddies(jids, true);
     if (!sorted || sorted->empty())
         return;
     FriendList ordered;
     for (const auto& entry : *sorted) {
         const std::string jid = std::holds_alternative<std::string>(entry) ? std::get<std::string>(entry)
-                                                                           : jidOf(std::get<FriendRef>(entry));
-        auto found = std::ranges::find_if(m_allFoundFriends, [&](const FriendRef& kept) { return jidOf(kept) == jid; });
+                                                                           : searchJidOf(std::get<FriendRef>(entry));
+        auto found = std::ranges::find_if(m_allFoundFriends, [&](const FriendRef& kept) { return searchJidOf(kept) == jid; });
         if (found != m_allFoundFriends.end())
             ordered.push_back(*found);
     }
@@ -225,7 +225,7 @@ void SessionSearchTree::placeFoundFriends(size_t oldCount)
             return;
         }
         if (k < oldCount) {
-            if (auto item = resultOf(m_searchNodes->childAt(k + 1)))
+            if (auto item = searchResultOf(m_searchNodes->childAt(k + 1)))
                 item->setFriendInfo(m_allFoundFriends[k]);
             continue;
         }
@@ -247,7 +247,7 @@ bool SessionSearchTree::viewMore()
 void SessionSearchTree::refreshContacts(VMMessengerAdapter& messenger)
 {
     for (const auto& row : m_searchNodes->childNodes()) {
-        auto item = resultOf(row);
+        auto item = searchResultOf(row);
         if (!item || item->groupType() != 0)
             continue;
         if (auto buddy = messenger.getBuddyByJID(item->sessionID()))
@@ -258,7 +258,7 @@ void SessionSearchTree::refreshContacts(VMMessengerAdapter& messenger)
 SessionSearchTree::NodeRef SessionSearchTree::selectedResult() const
 {
     for (const auto& row : m_searchNodes->childNodes())
-        if (auto item = resultOf(row); item && item->isSelected())
+        if (auto item = searchResultOf(row); item && item->isSelected())
             return row;
     return nullptr;
 }

@@ -70,7 +70,7 @@ void VMChatWindowSessionListView::drawRect(const ui::Rect& dirtyRect)
     auto* context = ui::GraphicsContext::current();
     if (!context)
         return;
-    context->setFillColor(listColor(m_drawingType == 1));
+    context->setFillColor(chatwindows::sessionListColour(m_drawingType == 1));
     context->fillRect(dirtyRect);
     const ui::Rect field = searchFieldRect();
     context->setFillColor(ui::Color::whiteColor()->colorWithAlphaComponent(0.2));
