@@ -3,6 +3,7 @@
 // messenger, with recording panes and the manual clock.
 #include "ChatWindowTestSupport.h"
 
+#include <filesystem>
 #include <set>
 
 #include "VCommonUI/VMMaxLengthTextField.h"
@@ -21,11 +22,13 @@
 #include "messaging/VMPublicRoomInfo.h"
 #include "ptui/test/PTRootStandIn.h"
 #include "sim/SimPublicRoomSearch.h"
+#include "ui/AttributedString.h"
 #include "ui/Matrix.h"
 #include "ui/ScrollView.h"
 #include "ui/TabView.h"
 #include "ui/TextStorage.h"
 #include "ui/Window.h"
+#include "ui/WindowRenderer.h"
 
 namespace ptui::test {
 namespace {
@@ -66,7 +69,11 @@ class RecordingCreatePane final : public VMChatViewController {
 public:
     explicit RecordingCreatePane(Ids& log) : m_log(log) { }
     void initUI() override { m_log.push_back("initUI " + sessionId()); }
-    void setIsCreateView(bool isCreateView) override { m_log.push_back(std::string("setIsCreateView ") + (isCreateView ? "YES" : "NO")); }
+    void setIsCreateView(bool isCreateView) override
+    {
+        m_log.push_back(std::string("setIsCreateView ") + (isCreateView ? "YES" : "NO"));
+        VMChatViewController::setIsCreateView(isCreateView);
+    }
     void updateUI() override { }
     void checkMessageInfo() override { }
     void cleanDataBeforeClose() override { }
@@ -358,7 +365,7 @@ TEST_F(ChatWindowCreateGroupTest, PublicGroupsListTickedOnesFirstThenByNameAndAn
     EXPECT_EQ(names(), (Ids { "charlie", "Alpha", "bravo" })) << "the ticked room stays ticked and first";
 
     window->onJoin();
-    EXPECT_EQ(calls().last(&ns_vela_messager::IVelaPublicRoomSearch::JoinRoom).arg<0>(), QorString("c@conf"));
+    EXPECT_EQ(calls().last(&IVelaPublicRoomSearch::JoinRoom).arg<0>(), QorString("c@conf"));
     EXPECT_EQ(shownPublicPage(), "join");
     EXPECT_TRUE(panel().publicRoomJids().empty());
 }
@@ -435,6 +442,7 @@ TEST_F(ChatWindowCreateGroupTest, TheNewChatPaneBecomesTheGroupItsOwnRequestCrea
     auto pane = window->getChatController(VMChatWindowController::kAddChat);
     ASSERT_NE(pane, nullptr);
     pane->setCreateMUCRequestID("req-1");
+    pane->setInputContent(ui::AttributedString("first words"));
     paneLog.clear();
 
     EXPECT_FALSE(window->updateMucChatWithSessionID("new@conference.x", "req-other", 0)) << "another request";
@@ -449,6 +457,12 @@ TEST_F(ChatWindowCreateGroupTest, TheNewChatPaneBecomesTheGroupItsOwnRequestCrea
     EXPECT_EQ(row->friendInfo()->friendName(), "New group");
     EXPECT_EQ(pane->sessionId(), "new@conference.x");
     EXPECT_EQ(paneLog, (Ids { "setIsCreateView NO", "initUI new@conference.x" }));
+
+    const size_t sent = calls().count(&IVelaMessenger::SendMessage);
+    advance(0.2);
+    EXPECT_EQ(calls().count(&IVelaMessenger::SendMessage), sent) << "the text goes 0.3 s later";
+    advance(0.2);
+    EXPECT_EQ(calls().count(&IVelaMessenger::SendMessage), sent + 1);
 }
 
 TEST_F(ChatWindowCreateGroupTest, AFailedCreationOfThePanesOwnRequestLetsItEditAgain)
@@ -481,6 +495,37 @@ TEST_F(ChatWindowCreateGroupTest, TheNewChatPaneBecomesTheOneToOneChatItStartedA
     EXPECT_EQ(pane->sessionId(), "ben@x");
     EXPECT_EQ(paneLog, (Ids { "setIsCreateView NO", "initUI ben@x" }));
     EXPECT_EQ(manager->closed, Ids { "ben@x" });
+}
+
+// The panel as a person sees it, drawn into pictures kept in the temporary
+// folder: the create page with two invitees and the contact search popup
+// open under the text typed, then the join page with public groups.
+TEST_F(ChatWindowCreateGroupTest, PicturesOfTheCreatePageWithThePopupAndOfTheJoinPage)
+{
+    contact("john@x", "John Doe");
+    contact("joan@x", "Joan Roe");
+    openPanel();
+    name("Design reviews");
+    token("Ann Berg", "ann@x");
+    token("Bob Marsh", "bob@x");
+    typeInvitee("jo");
+    ASSERT_TRUE(popup().isVisible());
+    const auto folder = std::filesystem::temp_directory_path();
+    auto picture = ui::WindowRenderer::renderWindow(*window->window());
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(ui::WindowRenderer::writePNG(*picture, folder / "chat-window-create-group.png"));
+    auto list = ui::WindowRenderer::renderWindow(*popup().window());
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(ui::WindowRenderer::writePNG(*list, folder / "chat-window-contact-popup.png"));
+
+    roomsFound("", { publicRoom("c@conf", "Charlie crew"), publicRoom("a@conf", "Alpha team") });
+    panel().tabButton()->setSelectedSegment(1);
+    window->onSwitchTab();
+    window->onPublicRoomSearchBackWithCount(2, 0);
+    panel().toggleRoomAtRow(1);
+    auto join = ui::WindowRenderer::renderWindow(*window->window());
+    ASSERT_TRUE(join);
+    EXPECT_TRUE(ui::WindowRenderer::writePNG(*join, folder / "chat-window-join-group.png"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // "View More", the keyboard in the field and the way back to the list.
 #include "ChatWindowTestSupport.h"
 
+#include <filesystem>
 #include <set>
 
 #include "base/NotificationCenter.h"
@@ -12,6 +13,8 @@
 #include "chatwindows/sessionsearch/SessionSearchTree.h"
 #include "messaging/VMChatTabSearchItemInfo.h"
 #include "ui/TextField.h"
+#include "ui/Window.h"
+#include "ui/WindowRenderer.h"
 
 namespace ptui::test {
 namespace {
@@ -34,7 +37,7 @@ protected:
         for (int i = 0; i < count; ++i)
             contact(prefix + std::to_string(i) + "@x", prefix + " " + std::to_string(i));
     }
-    static FriendRef person(const std::string& jid, const std::string& name)
+    static std::shared_ptr<VPFriend> person(const std::string& jid, const std::string& name)
     {
         auto made = VPFriend::init();
         made->setJID(jid);
@@ -186,7 +189,8 @@ TEST_F(ChatWindowSearchTest, TheArrowsSkipMarkerRowsAndStopAtEitherEnd)
 TEST_F(ChatWindowSearchTest, ReturnOpensTheSelectedResultAndEndsTheSearchButWithoutOneKeepsIt)
 {
     chat("abc1@x", "abc one");
-    contact("abc1@x", "abc one");
+    m_buddies.insert(QorString("abc1@x"));
+    messenger().setMyBuddies(m_buddies);
     openWindow();
     type("zzz");
     ASSERT_EQ(selectedRows().size(), 0u);
@@ -252,6 +256,21 @@ TEST_F(ChatWindowSearchTest, AContactChangeRefreshesTheSearchRowsFromTheMessenge
     auto row = itemOf(chatWindow->searchNodes()->childAt(1));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->friendInfo()->friendName(), "abc renamed");
+}
+
+// The list while searching, drawn into a picture kept in the temporary folder.
+TEST_F(ChatWindowSearchTest, APictureOfTheListWhileSearching)
+{
+    contacts("Abby", 10);
+    room("abbyteam@conference.x", "Abby team");
+    openWindow();
+    chatWindow->window()->setFrame(ui::Rect(100, 100, 900, 600), false);
+    chatWindow->showWindow();
+    type("abb");
+    chatWindow->addSearchResultFromWeb({}, "abb");
+    auto picture = ui::WindowRenderer::renderWindow(*chatWindow->window());
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(ui::WindowRenderer::writePNG(*picture, std::filesystem::temp_directory_path() / "chat-window-search.png"));
 }
 
 } // namespace
