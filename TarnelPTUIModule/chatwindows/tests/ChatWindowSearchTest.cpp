@@ -19,7 +19,7 @@
 namespace ptui::test {
 namespace {
 
-using Tree = chatwindows::SessionSearchTree;
+using SearchTree = chatwindows::SessionSearchTree;
 
 class ChatWindowSearchTest : public ChatWindowTest {
 protected:
@@ -57,12 +57,12 @@ protected:
     {
         std::vector<std::string> shown;
         for (const auto& node : chatWindow->searchNodes()->childNodes()) {
-            switch (Tree::markerTypeOf(node)) {
-            case Tree::kContactsHeader: shown.push_back("C"); break;
-            case Tree::kGroupsHeader: shown.push_back("G"); break;
-            case Tree::kInProgress: shown.push_back("..."); break;
-            case Tree::kViewMore: shown.push_back("+"); break;
-            case Tree::kNoResults: shown.push_back("-"); break;
+            switch (SearchTree::markerTypeOf(node)) {
+            case SearchTree::kContactsHeader: shown.push_back("C"); break;
+            case SearchTree::kGroupsHeader: shown.push_back("G"); break;
+            case SearchTree::kInProgress: shown.push_back("..."); break;
+            case SearchTree::kViewMore: shown.push_back("+"); break;
+            case SearchTree::kNoResults: shown.push_back("-"); break;
             default: shown.push_back(itemOf(node)->sessionID().value_or(""));
             }
         }

@@ -17,8 +17,8 @@
 namespace ptui::test {
 namespace {
 
-using Popup = VMChatSearchListWindowController;
-using Kind = ui::DrawOperation::Kind;
+using SearchPopup = VMChatSearchListWindowController;
+using SearchDrawKind = ui::DrawOperation::Kind;
 
 class RecordingSearchListDelegate final : public VMChatSearchListWindowControllerDelegate {
 public:
@@ -26,23 +26,23 @@ public:
     std::vector<std::string> chosen;
 };
 
-base::Value entry(const std::string& jid, const std::string& name, int64_t presence = 0)
+base::Value searchEntry(const std::string& jid, const std::string& name, int64_t presence = 0)
 {
     return base::Value(base::Dictionary {
         { "jid", base::Value(jid) }, { "name", base::Value(name) }, { "presence", base::Value(presence) } });
 }
 
-base::Array people(size_t count)
+base::Array searchPeople(size_t count)
 {
     base::Array made;
     for (size_t i = 0; i < count; ++i)
-        made.push_back(entry("p" + std::to_string(i) + "@x", "P" + std::to_string(i)));
+        made.push_back(searchEntry("p" + std::to_string(i) + "@x", "P" + std::to_string(i)));
     return made;
 }
 
 class VMChatSearchListWindowControllerTest : public ChatWindowTest {
 protected:
-    Popup& popup() { return *Popup::sharedWindowController(); }
+    SearchPopup& popup() { return *SearchPopup::sharedWindowController(); }
     std::vector<std::string> jids()
     {
         std::vector<std::string> listed;
@@ -62,8 +62,8 @@ protected:
 
 TEST_F(VMChatSearchListWindowControllerTest, TheRunningClientMakesOneBorderlessPopupAboveNormalWindows)
 {
-    ASSERT_NE(Popup::sharedWindowController(), nullptr);
-    EXPECT_EQ(Popup::sharedWindowController(), &popup()) << "one popup for the module";
+    ASSERT_NE(SearchPopup::sharedWindowController(), nullptr);
+    EXPECT_EQ(SearchPopup::sharedWindowController(), &popup()) << "one popup for the module";
     auto* popupWindow = dynamic_cast<VMChatSearchListWindow*>(popup().window().get());
     ASSERT_NE(popupWindow, nullptr);
     popupWindow->invisibleInSharing();
@@ -82,12 +82,12 @@ TEST_F(VMChatSearchListWindowControllerTest, EachPresenceCodeDrawsItsPictureOrTh
     for (const auto& c : cases) {
         const auto ops = drawPresence(c.code);
         ASSERT_EQ(ops.size(), 1u) << c.code;
-        EXPECT_EQ(ops[0].kind, Kind::DrawImage) << c.code;
+        EXPECT_EQ(ops[0].kind, SearchDrawKind::DrawImage) << c.code;
         EXPECT_EQ(ops[0].image->name(), c.image) << c.code;
     }
     const auto dot = drawPresence(3);
     ASSERT_EQ(dot.size(), 1u);
-    EXPECT_EQ(dot[0].kind, Kind::FillPath);
+    EXPECT_EQ(dot[0].kind, SearchDrawKind::FillPath);
     EXPECT_EQ(dot[0].path->bounds(), ui::Rect(11, 14, 8, 8)) << "8 by 8, centred";
     EXPECT_TRUE(dot[0].color->isEqualToColor(*ui::Color::colorWithCalibratedRed(60 / 255.0, 195 / 255.0, 0, 1)));
     EXPECT_TRUE(drawPresence(5).empty()) << "an unknown code draws nothing";
@@ -95,14 +95,14 @@ TEST_F(VMChatSearchListWindowControllerTest, EachPresenceCodeDrawsItsPictureOrTh
 
 TEST_F(VMChatSearchListWindowControllerTest, SevenRowsShowSixAndTheWindowGrowsDownFromItsTopEdge)
 {
-    popup().window()->setFrame(ui::Rect(100, 500, Popup::kWidth, 80), false);
+    popup().window()->setFrame(ui::Rect(100, 500, SearchPopup::kWidth, 80), false);
     const double top = popup().window()->frame().maxY();
     const struct Case {
         size_t rows;
         double height;
     } cases[] = { { 1, 44 }, { 5, 196 }, { 7, 234 } };
     for (const auto& c : cases) {
-        popup().setData(people(c.rows));
+        popup().setData(searchPeople(c.rows));
         EXPECT_EQ(popup().window()->frame().size.height, c.height) << c.rows;
         EXPECT_EQ(popup().window()->frame().maxY(), top) << c.rows;
     }
@@ -113,13 +113,13 @@ TEST_F(VMChatSearchListWindowControllerTest, SevenRowsShowSixAndTheWindowGrowsDo
 
 TEST_F(VMChatSearchListWindowControllerTest, DirectoryResultsAddOnlyNewJidsAndKeepTheSelection)
 {
-    popup().addDataWithArray({ entry("a@x", "A") });
+    popup().addDataWithArray({ searchEntry("a@x", "A") });
     EXPECT_TRUE(popup().data().empty()) << "nothing is added without a list";
 
-    popup().setData({ entry("a@x", "A"), entry("b@x", "B") });
+    popup().setData({ searchEntry("a@x", "A"), searchEntry("b@x", "B") });
     popup().selectNextUser();
-    popup().addDataWithArray({ entry("b@x", "B again"), entry("", "No JID"), base::Value(base::Dictionary {}),
-                               entry("c@x", "C"), entry("c@x", "C twice") });
+    popup().addDataWithArray({ searchEntry("b@x", "B again"), searchEntry("", "No JID"), base::Value(base::Dictionary {}),
+                               searchEntry("c@x", "C"), searchEntry("c@x", "C twice") });
     EXPECT_EQ(jids(), (std::vector<std::string> { "a@x", "b@x", "c@x" }));
     EXPECT_EQ(popup().getSelectedUseName(), "B");
 }
@@ -127,9 +127,9 @@ TEST_F(VMChatSearchListWindowControllerTest, DirectoryResultsAddOnlyNewJidsAndKe
 TEST_F(VMChatSearchListWindowControllerTest, AChangedContactKeepsItsPictureAndShowsMobileOnlyAsMinusOne)
 {
     auto picture = ui::Image::imageNamed("MobileInList");
-    base::Dictionary first = *entry("a@x", "A", 0).dictionary();
+    base::Dictionary first = *searchEntry("a@x", "A", 0).dictionary();
     first.set("image", base::Value(picture));
-    popup().setData({ base::Value(first), entry("b@x", "B") });
+    popup().setData({ base::Value(first), searchEntry("b@x", "B") });
     auto person = VPFriend::init();
     person->setJID("a@x");
     person->setFriendName("Ann");
@@ -155,13 +155,13 @@ TEST_F(VMChatSearchListWindowControllerTest, ClosingAHiddenPopupKeepsItsDelegate
     openWindow();
     auto delegate = std::make_shared<RecordingSearchListDelegate>();
     popup().setDelegate(delegate);
-    Popup::closeAndRemoveFromFatherWindow();
+    SearchPopup::closeAndRemoveFromFatherWindow();
     EXPECT_EQ(popup().delegate(), delegate) << "hidden: nothing changes";
 
-    popup().setData(people(2));
+    popup().setData(searchPeople(2));
     popup().showWindow();
     chatWindow->window()->addChildWindow(popup().window(), ui::WindowOrderingMode::Above);
-    Popup::closeAndRemoveFromFatherWindow();
+    SearchPopup::closeAndRemoveFromFatherWindow();
     EXPECT_FALSE(popup().isVisible());
     EXPECT_EQ(popup().delegate(), nullptr);
     EXPECT_TRUE(chatWindow->window()->childWindows().empty());
@@ -170,7 +170,7 @@ TEST_F(VMChatSearchListWindowControllerTest, ClosingAHiddenPopupKeepsItsDelegate
 TEST_F(VMChatSearchListWindowControllerTest, AClickedRowGoesToTheDelegateAndTheExistingUsersAreKnown)
 {
     auto delegate = std::make_shared<RecordingSearchListDelegate>();
-    popup().setData(people(2));
+    popup().setData(searchPeople(2));
     popup().setDelegate(delegate);
     for (long row : { -1L, 2L, 1L })
         popup().cellCliecked(row);
@@ -185,7 +185,7 @@ TEST_F(VMChatSearchListWindowControllerTest, AClickedRowGoesToTheDelegateAndTheE
 
 TEST_F(VMChatSearchListWindowControllerTest, ThePresenceOfTheRowsInViewIsAskedWhenSetAndAfterScrolling)
 {
-    popup().setData(people(8));
+    popup().setData(searchPeople(8));
     ASSERT_GE(calls().count(&IVelaMessenger::SubscribeContactsPresence_V2), 1u);
     const auto first = calls().last(&IVelaMessenger::SubscribeContactsPresence_V2).arguments;
     EXPECT_EQ(std::get<1>(first), 1);
