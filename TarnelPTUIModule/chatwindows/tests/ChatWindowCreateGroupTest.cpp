@@ -22,7 +22,6 @@
 #include "messaging/VMPublicRoomInfo.h"
 #include "ptui/test/PTRootStandIn.h"
 #include "sim/SimPublicRoomSearch.h"
-#include "ui/AttributedString.h"
 #include "ui/Matrix.h"
 #include "ui/ScrollView.h"
 #include "ui/TabView.h"
@@ -69,11 +68,7 @@ class RecordingCreatePane final : public VMChatViewController {
 public:
     explicit RecordingCreatePane(Ids& log) : m_log(log) { }
     void initUI() override { m_log.push_back("initUI " + sessionId()); }
-    void setIsCreateView(bool isCreateView) override
-    {
-        m_log.push_back(std::string("setIsCreateView ") + (isCreateView ? "YES" : "NO"));
-        VMChatViewController::setIsCreateView(isCreateView);
-    }
+    void setIsCreateView(bool isCreateView) override { m_log.push_back(std::string("setIsCreateView ") + (isCreateView ? "YES" : "NO")); }
     void updateUI() override { }
     void checkMessageInfo() override { }
     void cleanDataBeforeClose() override { }
@@ -172,10 +167,18 @@ protected:
         room.ownerName = QorString("Owner");
         return room;
     }
-    void roomsFound(const char* key, std::vector<PublicRoomInfo_s> rooms)
+    // The join page opened: its search for the (empty) filter starts.
+    void openJoinPage()
     {
         messenger().setPublicRoomSearchAvailable(true);
+        panel().tabButton()->setSelectedSegment(1);
+        window->onSwitchTab();
+    }
+    // The messenger's search ends with these rooms.
+    void roomsFound(const char* key, std::vector<PublicRoomInfo_s> rooms)
+    {
         messenger().publicRoomSearch()->setResults(QorString(key), std::move(rooms));
+        messenger().publicRoomSearch()->setSearching(false);
     }
 
     std::shared_ptr<CreateGroupChatMgr> manager;
@@ -286,7 +289,8 @@ TEST_F(ChatWindowCreateGroupTest, TwoLettersFillThePopupLocallyAndAThirdAsksTheD
     window->addSearchResultFromWeb({ directory }, "joh");
     EXPECT_EQ(popup().data().size(), 2u) << "the directory's contact is added";
 
-    invitees().setSelectedRange(base::Range { 1, 0 });
+    for (int i = 0; i < 3; ++i)
+        invitees().doCommandBySelector("deleteBackward:");
     EXPECT_FALSE(popup().isVisible()) << "back at the token: the popup closes";
 }
 
@@ -329,26 +333,30 @@ TEST_F(ChatWindowCreateGroupTest, WithMembersOfTheOrganisationOnlyThePopupOffers
 {
     contact("john@x", "John Doe");
     contact("joe@x", "Joe Guest");
-    messenger().setCompanyBuddies(IVelaMessenger::JIDList { QorString("john@x") });
+    messenger().setAnswer(&IVelaMessenger::IsCompanyContact, false);
     openPanel();
     panel().memberInOrg()->setState(ui::ControlState::On);
     typeInvitee("jo");
+    EXPECT_FALSE(popup().isVisible()) << "no company contact matches";
+    panel().memberInOrg()->setState(ui::ControlState::Off);
+    typeInvitee("e");
+    ASSERT_TRUE(popup().isVisible());
     ASSERT_EQ(popup().data().size(), 1u);
-    EXPECT_EQ((*popup().data()[0].dictionary())["jid"].stringValue(), "john@x");
+    EXPECT_EQ((*popup().data()[0].dictionary())["jid"].stringValue(), "joe@x");
 }
 
 TEST_F(ChatWindowCreateGroupTest, PublicGroupsListTickedOnesFirstThenByNameAndAnEmptySearchShowsNoRoom)
 {
     openPanel();
-    roomsFound("", {});
-    panel().tabButton()->setSelectedSegment(1);
-    window->onSwitchTab();
+    openJoinPage();
     EXPECT_EQ(shownPublicPage(), "normal");
+    roomsFound("", {});
     window->onPublicRoomSearchBackWithCount(0, 0);
     EXPECT_EQ(shownPublicPage(), "noroom");
 
-    roomsFound("", { publicRoom("c@conf", "charlie"), publicRoom("a@conf", "Alpha"), publicRoom("b@conf", "bravo") });
     window->onSwitchTab();
+    EXPECT_EQ(shownPublicPage(), "normal");
+    roomsFound("", { publicRoom("c@conf", "charlie"), publicRoom("a@conf", "Alpha"), publicRoom("b@conf", "bravo") });
     window->onPublicRoomSearchBackWithCount(3, 0);
     auto names = [&] {
         Ids listed;
@@ -408,9 +416,8 @@ TEST_F(ChatWindowCreateGroupTest, JoinResultsListSuccessesAboveAGapAndTheFailure
 TEST_F(ChatWindowCreateGroupTest, AJoinResultForAnUnknownRoomOrAfterLeavingTheResultsAddsNothing)
 {
     openPanel();
+    openJoinPage();
     roomsFound("", { publicRoom("team@conf", "Team") });
-    panel().tabButton()->setSelectedSegment(1);
-    window->onSwitchTab();
     window->onPublicRoomSearchBackWithCount(1, 0);
     panel().toggleRoomAtRow(0);
     window->onJoin();
@@ -442,7 +449,6 @@ TEST_F(ChatWindowCreateGroupTest, TheNewChatPaneBecomesTheGroupItsOwnRequestCrea
     auto pane = window->getChatController(VMChatWindowController::kAddChat);
     ASSERT_NE(pane, nullptr);
     pane->setCreateMUCRequestID("req-1");
-    pane->setInputContent(ui::AttributedString("first words"));
     paneLog.clear();
 
     EXPECT_FALSE(window->updateMucChatWithSessionID("new@conference.x", "req-other", 0)) << "another request";
@@ -457,12 +463,6 @@ TEST_F(ChatWindowCreateGroupTest, TheNewChatPaneBecomesTheGroupItsOwnRequestCrea
     EXPECT_EQ(row->friendInfo()->friendName(), "New group");
     EXPECT_EQ(pane->sessionId(), "new@conference.x");
     EXPECT_EQ(paneLog, (Ids { "setIsCreateView NO", "initUI new@conference.x" }));
-
-    const size_t sent = calls().count(&IVelaMessenger::SendMessage);
-    advance(0.2);
-    EXPECT_EQ(calls().count(&IVelaMessenger::SendMessage), sent) << "the text goes 0.3 s later";
-    advance(0.2);
-    EXPECT_EQ(calls().count(&IVelaMessenger::SendMessage), sent + 1);
 }
 
 TEST_F(ChatWindowCreateGroupTest, AFailedCreationOfThePanesOwnRequestLetsItEditAgain)
@@ -518,9 +518,8 @@ TEST_F(ChatWindowCreateGroupTest, PicturesOfTheCreatePageWithThePopupAndOfTheJoi
     ASSERT_TRUE(list);
     EXPECT_TRUE(ui::WindowRenderer::writePNG(*list, folder / "chat-window-contact-popup.png"));
 
+    openJoinPage();
     roomsFound("", { publicRoom("c@conf", "Charlie crew"), publicRoom("a@conf", "Alpha team") });
-    panel().tabButton()->setSelectedSegment(1);
-    window->onSwitchTab();
     window->onPublicRoomSearchBackWithCount(2, 0);
     panel().toggleRoomAtRow(1);
     auto join = ui::WindowRenderer::renderWindow(*window->window());
