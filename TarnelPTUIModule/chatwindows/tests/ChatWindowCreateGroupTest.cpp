@@ -145,6 +145,9 @@ protected:
     // Typed at the end of the invitee field, the caret after it.
     void typeInvitee(const std::string& text)
     {
+        const uint64_t end = invitees().textStorage()->length();
+        if (invitees().selectedRange().location != end)
+            invitees().setSelectedRange(base::Range { end, 0 });
         invitees().insertText(text);
     }
     void choosePublic(bool isPublic)
