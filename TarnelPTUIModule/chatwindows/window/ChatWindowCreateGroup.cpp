@@ -33,7 +33,6 @@ constexpr double kInviteeChoiceDelay = 0.1;
 constexpr double kNewGroupHandOverDelay = 0.3;
 constexpr size_t kInviteeServerKeyLength = 3;
 constexpr double kPopupGap = 15;
-constexpr int64_t kInviteeOnlineCode = 3;
 
 } // namespace
 
