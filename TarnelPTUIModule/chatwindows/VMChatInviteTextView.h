@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "VCommonUI/VMSelfDrawnSelectionTextView.h"
 #include "base/Value.h"
@@ -21,6 +22,9 @@ public:
     // Puts a token for the contact {"name", "jid"} in place of the range,
     // when the range still lies in the text and the field accepts the change.
     bool replaceRangeWithInvitee(base::Range range, const base::Dictionary& contact);
+    // The text typed between the last token before the caret (or the start)
+    // and the caret; nil unless the selection is a caret after the start.
+    std::optional<base::Range> rangeTypedAfterLastToken() const;
 
     // The invitee search popup closes with the focus.
     bool resignFirstResponder() override;

@@ -17,6 +17,9 @@
 #include "chatwindows/VMChatGroupListWindowController.h"
 #include "chatwindows/VMChatNotifyViewDelegate.h"
 #include "chatwindows/VMChatPaneViews.h"
+#include "chatwindows/VMChatSearchListWindowController.h"
+#include "chatwindows/sessionsearch/SessionSearchTree.h"
+#include "chatwindows/sessionsearch/VMChatCleanSearchView.h"
 #include "chatwindows/VMChatWindowSessionListView.h"
 #include "VCommonUI/VMNewMessageReceivedView.h"
 #include "VCommonUI/VMStatusMessageTextField.h"
@@ -41,6 +44,9 @@ class TextView;
 }
 
 class VMChatContentViewController;
+namespace chatwindows {
+class CreateGroupPanel;
+}
 class VMChatInviteTextView;
 class VMChatNotifyView;
 class UserStatusMenu;
@@ -66,6 +72,8 @@ class VPFriend;
 class VMChatWindowController : public ui::WindowController,
                                public VMChatAddonResponder,
                                public VMChatGroupListWindowControllerDelegate,
+                               public VMChatSearchListWindowControllerDelegate,
+                               public VMChatCleanSearchViewDelegate,
                                public ui::WindowDelegate,
                                public ui::SplitViewDelegate,
                                public ui::OutlineViewDataSource,
@@ -147,19 +155,41 @@ public:
     virtual void removeSession(const std::string& sessionID, int removeType);
     // The create view's first message goes to the one-to-one chat with that
     // JID, or to the existing group of that ID, which the window opens.
-    virtual void updateNewChatWithSessionID(const std::string& /*jid*/) { }
-    virtual void updateExistedMUCWithSessionID(const std::string& /*groupID*/) { }
+    virtual void updateNewChatWithSessionID(const std::string& jid);
+    virtual void updateExistedMUCWithSessionID(const std::string& groupID);
     virtual std::optional<base::Array> getAllChats();
     virtual bool isViewVisable(const std::string& sessionID) { return !sessionID.empty() && sessionID == currentSessionID(); }
     // Clears the unread badge of the session's row.
     virtual void cleanCellUnreadMessages(const std::string& sessionID);
     // Shows the all-files browser (YES: and selects its list entry).
     virtual void selectContentTab(bool selectNode);
-    virtual void cancelSearch() { }
+    // ---- The session-list search (see window/ChatWindowSearch.cpp) ----
+    // The outline shows the results for the field's text; keys of three
+    // characters or more also ask the directory 0.5 s later.
+    virtual void beginSearch();
+    // Back to the session tree, with its expanded roots and selection.
+    virtual void cancelSearch();
+    // Empties the field, which ends the search.
+    void cleanSearch(const base::Object* sender) override;
+    // The directory search for the field's key, or for an invitee field's.
+    virtual void startSearch();
+    void calculateRearchResultForString(const std::string& key);
     // The search's "View More" row: lists every contact found.
-    virtual void viewMoreSearchResult() { }
+    virtual void viewMoreSearchResult();
     // Asks the presence of the contacts the search rows show.
-    virtual void getVisableSearchResultPresence() { }
+    virtual void getVisableSearchResultPresence();
+    void doSomethingAfterControlTextDidEndEditing();
+    // The search field's events: focus, a change of its text, the end of
+    // editing, and its commands (YES when handled).
+    void fieldBecomeFirstResponder(ui::TextField& field);
+    void searchFieldTextDidChange();
+    void searchFieldDidEndEditing();
+    bool searchFieldCommand(std::string_view selector);
+    const std::shared_ptr<ui::TextField>& searchField() const { return m_searchField; }
+    const std::shared_ptr<VMChatCleanSearchView>& cleanSearchView() const { return m_cleanSearchView; }
+    const NodeRef& searchNodes() const { return m_searchNodes; }
+    const chatwindows::SessionSearchTree::FriendList& allFoundFriends() const { return m_searchTree.allFoundFriends(); }
+    bool isInviteSearch() const { return m_isInviteSearch; }
     // ---- The notify bar over the panes ----
     // Shows the bar when a notice is due: no connection, else the retention notice once.
     virtual void checkNotification();
@@ -199,7 +229,8 @@ public:
     // ---- The whole window ----
     virtual void setOnline(bool online);
     virtual void updateUI();
-    virtual void updateSearchResult() { }
+    // Contact details changed: the search's contact rows read them again.
+    virtual void updateSearchResult();
     virtual void updateUserInfo(const FriendRef& user, bool isOnlyPreseceChanged);
     virtual void updateAllContactsPresence();
     virtual void updateUIWithSessionID(const std::string& sessionID);
@@ -210,15 +241,16 @@ public:
     // user made it, and listed among the groups in name order.
     virtual void addCreatedGroupSession(const std::string& groupID, const std::string& requestID,
                                         const std::string& creator, int32_t result);
-    // The create-group panel's part of a creation answer; YES when it took
-    // the group over (not built yet: NO).
-    virtual bool updateMucChatWithSessionID(const std::string& /*groupID*/, const std::string& /*requestID*/,
-                                            int32_t /*result*/) { return false; }
+    // A group created from the new-chat panel takes the panel's place; YES
+    // when the answer was for the panel's own request and it took over.
+    virtual bool updateMucChatWithSessionID(const std::string& groupID, const std::string& requestID, int32_t result);
     virtual void changeGroupChatNameWithId(const std::string& groupID, const std::string& newName);
     virtual void onSipCallStatus(int status);
     virtual void noticeSipRegisterResult(int64_t result);
     virtual void updateWindowStatus(int64_t status);
-    virtual void addSearchResultFromWeb(const std::vector<FriendRef>& /*rows*/, const std::string& /*key*/) { }
+    // The directory's answer for a key: to every pane, to an invitee field
+    // whose key it is, else merged into the session-list search.
+    virtual void addSearchResultFromWeb(const std::vector<FriendRef>& rows, const std::string& key);
     virtual void synchronizeUnreadMessage(const std::string& sessionID, int64_t count, int64_t markUnreadCount);
     // Files dropped on a row: additionalInfo {"type": 0 chats or 1 groups,
     // "info": the row's item}; the row is selected and its session's pane
@@ -232,11 +264,30 @@ public:
     // A contact picked in the contact search popup ({"jid", "name"}): to the
     // new-chat pane when it is current, else an invitee token of the
     // create-group panel in place of the text typed; the popup closes.
-    virtual void selectUserInSearchList(const base::Dictionary& user);
-    // The create-group panel's invitee field and the range of the text typed
-    // after its last token (no field until the panel is built).
+    void selectUserInSearchList(const base::Dictionary& user) override;
+    // ---- The create-group / join-a-public-group panel (window/ChatWindowCreateGroup.cpp) ----
+    const std::shared_ptr<chatwindows::CreateGroupPanel>& createGroupPanel() const { return m_createGroupPanel; }
+    // The panel's invitee field and the range of the text typed after its last token.
     const std::shared_ptr<VMChatInviteTextView>& invitedContacts() const { return m_invitedContacts; }
     base::Range keyRange() const { return m_keyRange; }
+    const std::string& inviteSearchKey() const { return m_inviteSearchKey; }
+    void relayoutCreateGroupView();
+    void updateCreateButtonStatus();
+    void onCreate();
+    void onJoin();
+    void onSwitchTab();
+    void onMatrixChange();
+    void onCloseCreate();
+    bool isRoomSelected(const std::string& jid) const;
+    static std::vector<std::string> getInvitedUserInfoFromView(const ui::TextView& textView);
+    void onJoinRoomBack(const base::Notification& notification);
+    // The text typed after the invitee field's last token, kept as keyRange;
+    // nil unless the selection is a caret after the field's start.
+    std::optional<std::string> getUserNameWhenSelectionChange();
+    // The invitee field's caret moved: the popup follows the text typed.
+    void inviteeSelectionDidChange();
+    // The invitee field's commands: the popup's arrows and Return.
+    bool inviteeCommand(std::string_view selector);
     // ---- The user's own header over the list: avatar, name, presence, note ----
     virtual void updateMyInfo(const FriendRef& user);
     virtual void updateMyPersonNote(const std::string& note);
@@ -265,14 +316,17 @@ public:
                                              const IDs& fileIDs, int64_t timeStamp);
     virtual void onQueryFilesSharedWithMeResponse(const std::string& requestID, int32_t result, const IDs& fileIDs,
                                                   int64_t timeStamp);
-    virtual void onPublicRoomSearchBackWithCount(uint32_t /*count*/, uint32_t /*fromIndex*/) { }
+    // The public groups found for the join page's filter.
+    virtual void onPublicRoomSearchBackWithCount(uint32_t count, uint32_t fromIndex);
 
-    // ---- Tabs and the recipient search list, for the input boxes of its panes (not built yet) ----
+    // ---- Tabs and the contact search popup of the invitee fields ----
     virtual bool selectPreviewTab();
     virtual bool selectNextTab();
-    // Shows the recipient search list under the field, filled with the contacts matching the key.
-    virtual void initSearchListWithString(const std::string& /*key*/, const std::shared_ptr<ui::TextView>& /*field*/) { }
-    virtual void closeSearchListWindow() { }
+    // Shows the contact search popup under the field, filled with the
+    // contacts matching the key that are not in the field yet.
+    virtual void initSearchListWithString(const std::string& key, const std::shared_ptr<ui::TextView>& field);
+    virtual void showSearchListWindowWithTextView(const std::shared_ptr<ui::TextView>& field);
+    virtual void closeSearchListWindow();
 
     // ---- The mention popup's delegate and the keys, for the current session's pane ----
     // A member clicked in the mention popup goes into the pane's text view 0.1 s later.
@@ -409,12 +463,32 @@ private:
     void toggleRoot(const NodeRef& root);
     void afterGroupsRootExpanded();
     void resetCreateGroupPanel();
+    void buildCreateGroupPanel();
+    void showCreateGroupPanel();
+    // Invitee results of the directory for an invitee field whose key it is; NO otherwise.
+    bool addInviteeSearchResult(const std::vector<FriendRef>& rows, const std::string& key);
+    base::Array inviteeEntries(const std::vector<FriendRef>& friends, bool skipRobots, bool companyOnly,
+                               VMChatSearchListWindowController& popup);
+    // Hands the new-chat pane's text, files or prepared message over to the target pane.
+    void handOver(VMChatViewController& from, VMChatViewController& to);
+    void sendPending(VMChatViewController& pane);
+    ViewControllerRef shownControllerForRow(const NodeRef& row);
     long rowOf(const NodeRef& node) const;
     void selectChildAt(const NodeRef& root, long index);
     long selectedIndexIn(const NodeRef& root) const;
     void scrollRowToVisible(long row);
     ui::Rect visibleListRect() const;
     void schedule(const char* key, double delay, std::function<void()> action);
+    void cancelScheduled(const char* key);
+    void buildSearchField();
+    void setUpSearchField();
+    void setListColours(bool searching);
+    void redisplaySessionListBack(uint64_t drawingType);
+    void reloadSearchRows();
+    void restoreSessionTree();
+    void selectSearchResult(const NodeRef& node);
+    bool searchFieldHasText() const;
+    std::vector<std::string> visibleSearchContactJids() const;
 
     void scheduleSortChatsList();
     void forEachController(const std::function<void(VMChatViewController&)>& action);
@@ -437,7 +511,9 @@ private:
     std::shared_ptr<ui::View> m_myBasicInfoView;
     std::shared_ptr<VMStatusMessageTextField> m_noteField;
     std::shared_ptr<UserStatusMenu> m_userStatusMenu;
+    std::shared_ptr<chatwindows::CreateGroupPanel> m_createGroupPanel;
     std::shared_ptr<VMChatInviteTextView> m_invitedContacts;
+    std::string m_inviteSearchKey;
     base::Range m_keyRange { base::kNotFound, 0 };
     std::shared_ptr<ui::TextFieldDelegate> m_noteFieldDelegate;
     // The all-files browser; none is made while it is not built.
@@ -455,6 +531,10 @@ private:
     std::shared_ptr<VMChatTabItemView> m_floatGroupView;
     NodeRef m_userNodes;
     NodeRef m_searchNodes;
+    chatwindows::SessionSearchTree m_searchTree;
+    std::shared_ptr<VMChatCleanSearchView> m_cleanSearchView;
+    std::shared_ptr<ui::TextFieldDelegate> m_searchFieldDelegate;
+    bool m_isInviteSearch { false };
     NodeRef m_lastSelectedNode;
     std::string m_currentSessionID;
     std::shared_ptr<base::Timer> m_timer;

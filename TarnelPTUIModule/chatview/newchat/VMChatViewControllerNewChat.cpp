@@ -32,17 +32,11 @@ void VMChatViewController::bindNewChatAndSearchButtons()
 
 std::optional<std::string> VMChatViewController::getInviteUserNameWhenSelectionChange()
 {
-    if (!m_inviteTextView || m_inviteTextView->selectedRanges().empty())
+    const auto range = m_inviteTextView ? m_inviteTextView->rangeTypedAfterLastToken() : std::nullopt;
+    if (!range)
         return std::nullopt;
-    const base::Range selection = m_inviteTextView->selectedRange();
-    const std::u16string text = base::utf8ToUtf16(m_inviteTextView->string());
-    if (selection.length != 0 || selection.location == 0 || text.size() < selection.location)
-        return std::nullopt;
-    uint64_t start = selection.location;
-    while (start > 0 && text[start - 1] != static_cast<char16_t>(ui::kAttachmentCharacter))
-        --start;
-    m_inviteRange = { start, selection.location - start };
-    return base::utf16ToUtf8(std::u16string_view(text).substr(start, m_inviteRange.length));
+    m_inviteRange = *range;
+    return base::substringWithRange(m_inviteTextView->string(), *range);
 }
 
 void VMChatViewController::selectUserInSearchList(const base::Dictionary& user)

@@ -1,68 +1,72 @@
-// The mention popup's entries, selection, height and parent window.
+// The mention popup's entries, rows, height and parent window.
 #include "chatwindows/VMChatGroupListWindowController.h"
 
-#include <algorithm>
+#include "VCommonUI/VMChatTableView.h"
+#include "chatwindows/popups/VMChatGroupListViews.h"
+#include "ui/Font.h"
+#include "ui/ScrollView.h"
+#include "ui/TableColumn.h"
+#include "ui/TextField.h"
 
-#include "ui/WindowConstants.h"
+namespace {
+
+constexpr const char* kGroupListImageColumn = "image";
+constexpr const char* kGroupListNameColumn = "name";
+constexpr double kGroupListFontSize = 13;
+
+} // namespace
 
 std::shared_ptr<VMChatGroupListWindowController> VMChatGroupListWindowController::create()
 {
     return std::shared_ptr<VMChatGroupListWindowController>(new VMChatGroupListWindowController());
 }
 
+VMChatGroupListWindowController::~VMChatGroupListWindowController() { cleanUp(); }
+
 // Borderless, see-through around its rounded list, one level above the
 // chat windows; kept for the next showing when it closes.
 void VMChatGroupListWindowController::loadWindow()
 {
-    auto window = ui::Window::create(ui::Rect(0, 0, kWidth, kBottomMargin), ui::WindowStyle::Borderless);
-    window->setOpaque(false);
-    window->setLevel(ui::WindowLevel::Normal + 1);
-    window->setReleasedWhenClosed(false);
-    setWindow(window);
+    const ui::Rect content(0, 0, kWidth, kBottomMargin);
+    Layout layout;
+    layout.width = kWidth;
+    layout.rowHeight = kRowHeight;
+    layout.rowSpacing = kRowSpacing;
+    layout.listY = 0;
+    layout.selectedColor = ui::Color::colorWithCalibratedRed(100 / 255.0, 160 / 255.0, 225 / 255.0, 1);
+    layout.columns = { kGroupListImageColumn, kGroupListNameColumn };
+    buildList(VMChatGroupListWindow::create(content), VMChatGroupListWindowContentView::create(content), layout);
 }
+
+void VMChatGroupListWindowController::windowDidLoad() { connectTable(); }
 
 void VMChatGroupListWindowController::setData(const base::Array& entries)
 {
+    window();
+    m_dataArray.clear();
+    if (m_tableView)
+        m_tableView->reloadData();
     m_dataArray = entries;
+    if (m_tableView)
+        m_tableView->reloadData();
     adjustWindow();
     m_selectedIndex = 0;
+    if (!m_dataArray.empty())
+        selectRow(0);
 }
 
-// As high as its rows, up to the most it shows; the origin and width stay.
+// Up to six rows high plus the bottom margin; the origin and width stay.
 void VMChatGroupListWindowController::adjustWindow()
 {
     auto popup = window();
     if (!popup)
         return;
-    const size_t rows = std::min(m_dataArray.size(), kMostRowsShown);
+    const double content = contentHeightFor(m_dataArray.size());
     ui::Rect frame = popup->frame();
-    frame.size.height = static_cast<double>(rows) * (kRowHeight + kRowSpacing) + kBottomMargin;
+    frame.size.height = content + kBottomMargin;
+    if (auto scroll = m_tableView ? m_tableView->enclosingScrollView() : nullptr)
+        scroll->setFrame(ui::Rect(0, 0, frame.size.width, content));
     popup->setFrame(frame, true);
-}
-
-std::optional<base::Dictionary> VMChatGroupListWindowController::getSelectedUserInfo()
-{
-    if (m_selectedIndex < 0 || static_cast<size_t>(m_selectedIndex) >= m_dataArray.size())
-        return std::nullopt;
-    const base::Dictionary* entry = m_dataArray[static_cast<size_t>(m_selectedIndex)].dictionary();
-    return entry ? std::optional<base::Dictionary>(*entry) : std::nullopt;
-}
-
-void VMChatGroupListWindowController::selectNextUser()
-{
-    const auto count = static_cast<int64_t>(m_dataArray.size());
-    if (count == 0 || m_selectedIndex >= count - 1)
-        return;
-    ++m_selectedIndex;
-}
-
-// From no selection the last row is selected.
-void VMChatGroupListWindowController::selectPreviousUser()
-{
-    const auto count = static_cast<int64_t>(m_dataArray.size());
-    if (count == 0 || m_selectedIndex == 0)
-        return;
-    m_selectedIndex = m_selectedIndex < 0 ? count - 1 : m_selectedIndex - 1;
 }
 
 void VMChatGroupListWindowController::removeFromPrarentWindow(const ui::WindowRef& parent)
@@ -75,11 +79,34 @@ void VMChatGroupListWindowController::removeFromPrarentWindow(const ui::WindowRe
     popup->close();
 }
 
-void VMChatGroupListWindowController::cellCliecked(long row)
+void VMChatGroupListWindowController::tellDelegate(const base::Dictionary& entry)
 {
-    auto target = delegate();
-    if (row < 0 || static_cast<size_t>(row) >= m_dataArray.size() || !target)
-        return;
-    if (const base::Dictionary* entry = m_dataArray[static_cast<size_t>(row)].dictionary())
-        target->selectUserInGroupList(*entry);
+    if (auto target = delegate())
+        target->selectUserInGroupList(entry);
+}
+
+ui::ViewRef VMChatGroupListWindowController::viewForTableColumn(ui::TableView&, ui::TableColumn* column, long row)
+{
+    const base::Dictionary* entry = entryAt(row);
+    if (!entry || !column)
+        return nullptr;
+    const ui::Rect frame(0, 0, column->width(), kRowHeight);
+    if (column->identifier() == kGroupListImageColumn) {
+        const base::Value* image = entry->find("image");
+        return VMChatGroupImageCell::create(frame, image ? image->objectAs<ui::Image>() : nullptr);
+    }
+    const bool selected = row == m_selectedIndex;
+    const bool everyone = textOf(*entry, "jid") == kEveryoneJid;
+    auto text = chatwindows::makePopupText(
+        textOf(*entry, "name"),
+        selected ? ui::Font::boldSystemFontOfSize(kGroupListFontSize) : ui::Font::systemFontOfSize(kGroupListFontSize),
+        selected ? ui::Color::whiteColor() : everyone ? ui::Color::redColor() : ui::Color::blackColor());
+    text->setFrame(frame);
+    return text;
+}
+
+void VMChatGroupListWindowController::cleanUp()
+{
+    m_delegate.reset();
+    disconnectTable();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "messaging/VMChatTabItemInfo.h"
+#include "ui/Color.h"
 #include "ui/TreeNode.h"
 
 class VMMessageSessionAdapter;
@@ -35,6 +36,8 @@ inline uint64_t tabTypeOf(const ui::TreeNodeRef& node)
 int64_t rowUnreadCount(VMMessageSessionAdapter& session);
 // Whether the list shows the all-files contents entry.
 bool contentsEntryShown();
+// The list's background: darker while it shows search results.
+ui::ColorRef sessionListColour(bool searching);
 // 1: a message mentions me, 2: one mentions everyone, 0: neither.
 uint64_t mentionTypeOf(VMMessageSessionAdapter& session);
 

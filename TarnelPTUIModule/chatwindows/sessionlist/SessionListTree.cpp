@@ -376,10 +376,6 @@ bool VMChatWindowController::removeTab(const std::string& sessionID, bool atChat
     return false;
 }
 
-// The create-group panel's fields are made with the panel itself; nothing to
-// reset while it does not exist.
-void VMChatWindowController::resetCreateGroupPanel() { }
-
 namespace {
 
 ui::TreeNodeRef childWithSession(const ui::TreeNodeRef& root, const std::string& sessionID)

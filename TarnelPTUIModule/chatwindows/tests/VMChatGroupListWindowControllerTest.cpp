@@ -7,7 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include "VCommonUI/VMChatTableView.h"
 #include "chatwindows/VMChatGroupListWindowController.h"
+#include "chatwindows/popups/VMChatGroupListViews.h"
+#include "ui/Color.h"
+#include "ui/Font.h"
+#include "ui/TableColumn.h"
+#include "ui/TextField.h"
+#include "ui/WindowConstants.h"
 #include "ui/test/UITest.h"
 
 namespace ptui::test {
@@ -116,6 +123,57 @@ TEST_F(VMChatGroupListWindowControllerTest, AClickedRowGoesToTheDelegate)
     for (long row : { -1L, 2L, 1L })
         popup->cellCliecked(row);
     EXPECT_EQ(delegate->chosen, (std::vector<std::string> { "m1" }));
+}
+
+// Rows are 22 high: the everyone entry's name is red unless selected, the
+// selected row's name white and bold, every other name black.
+TEST_F(VMChatGroupListWindowControllerTest, TheSelectedRowIsWhiteAndBoldAndEveryoneIsRedOtherwise)
+{
+    base::Array list = entries(2);
+    list.insert(list.begin(), base::Value(base::Dictionary { { "name", base::Value("all") },
+                                                             { "jid", base::Value(Popup::kEveryoneJid) } }));
+    popup->setData(list);
+    auto& table = *popup->tableView();
+    EXPECT_EQ(table.rowHeight(), 22);
+    auto nameColumn = table.tableColumnWithIdentifier("name");
+    ASSERT_NE(nameColumn, nullptr);
+    auto look = [&](long row) {
+        auto text = std::dynamic_pointer_cast<ui::TextField>(popup->viewForTableColumn(table, nameColumn.get(), row));
+        EXPECT_NE(text, nullptr) << row;
+        struct Look {
+            bool bold;
+            ui::ColorRef colour;
+        };
+        return text ? Look { text->font()->isBold(), text->textColor() } : Look {};
+    };
+    struct Case {
+        int moves;
+        long row;
+        bool bold;
+        ui::ColorRef colour;
+    } cases[] = {
+        { 0, 0, true, ui::Color::whiteColor() },  { 0, 1, false, ui::Color::blackColor() },
+        { 1, 0, false, ui::Color::redColor() },   { 0, 1, true, ui::Color::whiteColor() },
+        { 0, 2, false, ui::Color::blackColor() },
+    };
+    for (const auto& c : cases) {
+        for (int i = 0; i < c.moves; ++i)
+            popup->selectNextUser();
+        const auto seen = look(c.row);
+        EXPECT_EQ(seen.bold, c.bold) << c.row;
+        ASSERT_NE(seen.colour, nullptr);
+        EXPECT_TRUE(seen.colour->isEqualToColor(*c.colour)) << c.row;
+    }
+    EXPECT_EQ(popup->viewForTableColumn(table, nameColumn.get(), 3), nullptr) << "no row past the list";
+}
+
+TEST_F(VMChatGroupListWindowControllerTest, ItsWindowIsBorderlessAboveNormalWindowsAndHiddenFromSharing)
+{
+    auto* popupWindow = dynamic_cast<VMChatGroupListWindow*>(popup->window().get());
+    ASSERT_NE(popupWindow, nullptr);
+    popupWindow->invisibleInSharing();
+    EXPECT_FALSE(popupWindow->isOpaque());
+    EXPECT_EQ(popupWindow->level(), ui::WindowLevel::Normal + 1);
 }
 
 } // namespace

@@ -56,6 +56,20 @@ bool VMChatInviteTextView::replaceRangeWithInvitee(base::Range range, const base
     return true;
 }
 
+std::optional<base::Range> VMChatInviteTextView::rangeTypedAfterLastToken() const
+{
+    if (selectedRanges().empty())
+        return std::nullopt;
+    const base::Range selection = selectedRange();
+    const auto& text = textStorage()->characters();
+    if (selection.length != 0 || selection.location == 0 || text.size() < selection.location)
+        return std::nullopt;
+    uint64_t start = selection.location;
+    while (start > 0 && text[start - 1] != ui::kAttachmentCharacter)
+        --start;
+    return base::Range { start, selection.location - start };
+}
+
 bool VMChatInviteTextView::resignFirstResponder()
 {
     removeTemporaryInfoAtState(kStyleNormal);

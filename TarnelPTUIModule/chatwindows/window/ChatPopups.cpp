@@ -1,6 +1,4 @@
-// The process's mention popup, made on first use, and its recipient search
-// list: not made by anyone yet, so its accessor answers nil unless a test put
-// one in place.
+// The process's mention popup and contact search popup, each made on first use.
 #include "base/Singleton.h"
 #include "chatwindows/VMChatGroupListWindowController.h"
 #include "chatwindows/VMChatSearchListWindowController.h"
@@ -16,7 +14,7 @@ base::Singleton<VMChatGroupListWindowController>& groupListSingleton()
 
 base::Singleton<VMChatSearchListWindowController>& searchListSingleton()
 {
-    static base::Singleton<VMChatSearchListWindowController> instance([] { return nullptr; });
+    static base::Singleton<VMChatSearchListWindowController> instance([] { return VMChatSearchListWindowController::create(); });
     return instance;
 }
 

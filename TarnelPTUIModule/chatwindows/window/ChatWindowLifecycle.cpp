@@ -9,6 +9,8 @@
 #include "VCommonUI/VMWindowAdditions.h"
 #include "base/Notification.h"
 #include "base/RunLoop.h"
+#include "ui/TextField.h"
+#include "chatwindows/creategroup/CreateGroupPanel.h"
 #include "base/Strings.h"
 #include "base/Timer.h"
 #include "chatlists/VMChatAlertWindowController.h"
@@ -91,6 +93,7 @@ void VMChatWindowController::windowDidResize(ui::Window& resized)
     if (pane)
         pane->try2UpdateEmojiWndPosition();
     updateNotifyViewSize();
+    relayoutCreateGroupView();
     scheduleSaveWindowSize();
 }
 
@@ -198,6 +201,11 @@ void VMChatWindowController::schedule(const char* key, double delay, std::functi
     loop->performAfterDelay(std::weak_ptr<const void>(weak_from_this()), key, base::Value(), delay, std::move(action));
 }
 
+void VMChatWindowController::cancelScheduled(const char* key)
+{
+    base::RunLoop::main()->cancelPerforms(static_cast<const base::Object*>(this), key, base::Value());
+}
+
 void VMChatWindowController::cleanUp()
 {
     m_subscriptions.cancelAll();
@@ -234,6 +242,13 @@ void VMChatWindowController::cleanUp()
     }
     m_lastDate.reset();
     m_searchNodes.reset();
+    if (m_searchField)
+        m_searchField->setDelegate(nullptr);
+    if (m_cleanSearchView)
+        m_cleanSearchView->setDelegate(nullptr);
+    if (m_createGroupPanel)
+        m_createGroupPanel->cleanUp();
+    closeSearchListWindow();
     m_userNodes.reset();
     m_sessionViewControllers.clear();
     m_currentSessionID.clear();

@@ -12,6 +12,8 @@
 #include "chatview/VMChatViewController.h"
 #include "chatwindows/VMChatGroupListWindowController.h"
 #include "base/RunLoop.h"
+#include "chatwindows/creategroup/CreateGroupPanel.h"
+#include "VCommonUI/VMMaxLengthTextField.h"
 #include "chatwindows/VMChatContentViewController.h"
 #include "core/PTManagers.h"
 #include "core/VMMessageAdapter.h"
@@ -296,8 +298,10 @@ void VMChatWindowController::addNewGroupSession(const std::string& pseudoSession
     if ((sessionID != kAddGroup && sessionID != kAddChat) || sessionID == currentSessionID())
         return;
     const bool isGroup = sessionID == kAddGroup;
-    if (isGroup)
+    if (isGroup) {
         resetCreateGroupPanel();
+        showCreateGroupPanel();
+    }
     NodeRef root = isGroup ? getGroupsNode() : getChatsNode();
     if (!root)
         return;
@@ -312,9 +316,12 @@ void VMChatWindowController::addNewGroupSession(const std::string& pseudoSession
     auto row = isGroup ? getNodeFromGroupList(sessionID) : getNodeFromChatList(sessionID);
     scrollRowToVisible(rowOf(row));
     selectNode(row);
-    if (!isGroup)
+    if (!isGroup) {
         if (auto controller = getChatController(sessionID))
             controller->makeCreateViewFirstResponder();
+    } else if (auto chatWindow = isWindowLoaded() ? window() : nullptr; chatWindow && m_createGroupPanel) {
+        chatWindow->makeFirstResponder(m_createGroupPanel->groupName());
+    }
 }
 
 void VMChatWindowController::saveDraft()

@@ -37,8 +37,6 @@ constexpr ui::Size kMinimumSize { 620, 400 };
 constexpr double kListTopInset = 80;
 constexpr double kPillHeight = 24;
 
-ui::ColorRef listBackground() { return ui::Color::colorWithCalibratedRed(43 / 255.0, 42 / 255.0, 61 / 255.0, 1); }
-
 } // namespace
 
 std::shared_ptr<VMChatWindowController> VMChatWindowController::create()
@@ -84,10 +82,7 @@ void VMChatWindowController::buildLayout()
     m_sessionListBackView = VMChatWindowSessionListView::create(ui::Rect(0, 0, kListColumnWidth, h));
     m_sessionListBackView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
     m_listColumn->addSubview(m_sessionListBackView);
-    const ui::Rect field = m_sessionListBackView->searchFieldRect();
-    m_searchField = ui::TextField::create(ui::Rect(field.origin.x + 4, field.origin.y + 2, field.size.width - 8, field.size.height - 4));
-    m_searchField->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::MinYMargin);
-    m_sessionListBackView->addSubview(m_searchField);
+    buildSearchField();
 
     buildMyHeader();
     m_listScrollView = VMChatTestScrollView::create(ui::Rect(0, 0, kListColumnWidth, h - kListTopInset));
@@ -135,11 +130,12 @@ void VMChatWindowController::awakeFromNib()
     }
     if (m_listScrollView) {
         m_listScrollView->setScrollerStyle(ui::ScrollerStyle::Overlay);
-        m_listScrollView->setBackgroundColor(listBackground());
+        m_listScrollView->setBackgroundColor(chatwindows::sessionListColour(false));
     }
     if (m_outlineView)
-        m_outlineView->setBackgroundColor(listBackground());
+        m_outlineView->setBackgroundColor(chatwindows::sessionListColour(false));
     observeNotifications();
+    setUpSearchField();
     initMyHeader();
     m_timer = m_subscriptions.timer(1.0, true, [this](base::Timer&) { onTimer(); });
     if (m_newMessageRemindView) {
@@ -183,6 +179,7 @@ void VMChatWindowController::windowDidLoad()
         m_listScrollView->setPostsFrameChangedNotifications(true);
     }
     makeFloatingRows();
+    buildCreateGroupPanel();
     m_subscriptions.observe(ui::kViewBoundsDidChangeNotification, m_listScrollView ? static_cast<const base::Object*>(m_listScrollView->contentView().get()) : nullptr,
                             [this](const base::Notification& n) { boundsDidChange(n); });
     m_subscriptions.observe(ui::kViewFrameDidChangeNotification, static_cast<const base::Object*>(m_outlineView.get()),

@@ -2,6 +2,7 @@
 #include "chatwindows/VMChatSplitView.h"
 #include "chatwindows/VMChatWindow.h"
 #include "chatwindows/VMChatWindowController.h"
+#include "chatwindows/sessionlist/SessionListItems.h"
 #include "chatwindows/VMChatWindowSessionListView.h"
 
 #include "VCommonUI/VMStringAttributes.h"
@@ -13,13 +14,13 @@
 #include "ui/GraphicsContext.h"
 #include "ui/TextMeasurer.h"
 
-namespace {
-
-ui::ColorRef listColor(bool dark)
+ui::ColorRef chatwindows::sessionListColour(bool searching)
 {
-    return dark ? ui::Color::colorWithCalibratedRed(43 / 255.0, 43 / 255.0, 43 / 255.0, 1)
-                : ui::Color::colorWithCalibratedRed(43 / 255.0, 42 / 255.0, 61 / 255.0, 1);
+    return searching ? ui::Color::colorWithCalibratedRed(43 / 255.0, 43 / 255.0, 43 / 255.0, 1)
+                     : ui::Color::colorWithCalibratedRed(43 / 255.0, 42 / 255.0, 61 / 255.0, 1);
 }
+
+namespace {
 
 bool movesFocus(uint16_t keyCode) { return keyCode == 48 || keyCode == 49 || (keyCode >= 123 && keyCode <= 126); }
 
@@ -48,7 +49,7 @@ std::shared_ptr<VMChatSplitView> VMChatSplitView::create(const ui::Rect& frame)
 void VMChatSplitView::drawDividerInRect(const ui::Rect& rect)
 {
     if (auto* context = ui::GraphicsContext::current()) {
-        context->setFillColor(listColor(m_isSearching));
+        context->setFillColor(chatwindows::sessionListColour(m_isSearching));
         context->fillRect(rect);
     }
 }
@@ -69,7 +70,7 @@ void VMChatWindowSessionListView::drawRect(const ui::Rect& dirtyRect)
     auto* context = ui::GraphicsContext::current();
     if (!context)
         return;
-    context->setFillColor(listColor(m_drawingType == 1));
+    context->setFillColor(chatwindows::sessionListColour(m_drawingType == 1));
     context->fillRect(dirtyRect);
     const ui::Rect field = searchFieldRect();
     context->setFillColor(ui::Color::whiteColor()->colorWithAlphaComponent(0.2));
