@@ -104,7 +104,7 @@ bool AddOnService::offer(const AddOn& addOn, sim::SimBusinessLayer& business, st
     m_server.serveBody(kPackageFolder + m_addOn.packageName, *package);
     m_server.serveBody(kPackageFolder + m_addOn.packageName + kSignatureSuffix, base::base64EncodedString(signature.bytes));
     base::UserDefaults::standardUserDefaults()->setString(hexOf(m_key.publicKey().bytes), kSigningKeySetting);
-    business.ptApp().setAddOnRelease(m_addOn.checkCode, { QorString(m_addOn.version), QorString(packageURL()) });
+    business.ptApp().setAddOnRelease(m_addOn.checkCode, { Qor::CStringT<char>(m_addOn.version), Qor::CStringT<char>(packageURL()) });
     return true;
 }
 

@@ -100,7 +100,6 @@ void SimWorkingDay::seed(SimBusinessLayer& business, int64_t now, const std::fil
     seedRecordingAndCaptions(business);
     seedMeetingEnd(business, recordingFolder);
     seedSharing(business);
-    seedMessenger(business);
 }
 
 } // namespace sim
