@@ -102,8 +102,9 @@ void HostApp::offerAddOns()
         m_transcript.add("host", "the code-snippet editor's add-on is not offered: " + problem);
         return;
     }
-    m_transcript.add("host", "the web service offers the code-snippet editor's add-on " + editor.version + " at "
-                                 + service->packageURL() + ", signed with this run's key");
+    // The server's port changes from run to run; the transcript of a run does not.
+    m_transcript.add("host", "the web service offers the code-snippet editor's add-on " + editor.version + " ("
+                                 + editor.packageName + ") from a loopback server, signed with this run's key");
     m_addOns = std::move(service);
 }
 
