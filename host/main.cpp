@@ -106,6 +106,33 @@ std::filesystem::path recordingFolder(const std::optional<std::string>& asked)
     return !error && mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
 }
 
+// The day is a first-time user's: what the client installs for the user
+// (add-ons) and keeps in its data folder goes into a folder of the run,
+// removed when the run ends, never into the person's own data folder.
+class RunDataFolder {
+public:
+    RunDataFolder()
+    {
+        std::error_code error;
+        std::string pattern = (std::filesystem::temp_directory_path(error) / "vela-data-XXXXXX").string();
+        if (error || !mkdtemp(pattern.data()))
+            return;
+        m_folder = pattern;
+        setenv("XDG_DATA_HOME", m_folder.c_str(), 1);
+    }
+    ~RunDataFolder()
+    {
+        std::error_code error;
+        if (!m_folder.empty())
+            std::filesystem::remove_all(m_folder, error);
+    }
+    RunDataFolder(const RunDataFolder&) = delete;
+    RunDataFolder& operator=(const RunDataFolder&) = delete;
+
+private:
+    std::filesystem::path m_folder;
+};
+
 // The desktop's colour emoji font, under the names the modules ask for.
 void registerTheColourEmojiFont()
 {
@@ -147,6 +174,7 @@ int main(int argc, char** argv)
     // the transcript and the snapshots are what there is to see.
     ui::useWindowSystemFromEnvironment();
     registerTheColourEmojiFont();
+    const RunDataFolder data;
     // What is written out is all a person sees: the transcript keeps no lines.
     host::HostApp app({ host::ModulePaths::resolve(line.moduleFolder), line.scenarioFile, &std::cout, 1, line.verbose, 0,
                         recordingFolder(line.recordingFolder) });

@@ -5,10 +5,13 @@
 #include "base/Subscriptions.h"
 #include "business/IQorConfUIAPI.h"
 #include "devices/PowerNotices.h"
+#include "host/AddOnService.h"
 #include "host/NotificationTracer.h"
 #include "host/ScenarioPlayer.h"
 #include "host/WindowTracer.h"
 #include "sim/SimBusinessLayer.h"
+#include "net/PackageInstaller.h"
+#include "sim/SimWebService.h"
 #include "sim/SimWorkingDay.h"
 
 namespace host {
@@ -70,6 +73,7 @@ void HostApp::startUp()
                              m_options.recordingFolder);
     if (!m_options.recordingFolder.empty())
         m_transcript.add("host", "recordings go to " + m_options.recordingFolder.string());
+    offerAddOns();
     if (m_transcript.wantsDetails()) {
         m_business->calls().setListener([this](const sim::CallRecord& call) { m_transcript.addDetail("business", call.text()); });
         m_tracer = std::make_unique<NotificationTracer>(m_transcript);
@@ -80,6 +84,28 @@ void HostApp::startUp()
     auto report = [this](const std::string& text, bool failed) { this->report(text, failed); };
     m_bringUp->startUp({ ModuleLibrary::bringUpModule("pre-meeting", m_options.modules.preMeeting, report),
                          ModuleLibrary::bringUpModule("in-meeting", m_options.modules.inMeeting, report) });
+}
+
+// The client installs an add-on into its per-user add-on folders, which
+// stand in for the application's private frameworks and resources.
+void HostApp::offerAddOns()
+{
+    AddOnService::AddOn editor;
+    editor.checkCode = sim::SimWebService::kCodeSnippetAddOnPackage;
+    editor.version = VELA_SCINTILLA_ADDON_VERSION;
+    editor.folder = VELA_SCINTILLA_ADDON_DIR;
+    editor.packageName = "Scintilla.zip";
+    editor.installedAt = net::PackageInstaller::defaultRoot() / "Frameworks" / "Scintilla.framework";
+    auto service = std::make_unique<AddOnService>();
+    std::string problem;
+    if (!service->offer(editor, *m_business, problem)) {
+        m_transcript.add("host", "the code-snippet editor's add-on is not offered: " + problem);
+        return;
+    }
+    // The server's port changes from run to run; the transcript of a run does not.
+    m_transcript.add("host", "the web service offers the code-snippet editor's add-on " + editor.version + " ("
+                                 + editor.packageName + ") from a loopback server, signed with this run's key");
+    m_addOns = std::move(service);
 }
 
 Scenario HostApp::loadScenario()
@@ -98,7 +124,12 @@ void HostApp::playScenario()
     const Scenario scenario = loadScenario();
     ScenarioPlayer player(m_transcript, *m_business);
     player.setRecordingFolder(m_options.recordingFolder);
-    player.setOnStepDrawn(m_onStepDrawn);
+    player.setOnStepDrawn([this](int step) {
+        if (m_addOns)
+            m_addOns->report(m_transcript);
+        if (m_onStepDrawn)
+            m_onStepDrawn(step);
+    });
     auto* loop = base::RunLoop::main();
     player.play(scenario, [loop] { loop->stop(); }, m_options.speed);
     loop->run();
@@ -127,6 +158,7 @@ void HostApp::shutDown()
     devices::PowerNotices::stopForwardingToWorkspace();
     m_windowTracer.reset();
     m_tracer.reset();
+    m_addOns.reset();
     m_business->calls().setListener({});
 }
 

@@ -71,14 +71,19 @@ bool VMDownloadMgr::needDownloadCodeSnipperWithLatestVersion(const std::optional
     return needDownloadWithLatestVersion(latestVersion, addon_version::bundleVersionAt(plist));
 }
 
-// Only a web address is fetched: any other scheme installs nothing.
+// Only a web address is fetched: any other scheme installs nothing, and
+// the chat waiting for the editor hears that it failed.
 void VMDownloadMgr::requestDownloadCodeSnippetWithURL(const std::string& url)
 {
     if (!m_codeSnippetDownloader)
         return;
-    if (url.empty() || !addon_package::isWebAddress(url)) {
-        if (!url.empty())
-            base::Log::warning("addons", "code-snippet add-on refused: not a web address");
+    if (url.empty()) {
+        m_codeSnippetDownloader->setupUIForDownloadFailed();
+        return;
+    }
+    if (!addon_package::isWebAddress(url)) {
+        base::Log::warning("addons", "code-snippet add-on refused: not a web address");
+        tellChatManagerCodeSnippetDownloaded(false);
         m_codeSnippetDownloader->setupUIForDownloadFailed();
         return;
     }

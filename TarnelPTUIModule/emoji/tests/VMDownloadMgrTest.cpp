@@ -197,12 +197,18 @@ TEST_F(CodeSnippetAddOnTest, ARefusedPackageInstallsNothingAndTheDialogShowsTheF
         EXPECT_EQ(downloads->codeSnippetDownloader(), nullptr);
     }
 
-    announce("4.2.0.1", "file:///etc/passwd");
-    downloads->checkUpdateForType(VMDownloadMgr::kCheckCodeSnippet);
-    downloads->codeSnippetDownloader()->firstButton()->performClick();
-    advance(sim::SimPTApp::kReportDelay);
-    EXPECT_EQ(downloads->codeSnippetDownloader()->statusField()->stringValue(), "Download failed");
-    EXPECT_FALSE(downloads->codeSnippetDownloader()->isDownloading());
+    const size_t fetched = server.requests().size();
+    for (const char* url : { "file:///etc/passwd", "ftp://127.0.0.1/addons/Scintilla.zip", "/addons/Scintilla.zip" }) {
+        chats->heard.clear();
+        announce("4.2.0.1", url);
+        ASSERT_TRUE(askForTheEditorAndDownload()) << url << ": the chat hears of the failure";
+        EXPECT_EQ(chats->heard, std::vector<bool> { false }) << url;
+        EXPECT_EQ(downloads->codeSnippetDownloader()->statusField()->stringValue(), "Download failed") << url;
+        EXPECT_FALSE(downloads->codeSnippetDownloader()->isDownloading()) << url;
+        EXPECT_FALSE(VMDownloadMgr::isCodeSnippetInstalled()) << url;
+        downloads->codeSnippetDownloader()->secondButton()->performClick();
+    }
+    EXPECT_EQ(server.requests().size(), fetched) << "an address that is not a web address is never fetched";
 }
 
 // Only the answer to the latest check is acted upon; an installed add-on

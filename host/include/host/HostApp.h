@@ -19,6 +19,7 @@ class SimBusinessLayer;
 
 namespace host {
 
+class AddOnService;
 class NotificationTracer;
 class WindowTracer;
 
@@ -88,6 +89,8 @@ private:
     void error(const std::string& text);
     // A step of the bring-up for the transcript.
     void report(const std::string& text, bool failed);
+    // The code-snippet editor's add-on, offered by the web service.
+    void offerAddOns();
 
     Options m_options;
     Transcript m_transcript;
@@ -95,6 +98,7 @@ private:
     std::unique_ptr<sim::ModuleBringUp> m_bringUp;
     std::unique_ptr<NotificationTracer> m_tracer;
     std::unique_ptr<WindowTracer> m_windowTracer;
+    std::unique_ptr<AddOnService> m_addOns;
     std::function<void(int step)> m_onStepDrawn;
     bool m_failed { false };
 };
