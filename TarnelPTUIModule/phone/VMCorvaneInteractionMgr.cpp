@@ -333,9 +333,11 @@ bool VMCorvaneInteractionMgr::isCorvaneURLSupported()
     return workspace && !workspace->applicationsForURLScheme(kCommunicatorScheme).empty();
 }
 
+// Without the softphone installed nothing handles its scheme: the desktop is
+// not asked on every device or user-state change of an edition without it.
 bool VMCorvaneInteractionMgr::callCorvaneURIScheme(const std::string& url)
 {
-    if (url.empty() || m_isExitingByAPI || !isCorvaneURLSupported())
+    if (url.empty() || m_isExitingByAPI || !corvaneInstalled() || !isCorvaneURLSupported())
         return false;
     ui::Workspace* workspace = ui::Workspace::sharedWorkspace();
     return workspace && workspace->openURL(url);

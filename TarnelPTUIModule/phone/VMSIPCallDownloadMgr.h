@@ -8,11 +8,7 @@
 
 #include "base/Object.h"
 
-namespace net {
-class Downloader;
-struct DownloadResult;
-struct Credential;
-} // namespace net
+#include "net/Forward.h"
 
 // What the add-on's download tells its owner.
 class VMSIPCallDownloadDelegate {

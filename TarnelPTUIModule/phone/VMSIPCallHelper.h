@@ -166,6 +166,7 @@ public:
     const std::shared_ptr<VMSIPCallItem>& activeCallItem() const { return m_activeCallItem; }
     const std::shared_ptr<VMSIPConfiguration>& sipConfig() const { return m_sipConfig; }
     VMSipUIMgr* sipCallUIHelper() const { return m_sipCallUIHelper.get(); }
+    VMSIPCallDownloadMgr* sipCallDownloadMgr() const { return m_sipCallDownloadMgr.get(); }
     VMSIPUtil* sipCallUtil() const { return m_sipCallUtil.get(); }
     VMIncomingCallMgr* incomingCallMgr() const { return m_incomingCallMgr.get(); }
     // The warning shown before entering a meeting during a call, or nil.
