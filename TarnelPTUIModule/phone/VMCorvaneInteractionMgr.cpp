@@ -269,8 +269,9 @@ bool VMCorvaneInteractionMgr::reportMeetingStatetoCorvane(const std::string& mee
 {
     std::string url = report("meetingState?InMeeting=") + corvane_url::escaped(inMeeting) + "&id=" + corvane_url::escaped(meetingID);
     VPPTUtilHelper* util = VPPTUtilHelper::sharedHelper();
-    std::string callIn, gateway, accessCode, tollFree;
+    std::string callIn, gateway, tollFree;
     int32_t phoneID = 0;
+    int64_t accessCode = 0;
     if (util && util->isH323Enabled() && inMeeting == "true"
         && util->getTeleConfInfoWithCallinNo(callIn, gateway, phoneID, accessCode, tollFree) && !gateway.empty()) {
         std::string connector;

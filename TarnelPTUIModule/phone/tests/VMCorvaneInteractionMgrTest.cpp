@@ -57,7 +57,7 @@ protected:
         base::NotificationCenter::defaultCenter()->post(name, std::move(object), std::move(info));
     }
     static void command(const std::string& url) { post(VMCorvaneInteractionMgr::kURLCommandNotification, base::Value(url)); }
-    void signedIn() { ptApp().setAnswer(&ITNPTAppPrimaryAPI::CanAccessVelaWebservice, true); }
+    void signedIn() { ptApp().setCanAccessVelaWebservice(true); }
     void inMeeting(uint64_t number)
     {
         ptApp().setAnswer(&ITNPTAppMeetingAPI::GetCallStatus, 2u);
@@ -157,8 +157,8 @@ TEST_F(CorvaneBridgeTest, AStartForTheSignedInPartnerJoinsByNumber)
     ptApp().userProfile().setAnswer(&ITTNPTUserProfile::GetCorvanePhoneNumber, QorText("4155550100"));
     command("corvanemeeting://start?id=777&DisplayName=Ann+Lee&Encrypted=tok&DirectoryNumber=4155550100&VanityURL=acme");
     ASSERT_EQ(calls().count(&ITNPTAppMeetingAPI::JoinMeeting), 1u);
-    EXPECT_EQ(calls().last(&ITNPTAppMeetingAPI::JoinMeeting).arg<1>().str(), "Ann Lee");
-    EXPECT_EQ(calls().last(&ITNPTAppMeetingAPI::JoinMeeting).arg<2>(), 777);
+    EXPECT_EQ(calls().last(&ITNPTAppMeetingAPI::JoinMeeting).arg<0>().str(), "Ann Lee");
+    EXPECT_EQ(calls().last(&ITNPTAppMeetingAPI::JoinMeeting).arg<1>(), 777);
 }
 
 TEST_F(CorvaneBridgeTest, ExitTerminatesAndNoReportFollows)
