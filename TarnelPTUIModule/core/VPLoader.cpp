@@ -20,6 +20,7 @@
 #include "core/VPPTMainMenuMgr.h"
 #include "core/system/VPPTSystemHelper.h"
 #include "core/VPPTUtilHelper.h"
+#include "phone/VMCorvaneInteractionMgr.h"
 #include "core/alerts/VPTNPTUIHelper.h"
 #include "mainwindow/VMCalendarUtilHelper.h"
 #include "mainwindow/VPMeetingListHelper.h"
@@ -99,6 +100,8 @@ void VPLoader::init(std::shared_ptr<VPLoaderFactory> factory)
     m_factory = std::move(factory);
     createInterplayAndHelpers();
     createWindowsAndHelpers();
+    // The partner softphone's bridge hears the host's commands from the start.
+    VMCorvaneInteractionMgr::sharedVMCorvaneMgr();
     m_live = true;
 }
 

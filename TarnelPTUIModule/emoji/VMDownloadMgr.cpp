@@ -8,7 +8,7 @@
 #include "business/IVelaWebService.h"
 #include "core/VMPTHelper.h"
 #include "core/VPPTUtilHelper.h"
-#include "emoji/addons/AddOnVersion.h"
+#include "emoji/AddOnVersion.h"
 #include "phone/VMSIPCallDownloadMgr.h"
 #include "net/PackageInstaller.h"
 

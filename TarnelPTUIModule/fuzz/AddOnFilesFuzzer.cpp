@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "emoji/addons/AddOnVersion.h"
+#include "emoji/AddOnVersion.h"
 #include "emoji/snippets/PropSetFile.h"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "ui/ProgressIndicator.h"
 #include "ui/SegmentedControl.h"
 #include "ui/TabView.h"
+#include "core/ExternalRequestLog.h"
 #include "ui/TableView.h"
 #include "ui/TextField.h"
 
@@ -133,6 +134,11 @@ public:
     virtual void showNoRecordingsPrompt();
     void showKWMMeetingList();
     void startLoadingAnimation();
+    // Sent by the partner softphone bridge; this client carries neither out:
+    // each is only noted.
+    virtual void showUpcomingMeetingList();
+    virtual void showRecordList();
+    const ExternalRequestLog& externalRequests() const { return m_externalRequests; }
     void stopLoadingAnimation();
     void setNoItemImage(const ui::ImageRef& image);
     void setNoItemTitle(const std::string& title);
@@ -272,4 +278,5 @@ private:
     base::Subscriptions m_delayed;
     // The delayed messages to the row views (not the controller's own).
     base::Subscriptions m_rowDelayed;
+    ExternalRequestLog m_externalRequests;
 };

@@ -58,7 +58,6 @@ std::shared_ptr<VMSIPCallHelper> VMSIPCallHelper::create()
 
 VMSIPCallHelper::~VMSIPCallHelper() { VMSIPCallHelper::cleanUp(); }
 
-// The add-on's download is made by its own manager once that is built.
 void VMSIPCallHelper::initComponents()
 {
     m_isCallServiceReady = false;
@@ -79,6 +78,8 @@ void VMSIPCallHelper::initComponents()
     });
     m_sipWarningDlgMgr = VMSIPWarningDlgController::create();
     m_sipCallUIHelper = VMSipUIMgr::create();
+    m_sipCallDownloadMgr = VMSIPCallDownloadMgr::create();
+    m_sipCallDownloadMgr->setSipDelegate(std::static_pointer_cast<VMSIPCallHelper>(shared_from_this()));
     m_sipCallDownloadRequestId.clear();
 }
 

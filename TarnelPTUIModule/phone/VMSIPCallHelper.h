@@ -8,13 +8,13 @@
 #include "base/Object.h"
 #include "base/Subscriptions.h"
 #include "core/VMPNetworkConnectionHelper.h"
+#include "phone/VMSIPCallDownloadMgr.h"
 
 class IQorAudioAPI;
 class IQorConfContext;
 class IQorConfMgrAPI;
 class ISIPCallAPI;
 class VMIncomingCallMgr;
-class VMSIPCallDownloadMgr;
 class VMSIPCallItem;
 class VMSIPConfiguration;
 class VMSIPUtil;
@@ -30,7 +30,7 @@ class VMSipUIMgr;
 // interface, keeps a headset's microphone mute in step with the call, and
 // tells the meeting side when it must release or may take the audio session.
 // Main thread only.
-class VMSIPCallHelper : public base::Object, public VMPNetworkConnectionSinkProtocol {
+class VMSIPCallHelper : public base::Object, public VMPNetworkConnectionSinkProtocol, public VMSIPCallDownloadDelegate {
 public:
     // Service statuses the helper acts on.
     static constexpr int32_t kStatusNone = 0;
@@ -56,8 +56,7 @@ public:
     ~VMSIPCallHelper() override;
 
     // The helper's collaborators; a test puts recording ones in their places
-    // here. The phone tab's manager and the add-on's download are not made by
-    // the helper yet (their classes are built later).
+    // here.
     struct Components {
         std::shared_ptr<VMSipUIMgr> sipCallUIHelper;
         std::shared_ptr<VMIncomingCallMgr> incomingCallMgr;
@@ -74,8 +73,8 @@ public:
     void checkSIPCallUpdate();
     virtual void onSipCallSDKCheckUpdate(const Text& version, const Text& downloadURL, const Text& releaseNote, const Text& requestId,
                                          int32_t result);
-    void sipDownloadDidFinished();
-    void sipDownloadDidFailed() { }
+    void sipDownloadDidFinished() override;
+    void sipDownloadDidFailed() override { }
     void onSipConfigurationUpdated(const std::shared_ptr<VMSIPConfiguration>& configuration);
     // The machine's address changed (nil when the business layer had none).
     virtual void onIPChanged(const Text& oldIP, const Text& newIP);
@@ -167,6 +166,7 @@ public:
     const std::shared_ptr<VMSIPCallItem>& activeCallItem() const { return m_activeCallItem; }
     const std::shared_ptr<VMSIPConfiguration>& sipConfig() const { return m_sipConfig; }
     VMSipUIMgr* sipCallUIHelper() const { return m_sipCallUIHelper.get(); }
+    VMSIPCallDownloadMgr* sipCallDownloadMgr() const { return m_sipCallDownloadMgr.get(); }
     VMSIPUtil* sipCallUtil() const { return m_sipCallUtil.get(); }
     VMIncomingCallMgr* incomingCallMgr() const { return m_incomingCallMgr.get(); }
     // The warning shown before entering a meeting during a call, or nil.

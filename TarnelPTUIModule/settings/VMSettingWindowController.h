@@ -9,6 +9,7 @@
 #include "base/Object.h"
 #include "base/Subscriptions.h"
 #include "base/Value.h"
+#include "core/ExternalRequestLog.h"
 #include "settings/VPAudioSettingSinkProtocol.h"
 #include "ui/Forward.h"
 #include "ui/Geometry.h"
@@ -261,6 +262,29 @@ public:
     std::shared_ptr<ui::Toolbar> toolbar();
     SettingWindowOutlets& outlets();
     SettingsGeneralTab* generalTab();
+    // The General tab's share-view and start-video check boxes, set again from
+    // their settings items (nothing while the tab is not made).
+    void updateAutoEnterFullscreenWhenViewShareCheckBox();
+    void updateAutoEnterFullscreenWhenStartVideoCheckBox();
+    void updateAutoEnterMaxWindowWhenViewShareCheckBox();
+    void updateAutoEnterFullOrMaxWndWhenViewShareCheckBoxStatus();
+
+    // Sent by the partner softphone bridge; this client carries none of them
+    // out: each is only noted.
+    virtual void externalSetAudioSpeaker(const std::string& value);
+    virtual void externalSetSpeakerVolume(const std::string& value);
+    virtual void externalSetAudioMic(const std::string& value);
+    virtual void externalSetMicVolume(const std::string& value);
+    virtual void externalSetVideoDevice(const std::string& value);
+    virtual void externalSetRecordPath(const std::string& value);
+    virtual void externalSetEnableAGC(bool value);
+    virtual void externalSetAlwaysUseVoIPWhenJoinMeeting(bool value);
+    virtual void externalSetAlwaysMuteMicWhenJoinVoIP(bool value);
+    virtual void externalSetMirrorEffect(bool value);
+    virtual void externalSetShowUserNameOnVideo(bool value);
+    virtual void externalSetNeverStartVideoWhenJoinMeeting(bool value);
+    virtual void externalSetDefaultTo720p(bool value);
+    const ExternalRequestLog& externalRequests() const { return m_externalRequests; }
     SettingsRecordTab* recordTab();
     SettingsAudioTab* audioTab();
     SettingsAccessibilityTab* accessibilityTab();
@@ -309,4 +333,5 @@ private:
     std::shared_ptr<VMDiagnosticMgr> m_diagnosticMgr;
     std::shared_ptr<VPAudioExternalDeviceHelper> m_audioExternalDeviceHelper;
     base::Subscriptions m_subscriptions;
+    ExternalRequestLog m_externalRequests;
 };

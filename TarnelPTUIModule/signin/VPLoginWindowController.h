@@ -10,12 +10,14 @@
 #include "base/Notification.h"
 #include "base/Subscriptions.h"
 #include "base/Value.h"
+#include "core/ExternalRequestLog.h"
 #include "ui/Forward.h"
 #include "ui/Geometry.h"
 #include "ui/TextField.h"
 #include "ui/WindowController.h"
 #include "ui/WindowDelegate.h"
 
+class VPMeetingItemAdapter;
 class VPMainWindowController;
 class VMMeetingExitUpdateWindowController;
 class VMLarkspanCodeHelper;
@@ -236,6 +238,11 @@ public:
     void signOutNotification(const base::Notification& notification);
     virtual void onJoinMeeting();
     virtual void openSettingWindow(int tab);
+    // Sent by the partner softphone bridge; this client carries neither out:
+    // each is only noted (the login address not, only whether one came).
+    virtual void corvaneLoginWithFullURL(const std::optional<std::string>& loginURL);
+    virtual void showSwitchMeetingConfirm(const std::shared_ptr<VPMeetingItemAdapter>& meeting);
+    const ExternalRequestLog& externalRequests() const { return m_externalRequests; }
     void destroySettingWindow();
     void hideHangoutWindowTabs();
     virtual void cleanUp();
@@ -457,6 +464,7 @@ private:
     std::shared_ptr<VPGoogleAuth2WindowController> m_googleAuth2WindowController;
     std::shared_ptr<VMSSOLoginWindowController> m_loginSSOController;
     std::shared_ptr<VMSettingWindowController> m_settingWindowController;
+    ExternalRequestLog m_externalRequests;
     std::shared_ptr<VPNewVersionUpdateWindowController> m_versionUpdateWindowController;
     std::shared_ptr<VMMeetingExitUpdateWindowController> m_exitAndUpdateWindow;
     std::shared_ptr<VPHangoutWindow2Controller> m_hangoutWindow2Controller;

@@ -26,7 +26,8 @@
 #include "core/VPPTAppSinkWrapper.h"
 #include "core/VPPTMediaHelper.h"
 #include "mainwindow/PTTranscodeLauncher.h"
-#include "phone/VMCorvaneInteractionMgr.h"
+#include "VCommonUI/VMProductBuildMgr.h"
+#include "ptui/test/RecordingCommunicator.h"
 #include "ptui/test/ConverterInTestBundle.h"
 #include "ptui/test/PreMeetingTest.h"
 #include "qorlib/IVelaAppPropData.h"
@@ -40,19 +41,6 @@ namespace ptui::test {
 namespace {
 
 using QorText = Qor::CStringT<char>;
-
-class RecordingCorvane final : public VMCorvaneInteractionMgr {
-public:
-    void reportUserStateToCorvane(const std::string& state, const std::string& userID) override
-    {
-        reports.push_back(state + "/" + userID);
-    }
-    void meetingStatusChanged(const std::string& number, bool inMeeting) override
-    {
-        reports.push_back(number + (inMeeting ? " in" : " out"));
-    }
-    std::vector<std::string> reports;
-};
 
 class PTSinkDirectSlotsTest : public PreMeetingTest {
 protected:
@@ -237,15 +225,24 @@ TEST_F(PTSinkDirectSlotsTest, RestrictedDomainsWithAListSoftphoneStatesAndDevice
         EXPECT_EQ(shown.find("corp.example") != std::string::npos, c.listsDomains) << shown;
     }
 
-    auto corvane = std::shared_ptr<RecordingCorvane>(new RecordingCorvane());
-    VMCorvaneInteractionMgr::setSharedForTesting(corvane);
-    CorvaneUserState_s unknown { 77, 9 };
-    CorvaneUserState_s muted { 5, 2 };
-    sink().OnCorvaneUserState(&unknown);
-    sink().OnCorvaneUserState(&muted);
-    const int64_t number = 987654321;
-    sink().OnCorvaneMeetingStatus(2, &number);
-    EXPECT_EQ(corvane->reports, (std::vector<std::string> { "/77", "voipMuted/5", "987654321 in" }));
+    // The partner softphone's bridge, as the running client made it, reports
+    // the user's state and, in a partner edition, the meeting's.
+    VMProductBuildMgr::setEdition(VMProductBuildMgr::Edition::CorvaneMeeting);
+    VMProductBuildMgr::setCorvaneInstalled(true);
+    {
+        RecordingCommunicator communicator;
+        CorvaneUserState_s unknown { 77, 9 };
+        CorvaneUserState_s muted { 5, 2 };
+        sink().OnCorvaneUserState(&unknown);
+        sink().OnCorvaneUserState(&muted);
+        const int64_t number = 987654321;
+        sink().OnCorvaneMeetingStatus(2, &number);
+        EXPECT_EQ(communicator.opened, (std::vector<std::string> { "corvanecommunicator://userState?status=",
+                                                                   "corvanecommunicator://userState?status=voipMuted",
+                                                                   "corvanecommunicator://meetingState?InMeeting=true&id=987654321" }));
+    }
+    VMProductBuildMgr::setEdition(VMProductBuildMgr::Edition::Base);
+    VMProductBuildMgr::setCorvaneInstalled(false);
 
     get_pt_app_sink_wrapper()->removeWrapper(VPPTAppSinkWrapper::Group::App);
     EXPECT_EQ(sink().OnDeviceStatusChanged(1, 2, 3), 1);

@@ -2,8 +2,8 @@
 
 #include "base/Log.h"
 #include "core/VPPTUtilHelper.h"
-#include "emoji/addons/AddOnPackage.h"
-#include "emoji/addons/AddOnVersion.h"
+#include "emoji/AddOnPackage.h"
+#include "emoji/AddOnVersion.h"
 
 // The high-resolution images follow the application's version; the SIP
 // package is only fetched here (the phone installs its own package).

@@ -335,3 +335,7 @@ void VPMeetingListMainController::setNoItemContent(const std::string& content)
 }
 
 std::string VPMeetingListMainController::getCurrentLanguage() { return meetinglist::currentLanguage(); }
+
+void VPMeetingListMainController::showUpcomingMeetingList() { m_externalRequests.note("showUpcomingMeetingList", ""); }
+
+void VPMeetingListMainController::showRecordList() { m_externalRequests.note("showRecordList", ""); }

@@ -4,6 +4,7 @@
 
 #include "base/ChildProcess.h"
 #include "base/CodeBundle.h"
+#include "phone/VMSIPCallDownloadMgr.h"
 #include "phone/assistant/IVelaAssistantListeners.h"
 
 std::shared_ptr<VelaAssistantProcessHelper> VelaAssistantProcessHelper::create()
@@ -15,7 +16,7 @@ VelaAssistantProcessHelper::~VelaAssistantProcessHelper() { cleanup(); }
 
 std::filesystem::path VelaAssistantProcessHelper::assistantPath()
 {
-    const std::filesystem::path frameworks = base::CodeBundle::privateFrameworksPath(base::CodeBundle::mainBundlePath());
+    const std::filesystem::path frameworks = VMSIPCallDownloadMgr::sipFrameworksFolder();
     return frameworks.empty() ? frameworks : frameworks / kAssistantName;
 }
 

@@ -356,3 +356,15 @@ void VPLoginWindowController::adjustKWMErrorInfoSize(bool centre)
     const double margin = parentWidth - frame.maxX();
     info->setFrame(ui::Rect(margin, frame.origin.y, parentWidth - 2 * margin, frame.size.height));
 }
+
+// ---- The partner softphone's requests this client does not carry out ----
+
+void VPLoginWindowController::corvaneLoginWithFullURL(const std::optional<std::string>& loginURL)
+{
+    m_externalRequests.note("corvaneLoginWithFullURL", loginURL ? "(a login address)" : "nil");
+}
+
+void VPLoginWindowController::showSwitchMeetingConfirm(const std::shared_ptr<VPMeetingItemAdapter>& meeting)
+{
+    m_externalRequests.note("showSwitchMeetingConfirm", meeting ? "(a meeting)" : "nil");
+}

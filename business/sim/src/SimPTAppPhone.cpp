@@ -35,7 +35,8 @@ IVelaWebService* SimPTApp::GetWebService()
 // The service answers every add-on check a moment later on the add-on
 // update slot with the release set for its code (none: no version, nothing
 // to download); a check of the phone's package is answered on the phone's
-// own slot too, where the installed package counts as the latest.
+// own slot too, with the same release (none: the installed package counts
+// as the latest).
 void SimPTApp::answerAddOnChecks()
 {
     m_webService.answerChecksWith([this](int32_t packageCode, const QorString& requestId) {
@@ -45,7 +46,9 @@ void SimPTApp::answerAddOnChecks()
             sink.OnCheckUpdateResult(release.version, release.downloadURL, QorString(), requestId, 0);
         });
         if (packageCode == SimWebService::kPhoneAddOnPackage)
-            reportLater([requestId](ITNPTAppSink& sink) { sink.OnSIPSDKCheckUpdate(QorString(), QorString(), QorString(), requestId, 0); });
+            reportLater([requestId, release](ITNPTAppSink& sink) {
+                sink.OnSIPSDKCheckUpdate(release.version, release.downloadURL, QorString(), requestId, 0);
+            });
     });
 }
 

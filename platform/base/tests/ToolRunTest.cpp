@@ -30,3 +30,25 @@ TEST_F(ToolRunTest, RunsTheToolInItsWorkingDirectoryAndAnswersItsExitStatus)
 }
 
 } // namespace
+
+namespace {
+
+// Output comes back up to the limit, the rest is drained so the tool ends;
+// arguments reach it untouched; a missing program answers nothing.
+TEST_F(ToolRunTest, ForOutputAnswersTheToolsOutputUpToTheLimitAndItsStatus)
+{
+    const auto echoed = base::runToolForOutput("printf", { "%s|", "a b", "$(id)", ";x" }, 1024);
+    ASSERT_TRUE(echoed);
+    EXPECT_EQ(echoed->exitStatus, 0);
+    EXPECT_EQ(echoed->output, "a b|$(id)|;x|");
+
+    const auto cut = base::runToolForOutput("/bin/sh", { "-c", "head -c 200000 /dev/zero; exit 4" }, 10);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->exitStatus, 4);
+    EXPECT_EQ(cut->output, std::string(10, '\0'));
+
+    EXPECT_FALSE(base::runToolForOutput((tempDir() / "no-such-tool").string(), {}, 16));
+    EXPECT_FALSE(base::runToolForOutput("/bin/sh", { "-c", "kill -9 $$" }, 16)) << "killed by a signal";
+}
+
+} // namespace

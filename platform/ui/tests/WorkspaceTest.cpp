@@ -250,3 +250,59 @@ TEST(BeepTest, EachBeepCountsOnceAndTheCountResets)
 
 } // namespace
 } // namespace ui
+
+namespace ui {
+namespace {
+
+// xdg-mime is asked with the scheme's MIME type as one argument; its answer's
+// desktop entries come back; a failing or missing xdg-mime and a text that is
+// not a scheme answer none (and the latter never reaches xdg-mime).
+TEST_F(WorkspaceTest, ApplicationsForASchemeComeFromXdgMime)
+{
+    fs::create_directories(tempDir() / "bin");
+    const fs::path script = tempDir() / "bin" / Workspace::kMimeQueryProgram;
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" << recordPath().string() << "'\n"
+                          << "case \"$3\" in x-scheme-handler/talk) printf 'org.example.Talk.desktop\\n' ;;"
+                          << " x-scheme-handler/bad) exit 2 ;; esac\n";
+    chmod(script.c_str(), 0755);
+    const char* oldPath = std::getenv("PATH");
+    setenv("PATH", ((tempDir() / "bin").string() + ":" + (oldPath ? oldPath : "")).c_str(), 1);
+
+    EXPECT_EQ(workspace().applicationsForURLScheme("talk"), std::vector<std::string> { "org.example.Talk.desktop" });
+    std::ifstream in(recordPath(), std::ios::binary);
+    std::vector<std::string> arguments;
+    for (std::string argument; std::getline(in, argument, '\0');)
+        arguments.push_back(argument);
+    EXPECT_EQ(arguments, (std::vector<std::string> { "query", "default", "x-scheme-handler/talk" }));
+    EXPECT_TRUE(workspace().applicationsForURLScheme("silent").empty()) << "nothing registered";
+    EXPECT_TRUE(workspace().applicationsForURLScheme("bad").empty()) << "xdg-mime failed";
+
+    fs::remove(recordPath());
+    for (const char* notAScheme : { "", "talk; rm -rf x", "-talk", "1talk", "ta lk", "talk:" })
+        EXPECT_TRUE(workspace().applicationsForURLScheme(notAScheme).empty()) << notAScheme;
+    EXPECT_FALSE(fs::exists(recordPath())) << "xdg-mime was never asked about a bad scheme";
+
+    fs::remove(script);
+    EXPECT_TRUE(workspace().applicationsForURLScheme("talk").empty());
+    EXPECT_TRUE(log().contains("cannot ask xdg-mime"));
+}
+
+TEST_F(WorkspaceTest, ASchemeHandlerQueryIsAskedInsteadUntilRemoved)
+{
+    std::vector<std::string> asked;
+    workspace().setSchemeHandlerQuery([&](std::string_view scheme) {
+        asked.emplace_back(scheme);
+        return std::vector<std::string> { "a.desktop", "b.desktop" };
+    });
+    EXPECT_EQ(workspace().applicationsForURLScheme("x-talk+v1.2").size(), 2u);
+    EXPECT_TRUE(workspace().applicationsForURLScheme("no scheme").empty());
+    EXPECT_EQ(asked, std::vector<std::string> { "x-talk+v1.2" });
+    workspace().setSchemeHandlerQuery(nullptr);
+    fs::create_directories(tempDir() / "empty");
+    setenv("PATH", (tempDir() / "empty").c_str(), 1);
+    EXPECT_TRUE(workspace().applicationsForURLScheme("x-talk").empty());
+    EXPECT_EQ(asked.size(), 1u);
+}
+
+} // namespace
+} // namespace ui

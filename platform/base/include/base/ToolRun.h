@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,5 +14,19 @@ namespace base {
 // nullopt when it could not start or did not exit normally.
 std::optional<int> runToolAndWait(const std::filesystem::path& tool, const std::vector<std::string>& arguments,
                                   const std::filesystem::path& workingDirectory);
+
+struct ToolOutput {
+    int exitStatus { 0 };
+    std::string output;
+};
+
+// Runs a program (a name is looked up on PATH) with the arguments as they
+// stand, never through a shell, with standard input and error on /dev/null,
+// and waits for it. Answers its exit status and the first `outputLimit` bytes
+// of what it wrote to standard output (the rest is read and dropped, so the
+// tool never blocks on a full pipe); nullopt when it could not start or did
+// not exit normally.
+std::optional<ToolOutput> runToolForOutput(const std::string& program, const std::vector<std::string>& arguments,
+                                           size_t outputLimit);
 
 } // namespace base

@@ -30,5 +30,7 @@ struct SignatureCheck;
 class PackageVerifier;
 struct InstallResult;
 class PackageInstaller;
+struct PlacedItem;
+class ItemSetInstaller;
 
 } // namespace net

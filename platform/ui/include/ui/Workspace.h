@@ -72,6 +72,20 @@ public:
                                             std::string identifier = {});
     // An empty launcher restores starting programs as child processes.
     void setLauncher(Launcher launcher);
+
+    // The applications (desktop file IDs) that open addresses of `scheme`
+    // ("mailto", without the colon), as the desktop's associations for
+    // "x-scheme-handler/<scheme>" answer them: kMimeQueryProgram is asked
+    // ("query default x-scheme-handler/<scheme>", each one argument, no
+    // shell). Empty when none is registered, when xdg-mime is missing, and for
+    // text that is not a scheme (a letter, then letters, digits, "+", "-" or
+    // "."). A handler query, when set, is asked instead (tests).
+    using SchemeHandlerQuery = std::function<std::vector<std::string>(std::string_view scheme)>;
+    static constexpr const char* kMimeQueryProgram = "xdg-mime";
+    std::vector<std::string> applicationsForURLScheme(std::string_view scheme);
+    // An empty query restores asking xdg-mime.
+    void setSchemeHandlerQuery(SchemeHandlerQuery query);
+    static bool isURLScheme(std::string_view scheme);
     // The launched applications that still run.
     std::vector<RunningApplicationRef> runningApplications();
     std::vector<RunningApplicationRef> runningApplicationsWithBundleIdentifier(std::string_view identifier);
@@ -91,11 +105,13 @@ public:
 private:
     bool open(OpenRequest request);
     static bool spawnOpener(const OpenRequest& request);
+    static std::vector<std::string> askMimeQueryProgram(std::string_view scheme);
 
     base::NotificationCenter m_center;
     std::mutex m_mutex;
     Opener m_opener;
     Launcher m_launcher;
+    SchemeHandlerQuery m_schemeHandlerQuery;
     std::vector<RunningApplicationRef> m_launched;
 };
 

@@ -1,4 +1,4 @@
-#include "emoji/addons/AddOnVersion.h"
+#include "emoji/AddOnVersion.h"
 
 #include <charconv>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "emoji/addons/AddOnPackage.h"
+#include "emoji/AddOnPackage.h"
 
 #include <system_error>
 
@@ -48,23 +48,33 @@ bool isSignedByTrustedKey(const std::filesystem::path& package, std::string_view
     return net::PackageVerifier::verify(package, net::SignatureCheck { *signature, *key }, &problem);
 }
 
-std::shared_ptr<base::Object> verifySignedPackage(const std::filesystem::path& package, const std::string& url,
-                                                  std::function<void(bool verified)> done)
+std::shared_ptr<base::Object> fetchSignature(const std::string& url, std::function<void(std::optional<std::string> signature)> done)
 {
     net::HttpRequest request;
     request.url = url + VMDownloadMgr::kSignatureSuffix;
     request.maxBodyInMemory = kAddOnSignatureLimit;
     net::HttpTaskHandlers handlers;
-    handlers.onComplete = [package, done](const net::HttpResult& result) {
-        std::string problem = "the signature could not be fetched";
-        const bool verified = !result.error && isSignedByTrustedKey(package, result.body, problem);
-        if (!verified)
-            base::Log::warning("addons", "add-on package refused: " + problem);
-        done(verified);
+    handlers.onComplete = [done](const net::HttpResult& result) {
+        if (result.error)
+            done(std::nullopt);
+        else
+            done(result.body);
     };
     auto task = net::HttpTask::create(std::move(request), std::move(handlers));
     task->start();
     return task;
+}
+
+std::shared_ptr<base::Object> verifySignedPackage(const std::filesystem::path& package, const std::string& url,
+                                                  std::function<void(bool verified)> done)
+{
+    return fetchSignature(url, [package, done](std::optional<std::string> signature) {
+        std::string problem = "the signature could not be fetched";
+        const bool verified = signature && isSignedByTrustedKey(package, *signature, problem);
+        if (!verified)
+            base::Log::warning("addons", "add-on package refused: " + problem);
+        done(verified);
+    });
 }
 
 std::filesystem::path unpackedFolder(const std::filesystem::path& package)

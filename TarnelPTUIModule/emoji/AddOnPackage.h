@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,11 @@ bool isWebAddress(std::string_view url);
 // never called).
 std::shared_ptr<base::Object> verifySignedPackage(const std::filesystem::path& package, const std::string& url,
                                                   std::function<void(bool verified)> done);
+// Fetches the detached signature served at the package's address followed
+// by the signature suffix; `done` hears its text, or nullopt when it could
+// not be fetched, on the main run loop, never before this returns. Dropping
+// the answered object cancels the fetch.
+std::shared_ptr<base::Object> fetchSignature(const std::string& url, std::function<void(std::optional<std::string> signature)> done);
 // Whether the package matches the signature text (base64 or hexadecimal)
 // under the trusted key of the user's settings.
 bool isSignedByTrustedKey(const std::filesystem::path& package, std::string_view signature, std::string& problem);
