@@ -163,8 +163,9 @@ TEST_F(CreateGroupWindowTest, WhenTheUserIsNotTheCreatorNoExistingMemberCanBeUnc
 
 TEST_F(CreateGroupWindowTest, ANewGroupIsNamedAfterItsCreatorAndAsksForTheNameFirst)
 {
-    GroupWindowUnderTest& window = openGroup({}, "me@x", true);
-    EXPECT_EQ(window.groupName()->stringValue(), "Me's group chat");
+    contact("boss@x", "Boss");
+    GroupWindowUnderTest& window = openGroup({}, "boss@x", true);
+    EXPECT_EQ(window.groupName()->stringValue(), "Boss's group chat");
     EXPECT_EQ(window.window()->title(), "New Group Chat");
     EXPECT_EQ(window.createButton()->title(), "Create Group");
     EXPECT_EQ(window.window()->firstResponder(), window.groupName());
