@@ -216,8 +216,9 @@ TEST_F(CreateGroupWindowTest, AMemberRowsRemoveUnchecksItsCandidate)
     row->remove(nullptr);
     EXPECT_EQ(window.listContacts().size(), 1u);
     for (const auto& item : window.allContacts()) {
-        if (item->friendInfo()->JID() == "ann@x")
+        if (item->friendInfo()->JID() == "ann@x") {
             EXPECT_EQ(item->status(), 0u);
+        }
     }
 }
 
