@@ -13,6 +13,7 @@
 #include "chatlists/VMFileTransmissionStackView.h"
 #include "chatwindows/VMChatEditingViewController.h"
 #include "core/VMBuddyAdapter.h"
+#include "sim/SimBuddy.h"
 #include "ui/Alert.h"
 #include "ui/SyntheticEvents.h"
 #include "ui/Window.h"
@@ -259,7 +260,7 @@ TEST_F(GroupSettingsPageTest, TransferringTheAdminRoleKeepsTheUserInTheGroup)
 TEST_F(GroupSettingsPageTest, TheNewAdminListHoldsNeitherTheUserNorRobotsAndMatchesNamesLoosely)
 {
     setMembers({ { kMe, "Me abc" }, { "a@x", "ABC Ltd" }, { "b@x", "Ábc Ruiz" }, { "c@x", "Dan" }, { "bot@x", "abc bot" } });
-    messenger().addBuddy("bot@x").setAnswer(&IVelaBuddy::IsRobot, true);
+    static_cast<sim::SimBuddy*>(messenger().GetBuddyByJID(QorString("bot@x"), 1, 1))->setAnswer(&IVelaBuddy::IsRobot, true);
     m_group->setAnswer(&IVelaGroup::GetAdmins, std::vector<QorString> { QorString(kMe) });
     openPane();
     page = pane->editingViewController();

@@ -23,6 +23,7 @@ constexpr double kAddBuddyLayoutSideMargin = 20;
 constexpr double kAddBuddyLayoutTextWidth = VMPTAddBuddyWindowController::kWidth - 2 * kAddBuddyLayoutSideMargin;
 constexpr double kAddBuddyLayoutLinkMargin = 13;
 constexpr double kAddBuddyLayoutLinkY = 4;
+constexpr double kAddBuddyLayoutLinkPadding = 12;
 
 std::string addBuddyLayoutLocalized(const char* key) { return VPBundleHelper::localizedString(key); }
 
@@ -51,6 +52,10 @@ void addBuddyLayoutStyleAsLink(const ui::ButtonRef& button, const std::string& t
     button->setAttributedTitle(ui::AttributedString(
         title, stringAttributesWithColor(NSColorRGB(45, 140, 255), ui::Font::systemFontOfSize(11), ui::TextAlignment::Center)));
     button->sizeToFit();
+    // Room for the title's ends, which the fitted size leaves too tight.
+    ui::Rect frame = button->frame();
+    frame.size.width += kAddBuddyLayoutLinkPadding;
+    button->setFrame(frame);
 }
 
 // Keeps its vertical position; centred across the width.

@@ -63,6 +63,7 @@ void VMPTRequestNotificationWindowController::windowDidLoad()
 
 void VMPTRequestNotificationWindowController::reloadViews()
 {
+    window();
     cleanUp();
     m_mainView->setNeedsDisplay(true);
     initList();

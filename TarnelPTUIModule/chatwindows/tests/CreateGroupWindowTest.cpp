@@ -163,8 +163,9 @@ TEST_F(CreateGroupWindowTest, WhenTheUserIsNotTheCreatorNoExistingMemberCanBeUnc
 
 TEST_F(CreateGroupWindowTest, ANewGroupIsNamedAfterItsCreatorAndAsksForTheNameFirst)
 {
-    GroupWindowUnderTest& window = openGroup({}, "me@x", true);
-    EXPECT_EQ(window.groupName()->stringValue(), "Me's group chat");
+    contact("boss@x", "Boss");
+    GroupWindowUnderTest& window = openGroup({}, "boss@x", true);
+    EXPECT_EQ(window.groupName()->stringValue(), "Boss's group chat");
     EXPECT_EQ(window.window()->title(), "New Group Chat");
     EXPECT_EQ(window.createButton()->title(), "Create Group");
     EXPECT_EQ(window.window()->firstResponder(), window.groupName());
@@ -215,8 +216,9 @@ TEST_F(CreateGroupWindowTest, AMemberRowsRemoveUnchecksItsCandidate)
     row->remove(nullptr);
     EXPECT_EQ(window.listContacts().size(), 1u);
     for (const auto& item : window.allContacts()) {
-        if (item->friendInfo()->JID() == "ann@x")
+        if (item->friendInfo()->JID() == "ann@x") {
             EXPECT_EQ(item->status(), 0u);
+        }
     }
 }
 
