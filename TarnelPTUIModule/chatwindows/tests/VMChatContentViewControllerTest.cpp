@@ -64,7 +64,7 @@ protected:
     {
         FileContentMgr::FileList list;
         for (const auto& id : ids)
-            list.push_back({ QorString(id), QorString("ann@x"), QorString("m-" + id) });
+            list.push_back({ QorString(id), QorString("ann@x"), QorString(id) });
         files().setQueryAnswer(list, webSearch);
     }
     // `count` documents one minute apart back from noon, owned by `owner`; their ids.
