@@ -85,6 +85,8 @@ void BM_PersonalFilesArriving(benchmark::State& state)
         messenger.setMyself(QorString("me@x")).setAnswer(&IVelaBuddy::GetScreenName, QorString("Me"));
         messenger.addBuddy(QorString("me@x")).setAnswer(&IVelaBuddy::GetScreenName, QorString("Me"));
         VPPTAppInterfaceAdapter::sharedMessengerAdapter()->getMySelfJID();
+        // Registered as at the messenger's sign-in, which also has the facade read its buddies again.
+        ptmanagers::imMessageHelper()->resetIMSink();
         auto& files = module.layer().ptApp().fileContentMgr();
         for (int i = 0; i < kFilesArriving; ++i)
             addArrivingFile(files, "p" + std::to_string(i), arrivingFileTime(i));
