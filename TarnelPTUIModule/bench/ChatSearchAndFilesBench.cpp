@@ -74,7 +74,7 @@ void checkFileList(const ContentsFileList& list, size_t expected)
             throw std::runtime_error("a file is listed twice");
     }
     if (seen.size() != expected)
-        throw std::runtime_error("the list does not hold every file");
+        throw std::runtime_error("the list holds " + std::to_string(seen.size()) + " files, not " + std::to_string(expected));
 }
 
 void BM_PersonalFilesArriving(benchmark::State& state)
@@ -83,7 +83,10 @@ void BM_PersonalFilesArriving(benchmark::State& state)
         PreMeetingBenchModule module;
         auto& messenger = module.layer().ptApp().messenger();
         messenger.setMyself(QorString("me@x")).setAnswer(&IVelaBuddy::GetScreenName, QorString("Me"));
+        messenger.addBuddy(QorString("me@x")).setAnswer(&IVelaBuddy::GetScreenName, QorString("Me"));
         VPPTAppInterfaceAdapter::sharedMessengerAdapter()->getMySelfJID();
+        // Registered as at the messenger's sign-in, which also has the facade read its buddies again.
+        ptmanagers::imMessageHelper()->resetIMSink();
         auto& files = module.layer().ptApp().fileContentMgr();
         for (int i = 0; i < kFilesArriving; ++i)
             addArrivingFile(files, "p" + std::to_string(i), arrivingFileTime(i));

@@ -66,7 +66,7 @@ protected:
     void type(VMChatTokenSearchField& field, const std::string& text) { field.field()->insertText(text); }
     long page() { return pane->contentTabView()->indexOfTabViewItem(pane->contentTabView()->selectedTabViewItem().get()); }
     static base::Value valueOf(VMChatTokenSearchField& field) { return field.field()->objectValue(); }
-    const MessageSearchRequest_s& lastSearch() { return std::get<0>(calls().last(&IVelaMessenger::SearchMessages).arguments); }
+    MessageSearchRequest_s lastSearch() { return std::get<0>(calls().last(&IVelaMessenger::SearchMessages).arguments); }
 
     std::shared_ptr<RecordingSearchMenu> menu;
     std::shared_ptr<VMChatViewController> pane;

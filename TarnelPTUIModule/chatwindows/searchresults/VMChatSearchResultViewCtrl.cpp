@@ -153,6 +153,8 @@ ui::ViewRef VMChatSearchResultViewCtrl::viewForTableColumn(ui::TableView& table,
         if (size_t(row) >= m_searchMessages.size() || !m_searchMessages[size_t(row)])
             return nullptr;
         auto cell = std::dynamic_pointer_cast<VMChatMessageItemView>(table.makeViewWithIdentifier("MessageView", this));
+        // The row measures its text at its own width: give it the table's first.
+        cell->setFrameSize({ table.frame().size.width, cell->frame().size.height });
         cell->setItemInfo(m_searchMessages[size_t(row)]);
         cell->setController(self<VMChatSearchResultViewCtrl>());
         cell->updateUI();

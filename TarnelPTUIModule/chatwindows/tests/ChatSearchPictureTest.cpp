@@ -82,7 +82,7 @@ TEST_F(ChatSearchPictureTest, TheAllFilesPageAndTheSearchResultsShowWordsAndArtw
     for (int i = 0; i < 7; ++i) {
         const std::string id = i % 2 ? "Quarterly report " + std::to_string(i) : "Design notes " + std::to_string(i);
         addFile(id, kNoon - i * 3600000LL, i % 3 ? "ann@x" : "bob@x");
-        list.push_back({ QorString(id), QorString("ann@x"), QorString("m-" + id) });
+        list.push_back({ QorString(id), QorString("ann@x"), QorString(id) });
     }
     files().setQueryAnswer(list, false);
     chatWindow->selectContentTab(true);

@@ -42,7 +42,9 @@ protected:
     {
         PreMeetingTest::SetUp();
         ui::TextMeasurer::shared()->setMetric(ui::TextMeasurer::Metric::Fixed);
-        messenger().setMyself("me@x");
+        messenger().setMyself("me@x").setAnswer(&IVelaBuddy::GetScreenName, QorString("Me"));
+        // The messenger looks the user up among its buddies too, as the owner of the user's files.
+        messenger().addBuddy(QorString("me@x")).setAnswer(&IVelaBuddy::GetScreenName, QorString("Me"));
         messenger().addBuddy(QorString("ann@x")).setAnswer(&IVelaBuddy::GetScreenName, QorString("Ann"));
         messenger().addBuddy(QorString("bob@x")).setAnswer(&IVelaBuddy::GetScreenName, QorString("Bob"));
         messenger().setAnswer(&IVelaMessenger::SearchMessages, true);

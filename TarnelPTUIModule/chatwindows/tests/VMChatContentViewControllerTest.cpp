@@ -55,16 +55,18 @@ protected:
     // The chat window shows its contents page; the page it made.
     VMChatContentViewController& show()
     {
+        chatWindow->setCurrentSessionID(VMChatWindowController::kContents);
         chatWindow->selectContentTab(true);
         return *chatWindow->contentViewController();
     }
-    void leave() { chatWindow->setCurrentSessionID("ann@x"); }
+    // The user picks another entry of the session list.
+    void leave() { chatWindow->setCurrentSessionID(VMChatWindowController::kAddGroup); }
     // What the next queries of either list answer.
     void answerWith(const std::vector<std::string>& ids, bool webSearch = false)
     {
         FileContentMgr::FileList list;
         for (const auto& id : ids)
-            list.push_back({ QorString(id), QorString("ann@x"), QorString("m-" + id) });
+            list.push_back({ QorString(id), QorString("ann@x"), QorString(id) });
         files().setQueryAnswer(list, webSearch);
     }
     // `count` documents one minute apart back from noon, owned by `owner`; their ids.

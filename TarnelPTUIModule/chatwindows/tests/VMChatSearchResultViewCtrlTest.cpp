@@ -68,11 +68,11 @@ protected:
     {
         return panel->searchTabView()->indexOfTabViewItem(panel->searchTabView()->selectedTabViewItem().get());
     }
-    const MessageSearchRequest_s& lastMessageRequest()
+    MessageSearchRequest_s lastMessageRequest()
     {
         return std::get<0>(calls().last(&IVelaMessenger::SearchMessages).arguments);
     }
-    const FileSearchRequest_s& lastFileRequest() { return std::get<0>(calls().last(&FileContentMgr::SearchFiles).arguments); }
+    FileSearchRequest_s lastFileRequest() { return std::get<0>(calls().last(&FileContentMgr::SearchFiles).arguments); }
 
     ui::WindowRef window;
     ui::ViewRef holder;
@@ -100,7 +100,7 @@ TEST_F(VMChatSearchResultViewCtrlTest, TheRequestsFollowTheEntriesAndTheScope)
         const size_t before = calls().count(&IVelaMessenger::SearchMessages);
         search(c.info, c.scope);
         EXPECT_EQ(calls().count(&IVelaMessenger::SearchMessages), before + (c.messages ? 1 : 0)) << c.name;
-        const FileSearchRequest_s& files = lastFileRequest();
+        const FileSearchRequest_s files = lastFileRequest();
         EXPECT_EQ(files.key.str(), c.key) << c.name;
         EXPECT_EQ(files.p2pJID.str(), c.p2pJID) << c.name;
         EXPECT_EQ(files.groupID.str(), c.groupID) << c.name;
@@ -111,7 +111,7 @@ TEST_F(VMChatSearchResultViewCtrlTest, TheRequestsFollowTheEntriesAndTheScope)
         EXPECT_EQ(tab(), c.messages ? 0 : 1) << c.name;
         if (!c.messages)
             continue;
-        const MessageSearchRequest_s& messages = lastMessageRequest();
+        const MessageSearchRequest_s messages = lastMessageRequest();
         EXPECT_EQ(messages.key.str(), c.key) << c.name;
         ASSERT_EQ(messages.filters.size(), c.p2pJID.empty() && c.groupID.empty() ? 0u : 1u) << c.name;
         if (!messages.filters.empty()) {
@@ -256,7 +256,7 @@ TEST_F(VMChatSearchResultViewCtrlTest, WithNoAnswerInSixtySecondsUnfinishedLists
     const size_t asked = calls().count(&IVelaMessenger::SearchMessages);
     panel->messageLoadingInfo()->retry();
     ASSERT_EQ(calls().count(&IVelaMessenger::SearchMessages), asked + 1);
-    const MessageSearchRequest_s& again = lastMessageRequest();
+    const MessageSearchRequest_s again = lastMessageRequest();
     EXPECT_EQ(again.key.str(), "hello");
     ASSERT_EQ(again.filters.size(), 1u);
     EXPECT_EQ(again.filters[0].p2pJID.str(), "s@x");

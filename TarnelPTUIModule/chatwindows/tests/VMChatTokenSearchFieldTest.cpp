@@ -54,6 +54,12 @@ base::Value boxToken(const char* name, const char* jid, bool group)
                                           { "isGroup", base::Value(group) } });
 }
 
+bool sameColour(const ui::ColorRef& a, const ui::ColorRef& b)
+{
+    return a && b && a->redComponent() == b->redComponent() && a->greenComponent() == b->greenComponent()
+        && a->blueComponent() == b->blueComponent() && a->alphaComponent() == b->alphaComponent();
+}
+
 base::Value boxEntries(base::Array values) { return base::Value(std::move(values)); }
 
 class VMChatTokenSearchFieldTest : public ui::test::UITest {
@@ -312,7 +318,7 @@ TEST_F(VMChatTokenSearchFieldTest, AHeaderEntryIsGreyAndShiftedAndAPublicOneLeav
     entry->setSelectable(false);
     EXPECT_FALSE(entry->selectable());
     EXPECT_EQ(entry->nameField()->frame().origin.x, x - 2);
-    EXPECT_EQ(entry->nameField()->textColor(), ui::Color::grayColor());
+    EXPECT_TRUE(sameColour(entry->nameField()->textColor(), ui::Color::grayColor()));
 
     auto group = VMChatSearchMenuViewController::init();
     group->setIsPublic(true);
@@ -349,8 +355,8 @@ TEST_F(VMChatTokenSearchFieldTest, AHighlightedEntryIsBlueWithWhiteTextsThatGetT
     const auto texts = context.operationsOf(entry->nameField().get());
     const auto name = std::find_if(texts.begin(), texts.end(), [](const auto& op) { return op.kind == BoxDrawKind::DrawText; });
     ASSERT_NE(name, texts.end());
-    EXPECT_EQ(name->color, ui::Color::whiteColor());
-    EXPECT_EQ(entry->nameField()->textColor(), colour) << "the text's own colour comes back";
+    EXPECT_TRUE(sameColour(name->color, ui::Color::whiteColor()));
+    EXPECT_TRUE(sameColour(entry->nameField()->textColor(), colour)) << "the text's own colour comes back";
 
     shown->setHighlighted(false);
     EXPECT_EQ(entry->nameField()->backgroundStyle(), ui::BackgroundStyle::Normal);
