@@ -179,7 +179,9 @@ TEST_F(VMCustomEmojiMgrTest, AReportWithoutAChatManagerHasNoEffect)
     orphan.OnStickerDownloaded(QorString("download-req-1"), 0);
     ptmanagers::setMissingReporter(&failUnlessDeclared);
     VPLoader::setSharedInstance(nullptr);
-    EXPECT_EQ(calls().size(), before) << "nothing reached the business layer";
+    const auto lines = calls().lines();
+    EXPECT_EQ(calls().size(), before) << "nothing reached the business layer: "
+                                      << ::testing::PrintToString(std::vector<std::string>(lines.begin() + long(before), lines.end()));
 }
 
 // ---- Downloads ----
