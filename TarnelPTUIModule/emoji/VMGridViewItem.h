@@ -7,6 +7,7 @@
 #include "ui/CollectionView.h"
 #include "ui/ImageView.h"
 #include "ui/ProgressIndicator.h"
+#include "ui/Responder.h"
 #include "ui/View.h"
 
 class VMEmojiItemData;
@@ -18,6 +19,10 @@ class VMAcceptFirstMouseImageView : public ui::ImageView {
 public:
     static std::shared_ptr<VMAcceptFirstMouseImageView> create(const ui::Rect& frame);
     bool acceptsFirstMouse(const ui::Event*) override { return true; }
+    // A picture that cannot be edited does not track the mouse: its clicks
+    // go on to the cell and the grid, which pick the emoji.
+    void mouseDown(const ui::Event& event) override { ui::Responder::mouseDown(event); }
+    void mouseUp(const ui::Event& event) override { ui::Responder::mouseUp(event); }
 
 protected:
     explicit VMAcceptFirstMouseImageView(const ui::Rect& frame) : ui::ImageView(frame) { }

@@ -208,10 +208,12 @@ void VMCollectionView::destroyTrackingArea()
     m_area.reset();
 }
 
+// A grid outside any window tracks nothing.
 void VMCollectionView::updateTrackingAreas()
 {
     destroyTrackingArea();
-    createTrackingArea();
+    if (window())
+        createTrackingArea();
 }
 
 void VMCollectionView::viewWillMoveToWindow(ui::Window* newWindow)

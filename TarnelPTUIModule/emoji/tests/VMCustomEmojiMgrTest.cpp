@@ -177,9 +177,11 @@ TEST_F(VMCustomEmojiMgrTest, AReportWithoutAChatManagerHasNoEffect)
     orphan.OnMakePrivateSticker(0, 0, record("F1"));
     orphan.OnPrivateStickersUpdated();
     orphan.OnStickerDownloaded(QorString("download-req-1"), 0);
+    const auto lines = calls().lines();
+    EXPECT_EQ(calls().size(), before) << "nothing reached the business layer: "
+                                      << ::testing::PrintToString(std::vector<std::string>(lines.begin() + long(before), lines.end()));
     ptmanagers::setMissingReporter(&failUnlessDeclared);
     VPLoader::setSharedInstance(nullptr);
-    EXPECT_EQ(calls().size(), before) << "nothing reached the business layer";
 }
 
 // ---- Downloads ----
