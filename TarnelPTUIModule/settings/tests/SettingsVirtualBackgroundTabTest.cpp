@@ -337,7 +337,7 @@ TEST_F(SettingsVirtualBackgroundTabTest, PickingTheKeyColourTakesThePointAsThePr
         EXPECT_TRUE(settings().isVideoVBPickColorButtonClicked());
         const auto& previewView = videoTab().outlets().previewVideo;
         ASSERT_FALSE(previewView->cursorRects().empty());
-        EXPECT_EQ(previewView->cursorRects().front().cursor, ui::Cursor::crosshairCursor());
+        EXPECT_EQ(previewView->cursorRects().front().cursor->kind(), ui::Cursor::Kind::Crosshair);
         const ui::Rect bounds = previewView->bounds();
         click(window(), previewView->convertPointToView(ui::Point(bounds.size.width * 0.25, bounds.size.height * 0.5), nullptr));
         const auto pick = calls().last(&IQorVideoControlAPI::PickVirtualBkgndColor);
