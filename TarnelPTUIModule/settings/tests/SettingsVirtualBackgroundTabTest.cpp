@@ -52,6 +52,13 @@ protected:
     const VirtualBackgroundOutlets& o() { return tab().outlets(); }
     void* preview() { return videoTab().previewHandle(); }
     ui::ViewRef document() { return o().videoVBImageContainer->documentView(); }
+    // A Settings window made afresh, as after signing in again.
+    static void renewSettingsWindow()
+    {
+        auto login = ptmanagers::loginController();
+        login->destroySettingWindow();
+        login->setSettingWindowController(VMSettingWindowController::create());
+    }
 
     // A picture file of that size, one colour.
     std::string picture(const std::string& name, int width, int height)
@@ -182,7 +189,7 @@ TEST_F(SettingsVirtualBackgroundTabTest, TheGridFollowsTheNumberOfItemsInAFiveHu
         if (c.items >= 2) {
             EXPECT_EQ(buttons[1]->frame().origin.x, c.margin + 90) << c.items;
         }
-        ptmanagers::loginController()->destroySettingWindow();
+        renewSettingsWindow();
     }
 }
 
@@ -330,7 +337,7 @@ TEST_F(SettingsVirtualBackgroundTabTest, PickingTheKeyColourTakesThePointAsThePr
         EXPECT_TRUE(settings().isVideoVBPickColorButtonClicked());
         const auto& previewView = videoTab().outlets().previewVideo;
         ASSERT_FALSE(previewView->cursorRects().empty());
-        EXPECT_EQ(previewView->cursorRects().front().cursor, ui::Cursor::crosshairCursor());
+        EXPECT_EQ(previewView->cursorRects().front().cursor->kind(), ui::Cursor::Kind::Crosshair);
         const ui::Rect bounds = previewView->bounds();
         click(window(), previewView->convertPointToView(ui::Point(bounds.size.width * 0.25, bounds.size.height * 0.5), nullptr));
         const auto pick = calls().last(&IQorVideoControlAPI::PickVirtualBkgndColor);
@@ -348,7 +355,7 @@ TEST_F(SettingsVirtualBackgroundTabTest, PickingTheKeyColourTakesThePointAsThePr
         tab().resetVideoVBData();
         EXPECT_EQ(calls().count(&IQorVideoControlAPI::ApplyVirtualBkgndWithPickedColor), 1u);
         video().setVirtualBkgndSetting({});
-        ptmanagers::loginController()->destroySettingWindow();
+        renewSettingsWindow();
     }
 }
 

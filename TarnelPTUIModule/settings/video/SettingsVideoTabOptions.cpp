@@ -136,10 +136,13 @@ void SettingsVideoTab::fitPreviewToRatio(float ratio)
     const ui::Size container = m_outlets.videoPreviewContainer->bounds().size;
     double width = container.width;
     double height = container.height;
+    // The ratio comes as a float: 16/9 is a hair above 16/9, so the height
+    // of a 400-point-wide 16:9 picture would floor to 224 without the margin.
+    constexpr double kFloatMargin = 0.0001;
     if (container.height > 0 && ratio > container.width / container.height)
-        height = std::floor(container.width / ratio);
+        height = std::floor(container.width / ratio + kFloatMargin);
     else if (std::fabs(ratio) > 0.000001)
-        width = std::floor(ratio * container.height);
+        width = std::floor(ratio * container.height + kFloatMargin);
     m_outlets.previewVideo->setFrame(ui::Rect(std::ceil((container.width - width) / 2), (container.height - height) / 2,
                                               width, height));
 }

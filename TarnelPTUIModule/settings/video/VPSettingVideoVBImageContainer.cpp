@@ -6,6 +6,7 @@
 std::shared_ptr<VPSettingVideoVBImageContainer> VPSettingVideoVBImageContainer::create(const ui::Rect& frame)
 {
     std::shared_ptr<VPSettingVideoVBImageContainer> container(new VPSettingVideoVBImageContainer(frame));
+    container->setContentView(ui::ClipView::create());
     container->setHasVerticalScroller(true);
     container->setDrawsBackground(false);
     ui::ViewRef document = ui::View::create(ui::Rect(0, 0, frame.size.width, frame.size.height - 4));
