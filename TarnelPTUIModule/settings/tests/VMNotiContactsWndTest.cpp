@@ -332,6 +332,7 @@ TEST_F(VMNotiContactsWndTest, ResetAsksFirstAndOnlyConfirmClearsTheExceptionsAnd
     panel.makeKeyAndOrderFront();
     clickView(view.btnReset());
     ASSERT_EQ(panel.attachedSheet(), panel.alertWindow());
+    panel.alertWindow()->makeKeyAndOrderFront();
     clickView(panel.alertWindow()->buttons()[1]);
     EXPECT_TRUE(manager().contacts().empty());
     EXPECT_EQ(shown(view), (std::vector<std::string> { "A", "B", "C", "D", "E" }));
