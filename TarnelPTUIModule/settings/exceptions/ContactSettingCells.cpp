@@ -2,7 +2,6 @@
 
 #include "VCommonUI/VPBundleHelper.h"
 #include "messaging/VPFriend.h"
-#include "settings/VMNotiContactsWnd.h"
 #include "settings/exceptions/VMNotiContactsView.h"
 #include "settings/notifications/SheetControls.h"
 #include "ui/BindAction.h"
@@ -14,19 +13,14 @@ namespace {
 constexpr double kContactCheckboxHeight = 30;
 constexpr double kContactSpinnerSize = 32;
 
-std::shared_ptr<VMNotiContactsView> contactsSheetView()
-{
-    VMNotiContactsWnd* panel = VMNotiContactsWnd::sharedInstance();
-    return panel ? panel->contactsView() : nullptr;
-}
-
 } // namespace
 
 // ---- VMContactSetting ----
 
-std::shared_ptr<VMContactSetting> VMContactSetting::create(const ui::Rect& frame)
+std::shared_ptr<VMContactSetting> VMContactSetting::create(const ui::Rect& frame, const std::shared_ptr<VMNotiContactsView>& sheet)
 {
     std::shared_ptr<VMContactSetting> cell(new VMContactSetting(frame));
+    cell->m_sheet = sheet;
     cell->initSubviews();
     return cell;
 }
@@ -56,14 +50,14 @@ void VMContactSetting::updateUI(const VPFriend& contact)
     m_checkbox->setTitle(name);
     m_checkbox->setToolTip(name);
     m_jid = contact.JID().value_or("");
-    auto contacts = contactsSheetView();
+    auto contacts = m_sheet.lock();
     const bool checked = contacts && contacts->isContactException(m_jid);
     m_checkbox->setState(checked ? ui::ControlState::On : ui::ControlState::Off);
 }
 
 void VMContactSetting::onCheckedBtnClicked()
 {
-    if (auto contacts = contactsSheetView())
+    if (auto contacts = m_sheet.lock())
         contacts->onContatsCheckStatusChanged(m_checkbox->state() == ui::ControlState::On, m_jid);
 }
 

@@ -9,16 +9,19 @@
 #include "ui/TableRowView.h"
 #include "ui/TextField.h"
 
+class VMNotiContactsView;
 class VPFriend;
 
 // A contact of the contacts sheet: a checkbox titled with the contact's name,
-// on while the contact is (or is about to become) an exception contact.
+// on while the contact is (or is about to become) an exception contact. It
+// asks and tells the sheet that made it (not retained): the sheet makes its
+// cells while it is itself being made, before the shared panel exists.
 class VMContactSetting : public ui::TableCellView {
 public:
     static constexpr long kCheckboxTag = 111;
     static constexpr const char* kIdentifier = "id_concact_setting_cellView";
 
-    static std::shared_ptr<VMContactSetting> create(const ui::Rect& frame);
+    static std::shared_ptr<VMContactSetting> create(const ui::Rect& frame, const std::shared_ptr<VMNotiContactsView>& sheet);
 
     // Nothing for a contact without a name.
     void updateUI(const VPFriend& contact);
@@ -33,6 +36,7 @@ private:
 
     ui::ButtonRef m_checkbox;
     std::string m_jid;
+    std::weak_ptr<VMNotiContactsView> m_sheet;
 };
 
 // The single row of a search that found nothing, or waits for the directory:

@@ -434,7 +434,7 @@ ui::ViewRef VMNotiContactsView::viewForTableColumn(ui::TableView& table, ui::Tab
     if (const auto* contact = std::get_if<rows::FriendRef>(&entry)) {
         auto cell = std::dynamic_pointer_cast<VMContactSetting>(table.makeViewWithIdentifier(VMContactSetting::kIdentifier, this));
         if (!cell)
-            cell = VMContactSetting::create(cellFrame);
+            cell = VMContactSetting::create(cellFrame, self<VMNotiContactsView>());
         if (*contact)
             cell->updateUI(**contact);
         return cell;

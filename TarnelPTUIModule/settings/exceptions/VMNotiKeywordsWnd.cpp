@@ -9,6 +9,8 @@ std::shared_ptr<VMNotiKeywordsWnd> VMNotiKeywordsWnd::create(const ui::Rect& con
     panel->setOpaque(false);
     panel->setHasShadow(true);
     panel->setReleasedWhenClosed(false);
+    // Tab in the keywords goes on to the next control in place order.
+    panel->setAutorecalculatesKeyViewLoop(true);
     panel->setContentView(VMNotiKeywordsView::create(ui::Rect(0, 0, contentRect.size.width, contentRect.size.height)));
     return panel;
 }

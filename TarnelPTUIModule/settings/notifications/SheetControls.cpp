@@ -8,6 +8,7 @@ ui::TextFieldRef label(const ui::Rect& frame, const std::string& text, const ui:
     field->setEditable(false);
     field->setSelectable(false);
     field->setBordered(false);
+    field->setBezeled(false);
     field->setDrawsBackground(false);
     field->setAlignment(ui::TextAlignment::Left);
     field->setFont(font);

@@ -154,6 +154,7 @@ TEST_F(BlockedUsersTest, DoneClosesTheSheetAndTheNextClickMakesAFreshSheetWithTh
     EXPECT_FALSE(firstSheet->isVisible());
 
     block({ { "kim@x", "Kim Park" }, { "ada@x", "Ada Lowe" } });
+    window()->makeKeyAndOrderFront();
     clickView(settings().notificationsTab()->instantView()->blockUserButton());
     ASSERT_NE(sheet(), nullptr);
     EXPECT_NE(sheet(), firstSheet) << "a new controller";

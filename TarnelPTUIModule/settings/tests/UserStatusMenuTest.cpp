@@ -90,8 +90,9 @@ TEST_F(UserStatusMenuTest, ThePersonalNoteItemClearsANoteFirstAndAlwaysAnnounces
         chooseAt(menu().indexOfItemWithTag(UserStatusMenu::kTagPersonalNote));
         EXPECT_EQ(posted.count(), 1u);
         EXPECT_EQ(calls().count(&IVelaMessenger::SetSignature) - before, c.signatures);
-        if (c.signatures)
+        if (c.signatures) {
             EXPECT_EQ(calls().last(&IVelaMessenger::SetSignature).arg<0>(), Qor::CStringT<char>(""));
+        }
     }
 }
 

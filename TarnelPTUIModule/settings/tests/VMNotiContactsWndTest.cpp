@@ -329,7 +329,10 @@ TEST_F(VMNotiContactsWndTest, ResetAsksFirstAndOnlyConfirmClearsTheExceptionsAnd
     EXPECT_EQ(panel.attachedSheet(), nullptr);
     EXPECT_EQ(manager().contacts(), (StringList { "b@x", "d@x" })) << "Cancel keeps them";
 
+    panel.makeKeyAndOrderFront();
     clickView(view.btnReset());
+    ASSERT_EQ(panel.attachedSheet(), panel.alertWindow());
+    panel.alertWindow()->makeKeyAndOrderFront();
     clickView(panel.alertWindow()->buttons()[1]);
     EXPECT_TRUE(manager().contacts().empty());
     EXPECT_EQ(shown(view), (std::vector<std::string> { "A", "B", "C", "D", "E" }));

@@ -68,7 +68,10 @@ TEST_F(VMNotiKeywordsWndTest, DoneWithAnEmptiedTextOnlyClearsTheKeywords)
 {
     manager().storeKeywords({ "budget", "launch" });
     VMNotiKeywordsView& sheet = openSheet();
-    sheet.tvKeywords()->setString("");
+    m_panel->makeFirstResponder(sheet.tvKeywords());
+    sheet.tvKeywords()->setSelectedRange(base::Range { 0, base::utf16Length(sheet.tvKeywords()->string()) });
+    sheet.tvKeywords()->performCommand("deleteBackward:");
+    ASSERT_EQ(sheet.tvKeywords()->string(), "");
     const size_t before = keywordWrites();
     clickView(sheet.btAdd());
     EXPECT_TRUE(manager().keywords().empty());
@@ -92,6 +95,10 @@ TEST_F(VMNotiKeywordsWndTest, CancelLeavesTheKeywordsAndClosesTheSheet)
 TEST_F(VMNotiKeywordsWndTest, TabAndBacktabMoveTheKeyboardInsteadOfTypingATab)
 {
     VMNotiKeywordsView& sheet = openSheet();
+    // A second field in the sheet for the keyboard to go to.
+    auto next = ui::TextField::textFieldWithString("");
+    next->setFrame(ui::Rect(22, 60, 100, 22));
+    m_panel->contentView()->addSubview(next);
     struct Case {
         const char* name;
         ui::ModifierFlags flags;
@@ -102,6 +109,7 @@ TEST_F(VMNotiKeywordsWndTest, TabAndBacktabMoveTheKeyboardInsteadOfTypingATab)
         sendKey(m_panel, 48, "\t", c.flags);
         EXPECT_EQ(sheet.tvKeywords()->string(), "") << "no tab typed";
         EXPECT_NE(m_panel->firstResponder(), sheet.tvKeywords()) << "the keyboard went on";
+        EXPECT_EQ(m_panel->firstResponder(), next);
     }
     EXPECT_FALSE(sheet.doCommandBySelector(*sheet.tvKeywords(), "insertNewline:")) << "other commands are the text view's";
 }
