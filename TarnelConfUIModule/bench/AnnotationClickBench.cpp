@@ -44,6 +44,19 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
+// The library's temporary buffers ask for memory without exceptions and give it back through the sized
+// delete below, so those forms must come from the same heap.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return operator new(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 // Not inlined: GCC would otherwise see free() meet a pointer from operator
 // new at every delete and warn of a mismatch the replacement makes sound.
 [[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
