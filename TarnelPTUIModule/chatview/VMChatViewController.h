@@ -1652,7 +1652,6 @@ private:
     // The plain text under the caret of the field, for the drop-down (scope All).
     std::optional<std::string> searchKeyUnderCaret(VMChatTokenSearchField& field);
     void offerSearchMenu(VMChatTokenSearchField& field);
-    bool takeEnterInSearchField(VMChatTokenSearchField& field);
     // The search request of the field's tokens for its scope.
     base::Dictionary searchInfoWithTokens(VMChatTokenSearchField& field, base::Array tokens);
     bool makeSearchResultPage();

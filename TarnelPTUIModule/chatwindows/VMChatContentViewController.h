@@ -170,7 +170,6 @@ private:
     void leaveSearch();
     bool searchResultsShown() const;
     void offerSearchMenu(VMChatTokenSearchField& field);
-    bool takeEnter(VMChatTokenSearchField& field);
 
     ContentsFileList& listOf(const ui::TableView& table);
     ContentsFileList& shownList();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -88,6 +89,18 @@ public:
 
     // The field's value becomes this one token alone; nothing for an empty entry.
     void addToken(const base::Dictionary& entry);
+    // The typed text of the box (its tokens left out).
+    std::string typedText() const;
+    // A key of a box that drives the shared drop-down of contacts and groups:
+    // Escape closes the drop-down or, with none shown, empties the box and
+    // gives up the focus; Return takes the highlighted contact or group (the
+    // quoted text only into a box with nothing typed) or else runs `search`;
+    // the arrows move in the drop-down while it shows. Answers whether the key
+    // was taken.
+    bool takeDropDownKey(std::string_view selector, const std::function<void()>& search);
+    // An entry clicked in the drop-down: the quoted text runs `search` while
+    // text is typed; otherwise the entry becomes the box's token.
+    void takeDropDownEntry(const base::Dictionary& entry, const std::function<void()>& search);
     // The scope button's action: the scope menu under it.
     void select();
     // A scope menu item was chosen.

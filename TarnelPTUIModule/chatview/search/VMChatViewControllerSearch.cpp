@@ -29,12 +29,6 @@ constexpr double kMenuRelayoutDelay = 0.2;
 
 bool menuShown(VMChatSearchMenuWindowController* menu) { return menu && menu->isVisible(); }
 
-std::string fieldText(VMChatTokenSearchField& field)
-{
-    ui::TokenFieldRef tokens = field.field();
-    return tokens ? tokens->stringValue() : std::string();
-}
-
 } // namespace
 
 // ---- Opening the search ----
@@ -97,7 +91,7 @@ const std::shared_ptr<PaneSearchDelegate>& VMChatViewController::searchDelegate(
 void VMChatViewController::tokenFieldTextDidChange(VMChatTokenSearchField& field)
 {
     VMChatSearchMenuWindowController* menu = VMChatSearchMenuWindowController::sharedController();
-    const bool empty = fieldText(field).empty();
+    const bool empty = field.typedText().empty();
     if (empty && searchResultsShown()) {
         m_contentTabView->selectTabViewItemAtIndex(kConversationPage);
         if (menuShown(menu))
@@ -167,54 +161,13 @@ std::optional<std::string> VMChatViewController::searchKeyUnderCaret(VMChatToken
 
 bool VMChatViewController::tokenField(VMChatTokenSearchField& field, std::string_view selector)
 {
-    VMChatSearchMenuWindowController* menu = VMChatSearchMenuWindowController::sharedController();
-    const bool shown = menuShown(menu);
-    if (selector == "cancelOperation:") {
-        if (shown) {
-            menu->cancelMenu();
-        } else {
-            if (ui::TokenFieldRef tokens = field.field())
-                tokens->setObjectValue(base::Value(base::Array {}));
-            if (ui::WindowRef window = view() ? view()->window() : nullptr)
-                window->makeFirstResponder(nullptr);
-        }
-        return true;
-    }
-    if (selector == "insertNewline:")
-        return takeEnterInSearchField(field);
-    if (selector == "moveUp:" || selector == "moveDown:") {
-        if (!shown)
-            return false;
-        selector == "moveUp:" ? menu->moveUp() : menu->moveDown();
-        return true;
-    }
-    return false;
-}
-
-bool VMChatViewController::takeEnterInSearchField(VMChatTokenSearchField& field)
-{
-    VMChatSearchMenuWindowController* menu = VMChatSearchMenuWindowController::sharedController();
-    if (menuShown(menu)) {
-        menu->cancelMenu();
-        const auto entry = menu->selectedInfo();
-        if (entry && (entry->contains("jid") || fieldText(field).empty())) {
-            field.addToken(*entry);
-            return true;
-        }
-    }
-    startSearch();
-    return true;
+    return field.takeDropDownKey(selector, [this] { startSearch(); });
 }
 
 void VMChatViewController::selectSearchInfo(const base::Dictionary& entry)
 {
-    auto field = tokenSearchField();
-    if (!field)
-        return;
-    if (!entry.contains("jid") && !fieldText(*field).empty())
-        startSearch();
-    else
-        field->addToken(entry);
+    if (auto field = tokenSearchField())
+        field->takeDropDownEntry(entry, [this] { startSearch(); });
 }
 
 // ---- Searching ----
@@ -268,7 +221,7 @@ base::Dictionary VMChatViewController::searchInfoWithTokens(VMChatTokenSearchFie
 
 void VMChatViewController::tokenFieldTextDidEndEditing(VMChatTokenSearchField& field)
 {
-    if (fieldText(field).empty())
+    if (field.typedText().empty())
         leaveSearch();
 }
 

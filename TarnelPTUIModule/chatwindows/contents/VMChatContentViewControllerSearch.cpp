@@ -17,12 +17,6 @@ constexpr double kPageWideBoxMargin = 20;
 
 bool pageMenuShown(VMChatSearchMenuWindowController* menu) { return menu && menu->isVisible(); }
 
-std::string pageBoxText(VMChatTokenSearchField& box)
-{
-    ui::TokenFieldRef field = box.field();
-    return field ? field->stringValue() : std::string();
-}
-
 base::Array pageBoxEntries(VMChatTokenSearchField& box)
 {
     ui::TokenFieldRef field = box.field();
@@ -39,7 +33,7 @@ void VMChatContentViewController::setFocus(bool focus)
     auto box = tokenSearchField();
     if (!box)
         return;
-    if (!pageBoxText(*box).empty())
+    if (!box->typedText().empty())
         focus = true;
     m_allFilesButton->setHidden(focus);
     m_myFilesButton->setHidden(focus);
@@ -63,7 +57,7 @@ void VMChatContentViewController::tokenFieldBecomeFirstResponder(VMChatTokenSear
 void VMChatContentViewController::tokenFieldTextDidEndEditing(VMChatTokenSearchField& field)
 {
     setFocus(false);
-    if (pageBoxText(field).empty())
+    if (field.typedText().empty())
         leaveSearch();
 }
 
@@ -87,7 +81,7 @@ bool VMChatContentViewController::searchResultsShown() const { return selectedTa
 void VMChatContentViewController::tokenFieldTextDidChange(VMChatTokenSearchField& field)
 {
     VMChatSearchMenuWindowController* menu = VMChatSearchMenuWindowController::sharedController();
-    const bool empty = pageBoxText(field).empty();
+    const bool empty = field.typedText().empty();
     if (searchResultsShown() && empty) {
         if (menu)
             menu->cancelMenu();
@@ -129,53 +123,13 @@ void VMChatContentViewController::offerSearchMenu(VMChatTokenSearchField& field)
 
 bool VMChatContentViewController::tokenField(VMChatTokenSearchField& field, std::string_view selector)
 {
-    VMChatSearchMenuWindowController* menu = VMChatSearchMenuWindowController::sharedController();
-    const bool shown = pageMenuShown(menu);
-    if (selector == "cancelOperation:") {
-        if (shown) {
-            menu->cancelMenu();
-        } else {
-            field.field()->setObjectValue(base::Value(base::Array {}));
-            if (ui::WindowRef window = view()->window())
-                window->makeFirstResponder(nullptr);
-        }
-        return true;
-    }
-    if (selector == "insertNewline:")
-        return takeEnter(field);
-    if (selector == "moveUp:" || selector == "moveDown:") {
-        if (!shown)
-            return false;
-        selector == "moveUp:" ? menu->moveUp() : menu->moveDown();
-        return true;
-    }
-    return false;
-}
-
-bool VMChatContentViewController::takeEnter(VMChatTokenSearchField& field)
-{
-    VMChatSearchMenuWindowController* menu = VMChatSearchMenuWindowController::sharedController();
-    if (pageMenuShown(menu)) {
-        menu->cancelMenu();
-        const auto entry = menu->selectedInfo();
-        if (entry && (entry->contains("jid") || pageBoxText(field).empty())) {
-            field.addToken(*entry);
-            return true;
-        }
-    }
-    startSearch();
-    return true;
+    return field.takeDropDownKey(selector, [this] { startSearch(); });
 }
 
 void VMChatContentViewController::selectSearchInfo(const base::Dictionary& entry)
 {
-    auto box = tokenSearchField();
-    if (!box)
-        return;
-    if (!entry.contains("jid") && !pageBoxText(*box).empty())
-        startSearch();
-    else
-        box->addToken(entry);
+    if (auto box = tokenSearchField())
+        box->takeDropDownEntry(entry, [this] { startSearch(); });
 }
 
 // ---- Searching ----

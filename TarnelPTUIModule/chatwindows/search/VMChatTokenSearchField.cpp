@@ -4,6 +4,7 @@
 
 #include "VCommonUI/VMChatPaneControls.h"
 #include "VCommonUI/VPBundleHelper.h"
+#include "chatlists/VMChatSearchMenuWindowController.h"
 #include "chatwindows/search/TokenSearchEntries.h"
 #include "ui/BindAction.h"
 #include "ui/Button.h"
@@ -118,6 +119,52 @@ void VMChatTokenSearchField::setPlaceHolderOfFistResponse(const std::string& pla
 bool VMChatTokenSearchField::fieldIsEmpty() const { return m_field->stringValue().empty(); }
 
 // ---- Tokens and clearing ----
+
+std::string VMChatTokenSearchField::typedText() const { return m_field ? m_field->stringValue() : std::string(); }
+
+bool VMChatTokenSearchField::takeDropDownKey(std::string_view selector, const std::function<void()>& search)
+{
+    VMChatSearchMenuWindowController* menu = VMChatSearchMenuWindowController::sharedController();
+    const bool shown = menu && menu->isVisible();
+    if (selector == "cancelOperation:") {
+        if (shown) {
+            menu->cancelMenu();
+        } else {
+            if (m_field)
+                m_field->setObjectValue(base::Value(base::Array {}));
+            if (ui::WindowRef owner = window())
+                owner->makeFirstResponder(nullptr);
+        }
+        return true;
+    }
+    if (selector == "insertNewline:") {
+        if (shown) {
+            menu->cancelMenu();
+            const auto entry = menu->selectedInfo();
+            if (entry && (entry->contains("jid") || typedText().empty())) {
+                addToken(*entry);
+                return true;
+            }
+        }
+        search();
+        return true;
+    }
+    if (selector == "moveUp:" || selector == "moveDown:") {
+        if (!shown)
+            return false;
+        selector == "moveUp:" ? menu->moveUp() : menu->moveDown();
+        return true;
+    }
+    return false;
+}
+
+void VMChatTokenSearchField::takeDropDownEntry(const base::Dictionary& entry, const std::function<void()>& search)
+{
+    if (!entry.contains("jid") && !typedText().empty())
+        search();
+    else
+        addToken(entry);
+}
 
 void VMChatTokenSearchField::addToken(const base::Dictionary& entry)
 {
