@@ -42,6 +42,15 @@ TEST_F(ChatWindowLifeTest, TheChatManagerMakesTheRealWindowThroughTheModulesFact
     EXPECT_NE(made->timer(), nullptr);
 }
 
+TEST_F(ChatWindowLifeTest, TheSessionListsColumnSpansTheList)
+{
+    openWindow();
+    const auto& outline = chatWindow->outlineView();
+    ASSERT_EQ(outline->tableColumns().size(), 1u);
+    EXPECT_DOUBLE_EQ(outline->tableColumns().front()->width(), outline->bounds().size.width)
+        << "a narrower column cuts every name in the list";
+}
+
 TEST_F(ChatWindowLifeTest, TheFrameIsSavedUnderTheUsersJIDOneSecondAfterTheLastOfABurstOfMoves)
 {
     openWindow();

@@ -90,6 +90,8 @@ void VMChatWindowController::buildLayout()
     m_outlineView = VMPTUserOutlineView::create(ui::Rect(0, 0, kListColumnWidth, h - kListTopInset));
     m_outlineView->addTableColumn(ui::TableColumn::create("ChatsView"));
     m_outlineView->setHeaderView(nullptr);
+    // The one column spans the list, so that rows and their names use its whole width.
+    m_outlineView->sizeLastColumnToFit();
     m_listScrollView->setDocumentView(m_outlineView);
     m_sessionListBackView->addSubview(m_listScrollView);
 
