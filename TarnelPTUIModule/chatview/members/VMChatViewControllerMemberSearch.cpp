@@ -35,6 +35,8 @@ void VMChatViewController::setUpMemberList()
     if (m_tableView->tableColumns().empty())
         m_tableView->addTableColumn(ui::TableColumn::create("members"));
     m_tableView->setHeaderView(nullptr);
+    // The one column spans the table, so that member rows use its whole width.
+    m_tableView->sizeLastColumnToFit();
     m_tableView->setDataSource(asDelegate<ui::TableViewDataSource>());
     m_tableView->setDelegate(asDelegate<ui::TableViewDelegate>());
     std::weak_ptr<VMChatViewController> weak = owner;

@@ -27,6 +27,7 @@
 #include "ui/SearchField.h"
 #include "ui/SplitView.h"
 #include "ui/TabView.h"
+#include "ui/TableColumn.h"
 
 namespace ptui::test {
 namespace {
@@ -63,6 +64,14 @@ TEST_F(ChatPaneMembersTest, MembersListByNameAndALateMemberFadesInAtItsPlace)
     EXPECT_EQ(table->inserted.size(), 1u) << "no second row";
     EXPECT_EQ(pane->allMembers()[2]->friendInfo(), renamed);
     EXPECT_EQ(row->updates, updates + 1) << "the row shows the new data";
+}
+
+TEST_F(ChatPaneMembersTest, TheMembersColumnSpansTheTable)
+{
+    setMembers({ { "alice@x", "Alice" } });
+    openPane();
+    ASSERT_EQ(table->tableColumns().size(), 1u);
+    EXPECT_DOUBLE_EQ(table->tableColumns().front()->width(), table->bounds().size.width);
 }
 
 // Announced again under a name that now sorts first, a member is still one row.
