@@ -259,6 +259,9 @@ void VMCustomEmojiMgr::onMakePrivateSticker(int32_t result, const StickerRef& st
         try2RequestDownload(sticker);
 }
 
+// A removal's answer changes nothing on screen: the list already dropped the
+// emoji when the user deleted it, and the messenger's next list update is what
+// rebuilds the grid.
 void VMCustomEmojiMgr::onDiscardPrivateSticker(int32_t, const StickerRef&) { }
 
 void VMCustomEmojiMgr::onNewStickerUploaded(const std::string& requestID, int32_t, const StickerRef& sticker)
@@ -271,6 +274,9 @@ void VMCustomEmojiMgr::onNewStickerUploaded(const std::string& requestID, int32_
         m_emojiWindowController->customEmojiViewScrollBottom();
 }
 
+// A sent sticker's answer changes nothing here: the message itself reaches the
+// chat through onSendStickerMsgAppended, and a refusal at send time was already
+// reported to the chat by sendEmoji.
 void VMCustomEmojiMgr::onSendPrivateSticker(const std::string&, int32_t, const std::string&, const std::string&) { }
 
 void VMCustomEmojiMgr::onSendStickerMsgAppended(const std::string& sessionID, const std::string& messageID)
