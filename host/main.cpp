@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/ScaledClock.h"
+#include "base/TemporaryFolder.h"
 #include "base/VirtualTime.h"
 #include "host/HostApp.h"
 #include "ui/FontManager.h"
@@ -101,9 +102,7 @@ std::filesystem::path recordingFolder(const std::optional<std::string>& asked)
 {
     if (asked)
         return std::filesystem::absolute(*asked);
-    std::error_code error;
-    std::string pattern = (std::filesystem::temp_directory_path(error) / "vela-recordings-XXXXXX").string();
-    return !error && mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
+    return base::makePrivateTemporaryFolder("vela-recordings-");
 }
 
 // The day is a first-time user's: what the client installs for the user
@@ -113,11 +112,10 @@ class RunDataFolder {
 public:
     RunDataFolder()
     {
-        std::error_code error;
-        std::string pattern = (std::filesystem::temp_directory_path(error) / "vela-data-XXXXXX").string();
-        if (error || !mkdtemp(pattern.data()))
+        const std::filesystem::path folder = base::makePrivateTemporaryFolder("vela-data-");
+        if (folder.empty())
             return;
-        m_folder = pattern;
+        m_folder = folder.string();
         setenv("XDG_DATA_HOME", m_folder.c_str(), 1);
     }
     ~RunDataFolder()

@@ -6,6 +6,7 @@
 
 #include "base/CodeBundle.h"
 #include "base/Log.h"
+#include "base/TemporaryFolder.h"
 #include "core/VPPTUtilHelper.h"
 #include "emoji/AddOnPackage.h"
 #include "emoji/AddOnVersion.h"
@@ -147,13 +148,12 @@ void VMSIPCallDownloadMgr::requestDownloadWithURL(const std::string& url)
 // file of the user's Downloads folder is never replaced or removed.
 bool VMSIPCallDownloadMgr::makePrivateFolder()
 {
-    std::error_code error;
-    std::string pattern = (fs::temp_directory_path(error) / "vela-sipcall-XXXXXX").string();
-    if (error || !::mkdtemp(pattern.data())) {
+    const fs::path folder = base::makePrivateTemporaryFolder("vela-sipcall-");
+    if (folder.empty()) {
         base::Log::error("phone", "SIP add-on: no private folder for the download");
         return false;
     }
-    m_privateFolder = pattern;
+    m_privateFolder = folder.string();
     return true;
 }
 

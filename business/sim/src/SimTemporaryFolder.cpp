@@ -1,21 +1,17 @@
 #include "sim/SimTemporaryFolder.h"
 
-#include <stdlib.h>
-
 #include <cerrno>
 #include <system_error>
-#include <vector>
+
+#include "base/TemporaryFolder.h"
 
 namespace sim {
 
 SimTemporaryFolder::SimTemporaryFolder(const std::string& prefix)
 {
-    const std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (!mkdtemp(name.data()))
-        throw std::filesystem::filesystem_error("cannot make a temporary folder", pattern, std::error_code(errno, std::generic_category()));
-    m_path = name.data();
+    m_path = base::makePrivateTemporaryFolder(prefix);
+    if (m_path.empty())
+        throw std::filesystem::filesystem_error("cannot make a temporary folder", prefix, std::error_code(errno, std::generic_category()));
 }
 
 SimTemporaryFolder::~SimTemporaryFolder()
