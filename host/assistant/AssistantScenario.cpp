@@ -1,5 +1,6 @@
 #include "AssistantScenario.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <type_traits>
@@ -79,6 +80,27 @@ bool checkMessages(const base::Value& list, std::string& error)
     return true;
 }
 
+// A reply's turns: one list of messages for every request, or a list of them.
+std::optional<std::vector<base::Array>> readTurns(const base::Value& reply, std::string& error)
+{
+    const base::Array* entries = reply.array();
+    const bool turns = entries && !entries->empty() && std::all_of(entries->begin(), entries->end(), [](const base::Value& entry) {
+        return entry.array() != nullptr;
+    });
+    if (!turns) {
+        if (!checkMessages(reply, error))
+            return std::nullopt;
+        return std::vector<base::Array> { *entries };
+    }
+    std::vector<base::Array> read;
+    for (const base::Value& turn : *entries) {
+        if (!checkMessages(turn, error))
+            return std::nullopt;
+        read.push_back(*turn.array());
+    }
+    return read;
+}
+
 } // namespace
 
 const char* AssistantScenario::defaultScenarioText()
@@ -129,9 +151,10 @@ std::optional<AssistantScenario> AssistantScenario::parse(std::string_view text,
                 error = "\"" + key + "\" is not a type code";
                 return std::nullopt;
             }
-            if (!checkMessages(list, error))
+            auto turns = readTurns(list, error);
+            if (!turns)
                 return std::nullopt;
-            scenario.m_replies[type] = *list.array();
+            scenario.m_replies[type] = Reply { std::move(*turns) };
         }
     }
     return scenario;
@@ -151,10 +174,15 @@ std::vector<std::unique_ptr<Qor::QorMQ_Msg>> AssistantScenario::onConnect(uint32
     return build(m_onConnect, processId);
 }
 
-std::vector<std::unique_ptr<Qor::QorMQ_Msg>> AssistantScenario::repliesTo(int32_t type, uint32_t processId) const
+std::vector<std::unique_ptr<Qor::QorMQ_Msg>> AssistantScenario::repliesTo(int32_t type, uint32_t processId)
 {
     auto it = m_replies.find(type);
-    return it == m_replies.end() ? std::vector<std::unique_ptr<Qor::QorMQ_Msg>> {} : build(it->second, processId);
+    if (it == m_replies.end())
+        return {};
+    Reply& reply = it->second;
+    const size_t turn = std::min(reply.answered, reply.turns.size() - 1);
+    ++reply.answered;
+    return build(reply.turns[turn], processId);
 }
 
 std::unique_ptr<Qor::QorMQ_Msg> buildAssistantMessage(const base::Dictionary& message, uint32_t processId)

@@ -102,7 +102,7 @@ void sendAll(ttn_ipc::CIPCChannelThread& channel, std::vector<std::unique_ptr<Qo
 
 int main()
 {
-    const auto scenario = loadScenario();
+    auto scenario = loadScenario();
     if (!scenario)
         return 2;
     const auto processId = static_cast<uint32_t>(::getpid());
