@@ -6,6 +6,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "ui/RunningApplication.h"
 #include "ui/Workspace.h"
@@ -46,6 +49,25 @@ bool LaunchedPrograms::waitForAll(double seconds)
             waitForEnd(program->processIdentifier(), deadline);
     }
     return workspace->runningApplications().empty();
+}
+
+// Linux lists each thread's children in /proc/self/task/<thread>/children.
+bool LaunchedPrograms::anyChildRunning()
+{
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream children(task.path() / "children");
+        pid_t pid = 0;
+        if (children >> pid)
+            return true;
+    }
+    return false;
+}
+
+void LaunchedPrograms::letChildrenAnswer(double seconds)
+{
+    if (seconds > 0 && anyChildRunning())
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 } // namespace host

@@ -9,6 +9,7 @@
 
 #include "LaunchedPrograms.h"
 #include "ScreenWindows.h"
+#include "ScenarioJson.h"
 #include "TableRows.h"
 #include "base/Notification.h"
 #include "host/NotificationTracer.h"
@@ -16,6 +17,7 @@
 #include "sim/CallLog.h"
 #include "ui/Button.h"
 #include "ui/Control.h"
+#include "ui/Pasteboard.h"
 #include "ui/SecureTextField.h"
 #include "ui/TableView.h"
 #include "ui/TextField.h"
@@ -177,6 +179,7 @@ StepOutcome ScenarioChecks::check(const Expectation& expectation) const
     case Kind::View: return checkView(expectation);
     case Kind::Rows: return checkRows(expectation);
     case Kind::File: return checkFile(expectation);
+    case Kind::Pasteboard: return checkPasteboard(expectation);
     }
     return failedCheck("unknown check");
 }
@@ -234,9 +237,13 @@ StepOutcome ScenarioChecks::checkView(const Expectation& expectation) const
         return failedCheck("expected " + what + " but there is none"
                            + (shown.empty() ? std::string() : " (the window shows " + shown + ")"));
     }
-    if (!viewIsAsExpected(*view, expectation))
-        return failedCheck("expected " + what + " " + describeExpectedState(expectation) + " but saw "
-                           + describeViewState(*view));
+    if (!viewIsAsExpected(*view, expectation)) {
+        // A control left disabled or a text not shown often has its reason on
+        // the window (a service's error line beside a disabled button).
+        const std::string shown = ScreenWindows::shownTexts(*window);
+        return failedCheck("expected " + what + " " + describeExpectedState(expectation) + " but saw " + describeViewState(*view)
+                           + (shown.empty() ? std::string() : " (the window shows " + shown + ")"));
+    }
     return { true, "sees " + what + " " + describeExpectedState(expectation) };
 }
 
@@ -322,6 +329,21 @@ StepOutcome ScenarioChecks::checkFile(const Expectation& expectation) const
     if (!streamsHeld || !lengthRight)
         return failedCheck("expected " + what + " but saw " + seen);
     return { true, "sees file '" + expectation.file + "': " + seen };
+}
+
+// The pasteboard's text is quoted as far as the transcript's limit for
+// values, so a long invitation does not fill the line.
+StepOutcome ScenarioChecks::checkPasteboard(const Expectation& expectation)
+{
+    const std::string& wanted = *expectation.text;
+    const ui::Pasteboard* pasteboard = ui::Pasteboard::generalPasteboard();
+    const auto held = pasteboard ? pasteboard->stringForType(ui::kPasteboardTypeString) : std::nullopt;
+    const std::string what = "the pasteboard holding text with " + scenario_json::quotedText(wanted);
+    if (!held)
+        return failedCheck("expected " + what + " but it holds no text");
+    if (held->find(wanted) == std::string::npos)
+        return failedCheck("expected " + what + " but it holds " + scenario_json::quotedText(*held));
+    return { true, "sees " + what };
 }
 
 } // namespace host

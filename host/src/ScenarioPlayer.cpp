@@ -6,6 +6,7 @@
 #include "host/SinkEventCatalog.h"
 #include "host/StepPictures.h"
 #include "host/UserActions.h"
+#include "LaunchedPrograms.h"
 #include "sim/SimBusinessLayer.h"
 
 namespace host {
@@ -83,6 +84,7 @@ void ScenarioPlayer::pollWaitingCheck()
         return;
     ++m_waitPolls;
     const double waited = m_waitPolls * kWaitPollSeconds;
+    LaunchedPrograms::letChildrenAnswer(kChildAnswerSeconds);
     StepOutcome outcome = m_checks->check(*m_waiting);
     const std::string after = base::Value(std::round(waited * 10) / 10).description() + " s";
     if (outcome.ok) {

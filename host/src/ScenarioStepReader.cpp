@@ -76,6 +76,45 @@ void readChoose(const base::Dictionary& json, UserAction& action, const std::str
         action.view = readViewQuery(json, where);
 }
 
+// "item": the title of the menu item chosen in the menu the view opens; or
+// "date": { "days": 1, "time": "10:00" }: a day from today (0 to 366) and a
+// time of day as hours and minutes.
+void readPick(const base::Dictionary& json, UserAction& action, const std::string& where)
+{
+    requireKnownKeys(json, { "time", "do", "window", "view", "date", "item" }, where);
+    action.window = requiredText(json, "window", where);
+    action.view = readViewQuery(json, where);
+    if (member(json, "item")) {
+        if (member(json, "date"))
+            fail(where + "a pick names a menu \"item\" or a \"date\", not both");
+        action.pickItem = true;
+        action.text = requiredTextMember(json, "item", false, where);
+        return;
+    }
+    const base::Value* date = member(json, "date");
+    if (!date || !date->dictionary())
+        fail(where + "a pick names a menu \"item\", or a \"date\": an object with \"days\" from today and a \"time\" such as \"10:00\"");
+    requireKnownKeys(*date->dictionary(), { "days", "time" }, where + "date: ");
+    const base::Value* days = member(*date->dictionary(), "days");
+    const double count = days && days->isNumber() ? days->doubleValue() : -1;
+    if (!(count >= 0 && count <= 366 && std::floor(count) == count))
+        fail(where + "\"days\" must be a whole number of days from today, 0 to 366");
+    const std::string time = requiredText(*date->dictionary(), "time", where);
+    int hours = -1;
+    int minutes = -1;
+    const bool shaped = time.size() == 5 && time[2] == ':' && std::isdigit(static_cast<unsigned char>(time[0]))
+                        && std::isdigit(static_cast<unsigned char>(time[1])) && std::isdigit(static_cast<unsigned char>(time[3]))
+                        && std::isdigit(static_cast<unsigned char>(time[4]));
+    if (shaped) {
+        hours = (time[0] - '0') * 10 + (time[1] - '0');
+        minutes = (time[3] - '0') * 10 + (time[4] - '0');
+    }
+    if (!shaped || hours > 23 || minutes > 59)
+        fail(where + "\"time\" must be a time of day as \"HH:MM\" (00:00 to 23:59), not " + quotedText(time));
+    action.pickDays = static_cast<int>(count);
+    action.pickMinutes = hours * 60 + minutes;
+}
+
 // Seconds a check may wait: more than none, at most an hour.
 std::optional<double> readWithin(const base::Dictionary& json, const std::string& where)
 {
@@ -181,6 +220,12 @@ void readActionFields(const base::Dictionary& json, UserAction& action, const st
         break;
     case Kind::Type: readType(json, action, where); break;
     case Kind::Choose: readChoose(json, action, where); break;
+    case Kind::Pick: readPick(json, action, where); break;
+    case Kind::Toolbar:
+        requireKnownKeys(json, { "time", "do", "window", "item" }, where);
+        action.window = requiredText(json, "window", where);
+        action.text = requiredTextMember(json, "item", false, where);
+        break;
     }
 }
 
@@ -287,6 +332,10 @@ void readExpectationFields(const base::Dictionary& json, Expectation& expectatio
             fail(where + "\"rows\" must list the text of each row the table or list shows");
         break;
     case Kind::File: readFileCheck(json, expectation, where); break;
+    case Kind::Pasteboard:
+        requireKnownKeys(json, { "time", "expect", "text" }, where);
+        expectation.text = requiredTextMember(json, "text", false, where);
+        break;
     }
 }
 
@@ -294,7 +343,7 @@ void readExpectationFields(const base::Dictionary& json, Expectation& expectatio
 
 UserAction readUserAction(const base::Dictionary& json, const std::string& where)
 {
-    static constexpr std::array<std::pair<std::string_view, UserAction::Kind>, 8> kinds { {
+    static constexpr std::array<std::pair<std::string_view, UserAction::Kind>, 10> kinds { {
         { "click", UserAction::Kind::Click },
         { "key", UserAction::Kind::Key },
         { "menu", UserAction::Kind::Menu },
@@ -303,11 +352,13 @@ UserAction readUserAction(const base::Dictionary& json, const std::string& where
         { "answer", UserAction::Kind::Answer },
         { "type", UserAction::Kind::Type },
         { "choose", UserAction::Kind::Choose },
+        { "pick", UserAction::Kind::Pick },
+        { "toolbar", UserAction::Kind::Toolbar },
     } };
     const std::string word = requiredText(json, "do", where);
     auto found = std::find_if(kinds.begin(), kinds.end(), [&](const auto& entry) { return entry.first == word; });
     if (found == kinds.end())
-        fail(where + "unknown action " + quotedText(word) + " (known: click, key, menu, resize, move, answer, type, choose)");
+        fail(where + "unknown action " + quotedText(word) + " (known: click, key, menu, resize, move, answer, type, choose, pick, toolbar)");
     UserAction action;
     action.kind = found->second;
     readActionFields(json, action, where);
@@ -316,7 +367,7 @@ UserAction readUserAction(const base::Dictionary& json, const std::string& where
 
 Expectation readExpectation(const base::Dictionary& json, const std::string& where)
 {
-    static constexpr std::array<std::pair<std::string_view, Expectation::Kind>, 7> kinds { {
+    static constexpr std::array<std::pair<std::string_view, Expectation::Kind>, 8> kinds { {
         { "notification", Expectation::Kind::Notification },
         { "call", Expectation::Kind::Call },
         { "window shown", Expectation::Kind::WindowShown },
@@ -324,6 +375,7 @@ Expectation readExpectation(const base::Dictionary& json, const std::string& whe
         { "view", Expectation::Kind::View },
         { "rows", Expectation::Kind::Rows },
         { "file", Expectation::Kind::File },
+        { "pasteboard", Expectation::Kind::Pasteboard },
     } };
     const std::string word = requiredText(json, "expect", where);
     auto found = std::find_if(kinds.begin(), kinds.end(), [&](const auto& entry) { return entry.first == word; });

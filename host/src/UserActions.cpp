@@ -131,6 +131,8 @@ StepOutcome UserActions::perform(const UserAction& action)
     case Kind::Answer: return armAnswer(action);
     case Kind::Type: return typeText(action);
     case Kind::Choose: return chooseRow(action);
+    case Kind::Pick: return action.pickItem ? pickMenuItem(action) : pickDate(action);
+    case Kind::Toolbar: return clickToolbarItem(action);
     }
     return failedAction("unknown action");
 }

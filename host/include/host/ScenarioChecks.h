@@ -46,6 +46,7 @@ private:
     StepOutcome checkViewOfRow(const Expectation& expectation, const ui::WindowRef& window) const;
     StepOutcome checkRows(const Expectation& expectation) const;
     StepOutcome checkFile(const Expectation& expectation) const;
+    static StepOutcome checkPasteboard(const Expectation& expectation);
 
     sim::CallLog& m_calls;
     sim::CallLog::ListenerId m_listener { 0 };

@@ -57,6 +57,10 @@ public:
 
     // How often a waiting check looks again, in the scenario's seconds.
     static constexpr double kWaitPollSeconds = 0.1;
+    // How much real time a waiting check gives the child processes (the
+    // phone's assistant) before each look again: on virtual time its looks
+    // come at once, faster than another process answers.
+    static constexpr double kChildAnswerSeconds = 0.01;
 
 private:
     // Takes the step, or starts waiting when it is a check that may wait

@@ -33,9 +33,12 @@ struct ScenarioEvent {
 // moves a window, arms the answer (a button's title) of the next alert or
 // modal panel, types text into a field (found as a click finds its view) or
 // chooses the row of a table or list that shows a text (and, when a view is
-// named, clicks that view of the row). Windows are named by their title.
+// named, clicks that view of the row), picks a day and time on a date picker
+// or an item of the menu a view opens (a pop-up button), or clicks an item of
+// a window's toolbar by its label. Windows are named by
+// their title.
 struct UserAction {
-    enum class Kind { Click, Key, Menu, Resize, Move, Answer, Type, Choose };
+    enum class Kind { Click, Key, Menu, Resize, Move, Answer, Type, Choose, Pick, Toolbar };
 
     double time { 0 };
     Kind kind { Kind::Click };
@@ -56,8 +59,16 @@ struct UserAction {
     int clickCount { 1 };
     // For a click on a segmented control: the label of the segment clicked.
     std::optional<std::string> segment;
-    // What a type action types; the text a choose action looks for in a row.
+    // What a type action types; the text a choose action looks for in a row;
+    // the label of the toolbar item a toolbar action clicks; the title of the
+    // menu item a pick action chooses.
     std::string text;
+    // For a pick action: the item of the menu the view opens (its title in
+    // `text`), or else the day, counted from today, and the time of day in
+    // minutes after midnight.
+    bool pickItem { false };
+    int pickDays { 0 };
+    int pickMinutes { 0 };
     // For a choose action: whether `view` names a view of the row to click.
     bool viewInRow { false };
 };
@@ -65,10 +76,11 @@ struct UserAction {
 // What the scenario expects at a time: a notification or a business call
 // since the last step that was not a check, a window on screen or gone, a
 // view of a window (or of a row of its tables) in a state, a table or list
-// of a window showing just the given rows, or a media file under the run's
-// recording folder with its streams and length.
+// of a window showing just the given rows, a media file under the run's
+// recording folder with its streams and length, or the general pasteboard
+// holding a text that contains the given one.
 struct Expectation {
-    enum class Kind { Notification, Call, WindowShown, WindowClosed, View, Rows, File };
+    enum class Kind { Notification, Call, WindowShown, WindowClosed, View, Rows, File, Pasteboard };
 
     double time { 0 };
     Kind kind { Kind::Notification };
@@ -82,7 +94,8 @@ struct Expectation {
     std::string window;
     ui::ViewQuery view;
     std::optional<std::string> title;
-    // The text a text field shows (never a password field's).
+    // The text a text field shows (never a password field's); for a
+    // pasteboard check, the text its string must contain.
     std::optional<std::string> text;
     std::optional<ui::ControlState> state;
     std::optional<bool> enabled;

@@ -19,7 +19,10 @@ namespace host {
 // fails with a line naming what it looked for. Typing clicks the field and
 // sends its text key by key, replacing what the field held; a password
 // field's text is not written out. Choosing a row clicks the text that shows
-// in it (or the view of the row named), after scrolling it into view. An armed answer stays until
+// in it (or the view of the row named), after scrolling it into view.
+// Picking a date chooses it on a date picker as typing or stepping does;
+// picking an item clicks the view and chooses the item in the menu that
+// opens; a toolbar item is clicked by its label. An armed answer stays until
 // the next alert runs or the object goes; the alert it answers is told to
 // `report` with its texts and the answer.
 class UserActions {
@@ -43,6 +46,9 @@ private:
     StepOutcome armAnswer(const UserAction& action);
     StepOutcome typeText(const UserAction& action);
     StepOutcome chooseRow(const UserAction& action);
+    StepOutcome pickDate(const UserAction& action);
+    StepOutcome pickMenuItem(const UserAction& action);
+    StepOutcome clickToolbarItem(const UserAction& action);
 
     // The button title the next alert is answered with, shared with the
     // alert script.
