@@ -19,6 +19,7 @@
 #include "base/Timer.h"
 #include "base/test/PlatformTest.h"
 #include "base/test/ScopedEnvironment.h"
+#include "DemoAssistant.h"
 #include "host/HostApp.h"
 #include "host/Scenario.h"
 #include "host/ScenarioStep.h"
@@ -98,6 +99,7 @@ protected:
     int playDefaultScenario()
     {
         base::test::ScopedEnvironment steps(StepPictures::kFolderVariable, pictures().string().c_str());
+        base::test::ScopedEnvironment phone(test::kAssistantScenarioVariable, test::demoAssistantScenario().c_str());
         auto watch = base::Timer::create(0.25, true, [this](base::Timer&) {
             for (const auto& window : ui::Application::sharedApplication()->orderedWindows())
                 if (window->isVisible()) {

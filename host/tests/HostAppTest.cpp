@@ -12,9 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include "DemoAssistant.h"
 #include "ShownWindowsAudit.h"
 #include "host/test/PictureChecks.h"
 #include "base/test/PlatformTest.h"
+#include "base/test/ScopedEnvironment.h"
 #include "host/HostApp.h"
 #include "qorlib/IQorMessageQueueService.h"
 #include "sim/SimBusinessLayer.h"
@@ -145,6 +147,7 @@ protected:
                                                                         Transcript::kDefaultKeptLines, s_play->recordings });
             s_play->host->setOnStepDrawn([play = s_play.get()](int step) { play->pictures.checkWindows(step); });
             s_play->shown.watch(0.25);
+            base::test::ScopedEnvironment phone(test::kAssistantScenarioVariable, test::demoAssistantScenario().c_str());
             s_play->result = s_play->host->run();
             s_play->shown.stop();
             s_play->serviceAfter = QorMQ_GetService();
@@ -494,6 +497,26 @@ TEST_F(HostAppTest, ASignInWithAnUnknownEmailStopsTheDayAtSigningInWithTheWindow
     EXPECT_TRUE(transcript().contains("scenario: == 1. Signing in")) << dump();
     EXPECT_FALSE(transcript().contains("scenario: == 2.")) << "the day went on past signing in";
     EXPECT_FALSE(transcript().contains("screen: window 'Vela - Free Account' shown")) << dump();
+}
+
+// The assistant stand-in refuses the phone's registration: the day stops as
+// the phone tab opens, its failure line naming what the phone tab says.
+TEST_F(HostAppTest, APhoneRegistrationTheAssistantRefusesStopsTheDayAtThePhoneWithTheTabsError)
+{
+    const std::string refusing = writeFile("refusing-assistant.json", R"({
+      "onConnect": [ { "type": 40001, "ProcessName": "VelaAssistant" } ],
+      "replies": { "40101": [ { "type": 40102, "Result": 0 },
+                              { "type": 40103, "Error": 1, "RespCode": 404, "RespDescription": "Not Found" } ] } })");
+    base::test::ScopedEnvironment phone(test::kAssistantScenarioVariable, refusing.c_str());
+    ASSERT_EQ(runHost(), 1) << dump();
+
+    const int failure = transcript().find("host: error: the scenario failed: ");
+    ASSERT_GE(failure, 0) << dump();
+    const std::string line = transcript().formattedLines()[static_cast<size_t>(failure)];
+    EXPECT_NE(line.find("expected view 'Call' in window 'Vela - Free Account' enabled but saw"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"Your account is not available\""), std::string::npos) << line;
+    EXPECT_TRUE(transcript().contains("scenario: == 9. The phone")) << dump();
+    EXPECT_FALSE(transcript().contains("scenario: == 10.")) << "the day went on past the phone";
 }
 
 TEST_F(HostAppTest, VerboseAlsoPrintsEveryNotificationAndBusinessCall)

@@ -146,7 +146,8 @@ void SimMeetingHelper::DestroyMeetingItem(ITNMeetingItem* item)
 bool SimMeetingHelper::ScheduleMeeting(ITNMeetingItem* item, const QorString& timeZone, const QorString& host,
                                        const QorString& extra, int32_t flags)
 {
-    return answer<&Helper::ScheduleMeeting>(item, timeZone, host, extra, flags);
+    const bool answered = answer<&Helper::ScheduleMeeting>(item, timeZone, host, extra, flags);
+    return m_scheduler && item ? m_scheduler(*item, timeZone) : answered;
 }
 
 void SimMeetingHelper::ApplyMeetingDefaults()

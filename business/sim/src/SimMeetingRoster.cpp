@@ -1,6 +1,7 @@
 #include "sim/SimMeetingRoster.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "business/IQorConfContext.h"
@@ -9,6 +10,7 @@
 #include "business/QorConfRecords.h"
 #include "base/Date.h"
 #include "sim/SimChatStore.h"
+#include "sim/SimPTApp.h"
 #include "sim/SimBusinessLayer.h"
 #include "sim/SimUser.h"
 #include "sim/SimVideo.h"
@@ -85,7 +87,10 @@ void SimMeetingRoster::setVideoSource(SimVideo& video, uint32_t userId, bool sen
 bool SimMeetingRoster::joinMeeting(SimBusinessLayer& business, uint32_t myUserId, uint32_t participants, bool withoutAudio)
 {
     auto& conf = business.confApp();
-    conf.confContext().answers().set(&IQorConfContext::GetMeetingNumber, Qor::CStringT<char>(kMeetingNumber));
+    // The conference is the meeting the user started, or the usual one.
+    const int64_t started = business.ptApp().startedMeetingNumber();
+    const std::string number = started > 0 ? std::to_string(started) : std::string(kMeetingNumber);
+    conf.confContext().answers().set(&IQorConfContext::GetMeetingNumber, Qor::CStringT<char>(number));
     conf.confContext().setMyDisplayName("You");
     // A computer that can show the gallery and a second monitor.
     conf.video().setPerformance(SimVideo::Performance { 1, 1, 1 });

@@ -442,6 +442,7 @@ uint64_t SimPTApp::GetActiveMeetingId()
 bool SimPTApp::StartMeeting(int64_t number)
 {
     m_recorder.log<&ITNPTAppMeetingAPI::StartMeeting>(number);
+    m_startedMeetingNumber = number;
     return m_answers.get(&ITNPTAppMeetingAPI::StartMeeting);
 }
 

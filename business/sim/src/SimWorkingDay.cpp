@@ -7,7 +7,10 @@
 #include "business/ITNMeetingHistoryItem.h"
 #include "business/ITNMeetingItem.h"
 #include "sim/SimBusinessLayer.h"
+#include "sim/SimAudio.h"
+#include "sim/SimConfApp.h"
 #include "sim/SimHostControls.h"
+#include "sim/SimVideo.h"
 
 namespace sim {
 
@@ -63,6 +66,27 @@ SimMeetingItem& addMeeting(SimMeetingHelper& meetings, const CalendarEntry& entr
     return item;
 }
 
+QorDeviceInfo_s device(const char* id, const char* name)
+{
+    QorDeviceInfo_s info;
+    info.deviceId = QorString(std::string(id));
+    info.deviceName = QorString(std::string(name));
+    info.isSelected = 1;
+    return info;
+}
+
+// The user's computer: a speaker, a microphone that hears the user (its
+// level while tested) and a camera the settings preview.
+void seedDevices(SimConfApp& conference)
+{
+    SimAudio& audio = conference.audio();
+    audio.setSpeakers({ device("speaker-builtin", "Built-in Output") });
+    audio.setMics({ device("mic-builtin", "Built-in Microphone") });
+    audio.setMicLevel(62);
+    audio.setSpeakerTestLevel(70);
+    conference.video().setCameras({ device("camera-builtin", "FaceTime HD Camera") });
+}
+
 void addRecording(SimMeetingHelper& meetings, int64_t now)
 {
     SimMeetingHistoryItem& recording = meetings.addHistory(SimWorkingDay::kRecordingHistoryId);
@@ -100,6 +124,8 @@ void SimWorkingDay::seed(SimBusinessLayer& business, int64_t now, const std::fil
     seedRecordingAndCaptions(business);
     seedMeetingEnd(business, recordingFolder);
     seedSharing(business);
+    seedScheduling(business);
+    seedDevices(business.confApp());
 }
 
 } // namespace sim

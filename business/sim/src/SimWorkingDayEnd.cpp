@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "base/Date.h"
 #include "base/Dispatch.h"
@@ -77,18 +78,25 @@ void addOwnMeetingToHistory(SimMeetingHelper& meetings, const std::filesystem::p
 void SimWorkingDay::seedMeetingEnd(SimBusinessLayer& business, const std::filesystem::path& recordingFolder)
 {
     auto alive = std::make_shared<bool>(true);
-    business.confApp().setConfCommandListener([&business, recordingFolder, alive, ended = false](int32_t cmd) mutable {
-        if (cmd != kEndMeetingForAllCommand || ended || !business.confApp().isMeetingRunning())
+    // Each running meeting ends once for its command; the first to end (the
+    // user's own, recorded) joins the history with its recording.
+    auto ending = std::make_shared<bool>(false);
+    auto recorded = std::make_shared<bool>(false);
+    business.confApp().setConfCommandListener([&business, recordingFolder, alive, ending, recorded](int32_t cmd) {
+        if (cmd != kEndMeetingForAllCommand || *ending || !business.confApp().isMeetingRunning())
             return;
-        ended = true;
-        base::dispatch::mainAfter(SimPTApp::kReportDelay, [&business, recordingFolder, alive = std::weak_ptr<bool>(alive)] {
+        *ending = true;
+        base::dispatch::mainAfter(SimPTApp::kReportDelay, [&business, recordingFolder, ending, recorded, alive = std::weak_ptr<bool>(alive)] {
             if (alive.expired())
                 return;
+            *ending = false;
             business.raiseConfStatus(kMeetingEndedStatus, kEndedWithoutReason);
+            if (std::exchange(*recorded, true))
+                return;
             SimRecord& record = business.confApp().record();
             record.finishRecording();
-            const double recorded = record.localRecordings().empty() ? 0 : record.localRecordings().back().recordedSeconds();
-            addOwnMeetingToHistory(business.ptApp().meetingHelper(), saveOwnRecording(record, recordingFolder), recorded);
+            const double seconds = record.localRecordings().empty() ? 0 : record.localRecordings().back().recordedSeconds();
+            addOwnMeetingToHistory(business.ptApp().meetingHelper(), saveOwnRecording(record, recordingFolder), seconds);
             business.raisePTApp([](ITNPTAppSink& sink) { sink.OnScheduleEvent(kHistoryListedEvent, 0, nullptr); });
         });
     });

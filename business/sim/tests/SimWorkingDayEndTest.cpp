@@ -131,6 +131,25 @@ TEST_F(SimWorkingDayEndTest, OnlyEndingForAllWhileTheMeetingRunsEndsItAndOnlyOnc
     EXPECT_EQ(calls().calls(&IQorConfMgrAPI::HandleConfCmd).size(), 4u) << "every command is in the call log";
 }
 
+// The day's second meeting (the one the user scheduled) ends for all too;
+// the history keeps the first, recorded one.
+TEST_F(SimWorkingDayEndTest, ALaterMeetingEndsForAllAsWellWithoutAnotherHistoryEntry)
+{
+    SimWorkingDay::seed(layer(), 1'800'000'000, recordings());
+    confApp().setMeetingRunning(true);
+    confApp().HandleConfCmd(SimWorkingDay::kEndMeetingForAllCommand);
+    advance(SimPTApp::kReportDelay);
+    ASSERT_EQ(sinks.heard, (std::vector<std::string> { "status 1,0", "schedule 5" }));
+    const int32_t histories = ptApp().meetingHelper().GetHistoryCount();
+
+    sinks.heard.clear();
+    confApp().setMeetingRunning(true);
+    confApp().HandleConfCmd(SimWorkingDay::kEndMeetingForAllCommand);
+    advance(SimPTApp::kReportDelay);
+    EXPECT_EQ(sinks.heard, (std::vector<std::string> { "status 1,0" }));
+    EXPECT_EQ(ptApp().meetingHelper().GetHistoryCount(), histories);
+}
+
 TEST_F(SimWorkingDayEndTest, WithoutARecordingARecordingFolderOrWhereNoneCanBeMadeTheMeetingJoinsTheHistoryWithoutARecording)
 {
     base::test::writeFile(tempDir() / "a-file", "not a folder");

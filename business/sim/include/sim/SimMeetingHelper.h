@@ -56,6 +56,12 @@ public:
     // through the listing reporter, nothing while it is unset.
     void reportListings();
 
+    // What the service does with a meeting the module schedules (the item it
+    // sent and the time zone named): it answers ScheduleMeeting, in place of
+    // what setAnswer sets, while set.
+    using Scheduler = std::function<bool(ITNMeetingItem& sent, const QorString& timeZone)>;
+    void setScheduler(Scheduler scheduler) { m_scheduler = std::move(scheduler); }
+
     template <class M, class V>
     void setAnswer(M operation, V&& value) { m_answers.set(operation, std::forward<V>(value)); }
     Answers& answers() { return m_answers; }
@@ -136,6 +142,7 @@ private:
     std::optional<std::vector<roomdevice_s>> m_roomDevices;
     std::optional<std::vector<GOOGCalendarEvent_s>> m_calendarEvents;
     std::function<void(uint32_t)> m_listingReporter;
+    Scheduler m_scheduler;
 };
 
 } // namespace sim

@@ -299,6 +299,8 @@ public:
     void setPolicies(bool feedbackOff, bool recordOff, bool supportCMR);
     // The meeting the user is in: number 0 means none.
     void setActiveMeeting(uint64_t number) { m_activeMeetingNumber = number; }
+    // The meeting the user last started (StartMeeting); 0 before any.
+    int64_t startedMeetingNumber() const { return m_startedMeetingNumber; }
     void setScheduleMeetingSupported(int32_t answer) { m_scheduleMeetingSupported = answer; }
     // The invitation texts of a meeting ID; an ID without them is answered NO.
     struct InvitationTexts {
@@ -446,6 +448,7 @@ private:
     bool m_recordOff { false };
     bool m_supportCMR { false };
     uint64_t m_activeMeetingNumber { 0 };
+    int64_t m_startedMeetingNumber { 0 };
     int32_t m_scheduleMeetingSupported { 0 };
     int32_t m_loginType { 102 };
     uint32_t m_feedbackResult { 0 };

@@ -20,7 +20,7 @@ class SimBusinessLayer;
 // always shown. When the user ends their own meeting for everyone, the
 // service ends it, and the history gains the meeting with its local
 // recording: a real movie in the recording folder, the format the recording
-// converter reads.
+// converter reads. The meetings the user schedules join the upcoming list.
 class SimWorkingDay {
 public:
     static constexpr const char* kEmail = "alex.morgan@example.com";
@@ -58,6 +58,12 @@ public:
     // The meeting's sharing: the service answers the user's own share
     // starting and stopping.
     static void seedSharing(SimBusinessLayer& business);
+    // The meetings the user schedules: the service takes each into the
+    // upcoming list under the next number from this one, with its invitation
+    // (topic, start, link, ID and password), and reports it scheduled and the
+    // list listed again a moment later.
+    static void seedScheduling(SimBusinessLayer& business);
+    static constexpr int64_t kFirstScheduledMeetingNumber = 4155550211;
 
 private:
     // The end of the user's own meeting, "End Meeting for All": a moment
