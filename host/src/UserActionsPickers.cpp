@@ -55,6 +55,13 @@ std::string choosableTitles(const ui::Menu& menu)
     return titles.empty() ? "none" : titles;
 }
 
+// A label as a person reads it: without the spaces a toolbar pads it with.
+std::string readLabel(const std::string& label)
+{
+    const auto first = label.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : label.substr(first, label.find_last_not_of(' ') - first + 1);
+}
+
 } // namespace
 
 // The view is clicked as any other; the menu the click opens is answered
@@ -136,8 +143,9 @@ StepOutcome UserActions::clickToolbarItem(const UserAction& action)
     std::string labels;
     const auto& items = toolbar->items();
     for (size_t index = 0; index < items.size(); ++index) {
-        if (items[index]->label() != action.text) {
-            labels += (labels.empty() ? "'" : ", '") + items[index]->label() + "'";
+        const std::string label = readLabel(items[index]->label());
+        if (label != action.text) {
+            labels += (labels.empty() ? "'" : ", '") + label + "'";
             continue;
         }
         bringToFront(*window);

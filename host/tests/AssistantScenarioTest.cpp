@@ -22,7 +22,7 @@ std::vector<int32_t> typesOf(const std::vector<std::unique_ptr<Qor::QorMQ_Msg>>&
 TEST(AssistantScenarioTest, TheBuiltInScenarioReportsTheStartAndAnswersTheRegistration)
 {
     std::string error;
-    const auto scenario = AssistantScenario::parse(AssistantScenario::defaultScenarioText(), error);
+    auto scenario = AssistantScenario::parse(AssistantScenario::defaultScenarioText(), error);
     ASSERT_TRUE(scenario) << error;
     const auto start = scenario->onConnect(4321);
     ASSERT_EQ(typesOf(start), std::vector<int32_t> { 40001 });
@@ -37,7 +37,7 @@ TEST(AssistantScenarioTest, TheBuiltInScenarioReportsTheStartAndAnswersTheRegist
 TEST(AssistantScenarioTest, NamedFieldsAreSentAndMissingOnesAreZeroOrEmpty)
 {
     std::string error;
-    const auto scenario = AssistantScenario::parse(
+    auto scenario = AssistantScenario::parse(
         R"({ "replies": { "40110": [ { "type": 40114, "CallID": "c9", "NeedRing": 1 } ] } })", error);
     ASSERT_TRUE(scenario) << error;
     const auto replies = scenario->repliesTo(40110, 1);

@@ -16,7 +16,8 @@ namespace host {
 namespace {
 
 // A window titled "Schedule" with a start-date picker in UTC, a disabled
-// end-date picker and a label, and a toolbar of "Audio" and "Video".
+// end-date picker, a label and a pop-up of recipients, and a toolbar of
+// "Audio" and " Video " (padded, as the settings window's labels are).
 class ScenarioPickersTest : public ui::test::UITest {
 protected:
     void SetUp() override
@@ -43,9 +44,9 @@ protected:
         window->contentView()->addSubview(recipient);
         toolbar = ui::Toolbar::create("tabs", [this](const std::string& identifier) -> ui::ToolbarItemRef {
             auto item = ui::ToolbarItem::create(identifier);
-            item->setLabel(identifier);
+            item->setLabel(identifier == "Video" ? " Video " : identifier);
             item->setView(ui::View::create(ui::Rect(0, 0, 40, 30)));
-            item->setAction([this](ui::ToolbarItem& sender) { clicked.push_back(sender.label()); });
+            item->setAction([this](ui::ToolbarItem& sender) { clicked.push_back(sender.itemIdentifier()); });
             return item;
         });
         for (const char* identifier : { "Audio", "Video" })

@@ -16,6 +16,7 @@
 #include "business/ITNMeetingHistoryItem.h"
 #include "business/ITNPTAppSink.h"
 #include "sim/SimBusinessLayer.h"
+#include "sim/SimAudio.h"
 #include "sim/SimConfApp.h"
 #include "sim/SimMeetingHelper.h"
 #include "sim/SimMeetingHistoryItem.h"
@@ -32,6 +33,8 @@ using QorString = Qor::CStringT<char>;
 // The conference-status event of a meeting that ended, with no particular reason.
 constexpr uint32_t kMeetingEndedStatus = 1;
 constexpr uint32_t kEndedWithoutReason = 0;
+// The user's audio type once no audio is joined.
+constexpr int32_t kNoAudio = 2;
 // The schedule event that tells the pre-meeting module its history changed.
 constexpr uint32_t kHistoryListedEvent = 5;
 
@@ -90,6 +93,9 @@ void SimWorkingDay::seedMeetingEnd(SimBusinessLayer& business, const std::filesy
             if (alive.expired())
                 return;
             *ending = false;
+            // The meeting's computer audio ends with it (the phone then
+            // places calls without taking over a meeting's audio).
+            business.confApp().audio().setAudioType(kNoAudio);
             business.raiseConfStatus(kMeetingEndedStatus, kEndedWithoutReason);
             if (std::exchange(*recorded, true))
                 return;

@@ -13,6 +13,7 @@
 #include "media/MovieFiles.h"
 #include "sim/SimRecord.h"
 #include "sim/SimWorkingDay.h"
+#include "sim/SimAudio.h"
 #include "sim/test/BusinessTest.h"
 
 namespace sim {
@@ -137,9 +138,11 @@ TEST_F(SimWorkingDayEndTest, ALaterMeetingEndsForAllAsWellWithoutAnotherHistoryE
 {
     SimWorkingDay::seed(layer(), 1'800'000'000, recordings());
     confApp().setMeetingRunning(true);
+    confApp().audio().setAudioType(0);
     confApp().HandleConfCmd(SimWorkingDay::kEndMeetingForAllCommand);
     advance(SimPTApp::kReportDelay);
     ASSERT_EQ(sinks.heard, (std::vector<std::string> { "status 1,0", "schedule 5" }));
+    EXPECT_EQ(confApp().audio().GetAudioType(), 2) << "the meeting's computer audio ended with it";
     const int32_t histories = ptApp().meetingHelper().GetHistoryCount();
 
     sinks.heard.clear();
