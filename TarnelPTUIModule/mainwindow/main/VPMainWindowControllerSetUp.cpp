@@ -299,19 +299,14 @@ void VPMainWindowController::addPhoneTab()
     if (!callView)
         return;
     MainWindowOutlets& o = *m_outlets;
-    // The header lies over the top of the tabs, and the tab view sizes each
-    // page to its whole content area as it shows it: the call view sits in
-    // a page of its own, below the header's height, whatever the tabs' size.
-    auto page = ui::View::create(o.tabView->bounds());
-    page->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
-    ui::Rect belowHeader = page->bounds();
+    // The header lies over the top of the tabs: the phone page ends below it.
+    ui::Rect page = o.tabView->bounds();
     if (o.headerView)
-        belowHeader.size.height -= std::min(belowHeader.size.height, o.headerView->frame().size.height);
-    callView->setFrame(belowHeader);
+        page.size.height -= std::max(0.0, o.tabView->frame().maxY() - o.headerView->frame().origin.y);
+    callView->setFrame(page);
     callView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
-    page->addSubview(callView);
     m_sipTabViewItem = ui::TabViewItem::create(base::Value(std::string(kTabSIP)));
-    m_sipTabViewItem->setView(page);
+    m_sipTabViewItem->setView(callView);
     o.tabView->addTabViewItem(m_sipTabViewItem);
     if (auto strip = m_sipCallsViewController->sipRemindView()) {
         const ui::Rect tab = o.tabView->frame();

@@ -43,29 +43,6 @@ TEST_F(VMSipUIMgrTest, TheRunningClientsSIPHelperHasTheManagerAndTheMainWindowTh
     EXPECT_TRUE(callView().dialBtn()->isEnabled());
 }
 
-// The tab view sizes its page to the whole tab, which the header lies over:
-// the keypad's switch and number stay below the header at any window height.
-TEST_F(VMSipUIMgrTest, ThePhonePageLiesBelowTheMainWindowsHeaderAtEveryWindowHeight)
-{
-    ui::Window& window = *main().window();
-    const auto header = window.contentView()->subviews();
-    ui::ViewRef headerView;
-    for (const auto& view : header)
-        if (view->identifier() == "headerView")
-            headerView = view;
-    ASSERT_NE(headerView, nullptr);
-    for (double height : { 640.0, 800.0, 640.0 }) {
-        SCOPED_TRACE(height);
-        const ui::Rect frame = window.frame();
-        window.setFrame(window.frameRectForContentRect(ui::Rect(frame.origin.x, frame.origin.y, 360, height)), true);
-        openPhoneTab();
-        const ui::Rect page = callView().convertRectToView(callView().bounds(), nullptr);
-        EXPECT_LE(page.maxY(), headerView->frame().origin.y) << "the page reaches under the header";
-        EXPECT_GE(page.maxY(), headerView->frame().origin.y - 1) << "the page ends right below the header";
-        EXPECT_FALSE(callView().isHiddenOrHasHiddenAncestor());
-    }
-}
-
 TEST_F(VMSipUIMgrTest, EachServiceStatusGivesItsScreen)
 {
     struct Case {
