@@ -166,7 +166,7 @@ TEST_F(ScenarioPickersTest, APickOrToolbarClickThatCannotBeTakenSaysWhatWasLooke
     };
     const Case cases[] = {
         { R"({ "time": 1, "do": "pick", "window": "Schedule", "view": { "identifier": "topic" }, "date": { "days": 1, "time": "10:00" } })",
-          "cannot pick a date in view #topic in window 'Schedule': it is a ui::TextField, not a date picker" },
+          "cannot pick a date in view #topic in window 'Schedule': it is a TextField, not a date picker" },
         { R"({ "time": 1, "do": "pick", "window": "Schedule", "view": { "identifier": "end" }, "date": { "days": 1, "time": "10:00" } })",
           "cannot pick a date in view #end in window 'Schedule': it is disabled" },
         { R"({ "time": 1, "do": "pick", "window": "Schedule", "view": { "identifier": "nothing" }, "date": { "days": 1, "time": "10:00" } })",

@@ -324,7 +324,7 @@ int32_t SimAudio::StartMicTestRecording(const QorString& micId, int32_t mode)
     m_recorder.log<&IQorAudioAPI::StartMicTestRecording>(micId, mode);
     const int32_t result = answerOr<&IQorAudioAPI::StartMicTestRecording>(m_answers, 1);
     if (result == 1)
-        m_reports.captureStarted([this] { return static_cast<uint32_t>(std::max(m_micLevel, 0)); });
+        m_reports.captureStarted([this] { return m_micTestLevel.value_or(static_cast<uint32_t>(std::max(m_micLevel, 0))); });
     return result;
 }
 

@@ -82,7 +82,7 @@ void seedDevices(SimConfApp& conference)
     SimAudio& audio = conference.audio();
     audio.setSpeakers({ device("speaker-builtin", "Built-in Output") });
     audio.setMics({ device("mic-builtin", "Built-in Microphone") });
-    audio.setMicLevel(62);
+    audio.setMicTestLevel(62);
     audio.setSpeakerTestLevel(70);
     conference.video().setCameras({ device("camera-builtin", "FaceTime HD Camera") });
 }

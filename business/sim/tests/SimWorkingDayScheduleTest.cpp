@@ -100,13 +100,15 @@ TEST_F(SimWorkingDayScheduleTest, NoItemToScheduleIsRefusedAndNothingJoinsTheLis
 // start, the day's usual meeting.
 TEST_F(SimWorkingDayScheduleTest, TheConferenceJoinedIsTheMeetingTheUserStarted)
 {
-    const auto joinedNumber = [&] {
-        SimMeetingRoster::joinMeeting(layer(), 16778240, 2, false);
-        return confApp().confContext().GetMeetingNumber().str();
-    };
-    EXPECT_EQ(joinedNumber(), SimMeetingRoster::kMeetingNumber);
     ptApp().StartMeeting(SimWorkingDay::kFirstScheduledMeetingNumber);
-    EXPECT_EQ(joinedNumber(), "4155550211");
+    SimMeetingRoster::joinMeeting(layer(), 16778240, 2, false);
+    EXPECT_EQ(confApp().confContext().GetMeetingNumber().str(), "4155550211");
+}
+
+TEST_F(SimWorkingDayScheduleTest, WithoutAStartedMeetingTheConferenceIsTheUsualOne)
+{
+    SimMeetingRoster::joinMeeting(layer(), 16778240, 2, false);
+    EXPECT_EQ(confApp().confContext().GetMeetingNumber().str(), SimMeetingRoster::kMeetingNumber);
 }
 
 } // namespace

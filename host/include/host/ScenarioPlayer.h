@@ -60,7 +60,7 @@ public:
     // How much real time a waiting check gives the child processes (the
     // phone's assistant) before each look again: on virtual time its looks
     // come at once, faster than another process answers.
-    static constexpr double kChildAnswerSeconds = 0.01;
+    static constexpr double kChildAnswerSeconds = 0.02;
 
 private:
     // Takes the step, or starts waiting when it is a check that may wait

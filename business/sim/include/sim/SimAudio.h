@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -129,6 +130,9 @@ public:
     void setTestSoundLength(double seconds) { m_testSoundSeconds = seconds; }
     // The level reported while the speaker test plays (0 to 100).
     void setSpeakerTestLevel(uint32_t level) { m_speakerTestLevel = level; }
+    // The level reported while the microphone test captures, in place of the
+    // microphone's level (setMicLevel), which the meeting shows as well.
+    void setMicTestLevel(std::optional<uint32_t> level) { m_micTestLevel = level; }
     // A device plugged in joins its list and is announced as found.
     void plugDevice(bool microphone, QorDeviceInfo_s device);
     // A removed device leaves its list (the first one left takes over when it
@@ -145,6 +149,7 @@ private:
     std::vector<QorDeviceInfo_s> m_mics;
     std::vector<QorDeviceInfo_s> m_speakers;
     int32_t m_micLevel { 0 };
+    std::optional<uint32_t> m_micTestLevel;
     int32_t m_micAGC { 0 };
     int32_t m_micAEC { 0 };
     float m_speakerVolume { 0 };
