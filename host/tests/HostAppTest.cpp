@@ -187,6 +187,33 @@ protected:
               design + "white on the chosen item's green", "on 0.29 0.69 0.04" },
             { "", Check::Contrast, "VPCCOptionButton", design + "white on the caption options' blue",
               "on 0.18 0.61 1.00" },
+            // The windows of the day's second part, shown as their layouts
+            // stand; faults of those windows, not of the day.
+            { "Schedule a new meeting", Check::CutText, "ui::Box #",
+              "the schedule form's box titles are drawn 12.6 points high, a line of their font needs 13.8" },
+            { "Schedule a new meeting", Check::Contrast, "ui::Box #",
+              "the schedule form's box titles are drawn in the box's own grey" },
+            { "Schedule a new meeting", Check::Contrast, "ui::PopUpButton #meeting",
+              "the duration and time-zone pop-ups draw their titles in their own grey" },
+            { "Schedule a new meeting", Check::CutText, "#editCountriesButton",
+              "the countries' Edit button is laid out 20.7 points wide and partly below its box" },
+            { "Schedule a new meeting", Check::Overlap, "ui::Button #",
+              "the meeting options hidden with the advanced options are moved below the box, all to one place" },
+            { "Schedule a new meeting", Check::CutText, "#copyTextView",
+              "the invitation's text view cuts its last line at its lower edge" },
+            { "Vela - Free Account", Check::StaleLayout, "#meetingFunctionsBox",
+              "the home page's function box is placed for a taller window while the phone page shows" },
+            { "Vela - Free Account", Check::Contrast, "VMSIPInputField",
+              design + "the phone number field's placeholder grey" },
+            { "Vela - Free Account", Check::Contrast, "ui::TextField", design + "the call controls' light captions",
+              "text 0.83 0.83 0.85" },
+            { "Vela - Free Account", Check::CutText, "VMGradientButton",
+              "the phone's call button draws its title 17 points high in a 44-point button" },
+            { "Vela - Free Account", Check::CutText, "ui::TextField",
+              "the phone's call header draws the number and the call's time in fields lower than their font",
+              "(1 line(s)), drawn in 354.0 x 30.0" },
+            { "Vela - Free Account", Check::CutText, "ui::TextField", "the call's time is cut by the call header's height",
+              "is cut by VMSIPUserInfoView" },
         };
     }
 
@@ -429,7 +456,29 @@ TEST_F(HostAppDefaultDayTest, TheDefaultScenarioSignsInPlaysAMeetingAndSignsOut)
         "scenario: user clicks segment 'Recorded' of view #controlMeetingListType in window " + main,
         "scenario: user chooses row 'Design review' in window " + main + " and clicks its view 'Convert'",
         "scenario: sees file 'Design review/meeting.mp4': mov,mp4,m4a,3gp,3g2,mj2 with video and audio, 23.0 s",
-        "scenario: == 7. Signing out ==",
+        "scenario: == 8. Scheduling",
+        "screen: window 'Schedule a new meeting' shown",
+        "scenario: user picks tomorrow at 10:00 in view #startDatePicker in window 'Schedule a new meeting' (it shows 12/14/25",
+        "scenario: sees business call ITNPTMeetingHelper#9 ScheduleMeeting(",
+        "scenario: sees view #copyTitle in window 'Schedule a new meeting' text 'Your meeting is scheduled.'",
+        "scenario: sees the pasteboard holding text with \"Meeting ID: 415 555 0211\"",
+        "scenario: sees a list in window " + main + " showing rows 'Design review', 'Customer check-in', 'Team retrospective', "
+        "'Roadmap review'",
+        "scenario: == 9. The phone",
+        "scenario: sees view 'Call' in window " + main + " enabled",
+        "scenario: sees VMSIPInputField in window " + main + " text '5550142'",
+        "scenario: sees view 'End call' in window " + main + " shown",
+        "screen: window 'VMIncomingWindow' shown",
+        "scenario: user clicks view 'Decline' in window 'VMIncomingWindow'",
+        "screen: window 'VMIncomingWindow' closed",
+        "scenario: == 10. Settings",
+        "screen: window 'Audio' shown",
+        "scenario: sees business call IQorAudioAPI#19 PlayTestRingtone(\"speaker-builtin\", 0)",
+        "scenario: sees business call IQorAudioAPI#22 StartMicTestRecording(\"mic-builtin\", 0)",
+        "scenario: user clicks toolbar item 'Video' in window 'Audio'",
+        "scenario: == 11. A second meeting",
+        "scenario: sees business call ITNPTAppMeetingAPI#31 StartMeeting(4155550211)",
+        "scenario: == 12. Signing out ==",
         "scenario: user chooses Vela > Log Out in the menu bar",
         "scenario: sees business call ITNPTAppPrimaryAPI#56 Logout(",
         "screen: window " + main + " closed",
@@ -439,8 +488,8 @@ TEST_F(HostAppDefaultDayTest, TheDefaultScenarioSignsInPlaysAMeetingAndSignsOut)
     });
     EXPECT_FALSE(transcript().contains("failed:")) << dump();
     EXPECT_FALSE(transcript().contains("Harbour-Lights-42")) << "the password stays out of the transcript";
-    // A day of seven minutes of scenario time.
-    EXPECT_GE(transcript().lines().back().seconds, 420);
+    // A day of twenty minutes of scenario time.
+    EXPECT_GE(transcript().lines().back().seconds, 1200);
 }
 
 // What the host prints by default is what a person follows the meeting by:
@@ -624,6 +673,7 @@ TEST_F(HostAppTest, AScenarioWhoseActionOrCheckFailsEndsAtOnceAndTheHostExitsOne
 TEST_F(HostAppDefaultDayTest, ASecondRunInOneProcessFindsTheModulesFreshAgain)
 {
     ASSERT_EQ(defaultDay().result, 0) << dump();
+    base::test::ScopedEnvironment phone(test::kAssistantScenarioVariable, test::demoAssistantScenario().c_str());
     ASSERT_EQ(runHost(), 0) << dump();
 
     expectInOrder({ std::string("InitModule -> client ") + kPreMeetingClient, afterInit(kInMeetingClient),
