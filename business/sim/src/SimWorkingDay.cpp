@@ -100,6 +100,7 @@ void SimWorkingDay::seed(SimBusinessLayer& business, int64_t now, const std::fil
     seedRecordingAndCaptions(business);
     seedMeetingEnd(business, recordingFolder);
     seedSharing(business);
+    seedMessenger(business, now);
 }
 
 } // namespace sim
