@@ -226,7 +226,9 @@ void VMChatChatsItemView::updateViewAfterSizeChange()
     const double h = frame().size.height;
     const double textHeight = name->frame().size.height;
     const double room = nameRoom();
-    const double nameWidth = std::min(room, ui::TextMeasurer::shared()->sizeOfString(name->attributedStringValue()).width);
+    // The field's own fitting width: its cell pads the text, so the text's
+    // bare width would cut the name's last letters.
+    const double nameWidth = std::min(room, std::ceil(name->fittingSize().width));
     const bool message = hasLastMessage();
     const double y = message ? h / 2 + 1 : std::ceil((h - textHeight) / 2);
     if (message) {

@@ -22,7 +22,6 @@
 #include "ui/Button.h"
 #include "ui/TableView.h"
 #include "ui/TextField.h"
-#include "ui/TextMeasurer.h"
 #include "ui/Window.h"
 
 namespace imcontent::test {
@@ -77,8 +76,7 @@ TEST_F(IMContentWorkingDayTest, TheMessengerConnectsAMomentAfterTheMainWindowAnd
     const auto name = row->textField();
     ASSERT_TRUE(name);
     EXPECT_EQ(name->stringValue(), sim::SimWorkingDay::kColleagueName);
-    EXPECT_GE(name->frame().size.width, ui::TextMeasurer::shared()->sizeOfString(name->attributedStringValue()).width)
-        << "the name is not cut";
+    EXPECT_GE(name->frame().size.width, name->fittingSize().width) << "the name is not cut";
     IVelaChatSession* session = ptApp().messenger().GetSessionByID(Qor::CStringT<char>(sim::SimWorkingDay::kColleagueJID));
     ASSERT_TRUE(session);
     IVelaMessage* last = session->GetLastMessage();
@@ -88,6 +86,10 @@ TEST_F(IMContentWorkingDayTest, TheMessengerConnectsAMomentAfterTheMainWindowAnd
     EXPECT_NE(row->date()->stringValue(), "01/01/70") << "the last message's own time";
     EXPECT_LE(row->date()->frame().maxX(), row->frame().size.width);
     EXPECT_LE(name->frame().maxX(), row->date()->frame().origin.x) << "the name ends before the date";
+    const auto list = panel()->chatsView();
+    EXPECT_DOUBLE_EQ(list->convertRectToView(list->bounds(), nullptr).maxX(), main()->window()->contentView()->bounds().maxX())
+        << "the list spans the main window's page";
+    EXPECT_DOUBLE_EQ(row->frame().size.width, list->bounds().size.width);
 }
 
 } // namespace
