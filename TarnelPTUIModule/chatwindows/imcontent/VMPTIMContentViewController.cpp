@@ -121,17 +121,16 @@ void VMPTIMContentViewController::loadViews()
 }
 
 // The panel is made at its nib size and then shown in a page of the main
-// window, which is wider: the lists and the search field grow with it, and
-// the buttons keep their places about its middle.
+// window, which is wider: the lists and the search field grow as wide, and
+// the buttons keep their places about its middle; heights stay as laid out.
 void VMPTIMContentViewController::followTheViewsSize()
 {
     const auto fill = ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable;
     m_view->setAutoresizingMask(fill);
-    m_mainTabView->setAutoresizingMask(fill);
-    m_searchField->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::MinYMargin);
+    m_mainTabView->setAutoresizingMask(ui::Autoresizing::WidthSizable);
+    m_searchField->setAutoresizingMask(ui::Autoresizing::WidthSizable);
     for (const auto& button : { m_newChat, m_addContact, m_newGroup })
-        button->setAutoresizingMask(ui::Autoresizing::MinXMargin | ui::Autoresizing::MaxXMargin
-                                    | ui::Autoresizing::MinYMargin);
+        button->setAutoresizingMask(ui::Autoresizing::MinXMargin | ui::Autoresizing::MaxXMargin);
 }
 
 std::shared_ptr<VMChatTestScrollView> VMPTIMContentViewController::makeScroll(const ui::TableViewRef& table)

@@ -86,9 +86,14 @@ void SimWorkingDay::seedMessenger(SimBusinessLayer& business, int64_t now)
     SimChatSession& chat = messenger.addSession(QorString(std::string(kColleagueJID)));
     chat.setAnswer(&IVelaChatSession::GetSessionBuddy, static_cast<IVelaBuddy*>(&colleague));
     chat.setAnswer(&IVelaChatSession::IsGroup, false);
+    SimChatSession::Page page;
     int index = 0;
-    for (const ChatLine& line : kChat)
-        addLine(chat, line, index++, now);
+    for (const ChatLine& line : kChat) {
+        addLine(chat, line, index, now);
+        page.messageIds.push_back(QorString("day-" + std::to_string(index++)));
+    }
+    // The newest page is the whole chat.
+    chat.setPage(std::move(page));
     messenger.setConnectsWhenSinkSet(true);
 }
 
