@@ -11,6 +11,7 @@
 #include "chatlists/VMChatChatsItemView.h"
 #include "core/PTManagers.h"
 #include "core/VPLoader.h"
+#include "core/VPPTAppHelperAdapter.h"
 #include "core/VPPTAppInterfaceAdapter.h"
 #include "mainwindow/VPMainWindowController.h"
 #include "chatwindows/VMPTIMContentViewController.h"
@@ -77,6 +78,7 @@ TEST_F(IMContentWorkingDayTest, TheMessengerConnectsAMomentAfterTheMainWindowAnd
     ASSERT_TRUE(name);
     EXPECT_EQ(name->stringValue(), sim::SimWorkingDay::kColleagueName);
     EXPECT_GE(name->frame().size.width, name->fittingSize().width) << "the name is not cut";
+    EXPECT_GE(name->frame().size.height, name->fittingSize().height) << "nor its descenders";
     IVelaChatSession* session = ptApp().messenger().GetSessionByID(Qor::CStringT<char>(sim::SimWorkingDay::kColleagueJID));
     ASSERT_TRUE(session);
     IVelaMessage* last = session->GetLastMessage();
