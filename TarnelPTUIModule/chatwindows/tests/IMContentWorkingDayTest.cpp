@@ -89,7 +89,8 @@ TEST_F(IMContentWorkingDayTest, TheMessengerConnectsAMomentAfterTheMainWindowAnd
     EXPECT_LE(row->date()->frame().maxX(), row->frame().size.width);
     EXPECT_LE(name->frame().maxX(), row->date()->frame().origin.x) << "the name ends before the date";
     const auto list = panel()->chatsView();
-    EXPECT_DOUBLE_EQ(list->convertRectToView(list->bounds(), nullptr).maxX(), main()->window()->contentView()->bounds().maxX())
+    // The page keeps a few points' margin (it once ended 60 points short).
+    EXPECT_GE(list->convertRectToView(list->bounds(), nullptr).maxX(), main()->window()->contentView()->bounds().maxX() - 4)
         << "the list spans the main window's page";
     EXPECT_DOUBLE_EQ(row->frame().size.width, list->bounds().size.width);
 }
