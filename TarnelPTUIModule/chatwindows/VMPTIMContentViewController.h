@@ -245,6 +245,7 @@ protected:
 
 private:
     void loadViews();
+    void followTheViewsSize();
     void awakeFromNib();
     void setUpLists();
     void setUpButtons();

@@ -129,7 +129,8 @@ void VMDownloadMgr::cleanUp()
     for (VMDownloaderRef* downloader : { &m_codeSnippetDownloader, &m_sipcallDownloader, &m_retinaImagesDownloader })
         if (VMDownloaderRef old = std::exchange(*downloader, nullptr))
             old->cleanUp();
-    m_signatureFetch = nullptr;
+    m_codeSnippetSignatureCheck = nullptr;
+    m_retinaImagesSignatureCheck = nullptr;
     m_codeSnippetDownloadRequestId.clear();
     m_sipcallDwonloadRequestId.clear();
 }

@@ -132,6 +132,9 @@ private:
     VMDownloaderRef m_sipcallDownloader;
     std::string m_sipcallDwonloadRequestId;
     VMDownloaderRef m_retinaImagesDownloader;
-    std::shared_ptr<base::Object> m_signatureFetch;
+    // Each add-on's pending signature check: one add-on's check, or closing
+    // the snippet dialog, never drops the other's.
+    std::shared_ptr<base::Object> m_codeSnippetSignatureCheck;
+    std::shared_ptr<base::Object> m_retinaImagesSignatureCheck;
     int m_downloadType { 0 };
 };

@@ -3,6 +3,7 @@
 #include "base/Date.h"
 #include "base/RunLoop.h"
 #include "base/Subscriptions.h"
+#include "base/UserDefaults.h"
 #include "business/IQorConfUIAPI.h"
 #include "devices/PowerNotices.h"
 #include "host/AddOnService.h"
@@ -21,6 +22,8 @@ namespace {
 // The conference-status event that ends the meeting, with no particular reason.
 constexpr uint32_t kConfStatusLeave = 1;
 constexpr uint32_t kLeaveWithoutReason = 0;
+// The pre-meeting module's setting that shows the code-snippet button of a chat.
+constexpr const char* kShowCodeSnippetSetting = "kVPSettingShowCodeSnippet";
 // Long enough for the in-meeting module's leave sequence, which it starts a
 // tenth of a second after the event, and for what it queues for the
 // pre-meeting module.
@@ -74,6 +77,7 @@ void HostApp::startUp()
     if (!m_options.recordingFolder.empty())
         m_transcript.add("host", "recordings go to " + m_options.recordingFolder.string());
     offerAddOns();
+    keepUserSettings();
     if (m_transcript.wantsDetails()) {
         m_business->calls().setListener([this](const sim::CallRecord& call) { m_transcript.addDetail("business", call.text()); });
         m_tracer = std::make_unique<NotificationTracer>(m_transcript);
@@ -106,6 +110,11 @@ void HostApp::offerAddOns()
     m_transcript.add("host", "the web service offers the code-snippet editor's add-on " + editor.version + " ("
                                  + editor.packageName + ") from a loopback server, signed with this run's key");
     m_addOns = std::move(service);
+}
+
+void HostApp::keepUserSettings()
+{
+    base::UserDefaults::standardUserDefaults()->setBool(true, kShowCodeSnippetSetting);
 }
 
 Scenario HostApp::loadScenario()

@@ -7,6 +7,7 @@
 #include "host/StepPictures.h"
 #include "host/UserActions.h"
 #include "LaunchedPrograms.h"
+#include "net/HttpTask.h"
 #include "sim/SimBusinessLayer.h"
 
 namespace host {
@@ -90,6 +91,10 @@ void ScenarioPlayer::pollWaitingCheck()
     if (outcome.ok) {
         outcome.text += " after " + after;
     } else if (waited + kWaitPollSeconds / 2 < *m_waiting->within) {
+        // On virtual time the clock would run past a transfer the modules
+        // started (an add-on's download), which takes its own real time: each
+        // look gives the transfers at work up to a look's interval of it.
+        net::HttpTask::waitForWorkers(kWaitPollSeconds);
         m_subscriptions.afterDelay(kWaitPollSeconds / m_speed, [this] { pollWaitingCheck(); });
         return;
     } else {

@@ -214,6 +214,37 @@ protected:
               "(1 line(s)), drawn in 354.0 x 30.0" },
             { "Vela - Free Account", Check::CutText, "ui::TextField", "the call's time is cut by the call header's height",
               "is cut by VMSIPUserInfoView" },
+            // The main window of an account with the messenger, and its chat window.
+            { "Vela - Free Account", Check::Overlap, "VMPTNavigatorItemView",
+              "not mended yet: with the messenger the navigator lays its five page buttons, 80 points wide, at "
+              "60-point steps, so each lies over its neighbour's edge" },
+            { "Vela - Free Account", Check::StaleLayout, "#meetingFunctionsBox",
+              "not mended yet: with the messenger's header the home page's box of functions keeps the height of "
+              "the window without it and reaches past the window's top" },
+            { "Vela - Free Account", Check::Contrast, "#myPhoto", design + "white initials on the avatar's green" },
+            { "Vela - Free Account", Check::Contrast, "ui::TextField", design + "the presence's green",
+              "\"Available\"" },
+            { "Vela - Free Account", Check::CutText, "ui::TextField",
+              "a chat row previews its last message on one line, cut at the row's edge", "Thanks. Could you paste" },
+            { "Priya Nair - ", Check::StaleLayout, "",
+              "not mended yet: the chat pane keeps its 700-point nib width in the chat window, whose pane area is "
+              "690 points wide, so its right edge reaches 10 points past the window" },
+            { "Priya Nair - ", Check::Overlap, "VMChatButton",
+              "not mended yet: the chat header's \"Close\" lies over its \"Contents\" button" },
+            { "Priya Nair - ", Check::CutText, "VMChatPushOnPushOffButton",
+              "not mended yet: the chat header's \"Contents\" button reaches above the header's tracking area" },
+            { "Priya Nair - ", Check::Overlap, "ui::ImageView [30,9 10x10]",
+              "the presence dot sits on the corner of the user's own avatar" },
+            { "Priya Nair - ", Check::Overlap, "VMButton [123.979",
+              "not mended yet: the status chevron of the user's own header lies over the end of the name's field" },
+            { "Priya Nair - ", Check::Contrast, "VMChatWindowSessionListView",
+              design + "the search placeholder's grey on the session list's dark blue", "Jump to chat" },
+            { "Priya Nair - ", Check::Contrast, "VMIMActionButton",
+              "not examined yet: the picture shows the action row's titles dark on white; the check reads a white "
+              "title colour" },
+            { "Priya Nair - ", Check::Contrast, "VMChatButton",
+              "not examined yet: the picture shows the header's borderless titles dark; the check reads them in "
+              "the header's own grey" },
         };
     }
 
@@ -456,6 +487,18 @@ TEST_F(HostAppDefaultDayTest, TheDefaultScenarioSignsInPlaysAMeetingAndSignsOut)
         "scenario: user clicks segment 'Recorded' of view #controlMeetingListType in window " + main,
         "scenario: user chooses row 'Design review' in window " + main + " and clicks its view 'Convert'",
         "scenario: sees file 'Design review/meeting.mp4': mov,mp4,m4a,3gp,3g2,mj2 with video and audio, 23.0 s",
+        "scenario: == 7. Chats: ",
+        "scenario: user clicks view #chatsNavigatorItem in window " + main,
+        "scenario: user chooses row 'Priya Nair' in window " + main,
+        "screen: window 'Priya Nair - priya.nair@example.com' shown",
+        "scenario: user clicks view 'Code Snippet' in window 'Priya Nair - priya.nair@example.com'",
+        "screen: window 'Code Snippet' shown",
+        "scenario: user clicks view 'Download' in window 'Code Snippet'",
+        "screen: window 'Code Snippet' closed",
+        "scenario: sees window 'Code Snippet' closed",
+        "add-ons: the client fetched Scintilla.zip (version ",
+        "add-ons: the client fetched the signature of Scintilla.zip",
+        "add-ons: installed: Scintilla.framework in ",
         "scenario: == 8. Scheduling",
         "screen: window 'Schedule a new meeting' shown",
         "scenario: user picks tomorrow at 10:00 in view #startDatePicker in window 'Schedule a new meeting' (it shows 12/14/25",

@@ -224,9 +224,12 @@ void VMChatChatsItemView::updateViewAfterSizeChange()
         return;
     const double w = frame().size.width;
     const double h = frame().size.height;
-    const double textHeight = name->frame().size.height;
+    // The field's own fitting size: its cell pads the text, so the text's
+    // bare size would cut the name's last letters and its descenders.
+    const ui::Size fitting = name->fittingSize();
+    const double textHeight = std::max(name->frame().size.height, std::ceil(fitting.height));
     const double room = nameRoom();
-    const double nameWidth = std::min(room, ui::TextMeasurer::shared()->sizeOfString(name->attributedStringValue()).width);
+    const double nameWidth = std::min(room, std::ceil(fitting.width));
     const bool message = hasLastMessage();
     const double y = message ? h / 2 + 1 : std::ceil((h - textHeight) / 2);
     if (message) {

@@ -117,6 +117,20 @@ void VMPTIMContentViewController::loadViews()
     page(m_mainTabView, "lists", m_tabView);
     page(m_mainTabView, "search", m_searchScroll);
     m_view->addSubview(m_mainTabView);
+    followTheViewsSize();
+}
+
+// The panel is made at its nib size and then shown in a page of the main
+// window, which is wider: the lists and the search field grow as wide, and
+// the buttons keep their places about its middle; heights stay as laid out.
+void VMPTIMContentViewController::followTheViewsSize()
+{
+    const auto fill = ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable;
+    m_view->setAutoresizingMask(fill);
+    m_mainTabView->setAutoresizingMask(ui::Autoresizing::WidthSizable);
+    m_searchField->setAutoresizingMask(ui::Autoresizing::WidthSizable);
+    for (const auto& button : { m_newChat, m_addContact, m_newGroup })
+        button->setAutoresizingMask(ui::Autoresizing::MinXMargin | ui::Autoresizing::MaxXMargin);
 }
 
 std::shared_ptr<VMChatTestScrollView> VMPTIMContentViewController::makeScroll(const ui::TableViewRef& table)

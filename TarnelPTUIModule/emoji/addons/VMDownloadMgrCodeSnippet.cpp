@@ -35,7 +35,7 @@ void VMDownloadMgr::closeCodeSnippetDownloadDlg()
 {
     if (VMDownloaderRef old = std::exchange(m_codeSnippetDownloader, nullptr))
         old->cleanUp();
-    m_signatureFetch = nullptr;
+    m_codeSnippetSignatureCheck = nullptr;
 }
 
 void VMDownloadMgr::downloaderPerformActionOnButton(VMDownloader& downloader, int button)
@@ -121,11 +121,11 @@ void VMDownloadMgr::downloaderDidFailed(VMDownloader& downloader, const VMDownlo
 void VMDownloadMgr::codeSnippetDownloadDidFinish(const std::filesystem::path& package)
 {
     auto weak = weakSelf<VMDownloadMgr>();
-    m_signatureFetch = addon_package::verifySignedPackage(package, m_codeSnippetDownloader->url(), [weak, package](bool verified) {
+    m_codeSnippetSignatureCheck = addon_package::verifySignedPackage(package, m_codeSnippetDownloader->url(), [weak, package](bool verified) {
         auto manager = weak.lock();
         if (!manager)
             return;
-        manager->m_signatureFetch = nullptr;
+        manager->m_codeSnippetSignatureCheck = nullptr;
         if (!verified || !manager->unzipCodeSnippet(package) || !isCodeSnippetInstalled()) {
             manager->codeSnippetInstallFailed(package);
             return;

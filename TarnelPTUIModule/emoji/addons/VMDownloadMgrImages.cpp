@@ -46,9 +46,9 @@ void VMDownloadMgr::requestDownloadRetinaImagesWithURL(const std::string& url)
 void VMDownloadMgr::verifyThenInstallRetinaImages(const std::filesystem::path& package, const std::string& url)
 {
     auto weak = weakSelf<VMDownloadMgr>();
-    m_signatureFetch = addon_package::verifySignedPackage(package, url, [weak, package](bool verified) {
+    m_retinaImagesSignatureCheck = addon_package::verifySignedPackage(package, url, [weak, package](bool verified) {
         if (auto manager = weak.lock()) {
-            manager->m_signatureFetch = nullptr;
+            manager->m_retinaImagesSignatureCheck = nullptr;
             if (verified)
                 manager->unzipRetinaImages(package);
         }

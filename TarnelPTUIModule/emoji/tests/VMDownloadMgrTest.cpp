@@ -298,28 +298,94 @@ TEST_F(CodeSnippetAddOnTest, PromptTextsFollowTheTypeOfTheRunningOperation)
     EXPECT_FALSE(downloads->authCopyPath(tempDir() / "missing", piece, 1));
 }
 
+// The application at version 5.2.1.9 with images of 5.1.0.0 installed, its
+// product domain the loopback server.
+class RetinaImagesAddOnTest : public CodeSnippetAddOnTest {
+protected:
+    void SetUp() override
+    {
+        CodeSnippetAddOnTest::SetUp();
+        const fs::path bundle = tempDir() / "Vela.app";
+        fs::create_directories(bundle / "Contents");
+        std::ofstream(bundle / "Contents" / "Info.json") << R"({"CFBundleVersion": "5.2.1.9"})";
+        base::CodeBundle::setMainBundlePath(bundle);
+        fs::create_directories(installedImagesPropertyList().parent_path());
+        std::ofstream(installedImagesPropertyList()) << codeSnippetPropertyList("5.1.0.0");
+        auto* context = Qor::GetAppContext();
+        ASSERT_TRUE(context);
+        context->WriteString(kProductDomainKey, Qor::CStringT<char>(server.url("")), Qor::CStringT<char>("PT"));
+    }
+    void TearDown() override
+    {
+        base::CodeBundle::resetMainBundlePath();
+        CodeSnippetAddOnTest::TearDown();
+    }
+    static fs::path installedImagesPropertyList()
+    {
+        return VMDownloadMgr::privateFrameworksFolder() / VMDownloadMgr::kRetinaImagesBundle / "Contents" / "Info.plist";
+    }
+    static std::string installedImagesPropertyListText() { return base::test::readFile(installedImagesPropertyList()); }
+};
+
 // A failed images download is tried once more with "latest" in place of
 // the application's version, never again.
-TEST_F(CodeSnippetAddOnTest, AFailedImagesDownloadIsRetriedOnceWithLatest)
+TEST_F(RetinaImagesAddOnTest, AFailedImagesDownloadIsRetriedOnceWithLatest)
 {
-    const fs::path bundle = tempDir() / "Vela.app";
-    fs::create_directories(bundle / "Contents");
-    std::ofstream(bundle / "Contents" / "Info.json") << R"({"CFBundleVersion": "5.2.1.9"})";
-    base::CodeBundle::setMainBundlePath(bundle);
-    const fs::path images = VMDownloadMgr::privateFrameworksFolder() / VMDownloadMgr::kRetinaImagesBundle / "Contents";
-    fs::create_directories(images);
-    std::ofstream(images / "Info.plist") << codeSnippetPropertyList("5.1.0.0");
-    auto* context = Qor::GetAppContext();
-    ASSERT_TRUE(context);
-    context->WriteString(kProductDomainKey, Qor::CStringT<char>(server.url("")), Qor::CStringT<char>("PT"));
-
     downloads->checkUpdateForType(VMDownloadMgr::kCheckRetinaImages);
     ASSERT_TRUE(base::test::runUntil([this] { return server.requests().size() >= 2 && !downloads->retinaImagesDownloader()->isDownloading(); }));
     std::vector<std::string> targets;
     for (const auto& request : server.requests())
         targets.push_back(request.target);
     EXPECT_EQ(targets, (std::vector<std::string> { "/client/5.2.1.9/MacRetinaRes.zip", "/client/latest/MacRetinaRes.zip" }));
-    base::CodeBundle::resetMainBundlePath();
+}
+
+// The images' signature check is still pending (the server holds its
+// answer) while the user deals with the editor's add-on: whatever happens to
+// the editor's download, the images install once their check answers.
+TEST_F(RetinaImagesAddOnTest, TheImagesCheckSurvivesWhatHappensToTheEditorsDownloadMeanwhile)
+{
+    struct Case {
+        const char* meanwhile;
+        bool installEditor;
+    };
+    for (const Case& c : { Case { "the editor's dialog closed", false }, Case { "the editor installed", true } }) {
+        SCOPED_TRACE(c.meanwhile);
+        std::ofstream(installedImagesPropertyList()) << codeSnippetPropertyList("5.1.0.0");
+        const fs::path zip = tempDir() / "images.zip";
+        ASSERT_TRUE(net::test::ZipBuilder()
+                        .file(std::string(VMDownloadMgr::kRetinaImagesBundle) + "/Contents/Info.plist",
+                              codeSnippetPropertyList("5.2.1.9"))
+                        .write(zip));
+        const std::string images = base::test::readFile(zip);
+        server.serveBody("/client/5.2.1.9/MacRetinaRes.zip", images);
+        const auto signature = server.serveHeld(
+            "/client/5.2.1.9/MacRetinaRes.zip.sig",
+            base::base64EncodedString(std::string_view(
+                reinterpret_cast<const char*>(signingKey.sign(images).bytes.data()), 64)),
+            0);
+        const size_t asked = server.requestCount("/client/5.2.1.9/MacRetinaRes.zip.sig");
+        downloads->checkUpdateForType(VMDownloadMgr::kCheckRetinaImages);
+        ASSERT_TRUE(base::test::runUntil(
+            [&] { return server.requestCount("/client/5.2.1.9/MacRetinaRes.zip.sig") > asked; }));
+
+        if (c.installEditor) {
+            const std::string editor = packageBytes("4.2.0.1");
+            announce("4.2.0.1", servePackage(editor, editor));
+            chats->heard.clear();
+            ASSERT_TRUE(askForTheEditorAndDownload());
+            EXPECT_EQ(chats->heard, std::vector<bool> { true });
+        } else {
+            downloads->checkUpdateForType(VMDownloadMgr::kCheckCodeSnippet);
+            ASSERT_TRUE(downloads->codeSnippetDownloader());
+            downloads->codeSnippetDownloader()->secondButton()->performClick();
+            EXPECT_EQ(downloads->codeSnippetDownloader(), nullptr);
+        }
+        EXPECT_NE(installedImagesPropertyListText().find("5.1.0.0"), std::string::npos) << "not yet checked";
+        signature->open();
+        EXPECT_TRUE(base::test::runUntil(
+            [] { return installedImagesPropertyListText().find("5.2.1.9") != std::string::npos; }))
+            << "the images install once their signature checks";
+    }
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "core/PTManagers.h"
 #include "core/VPLoader.h"
 #include "mainwindow/VMCalendarUtilHelper.h"
+#include "chatwindows/VMPTIMContentViewController.h"
 #include "mainwindow/VPMainWindowController.h"
 #include "mainwindow/VPMeetingListHelper.h"
 #include "mainwindow/VPMeetingListMainController.h"
@@ -108,6 +109,8 @@ protected:
         login().setMakers({ [this] {
                                VPMainWindowController::Makers makers;
                                makers.schedule = [schedule = schedule](VPMainWindowController&) { return schedule; };
+                               // As the running client's sign-in makes it, for an account with the messenger.
+                               makers.imContent = [] { return VMPTIMContentViewController::create(); };
                                m_main = VPMainWindowController::create(std::move(makers));
                                return m_main;
                            },

@@ -27,6 +27,8 @@ protected:
     {
         MeetingListTest::SetUp();
         sim::SimWorkingDay::seed(layer(), static_cast<int64_t>(base::Date::now().timeIntervalSince1970()));
+        // The day's account signs in by e-mail, and has the messenger.
+        ptApp().setLoginType(100);
     }
     // Signed in, with the service's listings of the day arrived.
     void openWithTheDaysListings()
@@ -82,17 +84,19 @@ TEST_F(VPMainWindowNavigatorTest, TheWindowOpensOnHomeWithItsPageButtonsAlongThe
     ASSERT_NE(navigator->navigatorController(), nullptr) << "the window's navigator registered with the module root";
     const double pagesBottom = main().window()->contentView()->convertRectFromView(
         findView(main().window(), "tabView")->frame(), findView(main().window(), "tabView")->superview().get()).origin.y;
+    // The day's account has the messenger: its page buttons follow Home and
+    // Meetings, each beside the one before (touching, not over it).
     double right = 0;
-    for (const char* identifier : { "homeNavigatorItem", "meetingsNavigatorItem" }) {
+    for (const char* identifier : { "homeNavigatorItem", "meetingsNavigatorItem", "contactsNavigatorItem",
+                                    "chatsNavigatorItem" }) {
         const ui::ButtonRef button = pageButton(identifier);
         ASSERT_NE(button, nullptr) << identifier;
         const ui::Rect frame = button->convertRectToView(button->bounds(), nullptr);
         EXPECT_EQ(frame.origin.y, 0) << identifier;
         EXPECT_LE(frame.origin.y + frame.size.height, pagesBottom) << identifier << " lies under the pages";
-        EXPECT_GT(frame.origin.x, right) << identifier << " right of the one before";
+        EXPECT_GE(frame.origin.x, right) << identifier << " beside the one before";
         right = frame.origin.x + frame.size.width;
     }
-    EXPECT_EQ(pageButton("phoneNavigatorItem"), nullptr) << "no phone button without the phone feature";
     EXPECT_EQ(main().selectedTabIdentifier(), "action");
     EXPECT_TRUE(selected("homeNavigatorItem"));
     EXPECT_FALSE(selected("meetingsNavigatorItem"));

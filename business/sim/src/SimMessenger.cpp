@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <strings.h>
 
+#include "business/IVelaMessengerUI.h"
+#include "sim/LaterReport.h"
+#include "sim/SimPTApp.h"
+
 namespace sim {
 
 using ISimMessenger = IVelaMessenger;
@@ -214,7 +218,20 @@ bool SimMessenger::SetUISink(ns_vela_messager::IVelaMessengerUI* sink)
 {
     m_recorder.log<&ISimMessenger::SetUISink>(sink);
     m_uiSink = sink;
+    if (sink && m_connectsWhenSinkSet)
+        connectLater();
     return true;
+}
+
+void SimMessenger::connectLater()
+{
+    reportLaterTo<ns_vela_messager::IVelaMessengerUI>(
+        SimPTApp::kReportDelay, m_liveness, m_uiSink, [this](ns_vela_messager::IVelaMessengerUI& sink) {
+            m_connected = true;
+            sink.OnConnectReturn(0);
+            sink.OnBuddyListUpdated();
+            sink.OnChatSessionListUpdated();
+        });
 }
 
 bool SimMessenger::IsConnectionGood()

@@ -126,6 +126,7 @@ void SimWorkingDay::seed(SimBusinessLayer& business, int64_t now, const std::fil
     seedSharing(business);
     seedScheduling(business);
     seedDevices(business.confApp());
+    seedMessenger(business, now);
 }
 
 } // namespace sim

@@ -91,6 +91,9 @@ private:
     void report(const std::string& text, bool failed);
     // The code-snippet editor's add-on, offered by the web service.
     void offerAddOns();
+    // The day's user keeps the code-snippet button in chats: the client
+    // shows it only once the user turned it on.
+    static void keepUserSettings();
 
     Options m_options;
     Transcript m_transcript;

@@ -1,5 +1,9 @@
 #include "net/HttpTask.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 #include "CurlTransfer.h"
 #include "HeaderText.h"
 #include "TransferSignal.h"
@@ -20,7 +24,41 @@ void postToTask(const std::weak_ptr<HttpTask>& weak, Work work)
     });
 }
 
+// The transfer threads still at work, process-wide.
+struct WorkerCount {
+    std::mutex mutex;
+    std::condition_variable ended;
+    int running { 0 };
+
+    void add()
+    {
+        std::lock_guard lock(mutex);
+        ++running;
+    }
+    void remove()
+    {
+        {
+            std::lock_guard lock(mutex);
+            --running;
+        }
+        ended.notify_all();
+    }
+};
+
+WorkerCount& workerCount()
+{
+    static WorkerCount count;
+    return count;
+}
+
 } // namespace
+
+bool HttpTask::waitForWorkers(double seconds)
+{
+    WorkerCount& count = workerCount();
+    std::unique_lock lock(count.mutex);
+    return count.ended.wait_for(lock, std::chrono::duration<double>(seconds), [&count] { return count.running == 0; });
+}
 
 std::shared_ptr<HttpTask> HttpTask::create(HttpRequest request, HttpTaskHandlers handlers)
 {
@@ -85,11 +123,13 @@ void HttpTask::launchAttempt()
             task.onProgress(now, total);
         });
     };
+    workerCount().add();
     m_worker = std::thread([request = m_request, login = m_proxyLogin, signal, events, weak] {
         AttemptOutcome outcome = CurlTransfer(request, login.get(), *signal, events).run();
         postToTask(weak, [outcome = std::move(outcome)](HttpTask& task) mutable {
             task.onAttemptEnded(std::move(outcome));
         });
+        workerCount().remove();
     });
 }
 

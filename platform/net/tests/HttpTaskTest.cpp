@@ -163,6 +163,27 @@ TEST_F(HttpTaskTest, NoNewsForTheTimeoutIntervalOnTheRunLoopClockTimesOut)
     gate->open();
 }
 
+// A program on virtual time waits for the transfers' threads in real time:
+// once the wait answers YES, their news is on the main run loop and arrives
+// without the clock moving.
+TEST_F(HttpTaskTest, WaitingForWorkersAnswersOnceEveryTransfersNewsIsPosted)
+{
+    EXPECT_TRUE(HttpTask::waitForWorkers(0)) << "no transfer at work";
+    auto gate = server().serveHeld("/held", std::string(1000, 'h'), 10);
+    Recorder held;
+    auto task = HttpTask::create(get("/held"), held.handlers());
+    task->start();
+    ASSERT_TRUE(runUntil([&] { return !held.progress.empty(); }));
+    EXPECT_FALSE(HttpTask::waitForWorkers(0)) << "the held transfer is at work";
+
+    gate->open();
+    ASSERT_TRUE(HttpTask::waitForWorkers(10));
+    runLoop().runPending();
+    ASSERT_TRUE(held.done()) << "its end arrives without the clock moving";
+    EXPECT_FALSE(held.result->error);
+    EXPECT_EQ(held.result->body.size(), 1000u);
+}
+
 TEST_F(HttpTaskTest, CancelStopsAtOnceAndNothingIsReportedAfterwards)
 {
     auto gate = server().serveHeld("/slow", std::string(10'000, 's'), 10);

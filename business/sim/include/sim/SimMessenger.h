@@ -61,6 +61,11 @@ public:
     void clearMyself() { m_myself.reset(); }
     void setMyPresence(int32_t presence, int32_t status) { m_myPresence = presence; m_myPresenceStatus = status; }
     void setConnected(bool connected) { m_connected = connected; }
+    // YES: a moment after the module hands its sink over, the messenger
+    // connects and reports it as the service does once the user signed in:
+    // the connection made, the contact list and the chat sessions listed.
+    // Off by default, so a test raises those events itself.
+    void setConnectsWhenSinkSet(bool connects) { m_connectsWhenSinkSet = connects; }
     bool isOffline() const { return m_offline; }
     ns_vela_messager::IVelaMessengerUI* uiSink() const { return m_uiSink; }
 
@@ -289,6 +294,7 @@ public:
     void DestroyMessageStyleList(MessageExtension_s* list) override;
 
 private:
+    void connectLater();
     SimBuddy* listedBuddy(const QorString& jid) const;
     SimBuddyGroup* buddyGroupWhere(const std::function<bool(SimBuddyGroup&)>& test) const;
     // The listed group chat of the ID; m_groups.end() when none.
@@ -312,6 +318,9 @@ private:
     int32_t m_myPresence { 0 };
     int32_t m_myPresenceStatus { 0 };
     bool m_connected { false };
+    bool m_connectsWhenSinkSet { false };
+    // Ends the reports still due when the messenger goes.
+    std::shared_ptr<bool> m_liveness { std::make_shared<bool>(true) };
     bool m_offline { false };
     ns_vela_messager::IVelaMessengerUI* m_uiSink { nullptr };
     std::vector<std::unique_ptr<SimBuddyGroup>> m_buddyGroups;

@@ -8,8 +8,10 @@ namespace sim {
 class SimBusinessLayer;
 
 // A user's working day as the simulated business layer offers it to the
-// demo: one account that signs in by e-mail and has a phone (a SIP account
-// in the web configuration), the user's calendar of three
+// demo: one account that signs in by e-mail, has the messenger (chats, shared
+// files and code snippets on; one colleague among its contacts and a chat
+// with her) and a phone (a SIP account in the web configuration), the user's
+// calendar of three
 // upcoming meetings (the first hosted by the user, starting soon), and one
 // recording in the meeting history. The service lists both once the user
 // signed in, and answers a request for its upcoming list or its history by
@@ -28,6 +30,13 @@ public:
     static constexpr const char* kName = "Alex Morgan";
     // The user's phone number, the user name of their SIP account.
     static constexpr const char* kSipUserName = "4155550142";
+    // The user's own messenger address, and the colleague among the user's
+    // contacts, whose chat with the user holds a few messages.
+    static constexpr const char* kMyJID = "alex.morgan@xmpp.example.com";
+    static constexpr const char* kColleagueJID = "priya.nair@xmpp.example.com";
+    static constexpr const char* kColleagueName = "Priya Nair";
+    static constexpr const char* kColleagueEmail = "priya.nair@example.com";
+    static constexpr int32_t kPresenceOnline = 3;
     // The user's own meeting, first in the list.
     static constexpr int64_t kOwnMeetingNumber = 4155550123;
     static constexpr const char* kOwnMeetingTopic = "Design review";
@@ -64,6 +73,9 @@ public:
     // list listed again a moment later.
     static void seedScheduling(SimBusinessLayer& business);
     static constexpr int64_t kFirstScheduledMeetingNumber = 4155550211;
+    // The account's messenger: its options, contacts and chat, connecting
+    // once the module hands over its sink.
+    static void seedMessenger(SimBusinessLayer& business, int64_t now);
 
 private:
     // The end of the user's own meeting, "End Meeting for All": a moment

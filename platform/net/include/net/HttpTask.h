@@ -63,6 +63,11 @@ struct HttpTaskHandlers {
 class HttpTask : public base::Object {
 public:
     static std::shared_ptr<HttpTask> create(HttpRequest request, HttpTaskHandlers handlers);
+    // Any thread. Waits, in real time, until no transfer's thread is at work
+    // any more (each has posted its news to the main run loop), at most
+    // `seconds`; true when none is. A program whose clock jumps (virtual
+    // time) gives the transfers it started their real time this way.
+    static bool waitForWorkers(double seconds);
     ~HttpTask() override;
 
     // Main thread. Starts the transfer; a second call, or one after cancel(), does nothing.
