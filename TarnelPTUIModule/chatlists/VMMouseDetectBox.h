@@ -58,6 +58,9 @@ public:
     void performClick() override;
 
     bool acceptsFirstResponder() override;
+    // What the box holds (labels, pictures) is part of the box: a click on
+    // it is the box's. Only a button inside keeps its own clicks.
+    ui::ViewRef hitTest(ui::Point pointInSuperview) override;
     void mouseDown(const ui::Event& event) override;
     void mouseEntered(const ui::Event& event) override;
     void mouseExited(const ui::Event& event) override;

@@ -83,6 +83,14 @@ void VMMouseDetectBox::performClick()
 
 bool VMMouseDetectBox::acceptsFirstResponder() { return ui::SystemInfo::shared()->isFullKeyboardAccessEnabled(); }
 
+ui::ViewRef VMMouseDetectBox::hitTest(ui::Point pointInSuperview)
+{
+    ui::ViewRef hit = ui::Button::hitTest(pointInSuperview);
+    if (!hit || hit.get() == this || std::dynamic_pointer_cast<ui::Button>(hit))
+        return hit;
+    return self<VMMouseDetectBox>();
+}
+
 void VMMouseDetectBox::mouseDown(const ui::Event& event)
 {
     ui::Button::mouseDown(event);

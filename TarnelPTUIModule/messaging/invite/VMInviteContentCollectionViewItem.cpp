@@ -86,8 +86,9 @@ void VMInviteContentCollectionViewItem::loadView()
     m_imageView = VMInviteStatusImageView::create(kStatusFrame);
     m_txtTitle = cardLabel(ui::Rect(54, 18, kCardWidth - 58, kTitleHeight));
     m_txtDescription = cardLabel(ui::Rect(54, 4, kCardWidth - 58, 14));
+    // Inside the box, so that a click anywhere on the card is the box's.
     for (const ui::ViewRef& view : std::initializer_list<ui::ViewRef> { m_avatarView, m_imageView, m_txtTitle, m_txtDescription })
-        card->addSubview(view);
+        m_box->addSubview(view);
     setView(card);
 }
 
