@@ -1,6 +1,6 @@
 #include "chatlists/VMChatEditMessageViewController.h"
 
-#include "VCommonUI/VMChatPaneControls.h"
+#include "VCommonUI/VMPTCheckEnterView.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/Strings.h"
 #include "chatlists/edit/VMChatEditMessageView.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/test/PlatformTest.h"
-#include "VCommonUI/VMChatPaneControls.h"
+#include "VCommonUI/VMPTCheckEnterView.h"
 #include "chatlists/VMChatEditMessageViewController.h"
 #include "chatlists/edit/VMChatEditMessageView.h"
 #include "chatlists/edit/VMEditMessageButton.h"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ChatPaneTestSupport.h"
-#include "VCommonUI/VMChatPaneControls.h"
+#include "VCommonUI/VMPTCheckEnterView.h"
 #include "VCommonUI/VMPTTokenCells.h"
 #include "business/IVelaBuddy.h"
 #include "business/IVelaGroup.h"
