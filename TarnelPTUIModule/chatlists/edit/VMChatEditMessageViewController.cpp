@@ -1,5 +1,7 @@
 #include "chatlists/VMChatEditMessageViewController.h"
 
+#include <algorithm>
+
 #include "VCommonUI/VMPTCheckEnterView.h"
 #include "VCommonUI/VPBundleHelper.h"
 #include "base/Strings.h"

@@ -165,7 +165,7 @@ TEST_F(VMTokenViewTest, AnOverlongTitleIsCutSoThatItsTokenStaysInsideTheRow)
     choose({ longName.c_str() });
     const auto item = token(0);
     EXPECT_EQ(item->frame().width(), kW - 4);
-    EXPECT_EQ(item->textField()->lineBreakMode(), ui::LineBreakMode::TruncatingTail);
+    EXPECT_EQ(item->textField()->lineBreakMode(), ui::LineBreakMode::ByTruncatingTail);
     EXPECT_EQ(item->textField()->frame().width(), kW - 4 - 10 - item->imageButton()->frame().width());
     EXPECT_EQ(item->textField()->stringValue(), longName) << "the whole title, shown cut";
 }

@@ -50,7 +50,7 @@ std::string VMTokenItem::titleOf(const base::Value& object)
 void VMTokenItem::build(double maxWidth)
 {
     m_textField = ui::TextField::labelWithString(titleOf(m_representedObject));
-    m_textField->setLineBreakMode(ui::LineBreakMode::TruncatingTail);
+    m_textField->setLineBreakMode(ui::LineBreakMode::ByTruncatingTail);
     m_textField->setTextColor(ui::Color::whiteColor());
     m_textField->setEditable(false);
     m_textField->setSelectable(false);

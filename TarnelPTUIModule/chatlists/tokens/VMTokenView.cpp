@@ -118,7 +118,10 @@ uint64_t VMTokenView::layOut(double width)
     uint64_t rows = 1;
     auto place = [&](ui::View& view) {
         const ui::Size size = view.frame().size;
-        if (x + size.width + kMargin > width) {
+        // A view that does not fit moves to a new row, unless it is the first
+        // of its row: that would leave an empty row (as a field still outside
+        // its scroll view, with no width, would have).
+        if (x > kMargin && x + size.width + kMargin > width) {
             x = kMargin;
             y += rowHeight;
             ++rows;
