@@ -92,8 +92,9 @@ TEST_F(ChatScrollViewsTest, AFileListAsksForMoreFilesOnlyForADownwardWheelAtItsB
         sendScroll(window, { 100, 100 }, 0, c.wheel);
         const bool asked = owner->told == std::vector<std::string> { "loadMoreFile" };
         EXPECT_EQ(asked, c.asks) << c.what;
-        if (c.asks)
+        if (c.asks) {
             EXPECT_EQ(visibleY(*view), before) << c.what << ": the list does not move";
+        }
         view->removeFromSuperview();
     }
 }

@@ -31,8 +31,9 @@ protected:
     static ui::BitmapImageRepRef keepPicture(const ui::Window& window, const std::string& name)
     {
         auto picture = ui::WindowRenderer::renderWindow(window);
-        if (const char* dir = std::getenv("EDIT_PANEL_PICTURES"))
+        if (const char* dir = std::getenv("EDIT_PANEL_PICTURES")) {
             EXPECT_TRUE(ui::WindowRenderer::writePNG(*picture, std::filesystem::path(dir) / (name + ".png")));
+        }
         return picture;
     }
     // The pixel at a point of the window's content (y up), at the picture's scale.
