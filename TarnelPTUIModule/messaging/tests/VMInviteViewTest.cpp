@@ -67,7 +67,10 @@ protected:
     {
         auto input = tokens().textField();
         input->selectText();
-        input->insertText(text);
+        if (text.empty())
+            input->deleteBackward();
+        else
+            input->insertText(text);
     }
     std::shared_ptr<VMInviteContentCollectionViewItem> card(long index) { return view->collectionView()->cardAtIndex(index); }
     void click(long index) { card(index)->box()->performClick(); }
