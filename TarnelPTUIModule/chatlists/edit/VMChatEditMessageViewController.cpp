@@ -90,6 +90,7 @@ void VMChatEditMessageViewController::awakeFromNib()
     m_emojiButton->setNormalImage(VPBundleHelper::getImageByName("emoji_builtin_normal"));
     m_emojiButton->setHoverImage(VPBundleHelper::getImageByName("emoji_builtin_selected"));
     m_emojiButton->setBordered(false);
+    m_emojiButton->setImagePosition(ui::ImagePosition::ImageOnly);
     ui::bindAction(m_emojiButton, self, &VMChatEditMessageViewController::showEmojiPanel, "showEmojiPanel:");
     std::weak_ptr<VMChatEditMessageViewController> weak = self;
     m_emojiButton->setOnEntered([weak](VMPTCheckEnterView&) {

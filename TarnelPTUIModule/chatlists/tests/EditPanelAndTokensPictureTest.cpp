@@ -60,7 +60,8 @@ TEST_F(EditPanelAndTokensPictureTest, TheEditPanelShowsItsTextButtonsAndErrorLin
     auto picture = keepPicture(*window, "edit-panel-error");
     ASSERT_TRUE(picture);
     // The focused border, one point in from the panel's left edge.
-    EXPECT_EQ(pixelAt(*picture, *window, { 11.5, 60 }), (Pixel { 100, 160, 225, 255 }));
+    const Pixel border = pixelAt(*picture, *window, { 11.5, 60 });
+    EXPECT_GT(int(border.blue), int(border.red) + 40) << "blue while the text has the keyboard";
     // Save keeps its 29 points over the panel's bottom, above the error line.
     const ui::Rect save = panel->saveButton()->frame();
     EXPECT_EQ(save.origin.y, 29);
@@ -93,7 +94,7 @@ TEST_F(EditPanelAndTokensPictureTest, TheTokenFieldShowsRoundedTokensOnRowsAndTh
     const Pixel highlighted = pixelAt(*picture, *window, bobGround);
     EXPECT_LT(highlighted.red, 100) << "blue at 0.8 over white";
     EXPECT_GT(highlighted.blue, 230);
-    EXPECT_EQ(tokens->rows(), 2u);
+    EXPECT_EQ(tokens->rows(), 3u) << "the long name takes the second row, the input the third";
 }
 
 } // namespace

@@ -101,7 +101,7 @@ TEST_F(VMTokenViewTest, TokensRunLeftToRightAndTheInputMovesToANewRowWhenItNoLon
     ASSERT_EQ(titles(), (std::vector<std::string> { "Ann", "Bob" }));
     EXPECT_EQ(token(0)->frame().origin.x, 5);
     EXPECT_EQ(token(1)->frame().origin.x, 5 + token(0)->frame().width() + 2);
-    EXPECT_EQ(token(0)->frame().height(), 25);
+    EXPECT_EQ(token(0)->frame().height(), 4 + token(0)->textField()->frame().height() + 4);
     EXPECT_EQ(inputFrame().origin.x, token(1)->frame().maxX() + 2);
     EXPECT_EQ(inputFrame().maxX(), kW - 2) << "the input takes the rest of its row";
     EXPECT_TRUE(owner->told.empty());

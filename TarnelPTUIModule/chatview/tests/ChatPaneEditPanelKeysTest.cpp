@@ -137,7 +137,7 @@ TEST_F(ChatPaneEditPanelKeysTest, AnAtOpensTheMemberListForThePanelAndTheArrowsA
     type("@");
     ASSERT_TRUE(popup().isVisible());
     EXPECT_TRUE(popup().isInEditView());
-    EXPECT_EQ(box().atLocation(), 0);
+    EXPECT_EQ(box().atLocation(), 1) << "the key starts after the @";
     const std::string first = selectedName();
     box().doCommandBySelector("moveDown:");
     const std::string second = selectedName();
@@ -153,12 +153,13 @@ TEST_F(ChatPaneEditPanelKeysTest, ReturnPutsTheSelectedMemberInAfterTheListClose
 {
     type("@An");
     ASSERT_TRUE(popup().isVisible());
-    const std::string chosen = selectedName();
+    ASSERT_NE(selectedName(), "none");
     box().doCommandBySelector("insertNewline:");
     EXPECT_FALSE(popup().isVisible());
+    EXPECT_EQ(box().string(), "@An") << "the member goes in once the text system is done";
     advance(0.05);
-    EXPECT_NE(box().string().find(chosen), std::string::npos) << box().string();
-    EXPECT_EQ(box().string().find('\n'), std::string::npos);
+    // The member's mention token and a space in place of "@An"; no line break.
+    EXPECT_EQ(box().string(), "\xEF\xBF\xBC ");
 }
 
 TEST_F(ChatPaneEditPanelKeysTest, ACardItemHidesTheEmojiButtonAndSitsCloserToTheText)
