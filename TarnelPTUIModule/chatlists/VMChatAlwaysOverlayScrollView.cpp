@@ -5,9 +5,14 @@
 std::shared_ptr<VMChatAlwaysOverlayScrollView> VMChatAlwaysOverlayScrollView::create(const ui::Rect& frame)
 {
     auto view = std::shared_ptr<VMChatAlwaysOverlayScrollView>(new VMChatAlwaysOverlayScrollView(frame));
-    view->setContentView(ui::ClipView::create());
-    view->setScrollerStyle(ui::ScrollerStyle::Overlay);
+    setUp(*view);
     return view;
+}
+
+void VMChatAlwaysOverlayScrollView::setUp(VMChatAlwaysOverlayScrollView& view)
+{
+    view.setContentView(ui::ClipView::create());
+    view.setScrollerStyle(ui::ScrollerStyle::Overlay);
 }
 
 void VMChatAlwaysOverlayScrollView::setScrollerStyle(ui::ScrollerStyle)

@@ -14,4 +14,6 @@ public:
 
 protected:
     explicit VMChatAlwaysOverlayScrollView(const ui::Rect& frame) : ui::ScrollView(frame) { }
+    // The second step of create, for subclasses too: the clip view and the overlay scrollers.
+    static void setUp(VMChatAlwaysOverlayScrollView& view);
 };

@@ -73,7 +73,6 @@ private:
     {
         return dynamic_cast<Operation*>(m_delegate.lock().get());
     }
-    bool isScrolledToEnd() const;
 
     ui::TrackingAreaRef m_area;
     std::weak_ptr<base::Object> m_delegate;

@@ -7,6 +7,7 @@
 
 #include "base/Object.h"
 #include "ui/Forward.h"
+#include "ui/Image.h"
 
 // What one pop-up shows and does: a title (empty: the long-text layout
 // without a title), a description, a picture (a contact's avatar or an icon

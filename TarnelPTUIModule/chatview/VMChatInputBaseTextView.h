@@ -72,6 +72,13 @@ public:
     // and moves an insertion point at or after the range along with the text;
     // the caller then sends didChangeText.
     void replaceAsked(base::Range range, const ui::AttributedString& text);
+    // Puts text in place of the one character (a token) at the location, in
+    // the typing attributes, when the delegate agrees; NO when it refuses.
+    bool replaceTokenByText(uint64_t location, const std::string& text);
+    // Gives a box's whole text one look: the system font of that size, black
+    // on white, a paragraph style with that line spacing and no underline;
+    // typing goes on in it.
+    static void applyUniformStyle(ui::TextView& box, double fontSize, double lineSpacing);
     // Replaces the range with the content when both are given.
     void replaceInputTextViewWithContents(const std::optional<base::Range>& range,
                                           const std::optional<ui::AttributedString>& content);

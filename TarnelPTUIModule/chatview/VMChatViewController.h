@@ -449,7 +449,6 @@ public:
     bool deleteBackwardInInputBox();
     bool enterInInputBox(VMChatGroupListWindowController* popup, bool popupShown, const ui::WindowRef& window);
     bool performOnInputBox(std::string_view selector);
-    void replaceTokenByText(uint64_t location, const std::string& text);
     static bool isShiftHeld();
     bool startsMention(base::Range range);
     void styleInputText();

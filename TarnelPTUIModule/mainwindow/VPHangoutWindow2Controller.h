@@ -169,10 +169,6 @@ public:
     bool doCommandBySelector(ui::TextField& field, std::string_view selector) override;
     void windowWillClose(ui::Window& window) override;
 
-    // The parts of the invite views built elsewhere (token field, selection
-    // boxes); the product sets none yet. Used for views made afterwards.
-    void setInviteViewMakers(VMInviteView::Makers makers) { m_inviteViewMakers = std::move(makers); }
-
     // ---- State, for the sign-in controller and tests ----
     const std::optional<std::string>& meetingID() const { return m_meetingID; }
     const std::optional<std::string>& meetingUrl() const { return m_meetingUrl; }
@@ -248,7 +244,6 @@ private:
     std::shared_ptr<VMDropdownList> m_h323CalloutMenu;
     std::shared_ptr<VMInviteView> m_inviteContactView;
     std::shared_ptr<VMInviteView> m_inviteVelaRoomView;
-    VMInviteView::Makers m_inviteViewMakers;
     // The gateway list of the last tab refresh.
     std::vector<std::string> m_ipAddressArray;
     bool m_initialized { false };

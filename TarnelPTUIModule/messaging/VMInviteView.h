@@ -9,6 +9,7 @@
 
 #include "base/Subscriptions.h"
 #include "base/Value.h"
+#include "chatlists/VMTokenScrollView.h"
 #include "chatlists/VMTokenView.h"
 #include "messaging/invite/VMInviteContentCollectionViewItem.h"
 #include "ui/ProgressIndicator.h"
@@ -64,16 +65,7 @@ public:
     static constexpr double kScrollDelay = 0.5;
     static constexpr int32_t kPresenceSubscriptionType = 1;
 
-    // Makers of the parts built elsewhere (the token field, its scroll view
-    // and the cards' selection boxes); a part whose maker is missing is not
-    // made, except the token scroll view, which is then a plain one.
-    struct Makers {
-        std::function<std::shared_ptr<VMTokenView>(const ui::Rect&)> tokenView;
-        std::function<std::shared_ptr<ui::ScrollView>(const ui::Rect&)> tokenScrollView;
-        VMInviteContentCollectionViewItem::BoxMaker box;
-    };
-
-    static std::shared_ptr<VMInviteView> initWithFrame(const ui::Rect& frame, uint32_t type, Makers makers = {});
+    static std::shared_ptr<VMInviteView> initWithFrame(const ui::Rect& frame, uint32_t type);
     ~VMInviteView() override;
 
     uint32_t type() const;
@@ -102,7 +94,7 @@ public:
 
     const std::shared_ptr<VMInviteContentCollectionView>& collectionView() const { return m_collectionView; }
     const std::shared_ptr<VMTokenView>& tokenView() const { return m_tokenView; }
-    const std::shared_ptr<ui::ScrollView>& tokenScrollview() const { return m_tokenScrollview; }
+    const std::shared_ptr<VMTokenScrollView>& tokenScrollview() const { return m_tokenScrollview; }
     const std::shared_ptr<ui::ScrollView>& collectionScrollview() const { return m_collectionScrollview; }
     const ui::ProgressIndicatorRef& indicator() const { return m_indicator; }
 
@@ -122,9 +114,9 @@ protected:
     }
 
 private:
-    void build(uint32_t type, const Makers& makers);
-    void buildTokenArea(const Makers& makers);
-    void buildGrid(uint32_t type, const Makers& makers);
+    void build(uint32_t type);
+    void buildTokenArea();
+    void buildGrid(uint32_t type);
     void adjustCollectionViewItemWidth(double width);
     void showEntries(const Entries& entries);
     void updateStateNow();
@@ -133,7 +125,7 @@ private:
 
     std::shared_ptr<VMInviteContentCollectionView> m_collectionView;
     std::shared_ptr<VMTokenView> m_tokenView;
-    std::shared_ptr<ui::ScrollView> m_tokenScrollview;
+    std::shared_ptr<VMTokenScrollView> m_tokenScrollview;
     std::shared_ptr<ui::ScrollView> m_collectionScrollview;
     ui::ProgressIndicatorRef m_indicator;
     std::weak_ptr<VMInviteViewDelegate> m_delegate;

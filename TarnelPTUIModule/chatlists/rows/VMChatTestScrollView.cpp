@@ -2,6 +2,7 @@
 
 #include "base/NotificationCenter.h"
 #include "chatlists/VMChatGroupListBaseView.h"
+#include "chatlists/scroll/ScrollEdges.h"
 #include "ui/ClipView.h"
 #include "ui/Event.h"
 
@@ -82,19 +83,9 @@ void VMChatTestScrollView::mouseExited(const ui::Event& /*event*/)
         VMChatGroupListBaseView::existedLastEnteredView();
 }
 
-bool VMChatTestScrollView::isScrolledToEnd() const
-{
-    auto document = documentView();
-    if (!document)
-        return false;
-    const ui::Rect visible = documentVisibleRect();
-    return visible.size.height > 0
-        && visible.origin.y > document->frame().size.height - visible.size.height - 1;
-}
-
 void VMChatTestScrollView::scrollWheel(const ui::Event& event)
 {
-    if (isScrolledToEnd() && event.deltaY() < 0) {
+    if (chat_scroll::isAtBottom(*this) && chat_scroll::isWheelDown(event)) {
         if (auto* told = delegateAnswering<VMChatTestScrollViewLoadMore>()) {
             told->loadMoreFile();
             return;

@@ -6,6 +6,9 @@
 #include "base/RunLoop.h"
 #include "chatview/VMChatInputTextViewDelegate.h"
 #include "chatview/input/InputText.h"
+#include "ui/Color.h"
+#include "ui/Font.h"
+#include "ui/ParagraphStyle.h"
 #include "ui/ScrollView.h"
 #include "ui/TextStorage.h"
 
@@ -52,6 +55,33 @@ void VMChatInputBaseTextView::replaceAsked(base::Range range, const ui::Attribut
     else if (selection.location >= range.location)
         selection = { range.location + newLength, 0 };
     setSelectedRange({ std::min(selection.location, storage->length()), 0 });
+}
+
+bool VMChatInputBaseTextView::replaceTokenByText(uint64_t location, const std::string& text)
+{
+    const base::Range range { location, 1 };
+    if (!shouldChangeTextInRange(range, text))
+        return false;
+    replaceAsked(range, ui::AttributedString(text, typingAttributes()));
+    didChangeText();
+    return true;
+}
+
+void VMChatInputBaseTextView::applyUniformStyle(ui::TextView& box, double fontSize, double lineSpacing)
+{
+    ui::TextAttributes attributes;
+    attributes.font = ui::Font::systemFontOfSize(fontSize);
+    attributes.foregroundColor = ui::Color::blackColor();
+    attributes.backgroundColor = ui::Color::whiteColor();
+    ui::ParagraphStyle paragraph;
+    paragraph.setLineSpacing(lineSpacing);
+    attributes.paragraphStyle = paragraph;
+    const ui::TextStorageRef& storage = box.textStorage();
+    storage->beginEditing();
+    storage->removeAttribute(ui::TextAttribute::UnderlineStyle, { 0, storage->length() });
+    storage->addAttributes(attributes, { 0, storage->length() });
+    storage->endEditing();
+    box.setTypingAttributes(attributes);
 }
 
 bool VMChatInputBaseTextView::changeTextInRange(base::Range range, const ui::AttributedString& text)

@@ -42,28 +42,10 @@ bool isShown(ui::WindowController* controller)
     return controller && controller->window() && controller->window()->isVisible();
 }
 
-// The attributes every character of an input box gets after each change.
-ui::TextAttributes uniformAttributes(double lineSpacing)
-{
-    ui::TextAttributes attributes;
-    attributes.font = ui::Font::systemFontOfSize(VMChatViewController::kInputFontSize);
-    attributes.foregroundColor = ui::Color::blackColor();
-    attributes.backgroundColor = ui::Color::whiteColor();
-    ui::ParagraphStyle paragraph;
-    paragraph.setLineSpacing(lineSpacing);
-    attributes.paragraphStyle = paragraph;
-    return attributes;
-}
-
+// The look every character of an input box gets after each change.
 void applyUniformAttributes(ui::TextView& box, double lineSpacing)
 {
-    const ui::TextAttributes attributes = uniformAttributes(lineSpacing);
-    const ui::TextStorageRef& storage = box.textStorage();
-    storage->beginEditing();
-    storage->removeAttribute(ui::TextAttribute::UnderlineStyle, { 0, storage->length() });
-    storage->addAttributes(attributes, { 0, storage->length() });
-    storage->endEditing();
-    box.setTypingAttributes(attributes);
+    VMChatInputBaseTextView::applyUniformStyle(box, VMChatViewController::kInputFontSize, lineSpacing);
 }
 
 bool beginsWithSlash(const std::string& text) { return !text.empty() && text.front() == '/'; }
@@ -190,26 +172,17 @@ bool VMChatViewController::deleteBackwardInInputBox()
             return false;
         const bool parsing = box->shouldParseEmoji();
         box->setShouldParseEmoji(false);
-        replaceTokenByText(before, emoji->name().value_or(""));
+        box->replaceTokenByText(before, emoji->name().value_or(""));
         box->setShouldParseEmoji(parsing);
         return true;
     }
     if (const auto* command = dynamic_cast<const VMPTCommandCell*>(cell)) {
         box->setShouldParseCommand(false);
-        replaceTokenByText(before, command->command().value_or(""));
+        box->replaceTokenByText(before, command->command().value_or(""));
         box->setShouldParseCommand(true);
         return true;
     }
     return performOnInputBox("deleteBackward:");
-}
-
-void VMChatViewController::replaceTokenByText(uint64_t location, const std::string& text)
-{
-    const base::Range range { location, 1 };
-    if (!m_inputTextView->shouldChangeTextInRange(range, text))
-        return;
-    m_inputTextView->replaceAsked(range, ui::AttributedString(text, m_inputTextView->typingAttributes()));
-    m_inputTextView->didChangeText();
 }
 
 // ---- Edits ----

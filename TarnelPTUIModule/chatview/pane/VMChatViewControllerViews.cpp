@@ -9,6 +9,7 @@
 #include "VCommonUI/VMIMImageButton.h"
 #include "chatlists/VMChatCheckDownAndUpScrollView.h"
 #include "chatlists/VMChatTestScrollView.h"
+#include "chatlists/VMChatTextScrollView.h"
 #include "chatlists/VMPTStatusImage.h"
 #include "chatview/VMChatMessagesTextView.h"
 #include "chatview/pane/VMChatFrequentErrorView.h"
@@ -173,7 +174,8 @@ void VMChatViewController::buildLeftColumn()
 {
     m_leftView = ui::View::create(ui::Rect(0, 0, kLeftWidth, kListHeight));
     m_textView = VMChatMessagesTextView::create(ui::Rect(0, 0, kLeftWidth, kListHeight));
-    m_listScrollView = scrollViewAround(m_textView, ui::Rect(0, 0, kLeftWidth, kListHeight));
+    const ui::Rect listFrame(0, 0, kLeftWidth, kListHeight);
+    m_listScrollView = scrollViewAround(m_textView, listFrame, VMChatTextScrollView::create(listFrame));
     m_listScrollView->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
     m_sendFileNotifyView = made(m_views.notifyView, ui::Rect(0, kListHeight - kNoticeHeight, kLeftWidth, kNoticeHeight));
     m_newMessageRemindView = VMNewMessageReceivedView::create(ui::Rect(kLeftWidth - 130, 10, 110, 24));

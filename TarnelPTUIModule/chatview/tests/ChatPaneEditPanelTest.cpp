@@ -314,6 +314,18 @@ TEST_F(ChatPaneEditPanelTest, CancelClosesTheEditAndTheMentionPopupOpenedForTheP
     VMChatGroupListWindowController::setDefaultWindowControllerForTesting(nullptr);
 }
 
+TEST_F(ChatPaneEditPanelTest, InAOneToOneChatAnAtOpensNoMemberList)
+{
+    mine("t1", "first text");
+    edit("t1");
+    panel().textView()->setString("");
+    panel().textView()->insertText("@");
+    VMChatGroupListWindowController* popup = VMChatGroupListWindowController::defaultWindowController();
+    EXPECT_FALSE(popup && popup->isVisible());
+    EXPECT_EQ(panel().textView()->atLocation(), VMChatInputBaseTextView::kNoMention);
+    EXPECT_EQ(panelText(), "@");
+}
+
 TEST_F(ChatPaneEditPanelTest, AnEmojiPickedForThePanelGoesIntoItsText)
 {
     mine("t1", "first text");
@@ -413,6 +425,12 @@ TEST_F(ChatPaneEditCardItemTest, SavingAnItemSetsItsValueAndClosesThePanel)
     EXPECT_EQ(calls().count(&MessageEventItem::SetValue), 0u) << "an item without its command";
 
     panel().setEvent(std::string("cmd answer"));
+    panel().setEventID(std::string());
+    panel().saveEdit();
+    EXPECT_EQ(calls().count(&MessageEventItem::SetValue), 0u) << "an item without its ID";
+    EXPECT_FALSE(panelView().isHidden());
+
+    panel().setEventID(std::string("e1"));
     panel().saveButton()->performClick();
     EXPECT_EQ(calls().last(&MessageEventItem::SetValue).arguments, std::tuple(QorString("e1"), QorString("no")));
     EXPECT_TRUE(panelView().isHidden());

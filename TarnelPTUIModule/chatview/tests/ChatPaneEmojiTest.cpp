@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -177,6 +178,31 @@ TEST_F(ChatPaneEmojiPickerTest, CustomEmojiAreOfferedOnlyWhereTheChatMayTakeThem
         other->cleanUp();
         other->view()->removeFromSuperview();
     }
+}
+
+TEST_F(ChatPaneEmojiPickerTest, TheEditPanelsEmojiButtonOpensThePickerForThePanelOnlyWhileThePanelShows)
+{
+    list().beginEditMessage(std::string("m1"), std::nullopt);
+    auto panel = list().editView();
+    ASSERT_TRUE(panel);
+    auto panelButton = panel->emojiButton();
+    auto has = [&](const char* call) { return std::find(picker().calls.begin(), picker().calls.end(), call) != picker().calls.end(); };
+    picker().calls.clear();
+    panelButton->mouseEntered(*mouse(ui::EventType::MouseEntered));
+    EXPECT_TRUE(picker().calls.empty()) << "the panel is not laid over a message yet";
+
+    panel->view()->setHidden(false);
+    panelButton->mouseEntered(*mouse(ui::EventType::MouseEntered));
+    EXPECT_TRUE(has("fromEdit YES"));
+    EXPECT_TRUE(has("show"));
+    picker().calls.clear();
+    panelButton->mouseExited(*mouse(ui::EventType::MouseExited));
+    EXPECT_EQ(picker().calls, std::vector<std::string> { "schedule close" });
+
+    picker().close();
+    picker().calls.clear();
+    panelButton->performClick();
+    EXPECT_TRUE(has("fromEdit YES")) << "a click opens it too";
 }
 
 TEST_F(ChatPaneEmojiPickerTest, APickGoesToTheEditPanelWhenMarkedSoElseToTheInputBox)

@@ -98,8 +98,7 @@ void VPHangoutWindow2Controller::prepareInviteView(bool contacts)
     auto& view = contacts ? m_inviteContactView : m_inviteVelaRoomView;
     if (!view) {
         const ui::ViewRef page = (contacts ? o.friendsTabViewItem : o.roomTabViewItem)->view();
-        view = VMInviteView::initWithFrame(page->bounds(), contacts ? kInviteViewContacts : kInviteViewRooms,
-                                          m_inviteViewMakers);
+        view = VMInviteView::initWithFrame(page->bounds(), contacts ? kInviteViewContacts : kInviteViewRooms);
         view->setContentItemWidth(contacts ? kContactsItemWidth : kRoomsItemWidth);
         view->setDelegate(self<VPHangoutWindow2Controller>());
         view->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);

@@ -13,21 +13,6 @@ namespace {
 
 using Messenger = IVelaMessenger;
 
-// The token field of the invite view (built by a later issue): it keeps the
-// chosen entries and lets the test type.
-class TypingTokenField final : public VMTokenView {
-public:
-    explicit TypingTokenField(const ui::Rect& frame)
-        : VMTokenView(frame)
-    {
-    }
-    void type(const std::string& text)
-    {
-        if (auto owner = delegate())
-            owner->tokenViewFilterWithString(*this, text);
-    }
-};
-
 class VPHangoutWindow2ControllerContactsTest : public InviteWindowTest {
 protected:
     void SetUp() override
@@ -35,11 +20,6 @@ protected:
         InviteWindowTest::SetUp();
         messenger().setConnected(true);
         messenger().setMyself("me@x");
-        invite().setInviteViewMakers({ [this](const ui::Rect& frame) {
-                                          token = std::make_shared<TypingTokenField>(frame);
-                                          return token;
-                                      },
-                                       nullptr, nullptr });
     }
     // Shows the window with Contacts selected and its list gathered.
     VMInviteView& contactsShown()
@@ -59,13 +39,21 @@ protected:
     void choose(std::initializer_list<const char*> jids)
     {
         for (const char* jid : jids)
-            token->arrangedObjects().emplace_back(std::static_pointer_cast<base::Object>(facade().getBuddyByJID(jid)));
+            token().arrangedObjects().emplace_back(std::static_pointer_cast<base::Object>(facade().getBuddyByJID(jid)));
         // What the view tells its owner when its tokens change.
         invite().iniviteViewSelectionDidChanged(*invite().inviteContactView());
     }
     size_t searches() { return calls().count(&Messenger::SearchBuddyByKey); }
 
-    std::shared_ptr<TypingTokenField> token;
+    // The Contacts tab's recipient token field.
+    VMTokenView& token() { return *invite().inviteContactView()->tokenView(); }
+    // Types the text into the token field's input, in place of what it holds.
+    void type(const std::string& text)
+    {
+        auto input = token().textField();
+        input->selectText();
+        input->insertText(text);
+    }
 };
 
 TEST_F(VPHangoutWindow2ControllerContactsTest, TheListLeavesOutPendingRobotsRoomsMyselfAndRepeatedJIDsSortedIgnoringCase)
@@ -111,7 +99,7 @@ TEST_F(VPHangoutWindow2ControllerContactsTest, TwoCharactersFilterLocallyOnly)
 {
     contact("ab@x", "Abby");
     contactsShown();
-    token->type("ab");
+    type("ab");
     advance(1.0);
     EXPECT_EQ(searches(), 0u);
     EXPECT_EQ(invite().lastWebSearchKey(), std::nullopt);
@@ -122,10 +110,10 @@ TEST_F(VPHangoutWindow2ControllerContactsTest, TwoCharactersFilterLocallyOnly)
 TEST_F(VPHangoutWindow2ControllerContactsTest, ADirectorySearchStartsHalfASecondAfterTheLastKeyAndOnlyForIt)
 {
     contactsShown();
-    token->type("abc");
+    type("abc");
     advance(0.4);
     EXPECT_EQ(searches(), 0u);
-    token->type("abcd");
+    type("abcd");
     advance(0.4);
     EXPECT_EQ(searches(), 0u) << "the fourth key restarted the wait";
     advance(0.1);

@@ -2,15 +2,14 @@
 
 #include "messaging/invite/InviteEntry.h"
 
-std::shared_ptr<VMInviteContentCollectionView> VMInviteContentCollectionView::create(
-    const ui::Rect& frame, VMInviteContentCollectionViewItem::BoxMaker boxMaker)
+std::shared_ptr<VMInviteContentCollectionView> VMInviteContentCollectionView::create(const ui::Rect& frame)
 {
-    return std::shared_ptr<VMInviteContentCollectionView>(new VMInviteContentCollectionView(frame, std::move(boxMaker)));
+    return std::shared_ptr<VMInviteContentCollectionView>(new VMInviteContentCollectionView(frame));
 }
 
 ui::CollectionViewItemRef VMInviteContentCollectionView::newItemForRepresentedObject(const base::Value& object)
 {
-    auto item = VMInviteContentCollectionViewItem::initWithRepresentedObject(object, m_type, m_boxMaker);
+    auto item = VMInviteContentCollectionViewItem::initWithRepresentedObject(object, m_type);
     auto delegate = itemDelegate();
     item->setDelegate(delegate);
     item->setSelected(delegate && delegate->collectionViewItemIsSelectedWhenCreated(*item));

@@ -10,8 +10,7 @@
 // type, told who its delegate is and whether it starts selected.
 class VMInviteContentCollectionView : public ui::CollectionView {
 public:
-    static std::shared_ptr<VMInviteContentCollectionView> create(const ui::Rect& frame,
-                                                                 VMInviteContentCollectionViewItem::BoxMaker boxMaker);
+    static std::shared_ptr<VMInviteContentCollectionView> create(const ui::Rect& frame);
 
     // 0 wide cards, 1 narrow cards.
     uint32_t type() const { return m_type; }
@@ -30,14 +29,12 @@ public:
     std::shared_ptr<VMInviteContentCollectionViewItem> cardAtIndex(long index) const;
 
 protected:
-    VMInviteContentCollectionView(const ui::Rect& frame, VMInviteContentCollectionViewItem::BoxMaker boxMaker)
+    explicit VMInviteContentCollectionView(const ui::Rect& frame)
         : ui::CollectionView(frame)
-        , m_boxMaker(std::move(boxMaker))
     {
     }
 
 private:
     uint32_t m_type { 0 };
     std::weak_ptr<VMInviteContentCollectionViewItemDelegate> m_itemDelegate;
-    VMInviteContentCollectionViewItem::BoxMaker m_boxMaker;
 };

@@ -60,12 +60,12 @@ VMInviteContentCollectionViewItem::VMInviteContentCollectionViewItem()
 }
 
 std::shared_ptr<VMInviteContentCollectionViewItem> VMInviteContentCollectionViewItem::initWithRepresentedObject(
-    const base::Value& object, uint32_t type, const BoxMaker& boxMaker)
+    const base::Value& object, uint32_t type)
 {
     std::shared_ptr<VMInviteContentCollectionViewItem> item(new VMInviteContentCollectionViewItem());
     item->m_type = type;
     item->setRepresentedObject(object);
-    item->loadView(boxMaker);
+    item->loadView();
     item->initial();
     return item;
 }
@@ -76,20 +76,19 @@ VMInviteContentCollectionViewItem::~VMInviteContentCollectionViewItem()
         m_box->setDelegate(nullptr);
 }
 
-void VMInviteContentCollectionViewItem::loadView(const BoxMaker& boxMaker)
+void VMInviteContentCollectionViewItem::loadView()
 {
     auto card = ui::View::create(ui::Rect(0, 0, kCardWidth, kStandardHeight));
-    m_box = boxMaker ? boxMaker(card->bounds()) : nullptr;
-    if (m_box) {
-        m_box->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
-        card->addSubview(m_box);
-    }
+    m_box = VMMouseDetectBox::create(card->bounds());
+    m_box->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
+    card->addSubview(m_box);
     m_avatarView = VMPTRoundImageView::create(ui::Rect(8, 12, 40, 40));
     m_imageView = VMInviteStatusImageView::create(kStatusFrame);
     m_txtTitle = cardLabel(ui::Rect(54, 18, kCardWidth - 58, kTitleHeight));
     m_txtDescription = cardLabel(ui::Rect(54, 4, kCardWidth - 58, 14));
+    // Inside the box, so that a click anywhere on the card is the box's.
     for (const ui::ViewRef& view : std::initializer_list<ui::ViewRef> { m_avatarView, m_imageView, m_txtTitle, m_txtDescription })
-        card->addSubview(view);
+        m_box->addSubview(view);
     setView(card);
 }
 
@@ -127,7 +126,7 @@ void VMInviteContentCollectionViewItem::styleBox()
     m_box->setCursor(ui::Cursor::pointingHandCursor());
     m_box->setFillColor(idleFill());
     std::weak_ptr<VMMouseDetectBox> weakBox = m_box;
-    m_box->setUpdateHandler([weakBox](bool selected, bool hovered) {
+    m_box->setUpdateHandle([weakBox](bool selected, bool hovered) {
         auto box = weakBox.lock();
         if (!box)
             return;

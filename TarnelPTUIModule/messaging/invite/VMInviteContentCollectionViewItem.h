@@ -29,14 +29,11 @@ public:
 // nib has it.
 class VMInviteContentCollectionViewItem : public ui::CollectionViewItem, public VMMouseDetectBoxDelegate {
 public:
-    using BoxMaker = std::function<std::shared_ptr<VMMouseDetectBox>(const ui::Rect&)>;
     static constexpr double kStandardHeight = 64;
     static double standardHeight() { return kStandardHeight; }
 
-    // The box comes from the maker; without one the card has no box.
     static std::shared_ptr<VMInviteContentCollectionViewItem> initWithRepresentedObject(const base::Value& object,
-                                                                                        uint32_t type,
-                                                                                        const BoxMaker& boxMaker);
+                                                                                        uint32_t type);
     ~VMInviteContentCollectionViewItem() override;
 
     uint32_t type() const { return m_type; }
@@ -62,7 +59,7 @@ protected:
     VMInviteContentCollectionViewItem();
 
 private:
-    void loadView(const BoxMaker& boxMaker);
+    void loadView();
     void initial();
     void styleBox();
     void showStatus(uint32_t status);

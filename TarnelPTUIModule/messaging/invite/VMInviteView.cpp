@@ -15,10 +15,10 @@ constexpr double kOverlayScrollerAppKit = 1138;
 
 } // namespace
 
-std::shared_ptr<VMInviteView> VMInviteView::initWithFrame(const ui::Rect& frame, uint32_t type, Makers makers)
+std::shared_ptr<VMInviteView> VMInviteView::initWithFrame(const ui::Rect& frame, uint32_t type)
 {
     std::shared_ptr<VMInviteView> view(new VMInviteView(frame));
-    view->build(type, makers);
+    view->build(type);
     return view;
 }
 
@@ -34,10 +34,10 @@ VMInviteView::~VMInviteView()
         loop->cancelPerforms(this);
 }
 
-void VMInviteView::build(uint32_t type, const Makers& makers)
+void VMInviteView::build(uint32_t type)
 {
-    buildTokenArea(makers);
-    buildGrid(type, makers);
+    buildTokenArea();
+    buildGrid(type);
     if (type == 0)
         setContentItemWidth(kWideCardWidth);
     else if (type == 1)
@@ -53,13 +53,13 @@ void VMInviteView::build(uint32_t type, const Makers& makers)
                             [this](const base::Notification&) { boundsDidChange(); });
 }
 
-void VMInviteView::buildTokenArea(const Makers& makers)
+void VMInviteView::buildTokenArea()
 {
     const ui::Rect frame = this->frame();
-    m_tokenView = makers.tokenView ? makers.tokenView(ui::Rect(0, 0, frame.width() - 42, 0)) : nullptr;
-    const double tokenHeight = m_tokenView ? m_tokenView->frame().height() : 0;
+    m_tokenView = VMTokenView::create(ui::Rect(0, 0, frame.width() - 42, 0));
+    const double tokenHeight = m_tokenView->frame().height();
     const ui::Rect scrollFrame(15, frame.height() - 15 - (tokenHeight + 2), frame.width() - 30, tokenHeight + 2);
-    m_tokenScrollview = makers.tokenScrollView ? makers.tokenScrollView(scrollFrame) : ui::ScrollView::create(scrollFrame);
+    m_tokenScrollview = VMTokenScrollView::create(scrollFrame);
     m_tokenScrollview->setBorderType(ui::BorderType::GrooveBorder);
     m_tokenScrollview->setHasVerticalScroller(true);
     m_tokenScrollview->setAutohidesScrollers(true);
@@ -73,7 +73,7 @@ void VMInviteView::buildTokenArea(const Makers& makers)
     addSubview(m_tokenScrollview);
 }
 
-void VMInviteView::buildGrid(uint32_t type, const Makers& makers)
+void VMInviteView::buildGrid(uint32_t type)
 {
     const ui::Rect frame = this->frame();
     const double height = frame.height() - 24 - m_tokenScrollview->frame().height();
@@ -82,8 +82,7 @@ void VMInviteView::buildGrid(uint32_t type, const Makers& makers)
     m_collectionScrollview->setHasVerticalScroller(true);
     m_collectionScrollview->setAutoresizingMask(ui::Autoresizing::WidthSizable | ui::Autoresizing::HeightSizable);
     const ui::Rect scroll = m_collectionScrollview->frame();
-    m_collectionView = VMInviteContentCollectionView::create(ui::Rect(0, 0, scroll.width() - 2, scroll.height() - 2),
-                                                             makers.box);
+    m_collectionView = VMInviteContentCollectionView::create(ui::Rect(0, 0, scroll.width() - 2, scroll.height() - 2));
     m_collectionView->setSelectable(false);
     m_collectionView->setType(type);
     m_collectionView->setItemDelegate(self<VMInviteView>());

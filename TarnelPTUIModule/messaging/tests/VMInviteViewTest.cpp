@@ -21,56 +21,6 @@ namespace {
 
 using Messenger = IVelaMessenger;
 
-// The recipient token field (built by a later issue): it keeps its tokens,
-// counts its redraws and lets the test type and set its rows.
-class RecordingTokenField final : public VMTokenView {
-public:
-    explicit RecordingTokenField(const ui::Rect& frame)
-        : VMTokenView(frame)
-    {
-        setFrameSize(ui::Size(frame.width(), 22));
-    }
-    ui::TextFieldRef textField() override { return m_field; }
-    long rows() override { return m_rows; }
-    void reflect() override { ++reflected; }
-    void endEditing() override { ++endedEditing; }
-
-    void type(const std::string& text)
-    {
-        m_field->setStringValue(text);
-        if (auto owner = delegate())
-            owner->tokenViewFilterWithString(*this, text);
-    }
-    void growTo(long rows, double height)
-    {
-        m_rows = rows;
-        setFrameSize(ui::Size(frame().width(), height));
-        if (auto owner = delegate())
-            owner->tokenViewRowsDidChanged(*this);
-    }
-    int reflected { 0 };
-    int endedEditing { 0 };
-
-private:
-    ui::TextFieldRef m_field = ui::TextField::create();
-    long m_rows { 1 };
-};
-
-// A card's selection box (built by a later issue): a click toggles it and tells the delegate.
-class ClickableBox final : public VMMouseDetectBox {
-public:
-    explicit ClickableBox(const ui::Rect& frame)
-        : VMMouseDetectBox(frame)
-    {
-    }
-    void click()
-    {
-        setSelected(!selected());
-        if (auto owner = delegate())
-            owner->mouseDetectBoxSelectionDidChange(*this);
-    }
-};
-
 // The invite window (built by a later issue) as the view's delegate.
 class RecordingInviteOwner final : public VMInviteViewDelegate {
 public:
@@ -103,10 +53,7 @@ protected:
     void SetUp() override
     {
         ContactEventsTest::SetUp();
-        VMInviteView::Makers makers;
-        makers.tokenView = [](const ui::Rect& frame) { return std::make_shared<RecordingTokenField>(frame); };
-        makers.box = [](const ui::Rect& frame) { return std::make_shared<ClickableBox>(frame); };
-        view = VMInviteView::initWithFrame(ui::Rect(0, 0, 400, 300), 0, makers);
+        view = VMInviteView::initWithFrame(ui::Rect(0, 0, 400, 300), 0);
         view->setDelegate(owner);
     }
     base::Value entry(const char* jid, const char* name)
@@ -114,9 +61,19 @@ protected:
         contact(jid, name);
         return base::Value(facade().getBuddyByJID(std::string(jid)));
     }
-    RecordingTokenField& tokens() { return static_cast<RecordingTokenField&>(*view->tokenView()); }
+    VMTokenView& tokens() { return *view->tokenView(); }
+    // Types the text into the token field's input, in place of what it holds.
+    void type(const std::string& text)
+    {
+        auto input = tokens().textField();
+        input->selectText();
+        if (text.empty())
+            input->deleteBackward();
+        else
+            input->insertText(text);
+    }
     std::shared_ptr<VMInviteContentCollectionViewItem> card(long index) { return view->collectionView()->cardAtIndex(index); }
-    void click(long index) { std::static_pointer_cast<ClickableBox>(card(index)->box())->click(); }
+    void click(long index) { card(index)->box()->performClick(); }
     std::vector<std::string> tokenIDs()
     {
         std::vector<std::string> ids;
@@ -138,14 +95,17 @@ protected:
 
 TEST_F(VMInviteViewTest, TheLayoutFollowsTheFrameAndTheType)
 {
-    EXPECT_EQ(view->tokenScrollview()->frame(), ui::Rect(15, 300 - 15 - 24, 370, 24));
-    EXPECT_EQ(view->collectionScrollview()->frame(), ui::Rect(10, 0, 390, 300 - 24 - 24));
+    // The token field starts one row high: 37 points, and the border's 2.
+    EXPECT_EQ(view->tokenScrollview()->frame(), ui::Rect(15, 300 - 15 - 39, 370, 39));
+    EXPECT_EQ(view->collectionScrollview()->frame(), ui::Rect(10, 0, 390, 300 - 24 - 39));
     EXPECT_EQ(view->tokenScrollview()->borderType(), ui::BorderType::GrooveBorder);
     EXPECT_DOUBLE_EQ(view->contentItemWidth(), 340);
     EXPECT_EQ(view->collectionView()->minItemSize(), ui::Size(340, 64));
     auto narrow = VMInviteView::initWithFrame(ui::Rect(0, 0, 400, 300), 1);
     EXPECT_DOUBLE_EQ(narrow->contentItemWidth(), 170);
-    EXPECT_EQ(narrow->tokenView(), nullptr);
+    ASSERT_NE(narrow->tokenView(), nullptr);
+    EXPECT_EQ(narrow->tokenView()->enclosingScrollView(), narrow->tokenScrollview());
+    EXPECT_EQ(narrow->tokenView()->delegate().get(), static_cast<VMTokenViewDelegate*>(narrow.get()));
     EXPECT_EQ(VMInviteView::initWithFrame(ui::Rect(0, 0, 400, 300), 7)->contentItemWidth(), 0);
 }
 
@@ -159,8 +119,7 @@ TEST_F(VMInviteViewTest, ClickingACardAddsItsTokenAndClickingATokensCardRemovesI
     card(1)->setSelected(true);
     view->collectionViewItemSelectionDidChanged(*card(1));
     EXPECT_TRUE(tokenIDs().empty());
-    EXPECT_GE(tokens().reflected, 2);
-    EXPECT_EQ(tokens().endedEditing, 2);
+    EXPECT_TRUE(tokens().arrangedItems().empty()) << "the token view was laid out again";
     EXPECT_EQ(owner->selectionChanges, 3);
 }
 
@@ -173,10 +132,10 @@ TEST_F(VMInviteViewTest, RemovingATokenDeselectsItsCardAndNewCardsStartAsTheToke
     view->tokenViewRemoveItemWithRepresentedObject(tokens(), ann);
     EXPECT_FALSE(card(0)->isSelected());
     tokens().arrangedObjects().push_back(ann);
-    tokens().type("A");
+    type("A");
     ASSERT_EQ(gridIDs(), std::vector<std::string> {});
     owner->local = { ann };
-    tokens().type("An");
+    type("An");
     ASSERT_EQ(gridIDs(), std::vector<std::string> { "a@x" });
     EXPECT_TRUE(card(0)->isSelected());
 }
@@ -199,8 +158,8 @@ TEST_F(VMInviteViewTest, SearchResultsForAnOlderKeyAreDroppedAndMergedOnesAreNot
     const auto abc = entry("c@x", "Abc");
     owner->local = { ann };
     owner->advance = true;
-    tokens().type("ab");
-    tokens().type("abc");
+    type("ab");
+    type("abc");
     ASSERT_EQ(owner->searches.size(), 2u);
     owner->searches[0].second(VMInviteView::Entries { abe }, "ab");
     EXPECT_EQ(gridIDs(), std::vector<std::string> {}) << "nothing local begins with \"abc\"";
@@ -216,25 +175,37 @@ TEST_F(VMInviteViewTest, AResultArrivingAfterTheSearchWasDroppedIsIgnored)
 {
     view->setContent(VMInviteView::Entries { entry("a@x", "Ann") });
     owner->advance = true;
-    tokens().type("x");
+    type("x");
     owner->advance = false;
-    tokens().type("");
+    type("");
     EXPECT_EQ(owner->cancelled, 0);
     owner->searches[0].second(VMInviteView::Entries { entry("x@x", "Xena") }, "x");
     EXPECT_EQ(gridIDs(), std::vector<std::string> { "a@x" });
 }
 
-TEST_F(VMInviteViewTest, TheFourthTokenRowLeavesTheLayout)
+TEST_F(VMInviteViewTest, TheTokenFieldGrowsWithItsRowsUpToThreeAndShrinksBack)
 {
-    tokens().growTo(2, 44);
-    EXPECT_EQ(view->tokenScrollview()->frame(), ui::Rect(15, 300 - 15 - 48, 370, 48));
-    EXPECT_EQ(view->collectionScrollview()->frame(), ui::Rect(10, 0, 390, 300 - 24 - 48));
-    tokens().growTo(4, 88);
-    EXPECT_EQ(view->tokenScrollview()->frame(), ui::Rect(15, 300 - 15 - 48, 370, 48));
-    EXPECT_EQ(view->collectionScrollview()->frame(), ui::Rect(10, 0, 390, 300 - 24 - 48));
-    tokens().growTo(1, 22);
-    EXPECT_EQ(view->tokenScrollview()->frame(), ui::Rect(15, 300 - 15 - 26, 370, 26));
-    EXPECT_EQ(view->collectionScrollview()->frame(), ui::Rect(10, 0, 390, 300 - 24 - 26));
+    // Fills the token field with contacts until it has that many rows.
+    int added = 0;
+    auto fillTo = [&](uint64_t rows) {
+        while (tokens().rows() < rows && added < 100) {
+            const std::string jid = "t" + std::to_string(added++) + "@x";
+            tokens().arrangedObjects().push_back(entry(jid.c_str(), "Somebody with a long name"));
+            tokens().reflect();
+        }
+        ASSERT_EQ(tokens().rows(), rows);
+    };
+    fillTo(2);
+    // Two rows: 25 + 27 + 10 points of tokens, and 4 around them.
+    EXPECT_EQ(view->tokenScrollview()->frame(), ui::Rect(15, 300 - 15 - 66, 370, 66));
+    EXPECT_EQ(view->collectionScrollview()->frame(), ui::Rect(10, 0, 390, 300 - 24 - 66));
+    fillTo(4);
+    // Three rows at most: 25 + 52 + 10, and 4.
+    EXPECT_EQ(view->tokenScrollview()->frame(), ui::Rect(15, 300 - 15 - 91, 370, 91));
+    tokens().arrangedObjects().clear();
+    tokens().reflect();
+    EXPECT_EQ(view->tokenScrollview()->frame(), ui::Rect(15, 300 - 15 - 41, 370, 41));
+    EXPECT_EQ(view->collectionScrollview()->frame(), ui::Rect(10, 0, 390, 300 - 24 - 41));
 }
 
 TEST_F(VMInviteViewTest, ScrollingSubscribesTheVisibleCardsHalfASecondAfterTheLastScroll)
