@@ -38,6 +38,8 @@ void VMCustomEmojiMgr::init(Makers makers)
 {
     m_customEmojiDataSrcMgr = VMCutomEmojiDataSrcMgr::create();
     m_emojiWindowController = makers.emojiWindow ? makers.emojiWindow() : nullptr;
+    if (m_emojiWindowController)
+        m_emojiWindowController->attachCustomEmojiDataSrcMgr(m_customEmojiDataSrcMgr);
     m_tip = CustomEmojiTip::create();
 }
 
