@@ -189,7 +189,6 @@ private:
     void scheduleResetCloseOnExit();
     void performLater(const char* key, double delay, void (VMChatEmojiWindowController::*action)());
     void cancelLater(const char* key);
-    std::shared_ptr<VMChatEmojiWindowController> self();
 
     std::weak_ptr<ui::WindowController> m_chatWindowController;
     std::shared_ptr<ui::TabView> m_tabView;

@@ -52,8 +52,10 @@ void VMCustomEmojiMgr::cleanUp()
     if (m_customEmojiDataSrcMgr)
         m_customEmojiDataSrcMgr->cleanUp();
     m_customEmojiDataSrcMgr.reset();
-    if (m_emojiWindowController)
+    if (m_emojiWindowController) {
         m_emojiWindowController->close();
+        m_emojiWindowController->cleanUp();
+    }
     m_emojiWindowController.reset();
     m_reqestCustomEmojiDownloadDict.clear();
     m_downloadRetries.clear();

@@ -41,11 +41,6 @@ std::shared_ptr<VMChatEmojiWindowController> VMChatEmojiWindowController::initWi
 
 VMChatEmojiWindowController::~VMChatEmojiWindowController() { VMChatEmojiWindowController::cleanUp(); }
 
-std::shared_ptr<VMChatEmojiWindowController> VMChatEmojiWindowController::self()
-{
-    return std::static_pointer_cast<VMChatEmojiWindowController>(shared_from_this());
-}
-
 bool VMChatEmojiWindowController::hasEmojiFont() { return ui::Font::fontWithName(kEmojiFontName, 16) != nullptr; }
 
 // ---- The window ----
@@ -110,7 +105,7 @@ void VMChatEmojiWindowController::initSubViews()
 std::shared_ptr<VMCollectionView> VMChatEmojiWindowController::makeGrid(const std::shared_ptr<ui::ScrollView>& scroll)
 {
     auto grid = VMCollectionView::create(ui::Rect(ui::Point(), scroll->contentSize()));
-    grid->setGridDelegate(std::static_pointer_cast<VMGridViewDelegate>(self()));
+    grid->setGridDelegate(std::static_pointer_cast<VMGridViewDelegate>(self<VMChatEmojiWindowController>()));
     grid->setIsAllowSelected(false);
     scroll->setDocumentView(grid);
     scroll->setScrollerStyle(ui::ScrollerStyle::Overlay);
@@ -159,11 +154,11 @@ void VMChatEmojiWindowController::initGiphyPage()
 {
     if (!m_giphyMgr)
         m_giphyMgr = VMGiphyMgr::create();
-    m_giphyEmojiGridView->setGridDelegate(std::static_pointer_cast<VMGridViewDelegate>(self()));
+    m_giphyEmojiGridView->setGridDelegate(std::static_pointer_cast<VMGridViewDelegate>(self<VMChatEmojiWindowController>()));
     m_giphyEmojiGridView->setMinItemSize(VMCollectionView::kGifItemBounds.size);
     m_giphyEmojiGridView->setMaxItemSize(VMCollectionView::kGifItemBounds.size);
     m_giphyScrollView->setScrollerStyle(ui::ScrollerStyle::Overlay);
-    m_giphySearchField->setDelegate(std::static_pointer_cast<ui::TextFieldDelegate>(self()));
+    m_giphySearchField->setDelegate(std::static_pointer_cast<ui::TextFieldDelegate>(self<VMChatEmojiWindowController>()));
     m_giphyMgr->attach2GridView(m_giphyEmojiGridView);
     m_giphyMgr->initDefaultHotEmojis();
 }

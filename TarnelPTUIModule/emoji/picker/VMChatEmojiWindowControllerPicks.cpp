@@ -100,7 +100,7 @@ void VMChatEmojiWindowController::addEmojiBtnClicked()
     m_uploadPanel->setAllowedFileTypes(ui::imageUnfilteredTypes());
     m_isCanCloseEmojiWhenClickOutside = false;
     m_isCanCloseEmojiWhenExitWnd = false;
-    std::weak_ptr<VMChatEmojiWindowController> weak = self();
+    std::weak_ptr<VMChatEmojiWindowController> weak = self<VMChatEmojiWindowController>();
     m_uploadPanel->beginSheetModalForWindow(host ? host->window() : nullptr, [weak](ui::ModalResponse response) {
         if (auto picker = weak.lock())
             picker->onUploadPanelEnded(long(response));

@@ -151,7 +151,7 @@ bool VMChatEmojiWindowController::closesOnEvent(const ui::Event& event)
 
 void VMChatEmojiWindowController::addLocalMouseMonitor()
 {
-    std::weak_ptr<VMChatEmojiWindowController> weak = self();
+    std::weak_ptr<VMChatEmojiWindowController> weak = self<VMChatEmojiWindowController>();
     m_localMouseEventMonitor = ui::Event::addLocalMonitorForEvents(kCloseOnClickEvents, [weak](const ui::EventRef& event) {
         auto picker = weak.lock();
         if (picker && event && picker->closesOnEvent(*event))

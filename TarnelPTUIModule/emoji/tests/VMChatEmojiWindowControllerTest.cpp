@@ -40,6 +40,8 @@ protected:
         const ui::Point at = grid.convertPointToView({ cell.midX(), cell.midY() }, nullptr);
         grid.mouseDown(*ui::Event::mouseEvent(ui::EventType::LeftMouseDown, at, picker().window()->windowNumber()));
     }
+    // A point of the chat window (its own coordinates) away from the picker and the emoji button.
+    static ui::Point farFromPicker() { return { chatWindow()->frame().size.width - 5, 5 }; }
     // The pointer moves to a point of the chat window (its own coordinates).
     void pointerOnChatWindow(ui::Point at) { sendMouse(chatWindow(), ui::EventType::MouseMoved, at); }
     static void pointerLeavesPicker()
@@ -137,7 +139,7 @@ TEST_F(VMChatEmojiWindowControllerTest, AProductPickReachesThePanesInputBox)
     clickCell(*picker().velaEmojiGridView(), 2);
     EXPECT_FALSE(pickerShown());
     const std::string typed = bobPane()->inputTextView()->string();
-    EXPECT_NE(typed.find(std::string(1, '\xEF')), std::string::npos) << "an emoji cell went into the input box";
+    EXPECT_NE(typed.find("\xEF\xBF\xBC"), std::string::npos) << "an emoji cell went into the input box";
 }
 
 TEST_F(VMChatEmojiWindowControllerTest, ACustomPickWithoutAChatKeepsThePickerOpenAndSendsNothing)
@@ -167,7 +169,7 @@ TEST_F(VMChatEmojiWindowControllerTest, ACustomPickWithoutAChatKeepsThePickerOpe
 TEST_F(VMChatEmojiWindowControllerTest, LeavingThePanelClosesItAMomentLaterUnlessThePointerComesBack)
 {
     openPicker();
-    pointerOnChatWindow({ 600, 400 });
+    pointerOnChatWindow(farFromPicker());
     pointerLeavesPicker();
     advance(0.5);
     content().mouseEntered(*ui::Event::mouseEvent(ui::EventType::MouseEntered, {}, picker().window()->windowNumber()));
@@ -201,12 +203,12 @@ TEST_F(VMChatEmojiWindowControllerTest, LeavingKeepsItOpenWhileTheUserIsBusyInIt
           },
           [&] { skinTone->orderOut(); } },
         { "the pointer back on the emoji button", [&] { pointerOnChatWindow(emojiButtonInChatWindow()); },
-          [&] { pointerOnChatWindow({ 600, 400 }); } },
+          [&] { pointerOnChatWindow(farFromPicker()); } },
     };
     openPicker();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        pointerOnChatWindow({ 600, 400 });
+        pointerOnChatWindow(farFromPicker());
         c.busy();
         pointerLeavesPicker();
         advance(2);
@@ -225,7 +227,7 @@ TEST_F(VMChatEmojiWindowControllerTest, AClickElsewhereClosesAtOnceButNotOnTheBu
     sendMouse(chatWindow(), ui::EventType::LeftMouseUp, emojiButtonInChatWindow());
     sendMouse(picker().window(), ui::EventType::RightMouseDown, { 5, 200 });
     EXPECT_TRUE(pickerShown());
-    sendMouse(chatWindow(), ui::EventType::RightMouseDown, { 600, 400 });
+    sendMouse(chatWindow(), ui::EventType::RightMouseDown, farFromPicker());
     EXPECT_FALSE(pickerShown());
 }
 
@@ -343,7 +345,7 @@ TEST_F(VMChatEmojiWindowControllerTest, AnUploadOfMoreThan8MBIsRefusedAndOf8MBIs
         const std::string path = writeSizedPicture(std::string(c.name) + ".png", c.size);
         bool closedWhileChoosing = false;
         ui::SavePanel::setScript([&](ui::SavePanel& panel) {
-            sendMouse(chatWindow(), ui::EventType::LeftMouseDown, { 600, 400 });
+            sendMouse(chatWindow(), ui::EventType::LeftMouseDown, farFromPicker());
             pointerLeavesPicker();
             advance(2);
             closedWhileChoosing = !pickerShown();
@@ -368,7 +370,7 @@ TEST_F(VMChatEmojiWindowControllerTest, AnUploadOfMoreThan8MBIsRefusedAndOf8MBIs
             EXPECT_EQ(chatWindow()->attachedSheet(), alert->window()) << "on the chat window";
             chatWindow()->endSheet(alert->window().get());
         }
-        pointerOnChatWindow({ 600, 400 });
+        pointerOnChatWindow(farFromPicker());
         pointerLeavesPicker();
         advance(2);
         EXPECT_TRUE(pickerShown()) << "leaving closes nothing right after the panel";
