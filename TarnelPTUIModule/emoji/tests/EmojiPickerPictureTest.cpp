@@ -31,8 +31,9 @@ protected:
     {
         auto picture = ui::WindowRenderer::renderWindow(*picker().window());
         ASSERT_TRUE(picture);
-        if (const char* dir = std::getenv("EMOJI_PICKER_PICTURES"))
+        if (const char* dir = std::getenv("EMOJI_PICKER_PICTURES")) {
             EXPECT_TRUE(ui::WindowRenderer::writePNG(*picture, std::filesystem::path(dir) / (name + ".png")));
+        }
     }
     // The names of the images drawn without artwork.
     static std::vector<std::string> missingArtwork()

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "VCommonUI/VMChatPaneControls.h"
 #include "base/Value.h"
 #include "base/test/Files.h"
 #include "business/IVelaBuddy.h"

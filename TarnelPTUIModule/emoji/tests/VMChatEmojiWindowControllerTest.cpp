@@ -4,9 +4,11 @@
 
 #include <filesystem>
 
+#include "VCommonUI/VPBundleHelper.h"
 #include "business/ITNPTAppAPI.h"
 #include "business/IPrivateStickerMgr.h"
 #include "chatlists/VMChatAlertWindowController.h"
+#include "chatwindows/VMChatInputTextView.h"
 #include "emoji/BuiltInEmoji.h"
 #include "emoji/VMCutomEmojiDataSrcMgr.h"
 #include "emoji/VMStickerInfo.h"
@@ -314,7 +316,6 @@ TEST_F(VMChatEmojiWindowControllerTest, DeleteSelectedDiscardsTheChosenCustomEmo
         list->addCustomEmoji(path, VMStickerInfo::initWithStickerFileId("S" + std::to_string(i)),
                              base::Date::dateWithTimeIntervalSince1970(i));
     }
-    ptApp().privateStickerMgr().setAnswer(&IPrivateStickerMgr::DiscardPrivateSticker, int32_t(1));
     runLoop().runPending();
     openPicker();
     picker().buttonClicked(VMChatEmojiToolbarView::kCustomEmojiTag);

@@ -292,8 +292,8 @@ TEST_F(VMGiphyMgrTest, APickedGifIsSentWithTheSendersNameAndTheDownloadPage)
 
 TEST_F(VMGiphyMgrTest, TheDownloadPageAddressIsASetting)
 {
-    base::UserDefaults::standardUserDefaults()->setObject(VMGiphyMgr::kDownloadPageAddressKey,
-                                                         base::Value("https://downloads.example.org/client"));
+    base::UserDefaults::standardUserDefaults()->setObject(base::Value("https://downloads.example.org/client"),
+                                                         VMGiphyMgr::kDownloadPageAddressKey);
     EXPECT_EQ(VMGiphyMgr::giphyMessageBody(),
               "Alex Morgan sent you a GIF image. In order to view it, please upgrade to the latest version that supports "
               "GIFs: https://downloads.example.org/client");
