@@ -257,7 +257,9 @@ void VMChatEmojiWindowController::cleanUp()
     if (m_toolbar)
         m_toolbar->cleanUp();
     if (isWindowLoaded())
-        if (auto content = window()->contentView())
-            for (const ui::ViewRef& view : content->subviews())
+        if (auto content = window()->contentView()) {
+            const std::vector<ui::ViewRef> subviews = content->subviews();
+            for (const ui::ViewRef& view : subviews)
                 view->removeFromSuperview();
+        }
 }

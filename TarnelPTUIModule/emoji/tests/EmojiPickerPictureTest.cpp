@@ -65,6 +65,11 @@ TEST_F(EmojiPickerPictureTest, EveryPageIsDrawnWithItsArtwork)
         long page;
     };
     const Page pages[] = {
+        { "emoji-picker-custom", [this] {
+              runLoop().runPending();
+              picker().toolbar()->setBtnSelectedWithTag(VMChatEmojiToolbarView::kCustomEmojiTag);
+          },
+          VMChatEmojiWindowController::kPageCustomGrid },
         { "emoji-picker-product", [] { picker().buttonClicked(VMChatEmojiToolbarView::kEmojiTag); },
           VMChatEmojiWindowController::kPageVelaEmoji },
         { "emoji-picker-gifs", [] { picker().toolbar()->setBtnSelectedWithTag(VMChatEmojiToolbarView::kGiphyTag); },
@@ -75,11 +80,6 @@ TEST_F(EmojiPickerPictureTest, EveryPageIsDrawnWithItsArtwork)
           VMChatEmojiWindowController::kPageCustomEmpty },
         { "emoji-picker-sync", [] { picker().updateCustomEmojiUI(VMChatEmojiWindowController::kCustomUISync); },
           VMChatEmojiWindowController::kPageCustomSync },
-        { "emoji-picker-custom", [this] {
-              runLoop().runPending();
-              picker().toolbar()->setBtnSelectedWithTag(VMChatEmojiToolbarView::kCustomEmojiTag);
-          },
-          VMChatEmojiWindowController::kPageCustomGrid },
     };
     for (const Page& p : pages) {
         SCOPED_TRACE(p.name);

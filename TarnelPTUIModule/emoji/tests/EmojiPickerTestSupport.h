@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "VCommonUI/VMChatPaneControls.h"
+#include "base/NotificationCenter.h"
 #include "base/Value.h"
 #include "base/test/Files.h"
 #include "business/IVelaBuddy.h"
+#include "business/IVelaChatSession.h"
 #include "business/IVelaMessenger.h"
 #include "business/IVelaMessengerUI.h"
 #include "chatlists/VMCollectionView.h"
@@ -58,14 +60,19 @@ protected:
         PreMeetingTest::SetUp();
         messenger().setMyself("me@x").setAnswer(&IVelaBuddy::GetScreenName, QorString("Alex Morgan"));
         messenger().setAnswer(&IVelaMessenger::GetGiphyOption, int32_t(1));
+        messenger().setAnswer(&IVelaMessenger::GetChatOption, int32_t(1));
         for (auto operation : { &IVelaMessenger::SearchGiphy, &IVelaMessenger::GetTrendingGiphy })
             messenger().setAnswer(operation, int32_t(1));
         messenger().setAnswer(&IVelaMessenger::DownloadGiphy, int32_t(1));
         messenger().setAnswer(&IVelaMessenger::CancelGiphyDownload, int32_t(1));
-        messenger().addBuddy(kBob).setAnswer(&IVelaBuddy::GetScreenName, QorString("Bob"));
-        messenger().addSession(kBob);
+        auto& bob = messenger().addBuddy(kBob);
+        bob.setAnswer(&IVelaBuddy::GetScreenName, QorString("Bob"));
+        messenger().addSession(kBob).setAnswer(&IVelaChatSession::GetSessionBuddy, static_cast<IVelaBuddy*>(&bob));
         for (int i = 0; i < kGifs; ++i)
             addGif(i);
+        chats().openSessionWindow(kBob);
+        // The first opening makes the chat window; its list is there once the window is.
+        chats().chatWindowController()->window();
         chats().openSessionWindow(kBob);
     }
 
@@ -128,27 +135,26 @@ protected:
         messenger().setTrendingGiphyIDs(ids);
     }
 
-    // ---- The messenger's replies, through its sink ----
-    ns_vela_messager::IVelaMessengerUI& sink() { return *messenger().uiSink(); }
-    void listReply(const std::string& requestID, std::vector<std::string> ids, int32_t result = 0)
+    // ---- The messenger's replies, as its sink posts them ----
+    static void post(const char* name, base::Dictionary info)
     {
-        GiphyInfoResult_s reply;
-        reply.result = result;
-        reply.requestID = QorString(requestID);
-        for (const auto& id : ids)
-            reply.giphyIDs.emplace_back(id);
-        sink().OnGiphyInfoReturn(reply);
+        base::NotificationCenter::defaultCenter()->post(name, {}, std::move(info));
     }
-    void downloaded(const std::string& requestID, const std::string& giphyID, const std::string& path,
-                    int32_t result = 0, const std::string& session = {})
+    static void listReply(const std::string& requestID, const std::vector<std::string>& ids, int32_t result = 0)
     {
-        GiphyDownloadResult_s reply;
-        reply.result = result;
-        reply.requestID = QorString(requestID);
-        reply.giphyID = QorString(giphyID);
-        reply.localPath = QorString(path);
-        reply.sessionID = QorString(session);
-        sink().OnGiphyDownloaded(reply);
+        if (result == 0 && !ids.empty()) {
+            base::Array list(ids.begin(), ids.end());
+            post("kIM_GiphyInfoGot", { { "_giphy_id_list", list }, { "_req_id", requestID } });
+            return;
+        }
+        post("kIM_GiphyInfoGot", { { "_result", int64_t(result) }, { "_req_id", requestID },
+                                   { "_giphy_id_list_size", int64_t(ids.size()) } });
+    }
+    static void downloaded(const std::string& requestID, const std::string& giphyID, const std::string& path,
+                           int32_t result = 0, const std::string& session = {})
+    {
+        post("kIM_GiphyDownloaded", { { "_result", int64_t(result) }, { "_session_id", session }, { "_giphy_id", giphyID },
+                                      { "_req_id", requestID }, { "_local_path", path } });
     }
     static std::vector<std::string> eightIDs()
     {
