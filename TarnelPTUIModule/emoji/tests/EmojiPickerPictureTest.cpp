@@ -67,7 +67,10 @@ TEST_F(EmojiPickerPictureTest, EveryPageIsDrawnWithItsArtwork)
     const Page pages[] = {
         { "emoji-picker-custom", [this] {
               runLoop().runPending();
-              picker().toolbar()->setBtnSelectedWithTag(VMChatEmojiToolbarView::kCustomEmojiTag);
+              ASSERT_GT(picker().customEmojiGridView()->gridItemCount(), 0u);
+              // The list is not the sticker store's, so the page is shown
+              // without the store check that would empty it.
+              picker().updateCustomEmojiUI(VMChatEmojiWindowController::kCustomUIGrid);
           },
           VMChatEmojiWindowController::kPageCustomGrid },
         { "emoji-picker-product", [] { picker().buttonClicked(VMChatEmojiToolbarView::kEmojiTag); },

@@ -236,7 +236,7 @@ TEST_F(VMGiphyMgrTest, PicturesFinishingCloseTogetherReloadTheGridOnce)
     EXPECT_EQ(after[2], before[2]);
     EXPECT_EQ(after[0]->giphyInfo()->localPath(), picturePath(0, false));
     EXPECT_TRUE(after[0]->itemImage()->isValid());
-    EXPECT_EQ(after[0]->downloadStatus(), 1u);
+    EXPECT_EQ(after[0]->downloadStatus(), 2u) << "its big picture is on its way";
 }
 
 TEST_F(VMGiphyMgrTest, ADownloadForAnOpenChatGoesToItsPaneAndLeavesThePickerAlone)
@@ -271,8 +271,9 @@ TEST_F(VMGiphyMgrTest, APickedGifIsSentWithTheSendersNameAndTheDownloadPage)
     cacheTrending(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        messenger().setMyself("me@x").setAnswer(&IVelaBuddy::GetScreenName, QorString(c.screenName));
-        messenger().setMyself("me@x").setAnswer(&IVelaBuddy::GetEmail, QorString(c.email));
+        auto& me = messenger().setMyself("me@x");
+        me.setAnswer(&IVelaBuddy::GetScreenName, QorString(c.screenName));
+        me.setAnswer(&IVelaBuddy::GetEmail, QorString(c.email));
         openPicker();
         openGifPage();
         ASSERT_EQ(shown().size(), size_t(kGifs));
