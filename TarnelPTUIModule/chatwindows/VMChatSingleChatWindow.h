@@ -56,6 +56,8 @@ public:
 
     const std::shared_ptr<VMChatViewController>& viewController() const { return m_viewController; }
     void setViewController(std::shared_ptr<VMChatViewController> viewController) { m_viewController = std::move(viewController); }
+    // An emoji picked in the emoji picker, for the window's pane.
+    virtual void addEmoji(const base::Dictionary& emoji);
     bool shouldCleanUpViewController() const { return m_shouldCleanUpViewController; }
     // Whether clean-up also cleans the pane up.
     virtual void setShouldCleanUpViewController(bool shouldCleanUp) { m_shouldCleanUpViewController = shouldCleanUp; }

@@ -148,6 +148,8 @@ public:
     virtual void setCurrentSessionID(const std::string& sessionID);
     // The view controller of an open session; nil for an empty or unknown ID.
     virtual std::shared_ptr<VMChatViewController> getChatController(const std::string& sessionID);
+    // An emoji picked in the emoji picker, for the pane of the current session.
+    virtual void addEmoji(const base::Dictionary& emoji);
     virtual void addSession(const std::string& sessionID, bool shouldShow);
     // "##chats##", "##groups##", "##add_chat##" or "##add_group##".
     virtual void addNewGroupSession(const std::string& pseudoSessionID);

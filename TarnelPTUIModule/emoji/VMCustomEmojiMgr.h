@@ -36,7 +36,7 @@ public:
     using Records = std::vector<std::shared_ptr<VMCustomEmojiItemData>>;
     using StickerRef = std::shared_ptr<VMStickerInfo>;
 
-    // The picker comes from its maker (left empty, there is none).
+    // The picker comes from its maker.
     struct Makers {
         std::function<std::shared_ptr<VMChatEmojiWindowController>()> emojiWindow;
     };

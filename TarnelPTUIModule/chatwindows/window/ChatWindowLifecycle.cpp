@@ -65,6 +65,12 @@ std::shared_ptr<VMChatViewController> VMChatWindowController::getChatController(
     return nullptr;
 }
 
+void VMChatWindowController::addEmoji(const base::Dictionary& emoji)
+{
+    if (auto pane = getChatController(currentSessionID()))
+        pane->addEmoji(emoji);
+}
+
 double VMChatWindowController::listColumnWidth() const { return m_listColumn ? m_listColumn->frame().size.width : 0; }
 
 void VMChatWindowController::setListColumnWidth(double width)

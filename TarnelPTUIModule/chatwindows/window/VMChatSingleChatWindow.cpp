@@ -158,6 +158,12 @@ void VMChatSingleChatWindow::windowWillClose(ui::Window& closing)
         tooltips->tryToCloseTipWindow(isWindowLoaded() ? window() : nullptr);
 }
 
+void VMChatSingleChatWindow::addEmoji(const base::Dictionary& emoji)
+{
+    if (m_viewController)
+        m_viewController->addEmoji(emoji);
+}
+
 void VMChatSingleChatWindow::cleanUp()
 {
     auto chatWindow = isWindowLoaded() ? window() : nullptr;

@@ -26,6 +26,7 @@
 #include "chatlists/VMUserProfileMgr.h"
 #include "chatwindows/VMChatSingleChatWindow.h"
 #include "chatwindows/VMChatWindowController.h"
+#include "emoji/VMChatEmojiWindowController.h"
 #include "emoji/VMCustomEmojiMgr.h"
 #include "messaging/VMChatMgr.h"
 #include "messaging/VPUserNotificationChatMgr.h"
@@ -87,7 +88,9 @@ VMChatMgr::Makers chatMgrMakers()
     VMChatMgr::Makers makers;
     makers.bubble = [] { return VMChatNotificationWindowController::create(); };
     makers.chatWindow = [] { return VMChatWindowController::create(); };
-    makers.customEmojiMgr = [] { return VMCustomEmojiMgr::create(); };
+    makers.customEmojiMgr = [] {
+        return VMCustomEmojiMgr::create({ [] { return VMChatEmojiWindowController::initWithchatWindowController(nullptr); } });
+    };
     makers.notifySettingHelper = [] { return VMNotificationSettingHelper::create(); };
     makers.singleChatWindow = [](const VMChatMgr::ViewControllerRef& pane) { return VMChatSingleChatWindow::create(pane); };
     makers.userProfileMgr = [] { return VMUserProfileMgr::create(); };

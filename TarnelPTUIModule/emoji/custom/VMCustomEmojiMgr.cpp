@@ -38,6 +38,8 @@ void VMCustomEmojiMgr::init(Makers makers)
 {
     m_customEmojiDataSrcMgr = VMCutomEmojiDataSrcMgr::create();
     m_emojiWindowController = makers.emojiWindow ? makers.emojiWindow() : nullptr;
+    if (m_emojiWindowController)
+        m_emojiWindowController->attachCustomEmojiDataSrcMgr(m_customEmojiDataSrcMgr);
     m_tip = CustomEmojiTip::create();
 }
 
@@ -50,8 +52,10 @@ void VMCustomEmojiMgr::cleanUp()
     if (m_customEmojiDataSrcMgr)
         m_customEmojiDataSrcMgr->cleanUp();
     m_customEmojiDataSrcMgr.reset();
-    if (m_emojiWindowController)
+    if (m_emojiWindowController) {
         m_emojiWindowController->close();
+        m_emojiWindowController->cleanUp();
+    }
     m_emojiWindowController.reset();
     m_reqestCustomEmojiDownloadDict.clear();
     m_downloadRetries.clear();

@@ -61,6 +61,10 @@ protected:
     {
         EmojiTableTest::SetUp();
         ptmanagers::chatMgr()->setCustomEmojiMgr(emoji);
+        // The running client's picker, gone with its manager, saved its
+        // page's favourites on the way out: the test starts from none saved.
+        runLoop().runPending();
+        defaults().removeObjectForKey(VMEmojiUnicodeData::kFavoriteArrayKey);
     }
     void TearDown() override
     {

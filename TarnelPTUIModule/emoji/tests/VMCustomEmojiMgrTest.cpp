@@ -432,7 +432,10 @@ TEST_F(VMCustomEmojiMgrTest, TheRunningClientsChatManagerMakesTheManagerWithItsO
     const VMCustomEmojiMgr& real = *made;
     EXPECT_EQ(typeid(real), typeid(VMCustomEmojiMgr));
     EXPECT_NE(made->customEmojiDataSrcMgr(), nullptr);
-    EXPECT_EQ(made->emojiWindowController(), nullptr) << "the picker is not built yet";
+    auto picker = made->emojiWindowController();
+    ASSERT_NE(picker, nullptr) << "the manager makes the one picker";
+    EXPECT_TRUE(picker->isWindowLoaded());
+    EXPECT_EQ(picker->chatWindowController(), nullptr) << "made for no chat window";
     EXPECT_NE(ptmanagers::imMessageHelper()->imStickerUISink(), nullptr);
 }
 
