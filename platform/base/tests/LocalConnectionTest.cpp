@@ -1,13 +1,9 @@
 #include "base/LocalConnection.h"
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <cstring>
 #include <fstream>
 #include <optional>
 #include <thread>
@@ -15,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/RunLoop.h"
+#include "base/test/LocalConnectionPeer.h"
 #include "base/test/PlatformTest.h"
 #include "base/test/RunLoopWait.h"
 
@@ -58,45 +56,16 @@ protected:
         std::thread peer([&] {
             reply = LocalConnection::sendCall(name, call);
             done = true;
+            RunLoop::main()->post([] { }); // wakes the waiting loop
         });
         test::runUntil([&] { return done.load(); });
         peer.join();
         return reply;
     }
 
-    // Connects as this user, writes `bytes` and closes its end; the byte
-    // the connection answered, if any. `switchUser` runs between connecting
-    // and writing, in a child process.
-    std::optional<char> rawPeer(const std::string& name, const std::string& bytes, bool switchUser = false)
+    static std::optional<char> rawPeer(const std::string& name, const std::string& bytes, bool switchUser = false)
     {
-        const std::filesystem::path path = LocalConnection::directory() / name;
-        std::atomic<bool> done { false };
-        std::optional<char> answer;
-        std::thread peer([&] {
-            const pid_t child = ::fork();
-            if (child == 0) {
-                sockaddr_un address {};
-                address.sun_family = AF_UNIX;
-                std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
-                const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-                if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
-                    ::_exit(2);
-                if (switchUser && ::setresuid(65534, 65534, 65534) != 0)
-                    ::_exit(3);
-                (void)::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-                ::shutdown(fd, SHUT_WR);
-                char byte = 0;
-                ::_exit(::recv(fd, &byte, 1, 0) == 1 ? static_cast<unsigned char>(byte) : 0);
-            }
-            int status = 0;
-            ::waitpid(child, &status, 0);
-            if (WIFEXITED(status) && WEXITSTATUS(status) > 3)
-                answer = static_cast<char>(WEXITSTATUS(status));
-            done = true;
-        });
-        test::runUntil([&] { return done.load(); });
-        peer.join();
-        return answer;
+        return test::sendFromChildProcess(name, bytes, switchUser);
     }
 
     std::shared_ptr<RecordingRoot> m_root;
@@ -159,7 +128,7 @@ TEST_F(LocalConnectionTest, ASocketLeftBehindIsReplacedAndOtherFilesAreLeftAlone
 
 TEST_F(LocalConnectionTest, NamesThatAreNoSingleFileNameAreRefused)
 {
-    for (const std::string name : { std::string(), std::string("."), std::string(".."), std::string("a/b"),
+    for (const std::string& name : { std::string(), std::string("."), std::string(".."), std::string("a/b"),
                                     std::string("../escape"), std::string(200, 'n') }) {
         EXPECT_FALSE(LocalConnection::isValidName(name)) << name;
         EXPECT_FALSE(m_connection->registerName(name)) << name;
