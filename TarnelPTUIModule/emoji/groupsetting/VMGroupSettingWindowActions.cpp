@@ -1,6 +1,7 @@
 // The exceptions window's choices, reset, save and closing.
 #include "base/NotificationCenter.h"
 #include "emoji/VMGroupSettingWindow.h"
+#include "emoji/groupsetting/VMSearchTextField.h"
 #include "settings/VMNotificationSettingHelper.h"
 #include "emoji/groupsetting/NotifySettings.h"
 #include "ui/Window.h"

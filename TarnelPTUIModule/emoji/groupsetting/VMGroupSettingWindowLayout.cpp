@@ -32,11 +32,11 @@ constexpr double kButtonHeight = 32;
 constexpr double kResetWidth = 420;
 constexpr double kResetHeight = 150;
 
-std::string localized(const char* key) { return VPBundleHelper::localizedString(key); }
+std::string groupSettingText(const char* key) { return VPBundleHelper::localizedString(key); }
 
-ui::ColorRef srgb(int red, int green, int blue) { return ui::Color::colorWithSRGBRed(red / 255.0, green / 255.0, blue / 255.0, 1); }
+ui::ColorRef groupSettingColor(int red, int green, int blue) { return ui::Color::colorWithSRGBRed(red / 255.0, green / 255.0, blue / 255.0, 1); }
 
-ui::TextFieldRef label(const ui::Rect& frame, const std::string& text, const ui::FontRef& font)
+ui::TextFieldRef plainLabel(const ui::Rect& frame, const std::string& text, const ui::FontRef& font)
 {
     auto field = ui::TextField::labelWithString(text);
     field->setFrame(frame);
@@ -55,7 +55,7 @@ ui::ButtonRef pushButton(const ui::Rect& frame, const std::string& title)
 
 ui::TextFieldRef wrappingLabel(const ui::Rect& frame, const std::string& text, const ui::FontRef& font)
 {
-    auto label = label(frame, text, font);
+    auto label = plainLabel(frame, text, font);
     label->setWraps(true);
     label->setLineBreakMode(ui::LineBreakMode::ByWordWrapping);
     return label;
@@ -80,7 +80,7 @@ void VMGroupSettingWindow::loadWindow()
 
 void VMGroupSettingWindow::windowDidLoad()
 {
-    window()->setTitle(localized("LN_Group_Setting_Title_19895"));
+    window()->setTitle(groupSettingText("LN_Group_Setting_Title_19895"));
     window()->setDelegate(std::static_pointer_cast<ui::WindowDelegate>(self<VMGroupSettingWindow>()));
     m_saveButton->setEnabled(false);
     placeList();
@@ -90,7 +90,7 @@ void VMGroupSettingWindow::makeListArea(const ui::ViewRef& content)
 {
     m_backgroundView = BackgroundView::create(ui::Rect(kMargin, 0, kWidth - 2 * kMargin, kListHeight));
     m_backgroundView->setBackGroundColor(ui::Color::whiteColor());
-    m_backgroundView->setBorderColor(srgb(206, 206, 206));
+    m_backgroundView->setBorderColor(groupSettingColor(206, 206, 206));
     m_backgroundView->setRadius(4);
     m_backgroundView->setBorderWidth(2);
     content->addSubview(m_backgroundView);
@@ -129,16 +129,16 @@ void VMGroupSettingWindow::makeHeadView()
     const ui::Size area = m_backgroundView->frame().size;
     m_headView = ui::View::create(ui::Rect(2, m_searchField->frame().origin.y - 10 - kHeadHeight, area.width - 4, kHeadHeight));
     const ui::FontRef font = ui::Font::systemFontOfSize(12);
-    const ui::ColorRef grey = srgb(130, 130, 130);
-    auto groups = label(ui::Rect(kMargin, 1, VMGroupSettingCellView::kNameWidth - kMargin, kHeadHeight - 2),
-                                        localized("LN_Import_Groups_Cell_Groups_Label_19895"), font);
+    const ui::ColorRef grey = groupSettingColor(130, 130, 130);
+    auto groups = plainLabel(ui::Rect(kMargin, 1, VMGroupSettingCellView::kNameWidth - kMargin, kHeadHeight - 2),
+                                        groupSettingText("LN_Import_Groups_Cell_Groups_Label_19895"), font);
     groups->setTextColor(grey);
     m_headView->addSubview(groups);
     const char* keys[] = { "LN_GROUP_NOTIFY_SETTING_ALL_19895", "LN_RECEIVE_PERMISSION_PARTMSG_19895",
                            "LN_GROUP_NOTIFY_SETTING_NOTHING_19895" };
     for (size_t i = 0; i < 3; ++i) {
         const double x = VMGroupSettingCellView::kNameWidth + static_cast<double>(i) * VMGroupSettingCellView::kColumnWidth;
-        auto label = wrappingLabel(ui::Rect(x, 1, VMGroupSettingCellView::kColumnWidth, kHeadHeight - 2), localized(keys[i]), font);
+        auto label = wrappingLabel(ui::Rect(x, 1, VMGroupSettingCellView::kColumnWidth, kHeadHeight - 2), groupSettingText(keys[i]), font);
         label->setAlignment(ui::TextAlignment::Center);
         label->setTextColor(grey);
         const double needed = label->cellSizeForBounds(ui::Rect(0, 0, VMGroupSettingCellView::kColumnWidth, 1000)).height;
@@ -153,11 +153,11 @@ void VMGroupSettingWindow::makeButtons(const ui::ViewRef& content)
 {
     auto me = self<VMGroupSettingWindow>();
     m_resetButton = pushButton(ui::Rect(kMargin, kMargin, kButtonWidth, kButtonHeight),
-                                           localized("LN_Group_Setting_Reset_Button_19895"));
+                                           groupSettingText("LN_Group_Setting_Reset_Button_19895"));
     m_saveButton = pushButton(ui::Rect(kWidth - kMargin - kButtonWidth, kMargin, kButtonWidth, kButtonHeight),
-                                          localized("Save"));
+                                          groupSettingText("Save"));
     m_cancelButton = pushButton(
-        ui::Rect(m_saveButton->frame().origin.x - kButtonWidth - 10, kMargin, kButtonWidth, kButtonHeight), localized("Cancel"));
+        ui::Rect(m_saveButton->frame().origin.x - kButtonWidth - 10, kMargin, kButtonWidth, kButtonHeight), groupSettingText("Cancel"));
     ui::bindAction(m_resetButton, me, &VMGroupSettingWindow::onResetClicked, "onResetClicked:");
     ui::bindAction(m_saveButton, me, &VMGroupSettingWindow::onSaveClicked, "onSaveClicked:");
     ui::bindAction(m_cancelButton, me, &VMGroupSettingWindow::onCancelClicked, "onCancelClicked:");
@@ -172,19 +172,19 @@ void VMGroupSettingWindow::makeResetWindow()
     auto content = BackgroundView::create(ui::Rect(0, 0, kResetWidth, kResetHeight));
     content->setBackGroundColor(ui::Color::whiteColor());
     sheet->setContentView(content);
-    m_resetLabel = label(ui::Rect(kMargin, kResetHeight - 40, kResetWidth - 2 * kMargin, 20),
-                                         localized("LN_Group_Setting_Reset_Button_19895"), ui::Font::boldSystemFontOfSize(14));
+    m_resetLabel = plainLabel(ui::Rect(kMargin, kResetHeight - 40, kResetWidth - 2 * kMargin, 20),
+                                         groupSettingText("LN_Group_Setting_Reset_Button_19895"), ui::Font::boldSystemFontOfSize(14));
     m_resetWarnLabel = wrappingLabel(ui::Rect(kMargin, kResetHeight - 90, kResetWidth - 2 * kMargin, 44),
-                                     localized("LN_Reset_Setting_Group_Label_19895"), ui::Font::systemFontOfSize(13));
+                                     groupSettingText("LN_Reset_Setting_Group_Label_19895"), ui::Font::systemFontOfSize(13));
     m_confirmButton = VMButton::create(ui::Rect(kResetWidth - kMargin - kButtonWidth, 15, kButtonWidth, kButtonHeight));
     m_confirmButton->setButtonStyle(VMButton::kStyleRounded);
-    m_confirmButton->setTitle(localized("LN_Reset_Confirm_Button_Title_19895"));
+    m_confirmButton->setTitle(groupSettingText("LN_Reset_Confirm_Button_Title_19895"));
     m_confirmButton->setNormalTitleColor(ui::Color::whiteColor());
-    m_confirmButton->setBackgroundColor(srgb(31, 140, 254));
+    m_confirmButton->setBackgroundColor(groupSettingColor(31, 140, 254));
     m_confirmButton->setCornerRadius(4);
     m_confirmButton->setKeyEquivalent("\r");
     m_cancelResetBtn = pushButton(
-        ui::Rect(m_confirmButton->frame().origin.x - kButtonWidth - 10, 15, kButtonWidth, kButtonHeight), localized("Cancel"));
+        ui::Rect(m_confirmButton->frame().origin.x - kButtonWidth - 10, 15, kButtonWidth, kButtonHeight), groupSettingText("Cancel"));
     auto me = self<VMGroupSettingWindow>();
     ui::bindAction(m_confirmButton, me, &VMGroupSettingWindow::onConfirmResetClicked, "onConfirmResetClicked:");
     ui::bindAction(m_cancelResetBtn, me, &VMGroupSettingWindow::onCancelResetClicked, "onCancelResetClicked:");
@@ -207,13 +207,13 @@ void VMGroupSettingWindow::placeList()
 
 void VMGroupSettingWindow::setPreferredLabelTitle(const std::string& generalSetting)
 {
-    const ui::ColorRef grey = srgb(51, 51, 51);
+    const ui::ColorRef grey = groupSettingColor(51, 51, 51);
     const ui::TextAttributes plain { .font = ui::Font::systemFontOfSize(13), .foregroundColor = grey };
     const ui::TextAttributes bold { .font = ui::Font::boldSystemFontOfSize(13), .foregroundColor = grey };
     ui::AttributedString heading;
-    heading.append(localized("LN_Preferred_Notification_Label_19895") + "  ", plain);
+    heading.append(groupSettingText("LN_Preferred_Notification_Label_19895") + "  ", plain);
     heading.append(generalSetting + ".", bold);
-    heading.append("  " + localized("LN_Choose_Exception_Label_19895"), plain);
+    heading.append("  " + groupSettingText("LN_Choose_Exception_Label_19895"), plain);
     m_preferredField->setAttributedStringValue(heading);
     placeList();
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-ui::ColorRef srgb(int red, int green, int blue) { return ui::Color::colorWithSRGBRed(red / 255.0, green / 255.0, blue / 255.0, 1); }
+ui::ColorRef searchFieldColor(int red, int green, int blue) { return ui::Color::colorWithSRGBRed(red / 255.0, green / 255.0, blue / 255.0, 1); }
 
 } // namespace
 
@@ -27,8 +27,8 @@ std::shared_ptr<VMSearchTextField> VMSearchTextField::create(const ui::Rect& fra
     field->setFocusRingType(ui::FocusRingType::None);
     field->setBorderWidth(1);
     field->setCornerRadius(3);
-    field->setActiveBorderColor(srgb(100, 160, 225));
-    field->setBorderColor(srgb(216, 216, 216));
+    field->setActiveBorderColor(searchFieldColor(100, 160, 225));
+    field->setBorderColor(searchFieldColor(216, 216, 216));
     field->setFont(ui::Font::systemFontOfSize(13));
     field->setTextColor(ui::Color::blackColor());
     field->setPlaceholderString(VPBundleHelper::localizedString("LN_GROUP_NOTIFY_SEARCH_TXT_19895"));
@@ -48,6 +48,6 @@ void VMSearchTextField::drawContent(ui::GraphicsContext& context, const ui::Rect
         return;
     }
     ui::TextDrawingAttributes attributes { .font = font() };
-    context.setFillColor(srgb(211, 202, 192));
+    context.setFillColor(searchFieldColor(211, 202, 192));
     context.drawText(placeholderString(), textRect, attributes.toDictionary());
 }

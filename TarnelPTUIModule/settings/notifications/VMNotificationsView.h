@@ -49,6 +49,8 @@ public:
 
     const std::shared_ptr<InstantMessageView>& instantView() const { return m_instantView; }
     const std::shared_ptr<VMNotificationSettingView>& noticeSettingView() const { return m_noticeSettingView; }
+    // The open group exceptions window; null while none is open.
+    const std::shared_ptr<VMGroupSettingWindow>& groupSettingWindow() const { return m_groupSettingWindow; }
 
 private:
     explicit VMNotificationsView(const ui::Rect& frame);

@@ -2,6 +2,7 @@
 // boxes.
 #include "base/NotificationCenter.h"
 #include "core/PTManagers.h"
+#include "emoji/VMGroupSettingWindow.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "settings/BlockUserWindowController.h"
 #include "settings/VMNotiKeywordsWnd.h"
