@@ -20,7 +20,6 @@
 #include "business/NotificationSettingMgr.h"
 #include "core/PTManagers.h"
 #include "emoji/VMGroupSettingWindow.h"
-#include "emoji/groupsetting/VMSearchTextField.h"
 #include "messaging/VMChatMgr.h"
 #include "settings/VMNotificationSettingHelper.h"
 #include "sim/SimPTApp.h"
@@ -38,7 +37,7 @@ constexpr const char* kBenchSearch = "team 4";
 // Groups "g<i>@conf", named "Team <i>" (even i) or "Équipe <i>"; every tenth has its own rule.
 void fillGroups(sim::SimPTApp& pt)
 {
-    std::vector<MucSetting> exceptions;
+    NotificationSettingMgr::MucSettings exceptions;
     for (int i = 0; i < kBenchGroups; ++i) {
         const std::string id = "g" + std::to_string(i) + "@conf";
         const std::string name = (i % 2 ? "Équipe " : "Team ") + std::to_string(i);

@@ -80,7 +80,7 @@ public:
     const std::map<std::string, int64_t>& selectNotifyDic() const { return m_selectNotifyDic; }
     bool isSearch() const { return m_isSearch; }
     const ui::TextFieldRef& preferredField() const { return m_preferredField; }
-    const std::shared_ptr<VMSearchTextField>& searchField() const { return m_searchField; }
+    ui::TextFieldRef searchField() const;
     const std::shared_ptr<BackgroundView>& backgroundView() const { return m_backgroundView; }
     const ui::ScrollViewRef& groupScroll() const { return m_groupScroll; }
     const ui::TableViewRef& groupTable() const { return m_groupTable; }
@@ -102,6 +102,7 @@ private:
     void makeButtons(const ui::ViewRef& content);
     void makeResetWindow();
     void placeList();
+    void closeKeepingSelf();
     // Row lists (VMGroupSettingWindowRows.cpp).
     void getSortedGroupList();
     void rebuildSearchRows(const group_setting_rows::Items& matches);

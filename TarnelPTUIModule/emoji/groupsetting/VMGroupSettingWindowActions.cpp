@@ -71,10 +71,18 @@ void VMGroupSettingWindow::onSaveClicked()
     if (auto helper = group_setting::notifySettingHelper())
         for (const auto& [groupId, tag] : m_selectNotifyDic)
             helper->settingGroupNotification(groupId, tag);
-    close();
+    closeKeepingSelf();
 }
 
-void VMGroupSettingWindow::onCancelClicked() { close(); }
+void VMGroupSettingWindow::onCancelClicked() { closeKeepingSelf(); }
+
+// The tab lets go of the window while it closes: the window controller stays
+// alive until its own call is over.
+void VMGroupSettingWindow::closeKeepingSelf()
+{
+    auto keep = self<VMGroupSettingWindow>();
+    close();
+}
 
 void VMGroupSettingWindow::windowWillClose(ui::Window&)
 {

@@ -63,6 +63,8 @@ ui::TextFieldRef wrappingLabel(const ui::Rect& frame, const std::string& text, c
 
 } // namespace
 
+ui::TextFieldRef VMGroupSettingWindow::searchField() const { return m_searchField; }
+
 void VMGroupSettingWindow::loadWindow()
 {
     auto window = ui::Window::create(ui::Rect(0, 0, kWidth, kHeight), ui::WindowStyle::Titled | ui::WindowStyle::Closable);

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "SettingWindowTestSupport.h"
+#include "VCommonUI/VMButton.h"
 #include "VCommonUI/VPBundleHelper.h"
+#include "business/NotificationSettingMgr.h"
 #include "base/BackgroundQueue.h"
 #include "base/test/NotificationRecorder.h"
 #include "business/IVelaChatSession.h"
@@ -31,6 +33,7 @@ namespace ptui::test {
 namespace {
 
 using QorString = Qor::CStringT<char>;
+using ns_im_notification::MucSetting;
 
 std::filesystem::path pictureFolder()
 {
@@ -231,7 +234,7 @@ TEST_F(VMGroupSettingWindowTest, AConfirmedResetClearsEveryGroupAndLeavesNothing
     EXPECT_EQ(helper()->getGroupNotifySettingType("A@conf"), 3) << "cancelled";
 
     window.resetButton()->performClick();
-    EXPECT_EQ(window.window()->defaultButton(), window.confirmButton());
+    EXPECT_EQ(window.resetWindow()->defaultButton(), std::static_pointer_cast<ui::Button>(window.confirmButton()));
     window.confirmButton()->performClick();
     finishBuilding();
     EXPECT_FALSE(window.resetWindow()->isSheet());
