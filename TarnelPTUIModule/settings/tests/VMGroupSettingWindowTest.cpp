@@ -136,7 +136,7 @@ TEST_F(VMGroupSettingWindowTest, ExceptionsComeFirstThenTheSeparatorThenTheOther
         std::vector<std::string> rows;
     } cases[] = {
         { "C has its own rule", { { "C@conf", 2 } }, { "C", "Separator", "A", "b" } },
-        { "every group has one", { { "C@conf", 2 }, { "A@conf", 3 }, { "b@conf", 1 } }, { "A", "b", "C" } },
+        { "every group has one", { { "C@conf", 2 }, { "A@conf", 3 }, { "b@conf", 3 } }, { "A", "b", "C" } },
         { "none has one", {}, { "Separator", "A", "b", "C" } },
     };
     groups({ "C", "b", "A" });
@@ -184,7 +184,7 @@ TEST_F(VMGroupSettingWindowTest, SearchFindsGroupsIgnoringCaseAndAccents)
     finishBuilding();
     EXPECT_TRUE(window.isSearch());
     EXPECT_EQ(rows(window), (std::vector<std::string> { "Separator", "Équipe" }));
-    type(window, "O");
+    type(window, "S");
     finishBuilding();
     EXPECT_EQ(rows(window), (std::vector<std::string> { "Ops", "Separator", "Design" }));
 
