@@ -123,9 +123,9 @@ void VMGroupSettingWindow::makeListArea(const ui::ViewRef& content)
     m_backgroundView->addSubview(m_groupScroll);
 }
 
-// "Groups" over the names, then the three levels over their buttons. A
-// level's label keeps two lines of room and shrinks to its text (at y = 1)
-// when one line is enough.
+// "Groups" over the names, then the three levels over their buttons. The
+// labels keep two lines of room; the second and third of the four (all
+// messages, mentions) shrink to their text (at y = 1) when one line is enough.
 void VMGroupSettingWindow::makeHeadView()
 {
     const ui::Size area = m_backgroundView->frame().size;
@@ -144,7 +144,7 @@ void VMGroupSettingWindow::makeHeadView()
         label->setAlignment(ui::TextAlignment::Center);
         label->setTextColor(grey);
         const double needed = label->cellSizeForBounds(ui::Rect(0, 0, VMGroupSettingCellView::kColumnWidth, 1000)).height;
-        if (i > 0 && needed <= label->frame().size.height / 2)
+        if (i < 2 && needed <= label->frame().size.height / 2)
             label->setFrame(ui::Rect(x, 1, VMGroupSettingCellView::kColumnWidth, needed));
         m_headView->addSubview(label);
     }

@@ -190,7 +190,7 @@ TEST_F(WorkspaceTest, ActivatingARunningApplicationIsAnnouncedUntilItEnds)
     ASSERT_TRUE(app);
     EXPECT_TRUE(app->activateWithOptions(RunningApplication::kActivateAllWindows));
     ASSERT_EQ(activations.count(), 1u);
-    const auto& info = *activations.notifications()[0].userInfo();
+    const base::Dictionary info = *activations.notifications()[0].userInfo();
     EXPECT_EQ(info[RunningApplication::kApplicationKey].objectAs<RunningApplication>(), app);
     EXPECT_EQ(info[RunningApplication::kActivationOptionsKey].longLongValue(), 1);
 
