@@ -1,5 +1,6 @@
 // The exceptions window's groups and rows: collecting the groups, building
 // the row list and the search rows on the background queue, and the table.
+#include <map>
 #include <string>
 
 #include "base/BackgroundQueue.h"
@@ -38,15 +39,18 @@ void VMGroupSettingWindow::getAllGroups()
     auto messenger = ptmanagers::messengerAdapter();
     if (!messenger)
         return;
+    // Every group's stored level in one read, not one read per group.
     auto helper = group_setting::notifySettingHelper();
+    const std::map<std::string, int64_t> stored = helper ? helper->getGroupNotifySettingTypes() : std::map<std::string, int64_t> {};
     const uint32_t count = messenger->getGroupCount();
     for (uint32_t index = 0; index < count; ++index) {
         auto group = messenger->getGroupAt(index);
         if (!group || !group->amIInGroup() || !group->getGroupID())
             continue;
         const std::string groupId = *group->getGroupID();
-        const int64_t stored = helper ? helper->getGroupNotifySettingType(groupId) : 0;
-        m_allGroups.push_back(VMGroupSettingItem::getGroupSettingItemWith(groupId, stored, group->getGroupName()));
+        const auto level = stored.find(groupId);
+        m_allGroups.push_back(VMGroupSettingItem::getGroupSettingItemWith(groupId, level != stored.end() ? level->second : 0,
+                                                                          group->getGroupName()));
     }
 }
 
