@@ -67,7 +67,7 @@ void logOnce(std::string_view name)
 }
 
 // The objects declared but not built yet: known, so never reported.
-constexpr std::array<std::string_view, 1> kDeclaredNull { "ptmanagers.screenShotMgr" };
+constexpr std::array<std::string_view, 0> kDeclaredNull {};
 
 void report(std::string_view name)
 {

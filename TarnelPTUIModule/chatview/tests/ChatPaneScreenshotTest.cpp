@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "VCommonUI/VMUserDefaultKeys.h"
+#include "base/CodeBundle.h"
+#include "core/PTManagers.h"
 #include "base/UserDefaults.h"
 #include "chatview/VMChatScreenCaptureImageCell.h"
 #include "chatview/tests/ChatPaneFilesTestSupport.h"
@@ -95,6 +97,28 @@ TEST_F(ChatPaneScreenshotTest, CapturedPictureGoesIntoTheInputAndTheClipboardCom
     pane->sendPictureInText(*attachment);
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(sent()[0].type, 1);
+}
+
+// The screenshot application is there (a script standing in for it): the
+// chat asks the screenshot manager, which launches it, and the capture tool
+// does not run.
+TEST_F(ChatPaneScreenshotTest, WithTheScreenshotApplicationThereTheCaptureToolNeverRuns)
+{
+    const fs::path bundle = tempDir() / "Host.app";
+    const fs::path application = base::CodeBundle::executablePath(bundle / "Contents/Frameworks/VMScreenshot.app");
+    fs::create_directories(application.parent_path());
+    std::ofstream(application) << "#!/bin/sh\nexit 0\n";
+    fs::permissions(application, fs::perms::owner_all);
+    base::CodeBundle::setMainBundlePath(bundle);
+    captureTool(true);
+
+    pane->screenCaptureButton()->performClick();
+    base::CodeBundle::resetMainBundlePath();
+    EXPECT_EQ(screenshotsInInput(), 0) << "the picture comes later, from the application";
+    EXPECT_TRUE(clipboardIsTheUsers());
+    auto screenshots = ptmanagers::screenShotMgr();
+    ASSERT_TRUE(screenshots);
+    EXPECT_EQ(screenshots->identifier(), kSession);
 }
 
 TEST_F(ChatPaneScreenshotTest, HelperReportsInsertOnlyFinishedPictures)

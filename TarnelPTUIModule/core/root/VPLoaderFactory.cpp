@@ -9,6 +9,7 @@
 #include "core/VMSecurityMgr.h"
 #include "core/root/VPConfWindowFollower.h"
 #include "emoji/VMDownloadMgr.h"
+#include "emoji/VMIMScreenShotMgr.h"
 #include "core/VPConferenceStatusIndicator.h"
 #include "core/trust/VPGDPRConfirmDlg.h"
 #include "core/VPJoinConfHelper.h"
@@ -115,6 +116,8 @@ std::shared_ptr<VMDirectShareMgr> VPLoaderFactory::createDirectShareMgr() { retu
 std::shared_ptr<VMSecurityMgr> VPLoaderFactory::createSecurityMgr() { return VMSecurityMgr::create(); }
 
 std::shared_ptr<VMPTAlertMgr> VPLoaderFactory::createAlertMgr() { return VMPTAlertMgr::create(); }
+
+std::shared_ptr<VMIMScreenShotMgr> VPLoaderFactory::createScreenShotMgr() { return VMIMScreenShotMgr::create(); }
 
 std::shared_ptr<VMDownloadMgr> VPLoaderFactory::createDownloadMgr() { return VMDownloadMgr::create(); }
 

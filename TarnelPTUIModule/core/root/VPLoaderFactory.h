@@ -79,7 +79,7 @@ public:
     // manager on first request.
     virtual std::shared_ptr<VMPTUIEventCenter> createEventCenter();
     virtual std::shared_ptr<VMDirectShareMgr> createDirectShareMgr();
-    virtual std::shared_ptr<VMIMScreenShotMgr> createScreenShotMgr() { return nullptr; }
+    virtual std::shared_ptr<VMIMScreenShotMgr> createScreenShotMgr();
     virtual std::shared_ptr<VMDownloadMgr> createDownloadMgr();
     virtual std::shared_ptr<VMPTAlertMgr> createAlertMgr();
     virtual std::shared_ptr<VMSecurityMgr> createSecurityMgr();

@@ -332,7 +332,7 @@ TEST_F(PTUIWiringTest, TheDeclaredAccessorsAreTheListedOnesAndTheRunningClientLo
     ptmanagers::setMissingReporter(nullptr);
     for (int asked = 0; asked < 2; ++asked) {
         EXPECT_NE(ptmanagers::callHistoryHelper(), nullptr) << "the running client keeps its call history";
-        EXPECT_EQ(ptmanagers::screenShotMgr(), nullptr);
+        EXPECT_NE(ptmanagers::screenShotMgr(), nullptr) << "the running client takes screenshots into chats";
     }
     base::Log::setSink(nullptr);
     ptmanagers::setMissingReporter(&failUnlessDeclared);

@@ -8,6 +8,7 @@
 #include "core/VMBuddyAdapter.h"
 #include "core/PTManagers.h"
 #include "emoji/BackgroundView.h"
+#include "emoji/VMGroupSettingSeparatorView.h"
 #include "messaging/VMIMUserListEvents.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "messaging/VPFriend.h"
@@ -447,9 +448,8 @@ ui::ViewRef VMNotiContactsView::viewForTableColumn(ui::TableView& table, ui::Tab
                                 VPBundleHelper::localizedString("LN_Notification_Search_No_Contact_31155"));
         return cell;
     }
-    // The separator line between the exception contacts and the others
-    // comes with the group exceptions window's views.
-    return nullptr;
+    // The separator line between the exception contacts and the others.
+    return VMGroupSettingSeparatorView::create(ui::Rect(0, 0, table.frame().size.width, kRowHeight));
 }
 
 void VMNotiContactsView::cleanUp()

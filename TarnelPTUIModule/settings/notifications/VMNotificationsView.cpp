@@ -150,6 +150,7 @@ void VMNotificationsView::openGroupSettingWindow()
     }
     if (!m_makers.groupSettingWindow || !(m_groupSettingWindow = m_makers.groupSettingWindow()))
         return;
+    m_groupSettingWindow->setDelegate(std::static_pointer_cast<VMGroupSettingWindowDelegate>(self<VMNotificationsView>()));
     m_groupSettingWindow->showWindow();
     m_groupSettingWindow->window()->setLevel(VMUtil::getPopUpWindowLevel());
     m_groupSettingWindow->updateUIWithGeneralSetting(m_noticeSettingView->getGeneralPreference());
@@ -171,8 +172,10 @@ void VMNotificationsView::onGeneralNoticeSettingChanged()
 
 void VMNotificationsView::logoutFinished()
 {
-    if (m_groupSettingWindow)
-        m_groupSettingWindow->closeResetWindow();
+    if (auto group = m_groupSettingWindow) {
+        group->closeResetWindow();
+        group->close();
+    }
     closeGroupSettingWindow();
     ui::WindowRef tabWindow = window();
     if (tabWindow && m_blockUserWindow)

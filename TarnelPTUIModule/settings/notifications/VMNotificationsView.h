@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "emoji/VMGroupSettingWindowDelegate.h"
 #include "ui/View.h"
 #include "ui/WindowDelegate.h"
 
@@ -16,7 +17,7 @@ class VMNotificationSettingView;
 // The content of the Settings window's "notifications" tab: the
 // instant-message box above the notification box, and the windows opened
 // from them (group exceptions, keywords, contacts, blocked users).
-class VMNotificationsView : public ui::View, public ui::WindowDelegate {
+class VMNotificationsView : public ui::View, public ui::WindowDelegate, public VMGroupSettingWindowDelegate {
 public:
     // The tab's windows, made when first needed; a maker left empty makes none.
     struct Makers {
@@ -40,7 +41,7 @@ public:
     void onBlockUserClicked();
     void windowWillClose(ui::Window& window) override;
     void openGroupSettingWindow();
-    void closeGroupSettingWindow();
+    void closeGroupSettingWindow() override;
     void onGeneralNoticeSettingChanged();
     void logoutFinished();
     void onVelaQuit();
@@ -48,6 +49,8 @@ public:
 
     const std::shared_ptr<InstantMessageView>& instantView() const { return m_instantView; }
     const std::shared_ptr<VMNotificationSettingView>& noticeSettingView() const { return m_noticeSettingView; }
+    // The open group exceptions window; null while none is open.
+    const std::shared_ptr<VMGroupSettingWindow>& groupSettingWindow() const { return m_groupSettingWindow; }
 
 private:
     explicit VMNotificationsView(const ui::Rect& frame);

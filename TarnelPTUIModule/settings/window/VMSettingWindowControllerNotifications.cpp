@@ -2,6 +2,7 @@
 // boxes.
 #include "base/NotificationCenter.h"
 #include "core/PTManagers.h"
+#include "emoji/VMGroupSettingWindow.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "settings/BlockUserWindowController.h"
 #include "settings/VMNotiKeywordsWnd.h"
@@ -41,6 +42,7 @@ void VMSettingWindowController::initNotificationsTab()
     VMNotificationsView::Makers makers;
     makers.keywordsWindow = [] { return VMNotiKeywordsWnd::create(ui::Rect(0, 0, 362, 284)); };
     makers.blockUserWindow = [] { return BlockUserWindowController::initWithWindowNibName(); };
+    makers.groupSettingWindow = [] { return VMGroupSettingWindow::initWithWindowNibName(); };
     m_notificationsView = VMNotificationsView::create(ui::Rect(0, 0, 670, height), std::move(makers));
     m_notificationsView->setIdentifier(std::string(setting_tabs::kNotifications));
     m_notificationsView->setAutoresizingMask(ui::Autoresizing::MinXMargin | ui::Autoresizing::WidthSizable

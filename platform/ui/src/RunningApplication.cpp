@@ -5,6 +5,8 @@
 #include <csignal>
 
 #include "ChildProcess.h"
+#include "base/Value.h"
+#include "ui/Workspace.h"
 
 namespace ui {
 
@@ -31,6 +33,18 @@ std::optional<bool> RunningApplication::exitedSuccessfully()
     if (!status)
         return std::nullopt;
     return *status != -1 && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+}
+
+bool RunningApplication::activateWithOptions(unsigned options)
+{
+    if (isTerminated())
+        return false;
+    if (Workspace* workspace = Workspace::sharedWorkspace())
+        workspace->notificationCenter().post(
+            kDidActivateNotification, base::Value(),
+            base::Dictionary { { kApplicationKey, base::Value(shared_from_this()) },
+                               { kActivationOptionsKey, static_cast<int64_t>(options) } });
+    return true;
 }
 
 bool RunningApplication::signal(int number)

@@ -182,6 +182,24 @@ TEST_F(WorkspaceTest, RunningApplicationsByIdentifierUntilTheyEnd)
     EXPECT_TRUE(workspace().runningApplicationsWithBundleIdentifier("com.example.helper").empty());
 }
 
+TEST_F(WorkspaceTest, ActivatingARunningApplicationIsAnnouncedUntilItEnds)
+{
+    base::test::NotificationRecorder activations({ RunningApplication::kDidActivateNotification }, nullptr,
+                                                 &workspace().notificationCenter());
+    auto app = workspace().launchApplication("/bin/sleep", { "30" });
+    ASSERT_TRUE(app);
+    EXPECT_TRUE(app->activateWithOptions(RunningApplication::kActivateAllWindows));
+    ASSERT_EQ(activations.count(), 1u);
+    const base::Dictionary info = *activations.notifications()[0].userInfo();
+    EXPECT_EQ(info[RunningApplication::kApplicationKey].objectAs<RunningApplication>(), app);
+    EXPECT_EQ(info[RunningApplication::kActivationOptionsKey].longLongValue(), 1);
+
+    app->forceTerminate();
+    app->waitUntilExit();
+    EXPECT_FALSE(app->activateWithOptions(RunningApplication::kActivateAllWindows));
+    EXPECT_EQ(activations.count(), 1u) << "an ended application is not activated";
+}
+
 // An application's end says whether it succeeded: status 0 does, another
 // status or a signal does not; before its end there is no answer.
 TEST_F(WorkspaceTest, AnEndedApplicationSaysWhetherItExitedSuccessfully)

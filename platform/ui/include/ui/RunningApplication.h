@@ -17,6 +17,15 @@ namespace ui {
 // again (its process id may by then belong to another process).
 class RunningApplication final : public base::Object {
 public:
+    // Activation options: bring all of its windows forward, not only the
+    // frontmost one.
+    static constexpr unsigned kActivateAllWindows = 1;
+    // Posted on the workspace's centre when an application was activated;
+    // the application is under kApplicationKey, the options under kActivationOptionsKey.
+    static constexpr const char* kDidActivateNotification = "NSWorkspaceDidActivateApplicationNotification";
+    static constexpr const char* kApplicationKey = "NSWorkspaceApplicationKey";
+    static constexpr const char* kActivationOptionsKey = "NSActivationOptions";
+
     pid_t processIdentifier() const { return m_pid; }
     const std::string& bundleIdentifier() const { return m_identifier; }
     const std::filesystem::path& executablePath() const { return m_path; }
@@ -31,6 +40,12 @@ public:
     // Asks it to quit (SIGTERM) / ends it (SIGKILL); false once it has ended.
     bool terminate();
     bool forceTerminate();
+    // Asks for it to come to the front: the desktop's window manager raises
+    // a separate process's windows, so this process only announces the
+    // request on the workspace's centre (kDidActivateNotification), where the
+    // desktop integration and tests hear it. False, and nothing posted, once
+    // it has ended.
+    bool activateWithOptions(unsigned options);
     // Waits until it has ended; its wait status.
     int waitUntilExit();
 
