@@ -41,7 +41,7 @@ TEST_F(FileWindowsPictureTest, TheSharingWindowShowsTheFileAndWhereItIsShared)
     storedFile->shareActions().add(kFileTime * 1000, QorString("r1@conf"), QorString("w1"));
     storedFile->shareActions().add(kFileTime * 1000, QorString("r2@conf"), QorString("w1"));
     auto& window = shownWith(record());
-    picker->choose({ "bob@x" });
+    choose({ "bob@x" });
     expectArtwork(*window.window()->contentView());
     keepPicture(*window.window(), "file-sharing-window.png");
 }
