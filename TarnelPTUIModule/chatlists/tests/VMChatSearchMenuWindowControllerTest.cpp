@@ -43,7 +43,7 @@ protected:
             messenger().addBuddy(QorString(jid)).setAnswer(&IVelaBuddy::GetScreenName, QorString(name));
             order.push_back(QorString(jid));
         }
-        messenger().setMyBuddies(order);
+        messenger().setMyBuddies({ order.begin(), order.end() });
         for (const char* id : { "g1@conf", "g2@conf", "g3@conf" }) {
             auto& made = messenger().addGroup(QorString(id), QorString(std::string("Plan ") + id));
             made.setAnswer(&IVelaGroup::AmIInGroup, true);
