@@ -8,6 +8,7 @@
 
 #include "base/Subscriptions.h"
 #include "base/Value.h"
+#include "ui/Event.h"
 #include "ui/TextField.h"
 #include "ui/Window.h"
 #include "ui/WindowController.h"

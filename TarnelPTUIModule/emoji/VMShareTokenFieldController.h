@@ -7,6 +7,7 @@
 #include "base/Subscriptions.h"
 #include "emoji/VMFloatWindow.h"
 #include "ui/TableView.h"
+#include "ui/TokenField.h"
 #include "ui/TokenFieldDelegate.h"
 #include "ui/ViewController.h"
 
@@ -33,6 +34,15 @@ protected:
     ~VMShareTokenFieldControllerDelegate() = default;
 };
 
+// What the picker's cover tells its owner.
+class VMShareTokenFieldCoverViewDelegate {
+public:
+    virtual void coverViewDidClicked() = 0;
+
+protected:
+    ~VMShareTokenFieldCoverViewDelegate() = default;
+};
+
 // The picker of the chat a file is shared into: a token field ("Type the
 // name here") whose drop-down lists contacts and group chats under two
 // headers, narrowed by what is typed and, when the owner asks, extended by a
@@ -43,7 +53,8 @@ class VMShareTokenFieldController : public ui::ViewController,
                                     public ui::TokenFieldDelegate,
                                     public ui::TableViewDataSource,
                                     public ui::TableViewDelegate,
-                                    public VMFloatWindowDelegate {
+                                    public VMFloatWindowDelegate,
+                                    public VMShareTokenFieldCoverViewDelegate {
 public:
     using FriendRef = std::shared_ptr<VPFriend>;
     using Friends = std::vector<FriendRef>;
@@ -92,7 +103,8 @@ public:
     const FriendRef& dummyFriendContacts();
     const FriendRef& dummyFriendGroupChats();
 
-    const std::shared_ptr<VMShareTokenField>& tokenView() const { return m_tokenView; }
+    // The token field, to make first responder.
+    ui::TokenFieldRef tokenView() const;
     const std::shared_ptr<VMShareTokenFieldCoverView>& viewCover() const { return m_viewCover; }
     const std::shared_ptr<ui::ImageView>& viewCoverIcon() const { return m_viewCoverIcon; }
     const std::shared_ptr<ui::TextField>& viewCoverTitle() const { return m_viewCoverTitle; }
@@ -109,7 +121,7 @@ public:
     // From the token field, the cover and the table.
     void shareTokenFieldBecomeFirstResponder();
     void shareTokenFieldResignFirstResponder() { }
-    void coverViewDidClicked();
+    void coverViewDidClicked() override;
     void performDoubleClick();
 
     // Token field delegate.

@@ -27,7 +27,7 @@ constexpr double kSeparatorHeight = 6;
 constexpr ui::EventMask kClickEvents = ui::eventMaskFromType(ui::EventType::LeftMouseDown)
     | ui::eventMaskFromType(ui::EventType::RightMouseDown) | ui::eventMaskFromType(ui::EventType::RightMouseUp);
 // Mouse entered and exited, active in the active application.
-constexpr uint32_t kRowTrackingOptions = ui::TrackingAreaOptions::MouseEnteredAndExited | ui::TrackingAreaOptions::ActiveInActiveApp;
+constexpr uint32_t kRowTrackingOptions = ui::TrackingOption::MouseEnteredAndExited | ui::TrackingOption::ActiveInActiveApp;
 // A button the drop-down clicks itself when a click that closes it lands on it.
 constexpr long kPassThroughButtonTag = 1999;
 

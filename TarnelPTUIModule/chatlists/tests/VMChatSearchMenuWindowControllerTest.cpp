@@ -19,6 +19,9 @@
 #include "ui/Button.h"
 #include "ui/TrackingArea.h"
 #include "ui/WindowConstants.h"
+#include "ui/WindowRenderer.h"
+
+#include <filesystem>
 
 namespace ptui::test {
 namespace {
@@ -246,6 +249,19 @@ TEST_F(VMChatSearchMenuWindowControllerTest, TheWindowIsABorderlessClearMenu)
     const auto area = menu()->trackingAreas().front();
     EXPECT_EQ(area->options(), 65u);
     EXPECT_EQ(area->rect(), rowView(1)->frame());
+}
+
+// The drop-down as a person sees it, kept as a picture in the temporary folder.
+TEST_F(VMChatSearchMenuWindowControllerTest, TheMenuDrawsItsRows)
+{
+    open("an");
+    menu()->moveDown();
+    menu()->moveDown();
+    ui::WindowRef shown = menu()->window();
+    shown->displayIfNeeded();
+    auto picture = ui::WindowRenderer::renderWindow(*shown);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(ui::WindowRenderer::writePNG(*picture, std::filesystem::temp_directory_path() / "chat-search-menu.png"));
 }
 
 } // namespace

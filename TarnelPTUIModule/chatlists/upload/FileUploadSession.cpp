@@ -65,14 +65,16 @@ void VMFileUploadWindowController::performUploadFile()
     m_panel->setPanelDelegate(std::static_pointer_cast<ui::SavePanelDelegate>(self<VMFileUploadWindowController>()));
     m_panel->enableOKButton(false);
     std::weak_ptr<VMFileUploadWindowController> weak = self<VMFileUploadWindowController>();
-    auto panel = m_panel;
-    panel->beginSheetModalForWindow(chatWindow(), [weak, panel](ui::ModalResponse response) {
+    std::weak_ptr<VMChatOpenPanel> weakPanel = m_panel;
+    m_panel->beginSheetModalForWindow(chatWindow(), [weak, weakPanel](ui::ModalResponse response) {
         auto me = weak.lock();
+        auto panel = weakPanel.lock();
         if (!me)
             return;
+        const std::vector<std::filesystem::path> chosen = panel ? panel->URLs() : std::vector<std::filesystem::path>();
         me->m_panel.reset();
-        if (response == kPanelOK)
-            me->showWithFiles(panel->URLs());
+        if (response == kPanelOK && !chosen.empty())
+            me->showWithFiles(chosen);
         else
             me->m_status = kIdle;
     });

@@ -2,6 +2,7 @@
 
 #include "ui/BezierPath.h"
 #include "ui/Color.h"
+#include "ui/Event.h"
 #include "ui/GraphicsContext.h"
 #include "ui/TrackingArea.h"
 #include "ui/Window.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "emoji/VMShareTokenFieldController.h"
 #include "ui/TokenField.h"
 #include "ui/View.h"
 
@@ -22,15 +23,6 @@ protected:
 
 private:
     VMShareTokenFieldController* m_picker { nullptr };
-};
-
-// What the cover tells its owner.
-class VMShareTokenFieldCoverViewDelegate {
-public:
-    virtual void coverViewDidClicked() = 0;
-
-protected:
-    ~VMShareTokenFieldCoverViewDelegate() = default;
 };
 
 // The cover shown in the field's place once a destination is chosen; a

@@ -8,8 +8,8 @@
 
 namespace {
 // Mouse entered and exited, mouse moved, always active.
-constexpr uint32_t kHoverOptions = ui::TrackingAreaOptions::MouseEnteredAndExited | ui::TrackingAreaOptions::MouseMoved
-    | ui::TrackingAreaOptions::ActiveAlways;
+constexpr uint32_t kHoverOptions = ui::TrackingOption::MouseEnteredAndExited | ui::TrackingOption::MouseMoved
+    | ui::TrackingOption::ActiveAlways;
 } // namespace
 
 std::shared_ptr<VMHighligtTableView> VMHighligtTableView::create(const ui::Rect& frame)

@@ -2,6 +2,8 @@
 // it; the list it offers is built in ShareDestinations.cpp.
 #include "emoji/VMShareTokenFieldController.h"
 
+#include <algorithm>
+
 #include "VCommonUI/VPBundleHelper.h"
 #include "core/VPPTUtilHelper.h"
 #include "emoji/share/ShareTokenFieldViews.h"
@@ -78,6 +80,8 @@ VMShareTokenFieldController::~VMShareTokenFieldController()
         m_viewCover->setDelegate(nullptr);
     m_referenceFile.reset();
 }
+
+ui::TokenFieldRef VMShareTokenFieldController::tokenView() const { return m_tokenView; }
 
 // ---- The view, as its interface file lays it out ----
 

@@ -8,6 +8,9 @@
 #include "ui/Image.h"
 #include "ui/ImageView.h"
 #include "ui/TableView.h"
+#include "ui/WindowRenderer.h"
+
+#include <filesystem>
 
 namespace ptui::test {
 namespace {
@@ -190,6 +193,29 @@ TEST_F(ShareTokenFieldTest, TypedTextBecomesATokenOnlyForADestinationsName)
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].objectAs<VPFriend>()->JID(), "ann@x");
     EXPECT_EQ(owner.changes, 0) << "no choice is told for a token the field made itself";
+}
+
+// The drop-down and the cover as a person sees them, kept as pictures in the
+// temporary folder.
+TEST_F(ShareTokenFieldTest, TheDropDownAndTheCoverDraw)
+{
+    person("ann@x", "Ann Archer", 3);
+    person("andy@x", "Andy Away", 1);
+    person("anton@x", "Anton Busy", 4);
+    person("anouk@x", "Anouk Offline", 0);
+    groupChat("g1@conf", "Annual planning");
+    type("an");
+    ASSERT_NE(picker->windowCompletion(), nullptr);
+    picker->windowCompletion()->displayIfNeeded();
+    auto list = ui::WindowRenderer::renderWindow(*picker->windowCompletion());
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(ui::WindowRenderer::writePNG(*list, std::filesystem::temp_directory_path() / "share-dropdown.png"));
+
+    picker->tokenView()->doCommandBySelector("insertNewline:");
+    window->displayIfNeeded();
+    auto cover = ui::WindowRenderer::renderWindow(*window);
+    ASSERT_TRUE(cover);
+    EXPECT_TRUE(ui::WindowRenderer::writePNG(*cover, std::filesystem::temp_directory_path() / "share-cover.png"));
 }
 
 } // namespace
