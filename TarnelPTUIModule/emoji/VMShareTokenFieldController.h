@@ -105,7 +105,8 @@ public:
 
     // The token field, to make first responder.
     ui::TokenFieldRef tokenView() const;
-    const std::shared_ptr<VMShareTokenFieldCoverView>& viewCover() const { return m_viewCover; }
+    // The cover shown in the field's place once a destination is chosen.
+    ui::ViewRef viewCover() const;
     const std::shared_ptr<ui::ImageView>& viewCoverIcon() const { return m_viewCoverIcon; }
     const std::shared_ptr<ui::TextField>& viewCoverTitle() const { return m_viewCoverTitle; }
     const std::shared_ptr<ui::ImageView>& viewCoverImage() const { return m_viewCoverImage; }

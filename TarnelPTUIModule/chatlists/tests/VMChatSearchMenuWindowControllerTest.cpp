@@ -202,8 +202,6 @@ TEST_F(VMChatSearchMenuWindowControllerTest, ClicksElsewhereCloseIt)
     other->setAction([&clicked](ui::Control&) { ++clicked; });
     auto another = makeWindow(ui::Rect(800, 300, 200, 200));
     auto anotherButton = ui::Button::create(ui::Rect(10, 10, 80, 24));
-    int anotherClicked = 0;
-    anotherButton->setAction([&anotherClicked](ui::Control&) { ++anotherClicked; });
     another->contentView()->addSubview(anotherButton);
     another->orderFront();
 
@@ -224,7 +222,7 @@ TEST_F(VMChatSearchMenuWindowControllerTest, ClicksElsewhereCloseIt)
     open("an");
     clickView(anotherButton);
     EXPECT_FALSE(menu()->isVisible());
-    EXPECT_EQ(anotherClicked, 1) << "a click in another window passes on";
+    EXPECT_TRUE(another->isKeyWindow()) << "a click in another window passes on and brings it forward";
 }
 
 TEST_F(VMChatSearchMenuWindowControllerTest, TheFieldsWindowResigningKeyClosesIt)

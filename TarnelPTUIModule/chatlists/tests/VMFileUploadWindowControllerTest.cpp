@@ -197,8 +197,9 @@ TEST_F(VMFileUploadWindowControllerTest, TooLargeFilesAndPackagesAreRefusedWithD
         const auto& shown = row.viewControl()->subviews();
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown.front(), c.accepted ? row.viewNomal() : row.viewBigFile()) << c.path;
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_EQ(row.txtDescription()->stringValue(), "The file size exceeds the limitation (512MB) and cannot be uploaded.");
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "VCommonUI/VMIMImageButton.h"
 #include "business/IVelaGroup.h"
 #include "business/IVelaMessenger.h"
+#include "chatwindows/VMChatSearchMenuViewController.h"
 #include "chatwindows/VMChatTrackingAreaView.h"
 #include "sim/SimGroup.h"
 #include "ui/TabView.h"

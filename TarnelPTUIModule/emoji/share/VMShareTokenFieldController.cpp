@@ -83,6 +83,8 @@ VMShareTokenFieldController::~VMShareTokenFieldController()
 
 ui::TokenFieldRef VMShareTokenFieldController::tokenView() const { return m_tokenView; }
 
+ui::ViewRef VMShareTokenFieldController::viewCover() const { return m_viewCover; }
+
 // ---- The view, as its interface file lays it out ----
 
 void VMShareTokenFieldController::loadView()
