@@ -5,6 +5,7 @@
 
 #include "ShareTokenFieldTestSupport.h"
 #include "emoji/VMFloatWindow.h"
+#include "emoji/share/VMHighligtTableView.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
 #include "ui/TableView.h"
