@@ -229,7 +229,9 @@ TEST_F(VMChatSearchMenuWindowControllerTest, TheFieldsWindowResigningKeyClosesIt
 {
     open("an");
     menu()->moveDown();
-    base::NotificationCenter::defaultCenter()->post(ui::WindowNotification::DidResignKey, window.get());
+    auto elsewhere = makeWindow(ui::Rect(900, 100, 200, 200));
+    elsewhere->makeKeyAndOrderFront();
+    ASSERT_FALSE(window->isKeyWindow());
     EXPECT_FALSE(menu()->isVisible());
     EXPECT_EQ(menu()->selectedInfo(), std::nullopt);
     EXPECT_TRUE(menu()->viewControllers().empty());

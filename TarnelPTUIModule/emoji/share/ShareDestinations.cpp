@@ -177,7 +177,8 @@ void VMShareTokenFieldController::addSearchResultFromWeb(const Friends& rows, co
         return;
     Friends fresh;
     for (const FriendRef& entry : rows) {
-        if (entry && !isFriendExist(entry) && !refusedContact(entry, true))
+        const bool repeated = entry && std::any_of(fresh.begin(), fresh.end(), [&](const FriendRef& kept) { return kept->JID() == entry->JID(); });
+        if (entry && !repeated && !isFriendExist(entry) && !refusedContact(entry, true))
             fresh.push_back(entry);
     }
     if (fresh.empty())

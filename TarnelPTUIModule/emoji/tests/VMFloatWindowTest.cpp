@@ -67,7 +67,8 @@ TEST_F(VMFloatWindowTest, AClickInsideKeepsItAndAClickElsewhereClosesItUnlessRef
     show();
     clickView(anchor);
     EXPECT_TRUE(floating->isVisible()) << "the delegate keeps it";
-    base::NotificationCenter::defaultCenter()->post(ui::WindowNotification::DidResignKey, window.get());
+    makeWindow(ui::Rect(900, 100, 200, 200))->makeKeyAndOrderFront();
+    ASSERT_FALSE(window->isKeyWindow());
     EXPECT_FALSE(floating->isVisible()) << "the parent resigning key closes it regardless";
     EXPECT_EQ(floating->parentWindow(), nullptr);
 }

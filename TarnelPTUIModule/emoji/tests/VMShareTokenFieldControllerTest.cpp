@@ -93,7 +93,8 @@ TEST_F(ShareTokenFieldTest, ALongListGivesADropDownOf250Points)
     picker->initial();
     person("solo@x", "Solo");
     type("solo");
-    EXPECT_EQ(picker->viewCompletion()->frame().size.height, 2 * VMShareTokenFieldController::kRowHeight);
+    const ui::Rect last = picker->tableCompletion()->rectOfRow(1);
+    EXPECT_EQ(picker->viewCompletion()->frame().size.height, last.origin.y + last.size.height) << "the last row's bottom";
 }
 
 TEST_F(ShareTokenFieldTest, TheFirstHeaderIsNeverSelected)
