@@ -179,8 +179,11 @@ void VMFileUploadItem::updateState()
     ui::WindowRef shown = view()->window();
     if (!validate()) {
         m_viewControl->addSubview(m_viewBigFile);
+        // The notice is longer than a size: smaller, and as wide as the row allows.
         m_txtDescription->setStringValue(VPBundleHelper::localizedString("The file size exceeds the limitation (512MB) and cannot be uploaded."));
         m_txtDescription->setTextColor(ui::Color::redColor());
+        m_txtDescription->setFont(ui::Font::systemFontOfSize(ui::Font::kLabelFontSize));
+        m_txtDescription->setFrameSize({ kWidth - kTextX - kIconX, kTextHeight });
         return;
     }
     if (m_editing) {
