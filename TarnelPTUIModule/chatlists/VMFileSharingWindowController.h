@@ -95,8 +95,8 @@ public:
     // Shows the window with the focus in the destination picker.
     virtual void showWindow(const base::Object* sender);
 
-    // The chosen destinations, each with its "JID".
-    base::Array selections();
+    // The chosen destinations.
+    std::vector<std::shared_ptr<VPFriend>> selections();
     // The share button's action.
     void performSharing();
     void validateBtnShare();

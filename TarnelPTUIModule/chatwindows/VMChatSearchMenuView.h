@@ -14,6 +14,9 @@ public:
     // Only a change redraws and restyles the entry's texts.
     void setHighlighted(bool highlighted);
     void drawRect(const ui::Rect& dirtyRect) override;
+    // The entry takes a click as a whole, its texts included, so that the
+    // click reaches the drop-down.
+    ui::ViewRef hitTest(ui::Point pointInSuperview) override;
 
 protected:
     explicit VMChatSearchMenuView(const ui::Rect& frame) : ui::View(frame) { }

@@ -8,6 +8,7 @@
 #include "base/StringFormat.h"
 #include "chatlists/VMChatFileItem.h"
 #include "core/VPPTAppInterfaceAdapter.h"
+#include "messaging/VPFriend.h"
 #include "messaging/VMMessengerAdapter.h"
 #include "ui/BindAction.h"
 #include "ui/Color.h"
@@ -213,19 +214,17 @@ bool VMFileSharingWindowController::clickedOnLink(ui::TextView& /*textView*/, co
 
 // ---- Sharing ----
 
-base::Array VMFileSharingWindowController::selections()
+std::vector<std::shared_ptr<VPFriend>> VMFileSharingWindowController::selections()
 {
-    return m_tokenShareVC ? m_tokenShareVC->selections() : base::Array();
+    return m_tokenShareVC ? m_tokenShareVC->selections() : std::vector<std::shared_ptr<VPFriend>>();
 }
 
 VMFileSharingWindowController::JIDs VMFileSharingWindowController::selectedJIDs()
 {
     JIDs jids;
-    for (const base::Value& chosen : selections()) {
-        const base::Dictionary* record = chosen.dictionary();
-        const base::Value* jid = record ? record->find("JID") : nullptr;
-        if (jid && jid->isString())
-            jids.push_back(jid->stringValue());
+    for (const auto& chosen : selections()) {
+        if (chosen && !chosen->JID().value_or("").empty())
+            jids.push_back(*chosen->JID());
     }
     return jids;
 }

@@ -9,42 +9,10 @@
 #include "chatlists/VMFileSharingWindowController.h"
 #include "chatlists/tests/SharedFileTestSupport.h"
 #include "emoji/VMShareTokenFieldController.h"
+#include "messaging/VPFriend.h"
 #include "ui/Alert.h"
 
 namespace ptui::test {
-
-// The destination picker, not built yet: chosen destinations a test sets,
-// and what it was asked.
-class RecordingShareTokenField final : public VMShareTokenFieldController {
-public:
-    static std::shared_ptr<RecordingShareTokenField> make()
-    {
-        return std::shared_ptr<RecordingShareTokenField>(new RecordingShareTokenField());
-    }
-    void setDelegate(VMShareTokenFieldControllerDelegate* delegate) override { m_delegate = delegate; }
-    void setReferenceFile(const std::shared_ptr<VMChatFileItem>& file) override { referenceFile = file; }
-    void setWantsWebSearch(bool wants) override { wantsWebSearch = wants; }
-    void initial() override { ++initials; }
-    base::Array selections() override { return chosen; }
-    // Chooses these JIDs, telling the delegate as the picker does.
-    void choose(const std::vector<std::string>& jids)
-    {
-        chosen.clear();
-        for (const auto& jid : jids)
-            chosen.push_back(base::Dictionary { { "JID", jid } });
-        if (m_delegate)
-            m_delegate->shareTokenFieldControllerSelectionDidChanged(*this);
-    }
-
-    std::shared_ptr<VMChatFileItem> referenceFile;
-    bool wantsWebSearch { false };
-    int initials { 0 };
-    base::Array chosen;
-
-private:
-    RecordingShareTokenField() = default;
-    VMShareTokenFieldControllerDelegate* m_delegate { nullptr };
-};
 
 // What an alert showed: its message and informative text.
 struct ShownAlert {
@@ -53,7 +21,7 @@ struct ShownAlert {
 };
 
 // The module over the simulated messenger with the file "w1" (report.pdf by
-// Ann), the real "Share a File" window in its shared place, the recording
+// Ann), the real "Share a File" window in its shared place with its
 // destination picker, a fixed zone (UTC), alerts answered at once, and a
 // file manager that takes forwards, deletes and renames.
 class FileSharingTest : public SharedFileTest {
@@ -62,7 +30,6 @@ protected:
     {
         SharedFileTest::SetUp();
         base::TimeZone::setDefaultTimeZone(*base::TimeZone::timeZoneWithName("UTC"));
-        VMShareTokenFieldController::setMakerForTesting([this] { return picker; });
         VMFileSharingWindowController::setDefaultWindowController(nullptr);
         // The file manager takes forwards, deletes and renames.
         files().setAnswer(&FileContentMgr::ForwardFileMessage, true);
@@ -90,7 +57,19 @@ protected:
         return sharing();
     }
 
-    std::shared_ptr<RecordingShareTokenField> picker = RecordingShareTokenField::make();
+    static VMShareTokenFieldController& picker() { return *sharing().tokenShareVC(); }
+    // The user picks these chats in the window's destination field, one
+    // after the other.
+    static void choose(const std::vector<std::string>& jids)
+    {
+        for (const auto& jid : jids) {
+            auto entry = VPFriend::init();
+            entry->setJID(jid);
+            entry->setFriendName(jid);
+            entry->setPresence(3);
+            picker().addFriend(entry);
+        }
+    }
     std::vector<ShownAlert> alerts;
 };
 

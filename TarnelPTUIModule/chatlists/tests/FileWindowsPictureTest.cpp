@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "VCommonUI/VMIMImageButton.h"
+#include "chatlists/VMFileUploadWindowController.h"
 #include "chatlists/tests/FileTransmissionTestSupport.h"
 #include "ui/ImageView.h"
 #include "ui/Window.h"
@@ -41,7 +42,7 @@ TEST_F(FileWindowsPictureTest, TheSharingWindowShowsTheFileAndWhereItIsShared)
     storedFile->shareActions().add(kFileTime * 1000, QorString("r1@conf"), QorString("w1"));
     storedFile->shareActions().add(kFileTime * 1000, QorString("r2@conf"), QorString("w1"));
     auto& window = shownWith(record());
-    picker->choose({ "bob@x" });
+    choose({ "bob@x" });
     expectArtwork(*window.window()->contentView());
     keepPicture(*window.window(), "file-sharing-window.png");
 }
@@ -62,6 +63,30 @@ TEST_F(FileWindowsPictureTest, TheTransferWindowShowsEachStateOfItsRows)
     EXPECT_EQ(headerTitle(), "Uploading 1 item");
     expectArtwork(*transfers().window()->contentView());
     keepPicture(*transfers().window(), "file-transfer-window.png");
+}
+
+TEST_F(FileWindowsPictureTest, TheUploadWindowShowsItsRowsAndItsSections)
+{
+    auto& upload = *VMFileUploadWindowController::defaultUploadWindowController();
+    std::vector<std::filesystem::path> chosen;
+    for (const char* name : { "notes.txt", "report.pdf", "holiday photo.png", "budget 2027 final final.xlsx" }) {
+        chosen.push_back(folder() / name);
+        std::ofstream(chosen.back()) << std::string(3000, 'x');
+    }
+    chosen.push_back(folder() / "movie.mp4");
+    std::ofstream(chosen.back()).close();
+    std::filesystem::resize_file(chosen.back(), 600 * 1048576ULL);
+    upload.beginUploadSessionWithFiles(chosen);
+    upload.btnShareAfterUpload()->performClick();
+    upload.items()[1]->uploadView()->setHighlight(true);
+    upload.window()->displayIfNeeded();
+    expectArtwork(*upload.window()->contentView());
+    keepPicture(*upload.window(), "file-upload-window.png");
+
+    chosen.push_back(readable());
+    upload.beginUploadSessionWithFiles(chosen);
+    upload.window()->displayIfNeeded();
+    keepPicture(*upload.window(), "file-upload-window-six.png");
 }
 
 } // namespace

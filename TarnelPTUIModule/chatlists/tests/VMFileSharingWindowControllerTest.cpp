@@ -96,14 +96,16 @@ TEST_F(VMFileSharingWindowControllerTest, ShowingItEmbedsThePickerWithTheFileAnd
     auto& window = shownWith(record());
     EXPECT_TRUE(window.window()->isVisible());
     EXPECT_EQ(window.window()->title(), "Share a File");
-    ASSERT_TRUE(picker->referenceFile);
-    EXPECT_EQ(picker->referenceFile->webFileID(), std::optional<std::string>("w1"));
-    EXPECT_TRUE(picker->wantsWebSearch);
-    EXPECT_TRUE(picker->view()->superview()) << "the picker's view is in the window";
-    const int cleared = picker->initials;
+    ASSERT_TRUE(picker().referenceFile());
+    EXPECT_EQ(picker().referenceFile()->webFileID(), std::optional<std::string>("w1"));
+    EXPECT_TRUE(picker().wantsWebSearch());
+    EXPECT_TRUE(picker().view()->superview()) << "the picker's view is in the window";
+    choose({ "bob@x" });
+    EXPECT_FALSE(picker().viewCover()->isHidden());
     sharing().setFile(record());
-    EXPECT_EQ(picker->initials, cleared + 1) << "a new file clears the picker";
-    EXPECT_EQ(picker->referenceFile, sharing().file());
+    EXPECT_TRUE(picker().viewCover()->isHidden()) << "a new file clears the picker";
+    EXPECT_TRUE(picker().selections().empty());
+    EXPECT_EQ(picker().referenceFile(), sharing().file());
 }
 
 TEST_F(VMFileSharingWindowControllerTest, WithNoDestinationTheShareButtonIsOffAndSharingDoesNothing)
@@ -114,7 +116,7 @@ TEST_F(VMFileSharingWindowControllerTest, WithNoDestinationTheShareButtonIsOffAn
     EXPECT_EQ(calls().count(&FileContentMgr::ShareFile), 0u);
     EXPECT_TRUE(window.window()->isVisible());
 
-    picker->choose({ "bob@x" });
+    choose({ "bob@x" });
     EXPECT_TRUE(window.btnShare()->isEnabled());
 }
 
@@ -139,7 +141,7 @@ TEST_F(VMFileSharingWindowControllerTest, SharingSendsOneShareToEveryChosenChatT
     RecordingSharingDelegate owner;
     auto& window = shownWith(record());
     window.setDelegate(&owner);
-    picker->choose({ "bob@x", "r1@conf" });
+    choose({ "bob@x", "r1@conf" });
     window.performSharing();
     const auto shares = calls().calls(&FileContentMgr::ShareFile);
     ASSERT_EQ(shares.size(), 2u);
@@ -157,7 +159,7 @@ TEST_F(VMFileSharingWindowControllerTest, ARefusedShareTellsTheOwnerShowsTheShar
     files().setFailingShares({ QorString("r1@conf") });
     auto& window = shownWith(record());
     window.setDelegate(&owner);
-    picker->choose({ "bob@x", "r1@conf" });
+    choose({ "bob@x", "r1@conf" });
     window.performSharing();
     EXPECT_EQ(owner.outcomes, std::vector<std::string> { "failed 2" });
     ASSERT_EQ(alerts.size(), 1u);
@@ -172,7 +174,7 @@ TEST_F(VMFileSharingWindowControllerTest, AFileBeingDeletedFailsAtOnceWithoutARe
     storedFile->setAnswer(&IVelaFileInterface::IsDeletePending, true);
     auto& window = shownWith(record());
     window.setDelegate(&owner);
-    picker->choose({ "bob@x" });
+    choose({ "bob@x" });
     window.performSharing();
     EXPECT_EQ(calls().count(&FileContentMgr::ShareFile), 0u);
     EXPECT_EQ(owner.outcomes, std::vector<std::string> { "failed 1" });
@@ -187,7 +189,7 @@ TEST_F(VMFileSharingWindowControllerTest, ForwardingSendsOneForwardToEveryChosen
     window.setMessageID("m1");
     window.setSessionID("room@conf");
     window.setDelegate(&owner);
-    picker->choose({ "bob@x", "r1@conf" });
+    choose({ "bob@x", "r1@conf" });
     window.performSharing();
     const auto forwards = calls().calls(&FileContentMgr::ForwardFileMessage);
     ASSERT_EQ(forwards.size(), 2u);
@@ -206,7 +208,7 @@ TEST_F(VMFileSharingWindowControllerTest, ResetDropsAPreviousForwardSoThatTheNex
     window.setMessageID("m1");
     window.setSessionID("room@conf");
     shownWith(record());
-    picker->choose({ "bob@x" });
+    choose({ "bob@x" });
     window.performSharing();
     EXPECT_EQ(calls().count(&FileContentMgr::ForwardFileMessage), 0u);
     EXPECT_EQ(calls().count(&FileContentMgr::ShareFile), 1u);

@@ -42,31 +42,4 @@ private:
     std::shared_ptr<RecordingChatWindowHost> m_views;
 };
 
-// The chat search drop-down (not built yet): shown while opened and not
-// cancelled; the row a test selects.
-class RecordingSearchMenu final : public VMChatSearchMenuWindowController {
-public:
-    bool isVisible() override { return visible; }
-    void setSearchKey(const std::string& key) override { keys.push_back(key); }
-    void relayoutWindow() override { ++relayouts; }
-    void setDelegate(const std::shared_ptr<VMChatSearchMenuDelegate>& value) override { delegate = value; }
-    void initMenuWithTextFiled(const std::shared_ptr<ui::TextField>& /*field*/) override
-    {
-        visible = true;
-        ++opens;
-    }
-    void cancelMenu() override { visible = false; }
-    std::optional<base::Dictionary> selectedInfo() override { return selected; }
-    void moveUp() override { moves.push_back("up"); }
-    void moveDown() override { moves.push_back("down"); }
-
-    bool visible { false };
-    std::vector<std::string> keys;
-    int relayouts { 0 };
-    int opens { 0 };
-    std::optional<base::Dictionary> selected;
-    std::vector<std::string> moves;
-    std::weak_ptr<VMChatSearchMenuDelegate> delegate;
-};
-
 } // namespace ptui::test

@@ -13,6 +13,7 @@
 #include "VCommonUI/VMIMImageButton.h"
 #include "business/IVelaGroup.h"
 #include "business/IVelaMessenger.h"
+#include "chatwindows/VMChatSearchMenuViewController.h"
 #include "chatwindows/VMChatTrackingAreaView.h"
 #include "sim/SimGroup.h"
 #include "ui/TabView.h"
@@ -34,13 +35,13 @@ protected:
     {
         ChatPaneTest::SetUp();
         messenger().setAnswer(&IVelaMessenger::SearchMessages, true);
-        menu = std::make_shared<RecordingSearchMenu>();
-        VMChatSearchMenuWindowController::setSharedControllerForTesting(menu);
         peer("ann@x", "Ann");
+        messenger().setMyBuddies({ QorString("ann@x") });
         pane = open("ann@x");
     }
     void TearDown() override
     {
+        menu()->cancelMenu();
         pane.reset();
         ChatPaneTest::TearDown();
     }
@@ -68,7 +69,16 @@ protected:
     static base::Value valueOf(VMChatTokenSearchField& field) { return field.field()->objectValue(); }
     MessageSearchRequest_s lastSearch() { return std::get<0>(calls().last(&IVelaMessenger::SearchMessages).arguments); }
 
-    std::shared_ptr<RecordingSearchMenu> menu;
+    static VMChatSearchMenuWindowController* menu() { return VMChatSearchMenuWindowController::sharedController(); }
+    // The drop-down opened under the field for the key, its rows then
+    // walked down to the nth selectable one (1 is the quoted key).
+    void openMenu(VMChatTokenSearchField& field, const std::string& key, int down)
+    {
+        menu()->setSearchKey(key);
+        menu()->initMenuWithTextFiled(field.field());
+        for (int i = 0; i < down; ++i)
+            menu()->moveDown();
+    }
     std::shared_ptr<VMChatViewController> pane;
 };
 
@@ -108,11 +118,12 @@ TEST_F(ChatPaneSearchTest, EnterAddsAContactRowAsATokenAndSearchesForThePlainTex
 {
     VMChatTokenSearchField& field = openSearch();
     type(field, "an");
-    menu->visible = true;
-    menu->selected = entry("Ann", "ann@x");
+    openMenu(field, "an", 2);
     EXPECT_TRUE(told(field).tokenField(field, "insertNewline:"));
-    EXPECT_EQ(valueOf(field), base::Value(base::Array { base::Value(entry("Ann", "ann@x")) }));
-    EXPECT_FALSE(menu->visible);
+    base::Dictionary ann = entry("Ann", "ann@x");
+    ann.set("isGroup", base::Value(false));
+    EXPECT_EQ(valueOf(field), base::Value(base::Array { base::Value(ann) }));
+    EXPECT_FALSE(menu()->isVisible());
     EXPECT_EQ(pane->searchResultViewCtrl(), nullptr) << "no search";
     field.field()->setObjectValue(base::Value(base::Array { base::Value("an") }));
 
@@ -124,8 +135,7 @@ TEST_F(ChatPaneSearchTest, EnterAddsAContactRowAsATokenAndSearchesForThePlainTex
     std::shared_ptr<VMChatSearchResultViewCtrl> results;
     for (const auto& c : cases) {
         field.setShouldShowList(c.all);
-        menu->visible = true;
-        menu->selected = entry("an");
+        openMenu(field, "an", 1);
         EXPECT_TRUE(told(field).tokenField(field, "insertNewline:"));
         ASSERT_NE(pane->searchResultViewCtrl(), nullptr);
         if (!results)
@@ -148,37 +158,40 @@ TEST_F(ChatPaneSearchTest, TypingInScopeAllOffersTheDropDownForTheTextUnderTheCa
 {
     VMChatTokenSearchField& field = openSearch();
     type(field, "an");
-    EXPECT_EQ(menu->opens, 0) << "only for the scope All";
+    EXPECT_FALSE(menu()->isVisible()) << "only for the scope All";
 
     field.setShouldShowList(true);
     field.field()->setObjectValue(base::Value(base::Array { base::Value(entry("Ben", "ben@x")) }));
     type(field, "an");
-    EXPECT_EQ(menu->opens, 1);
-    EXPECT_EQ(menu->keys, std::vector<std::string> { "an" });
-    EXPECT_FALSE(menu->delegate.expired());
+    EXPECT_TRUE(menu()->isVisible());
+    EXPECT_EQ(menu()->searchKey(), "an");
+    EXPECT_NE(menu()->delegate(), nullptr);
+    EXPECT_EQ(menu()->window()->parentWindow(), host->window());
+    ASSERT_EQ(menu()->viewControllers().size(), 4u) << "the search rows, the contacts header and Ann";
+    EXPECT_EQ(menu()->viewControllers()[3]->name(), "Ann");
 
     type(field, "n");
     advance(0.1);
     type(field, "e");
     advance(0.1);
-    EXPECT_EQ(menu->relayouts, 0);
+    EXPECT_EQ(menu()->viewControllers()[1]->name(), "\"an\"") << "not rebuilt yet";
     advance(0.1);
-    EXPECT_EQ(menu->relayouts, 1) << "once, 0.2 s after the last change";
-    EXPECT_EQ(menu->keys.back(), "anne");
-    EXPECT_EQ(menu->opens, 1);
+    EXPECT_EQ(menu()->searchKey(), "anne");
+    EXPECT_EQ(menu()->viewControllers()[1]->name(), "\"anne\"") << "rebuilt 0.2 s after the last change";
+    EXPECT_EQ(menu()->viewControllers().size(), 2u) << "no one is called Anne";
 
     field.field()->setObjectValue(base::Value(base::Array {}));
     told(field).tokenFieldTextDidChange(field);
-    EXPECT_FALSE(menu->visible) << "an empty field closes it";
+    EXPECT_FALSE(menu()->isVisible()) << "an empty field closes it";
 }
 
 TEST_F(ChatPaneSearchTest, EscapeClosesTheDropDownFirstThenEmptiesTheFieldAndDropsTheFocus)
 {
     VMChatTokenSearchField& field = openSearch();
     type(field, "ann");
-    menu->visible = true;
+    openMenu(field, "ann", 0);
     EXPECT_TRUE(told(field).tokenField(field, "cancelOperation:"));
-    EXPECT_FALSE(menu->visible);
+    EXPECT_FALSE(menu()->isVisible());
     EXPECT_EQ(field.field()->stringValue(), "ann");
     EXPECT_EQ(host->window()->firstResponder(), field.field());
 
@@ -191,11 +204,14 @@ TEST_F(ChatPaneSearchTest, UpAndDownMoveInTheDropDownOnlyWhileItShows)
 {
     VMChatTokenSearchField& field = openSearch();
     EXPECT_FALSE(told(field).tokenField(field, "moveDown:"));
-    menu->visible = true;
+    openMenu(field, "an", 0);
     EXPECT_TRUE(told(field).tokenField(field, "moveDown:"));
+    EXPECT_EQ(menu()->selectedString(), "\"an\"");
+    EXPECT_TRUE(told(field).tokenField(field, "moveDown:"));
+    EXPECT_EQ(menu()->selectedString(), "Ann");
     EXPECT_TRUE(told(field).tokenField(field, "moveUp:"));
+    EXPECT_EQ(menu()->selectedString(), "\"an\"");
     EXPECT_FALSE(told(field).tokenField(field, "insertTab:"));
-    EXPECT_EQ(menu->moves, (std::vector<std::string> { "down", "up" }));
 }
 
 TEST_F(ChatPaneSearchTest, AClickedRowSearchesForTypedTextElseBecomesAToken)

@@ -25,39 +25,11 @@ namespace {
 
 using SettingsPageUnderTest = VMChatEditingViewController;
 
-// The row stack (not built yet): the rows it is given, bottom first, one on
-// another at their own heights; it is as big as they are.
-class SettingsPageRows final : public VMFileTransmissionStackView {
-public:
-    static std::shared_ptr<SettingsPageRows> make() { return std::shared_ptr<SettingsPageRows>(new SettingsPageRows()); }
-    void setViews(const std::vector<ui::ViewRef>& views) override { given = views; }
-    void update() override
-    {
-        for (const auto& child : std::vector<ui::ViewRef>(subviews()))
-            child->removeFromSuperview();
-        double y = 0;
-        for (const auto& row : given) {
-            row->setFrameOrigin({ 0, y });
-            addSubview(row);
-            y += row->frame().size.height;
-        }
-        setFrameSize({ SettingsPageUnderTest::kRowWidth, y });
-    }
-    std::vector<ui::ViewRef> given;
-
-private:
-    SettingsPageRows() : VMFileTransmissionStackView(ui::Rect()) { }
-};
-
 class GroupSettingsPageTest : public ChatPaneMembersTest {
 protected:
     void SetUp() override
     {
         ChatPaneMembersTest::SetUp();
-        VMFileTransmissionStackView::setMakerForTesting([this](const std::vector<ui::ViewRef>&) {
-            stack = SettingsPageRows::make();
-            return stack;
-        });
         ui::Alert::setScript([this](ui::Alert& alert) {
             asked.push_back(alert.messageText());
             if (onAsk)
@@ -71,7 +43,6 @@ protected:
     void TearDown() override
     {
         ui::Alert::setScript(nullptr);
-        VMFileTransmissionStackView::setMakerForTesting(nullptr);
         ChatPaneMembersTest::TearDown();
     }
     // The group's kind, the user's role and its members (the user first).
@@ -109,7 +80,6 @@ protected:
     std::vector<std::string> asked;
     std::function<void(ui::Alert&)> onAsk;
     std::shared_ptr<SettingsPageUnderTest> page;
-    std::shared_ptr<SettingsPageRows> stack;
 };
 
 TEST_F(GroupSettingsPageTest, EachKindOfGroupOffersItsRows)
@@ -146,14 +116,23 @@ TEST_F(GroupSettingsPageTest, EachKindOfGroupOffersItsRows)
 TEST_F(GroupSettingsPageTest, TheStackTakesTheRowsBottomFirstAndStandsThirtyPointsFromTheTopLeft)
 {
     SettingsPageUnderTest& shown = open(true, false, true);
-    ASSERT_NE(stack, nullptr);
-    EXPECT_EQ(stack->given, std::vector<ui::ViewRef>(shown.views().rbegin(), shown.views().rend()));
+    const auto& stack = shown.contentView();
+    EXPECT_EQ(stack->views(), std::vector<ui::ViewRef>(shown.views().rbegin(), shown.views().rend()));
+    EXPECT_FALSE(stack->scrollable());
+    EXPECT_FALSE(stack->drawBackground());
+    // The first row given is the lowest: the page's first row stands on top.
+    double rowsHeight = 0;
+    for (const auto& row : shown.views())
+        rowsHeight += row->frame().size.height;
+    EXPECT_EQ(shown.views().front()->frame().origin.y + shown.views().front()->frame().size.height, rowsHeight);
+    EXPECT_EQ(shown.views().back()->frame().origin.y, 0);
     const ui::Rect placed = stack->frame();
+    EXPECT_EQ(placed.size.height, rowsHeight);
     EXPECT_EQ(placed.origin.x, 30);
     EXPECT_EQ(placed.origin.y + placed.size.height, shown.view()->frame().size.height - 30);
 
     shown.updateUI();
-    EXPECT_EQ(stack->subviews().size(), shown.views().size()) << "the rows are placed once however often it updates";
+    EXPECT_EQ(stack->contentView()->subviews().size(), shown.views().size()) << "the rows are placed once however often it updates";
 }
 
 // The page as a person sees it, kept as a picture in the temporary folder.

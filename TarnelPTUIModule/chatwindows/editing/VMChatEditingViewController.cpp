@@ -81,8 +81,9 @@ void VMChatEditingViewController::loadView()
     m_btnClose->setAutoresizingMask(ui::Autoresizing::MinXMargin | ui::Autoresizing::MinYMargin);
     page->addSubview(m_btnClose);
     m_contentView = VMFileTransmissionStackView::create({});
-    if (m_contentView)
-        page->addSubview(m_contentView);
+    m_contentView->setScrollable(false);
+    m_contentView->setDrawBackground(false);
+    page->addSubview(m_contentView);
     awakeFromNib();
 }
 

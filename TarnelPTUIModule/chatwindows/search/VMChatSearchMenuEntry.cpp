@@ -115,6 +115,11 @@ void VMChatSearchMenuView::drawRect(const ui::Rect& dirtyRect)
     context->fillRect(dirtyRect);
 }
 
+ui::ViewRef VMChatSearchMenuView::hitTest(ui::Point pointInSuperview)
+{
+    return ui::View::hitTest(pointInSuperview) ? self<VMChatSearchMenuView>() : nullptr;
+}
+
 // ---- Its texts ----
 
 std::shared_ptr<VMChatMenuTextFieldCell> VMChatMenuTextFieldCell::create(const ui::Rect& frame)

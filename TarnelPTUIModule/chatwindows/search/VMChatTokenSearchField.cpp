@@ -139,8 +139,9 @@ bool VMChatTokenSearchField::takeDropDownKey(std::string_view selector, const st
     }
     if (selector == "insertNewline:") {
         if (shown) {
-            menu->cancelMenu();
+            // Read before closing: closing the drop-down clears its highlight.
             const auto entry = menu->selectedInfo();
+            menu->cancelMenu();
             if (entry && (entry->contains("jid") || typedText().empty())) {
                 addToken(*entry);
                 return true;

@@ -70,6 +70,7 @@ class VMSegmentedControl;
 class VMWindowWidges;
 class VMPopoverContent;
 class VMChatOnOffButton;
+class VMChatRoundedCornersView;
 class VMPopController;
 class VMPopControllerFrameView;
 
