@@ -26,7 +26,7 @@ constexpr double kExceedHeight = 34;
 constexpr double kPlaceholderHeight = 10;
 constexpr double kChooseHeight = 80;
 constexpr double kUploadButtonWidth = 150;
-constexpr double kButtonHeight = 28;
+constexpr double kOperationButtonHeight = 28;
 constexpr double kLabelHeight = 17;
 constexpr double kTokenHeight = 34;
 constexpr const char* kConnectReturn = "kIM_ConnectRetrurn";
@@ -95,7 +95,7 @@ void VMFileUploadWindowController::windowDidLoad()
 void VMFileUploadWindowController::makeSections()
 {
     m_viewOperations = section(kOperationsHeight);
-    m_btnUpload = ui::Button::create(ui::Rect(kWidth - kMargin - kUploadButtonWidth, (kOperationsHeight - kButtonHeight) / 2, kUploadButtonWidth, kButtonHeight));
+    m_btnUpload = ui::Button::create(ui::Rect(kWidth - kMargin - kUploadButtonWidth, (kOperationsHeight - kOperationButtonHeight) / 2, kUploadButtonWidth, kOperationButtonHeight));
     m_btnUpload->setKeyEquivalent("\r");
     m_viewOperations->addSubview(m_btnUpload);
     m_viewFileNamberExceed = VMFileUploadExceedView::create(ui::Rect(0, 0, kWidth, kExceedHeight));
@@ -107,7 +107,7 @@ void VMFileUploadWindowController::makeSections()
     m_viewChoose = section(kChooseHeight);
     m_viewChoose->setWantsLayer(true);
     m_viewChoose->layer()->backgroundColor = ui::Color::whiteColor();
-    m_btnChoose = ui::Button::create(ui::Rect(kMargin, 40, 100, kButtonHeight));
+    m_btnChoose = ui::Button::create(ui::Rect(kMargin, 40, 100, kOperationButtonHeight));
     m_txtChooseLabel = sectionLabel(ui::Rect(kMargin, 12, kWidth - 2 * kMargin, kLabelHeight));
     m_viewChoose->addSubview(m_btnChoose);
     m_viewChoose->addSubview(m_txtChooseLabel);
