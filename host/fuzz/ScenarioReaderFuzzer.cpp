@@ -34,8 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (!named || action->clickCount < 1 || action->clickCount > 3)
                 std::abort();
         } else if (const auto* check = std::get_if<host::Expectation>(&step)) {
+            // A pasteboard check names the text it looks for.
             const bool named = !check->notification.empty() || !check->operationName.empty() || !check->window.empty()
-                || !check->file.empty();
+                || !check->file.empty() || (check->kind == host::Expectation::Kind::Pasteboard && check->text && !check->text->empty());
             if (!named || (check->within && !(*check->within > 0)))
                 std::abort();
             // A rows check lists rows; a view of a row names its row.
