@@ -13,8 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     LocalConnectionFrame::Reader reader;
     const size_t split = size ? data[0] % (size + 1) : 0;
+    // The second piece goes in even after a complete call: bytes after it make the stream malformed.
     auto state = reader.feed(bytes.substr(0, split));
-    if (state == LocalConnectionFrame::Reader::State::NeedMore)
+    if (state != LocalConnectionFrame::Reader::State::Malformed)
         state = reader.feed(bytes.substr(split));
     if (state != LocalConnectionFrame::Reader::State::Complete)
         return 0;
